@@ -1,0 +1,15 @@
+#include <wx/app.h>
+#include <wx/frame.h>
+
+// Application object; the main window grows with the shell.
+class SonviaApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "SonviaQZ", wxDefaultPosition, wxSize(900, 600));
+        frame->Show();
+        return true;
+    }
+};
+
+wxIMPLEMENT_APP(SonviaApp);

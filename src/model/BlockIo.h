@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include <wx/string.h>
+
+#include "model/CBaseData.h"
+#include "model/CGraphInfo.h"
+#include "util/LeStream.h"
+
+class wxTextOutputStream;
+
+namespace sonvia {
+
+// The eight data bytes of a register-write event as the blocks read them:
+// 0 nickname, 1 channel, 2 block, 3 register, 4..7 value (most significant first).
+struct RegisterMessage {
+    uint8_t data[8] = {};
+
+    static RegisterMessage From(const uint8_t* bytes, size_t size)
+    {
+        RegisterMessage m;
+        std::memcpy(m.data, bytes, size < 8 ? size : 8);
+        return m;
+    }
+    uint8_t Channel() const { return data[1]; }
+    uint8_t Block() const { return data[2]; }
+    uint8_t Reg() const { return data[3]; }
+    int32_t Byte() const { return data[4]; }
+    int32_t Word() const { return static_cast<int32_t>(GetBe(data + 4, 4)); }
+    int32_t Value(int bytes) const
+    {
+        return static_cast<int32_t>(GetBe(data + 4, bytes < 1 ? 1 : (bytes > 4 ? 4 : bytes)));
+    }
+};
+
+// Block head (header and display record) in the 19 + 16 byte stream form.
+void SaveHead(wxOutputStream& out, const CGlobalInfo& header, const CGraphInfo& display);
+void LoadHead(wxInputStream& in, CGlobalInfo& header, CGraphInfo& display);
+
+void SaveInt(wxOutputStream& out, int32_t v);
+int32_t LoadInt(wxInputStream& in);
+
+// Clamps each parameter; true when any changed.
+template <typename... P>
+bool ClampAll(P&... params)
+{
+    return (static_cast<int>(params.Clamp()) | ...) != 0;
+}
+
+template <typename... P>
+void SetModifiedAll(uint8_t flag, P&... params)
+{
+    ((params.GlobalInfo.modified = flag), ...);
+}
+
+// One C initialiser list of the factory-table export: values separated by ",",
+// a blank after the last, braces around unless told otherwise.
+class SourceList {
+public:
+    explicit SourceList(wxTextOutputStream& out, bool braces = true);
+    ~SourceList();
+
+    SourceList& operator<<(int32_t value);
+    SourceList& operator<<(const CBaseData& param) { return *this << param.value; }
+    // A nested block's initialiser (or any text) in the place of a value.
+    template <typename F>
+    SourceList& Item(F&& writeNested)
+    {
+        Separate();
+        writeNested(m_out);
+        return *this;
+    }
+    SourceList& Text(const wxString& text);
+
+private:
+    void Separate();
+
+    wxTextOutputStream& m_out;
+    bool m_braces;
+    bool m_first = true;
+};
+
+} // namespace sonvia
