@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+// One VSCP event in the published record layout. The data array is allocated with new[]
+// and released with delete[] by whoever owns the event.
+struct VscpEvent {
+    uint16_t crc = 0;
+    uint8_t* pdata = nullptr;
+    uint32_t obid = 0;
+    uint32_t timestamp = 0;
+    uint16_t head = 0;
+    uint16_t vscp_class = 0;
+    uint16_t vscp_type = 0;
+    uint8_t GUID[16] = {};
+    uint16_t sizeData = 0;
+};
+
+// Filter and mask of a daemon connection in the published record layout. An event passes
+// when every bit set in a mask has the same value in the event as in the filter.
+struct VscpEventFilter {
+    uint8_t filter_priority = 0;
+    uint8_t mask_priority = 0;
+    uint16_t filter_class = 0;
+    uint16_t mask_class = 0;
+    uint16_t filter_type = 0;
+    uint16_t mask_type = 0;
+    uint8_t filter_GUID[16] = {};
+    uint8_t mask_GUID[16] = {};
+};
+
+// Largest data size that a copy or the event data text carries.
+constexpr int kMaxEventTextData = 487;
+
+// Decimal, or hexadecimal when the text contains "0x"; the number at the start of the
+// trimmed text, 0 when there is none. Wider values keep their low 32 bits.
+uint32_t ReadNumberText(const wxString& text);
+
+// "-" (or any text beginning with it) clears the GUID; otherwise ":"-separated hex bytes,
+// byte 0 first; bytes after the last piece keep their values.
+bool ParseGuidText(VscpEvent* event, const wxString& text);
+// As ParseGuidText, but only an empty text or exactly "-" clears the array.
+bool ParseGuidTextToArray(uint8_t* guid, const wxString& text);
+// Sixteen "%02X" groups joined by ":", byte 0 first.
+bool FormatGuidText(const uint8_t* guid, wxString& text);
+
+// Data bytes as "0x%02X" items joined by ",", CR LF after every eighth byte.
+bool FormatEventDataText(const VscpEvent& event, wxString& text);
+// At most kMaxEventTextData bytes; no data array when the text holds no value.
+bool ParseEventDataText(VscpEvent* event, const wxString& text);
+
+bool CopyEventRecord(VscpEvent* dest, const VscpEvent* src);
+// Releases the data array and the record itself, which was created with new.
+void FreeEventRecord(VscpEvent* event);
+void ClearEventFilter(VscpEventFilter* filter);
+
+namespace sonvia {
+
+// Splits at any of the delimiters. Empty pieces between delimiters count; delimiters at
+// the end give none.
+std::vector<wxString> SplitPieces(const wxString& text, const wxString& delimiters);
+
+// Decimal number at the start of the trimmed text, low 32 bits; 0 when there is none.
+uint32_t ReadDecimalText(const wxString& text);
+
+} // namespace sonvia

@@ -1,0 +1,280 @@
+#include "net/vscp/VscpTcpIf.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include <wx/log.h>
+#include <wx/socket.h>
+
+#include "net/vscp/TcpClientSocket.h"
+#include "util/CodePage.h"
+
+using sonvia::kVscpFailed;
+using sonvia::kVscpNoConnection;
+using sonvia::kVscpOk;
+
+namespace {
+
+const int kConnectWaitMs = 10000;
+const int kIoTimeoutMs = 2000;
+const size_t kMaxEventLineData = 512;
+const auto kOpenPause = std::chrono::milliseconds(500);
+
+const wxString& Rule()
+{
+    static const wxString rule(wxUniChar('-'), 54);
+    return rule;
+}
+
+// Answers are UTF-8; a chunk that is not (or is cut inside a character) keeps its ASCII
+// bytes, which is all the protocol needs.
+wxString DecodeAnswer(const char* bytes, size_t size)
+{
+    wxString text = wxString::FromUTF8(bytes, size);
+    if (!text.empty() || size == 0)
+        return text;
+    for (size_t i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        text += b < 0x80 ? wxUniChar(static_cast<unsigned>(b)) : wxUniChar(0xFFFD);
+    }
+    return text;
+}
+
+bool AllZero(const uint8_t* bytes, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
+
+wxString FilterLine(const char* command, unsigned priority, unsigned vscpClass, unsigned vscpType,
+                    const uint8_t* guid)
+{
+    // The GUID goes out byte 15 first.
+    wxString line = wxString::Format("%s %d,%d,%d,", command, priority, vscpClass, vscpType);
+    for (int i = 15; i >= 0; --i) {
+        line += wxString::Format("%02X", guid[i]);
+        if (i > 0)
+            line += ":";
+    }
+    return line + "\r\n";
+}
+
+} // namespace
+
+VscpTcpIf::VscpTcpIf() = default;
+
+VscpTcpIf::~VscpTcpIf() = default;
+
+void VscpTcpIf::SendLine(const wxString& line)
+{
+    const std::string bytes = sonvia::ToCp1252(line);
+    m_socket->Write(bytes.data(), bytes.size());
+}
+
+bool VscpTcpIf::checkReturnValue()
+{
+    if (!m_socket)
+        return false;
+    const std::time_t start = std::time(nullptr);
+    m_reply.clear();
+    char buffer[512];
+    for (;;) {
+        const std::time_t elapsed = std::time(nullptr) - start;
+        std::memset(buffer, 0, sizeof buffer);
+        const size_t count = m_socket->Read(buffer, sizeof buffer - 1);
+        if (m_socket->Error()) {
+            wxLogDebug("CHECKRETURNVALUE: TCP/IP Communication error = %d", m_socket->LastError());
+            if (m_socket->LastError() != wxSOCKET_TIMEDOUT)
+                return false;
+        }
+        if (count > 0)
+            m_reply += DecodeAnswer(buffer, count);
+        bool decided = false;
+        bool outcome = false;
+        if (m_reply.Contains("+OK")) {
+            decided = true;
+            outcome = true;
+        } else if (m_reply.Contains("-OK")) {
+            decided = true;
+        }
+        if (elapsed > m_responseTimeout) {
+            wxLogDebug("CHECKRETURNVALUE: TCP/IP Timeout");
+            return false;
+        }
+        if (decided)
+            return outcome;
+    }
+}
+
+long VscpTcpIf::doCmdOpen(const wxString& host, const wxString& user, const wxString& password)
+{
+    std::this_thread::sleep_for(kOpenPause);
+    m_socket = std::make_unique<sonvia::TcpClientSocket>();
+    m_socket->SetTimeout(kIoTimeoutMs);
+
+    wxString address = host.BeforeFirst(':');
+    wxString port = host.Contains(":") ? host.AfterFirst(':').BeforeFirst(':') : wxString();
+    address.Trim(true).Trim(false);
+    port.Trim(true).Trim(false);
+
+    wxLogDebug("%s", Rule());
+    wxLogDebug("Connect in progress with server %s", address);
+    const auto state = m_socket->Connect(std::string(address.utf8_str()), std::string(port.utf8_str()),
+                                         kConnectWaitMs);
+    if (state != sonvia::TcpClientSocket::ConnectState::Completed)
+        return 0;
+
+    wxLogDebug("Checking server respons");
+    if (!checkReturnValue()) {
+        wxLogDebug("No response from %s", address);
+        wxLogDebug("%s", Rule());
+        return 0;
+    }
+    wxLogDebug("Successfully connected to %s", address);
+
+    wxString name = user;
+    SendLine("USER " + name.Trim(true).Trim(false) + "\r\n");
+    if (!checkReturnValue())
+        return 0;
+    wxString secret = password;
+    SendLine("PASS " + secret.Trim(true).Trim(false) + "\r\n");
+    if (!checkReturnValue())
+        return 0;
+
+    wxLogDebug("Successfull log in to VSCP server");
+    wxLogDebug("%s", Rule());
+    std::this_thread::sleep_for(kOpenPause);
+    return sonvia::kVscpOpened;
+}
+
+int VscpTcpIf::doCmdClose()
+{
+    if (!m_socket)
+        return kVscpFailed;
+    SendLine("QUIT\r\n");
+    const bool ok = checkReturnValue();
+    m_socket.reset();
+    return ok ? kVscpOk : kVscpFailed;
+}
+
+int VscpTcpIf::doCmdNoop()
+{
+    if (!m_socket)
+        return kVscpNoConnection;
+    SendLine("NOOP\r\n");
+    return checkReturnValue() ? kVscpOk : kVscpFailed;
+}
+
+int VscpTcpIf::doCmdSend(const VscpEvent& event)
+{
+    if (!m_socket)
+        return kVscpNoConnection;
+    if (event.sizeData != 0 && !event.pdata)
+        return kVscpFailed;
+
+    wxString line = wxString::Format("SEND %d,%d,%d,%lu,%lu,", event.head, event.vscp_class, event.vscp_type,
+                                     static_cast<unsigned long>(event.obid),
+                                     static_cast<unsigned long>(event.timestamp));
+    if (AllZero(event.GUID, sizeof event.GUID)) {
+        line += "-";
+    } else {
+        wxString guid;
+        FormatGuidText(event.GUID, guid);
+        line += guid;
+    }
+    line += ",";
+    for (int i = 0; i < event.sizeData; ++i) {
+        if (i > 0)
+            line += ",";
+        line << static_cast<int>(event.pdata[i]);
+    }
+    line += "\r\n";
+    SendLine(line);
+    return checkReturnValue() ? kVscpOk : kVscpFailed;
+}
+
+uint16_t VscpTcpIf::doCmdDataAvailable()
+{
+    if (!m_socket)
+        return 0;
+    SendLine("CDTA\r\n");
+    if (!checkReturnValue())
+        return 0;
+    const wxString count = m_reply.BeforeFirst('\r');
+    if (count.empty())
+        return 0;
+    uint16_t value = 0;
+    for (wxUniChar ch : count) {
+        if (ch < '0' || ch > '9')
+            return 0;
+        value = static_cast<uint16_t>(value * 10 + (ch.GetValue() - '0'));
+    }
+    return value;
+}
+
+int VscpTcpIf::doCmdReceive(VscpEvent* event)
+{
+    if (!m_socket)
+        return kVscpNoConnection;
+    if (!event)
+        return kVscpFailed;
+    SendLine("RETR\r\n");
+    if (!checkReturnValue())
+        return kVscpFailed;
+    const wxString line = m_reply.BeforeFirst('\r');
+    if (line.empty())
+        return kVscpFailed;
+    return ParseEventText(line, *event) ? kVscpOk : kVscpNoConnection;
+}
+
+int VscpTcpIf::doCmdFilter(const VscpEventFilter& filter)
+{
+    if (!m_socket)
+        return kVscpNoConnection;
+    SendLine(FilterLine("SFLT", filter.filter_priority, filter.filter_class, filter.filter_type,
+                        filter.filter_GUID));
+    if (!checkReturnValue())
+        return kVscpFailed;
+    SendLine(FilterLine("SMSK", filter.mask_priority, filter.mask_class, filter.mask_type, filter.mask_GUID));
+    return checkReturnValue() ? kVscpOk : kVscpFailed;
+}
+
+int VscpTcpIf::doCmdInterfaceList(wxArrayString& list)
+{
+    if (!m_socket)
+        return kVscpNoConnection;
+    SendLine("INTERFACE LIST\r\n");
+    if (!checkReturnValue())
+        return kVscpFailed;
+    for (const wxString& piece : sonvia::SplitPieces(m_reply, "\r\n"))
+        if (!piece.empty() && !piece.Contains("+OK"))
+            list.Add(piece);
+    return kVscpOk;
+}
+
+bool ParseEventText(const wxString& line, VscpEvent& event)
+{
+    const std::vector<wxString> pieces = sonvia::SplitPieces(line, ",\r\n");
+    const auto field = [&pieces](size_t i) { return i < pieces.size() ? sonvia::ReadDecimalText(pieces[i]) : 0u; };
+    event.head = static_cast<uint16_t>(field(0));
+    event.vscp_class = static_cast<uint16_t>(field(1));
+    event.vscp_type = static_cast<uint16_t>(field(2));
+    event.obid = field(3);
+    event.timestamp = field(4);
+    if (pieces.size() < 6 || pieces[5].empty())
+        return false;
+
+    const size_t count = std::min(pieces.size() - 6, kMaxEventLineData);
+    uint8_t* data = new uint8_t[count];
+    for (size_t i = 0; i < count; ++i)
+        data[i] = static_cast<uint8_t>(ReadNumberText(pieces[6 + i]));
+    ParseGuidText(&event, pieces[5]);
+    event.pdata = data;
+    event.sizeData = static_cast<uint16_t>(count);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "net/vscp/VscpEvent.h"
+
+namespace sonvia {
+
+class TcpClientSocket;
+
+// Results of the daemon commands.
+constexpr int kVscpOk = 0;
+constexpr int kVscpFailed = 12;
+constexpr int kVscpNoConnection = 34;
+// Result of an open that connected and logged in.
+constexpr long kVscpOpened = 1922;
+
+} // namespace sonvia
+
+// Client of the VSCP daemon's TCP/IP text protocol: one object, one connection, one
+// thread. Commands block until the daemon answers "+OK" or "-OK", the response time-out
+// passes or the socket fails; no window events are dispatched meanwhile.
+class VscpTcpIf {
+public:
+    VscpTcpIf();
+    virtual ~VscpTcpIf();
+    VscpTcpIf(const VscpTcpIf&) = delete;
+    VscpTcpIf& operator=(const VscpTcpIf&) = delete;
+
+    // host is address and port joined by ":". 1922 when connected and logged in, else 0.
+    long doCmdOpen(const wxString& host, const wxString& user, const wxString& password);
+    // Sends "QUIT" and releases the socket in every case.
+    int doCmdClose();
+    int doCmdNoop();
+    int doCmdSend(const VscpEvent& event);
+    // Number of events waiting at the daemon; 0 also when it cannot be read.
+    uint16_t doCmdDataAvailable();
+    // Fills an event given without data array; on 0 the caller owns the new data array.
+    int doCmdReceive(VscpEvent* event);
+    int doCmdFilter(const VscpEventFilter& filter);
+    // Appends the daemon's interface lines to the list.
+    int doCmdInterfaceList(wxArrayString& list);
+
+    // Collects the answer to the last command line; true when it holds "+OK".
+    bool checkReturnValue();
+
+private:
+    void SendLine(const wxString& line);
+
+    std::unique_ptr<sonvia::TcpClientSocket> m_socket;
+    wxString m_reply;
+    const uint8_t m_responseTimeout = 2;
+};
+
+// Reads an event line "head,class,type,obid,timestamp,GUID,data..." into the event; false
+// when the GUID field is missing or empty. Keeps at most 512 data values and allocates a
+// new data array (also of length 0) only when it returns true.
+bool ParseEventText(const wxString& line, VscpEvent& event);

@@ -1,0 +1,186 @@
+#include "vscpd-sim/SimBus.h"
+
+#include <cstring>
+
+namespace sonvia {
+
+std::string SimEvent::Line() const
+{
+    std::string line = std::to_string(head) + "," + std::to_string(vscpClass) + "," + std::to_string(vscpType) + "," +
+                       std::to_string(obid) + "," + std::to_string(timestamp) + ",";
+    wxString guidText;
+    FormatGuidText(guid.data(), guidText);
+    line += guidText.ToStdString();
+    for (uint8_t b : data)
+        line += "," + std::to_string(b);
+    return line;
+}
+
+bool FilterPasses(const VscpEventFilter& filter, const SimEvent& event)
+{
+    if (((event.Priority() ^ filter.filter_priority) & filter.mask_priority) != 0)
+        return false;
+    if (((event.vscpClass ^ filter.filter_class) & filter.mask_class) != 0)
+        return false;
+    if (((event.vscpType ^ filter.filter_type) & filter.mask_type) != 0)
+        return false;
+    for (int i = 0; i < 16; ++i)
+        if (((event.guid[i] ^ filter.filter_GUID[i]) & filter.mask_GUID[i]) != 0)
+            return false;
+    return true;
+}
+
+void SimBus::Deliver(const SimEvent& event, int except)
+{
+    for (auto& [id, client] : m_clients)
+        if (id != except && client.queue.size() < kQueueLimit && FilterPasses(client.filter, event))
+            client.queue.push_back(event);
+}
+
+void SimBus::Inject(const SimEvent& event)
+{
+    std::lock_guard lock(m_mutex);
+    Deliver(event, 0);
+}
+
+std::vector<SentEvent> SimBus::Sent() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_sent;
+}
+
+bool SimBus::WaitForSent(size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_sentChanged.wait_for(lock, timeout, [&] { return m_sent.size() >= count; });
+}
+
+void SimBus::ClearSent()
+{
+    std::lock_guard lock(m_mutex);
+    m_sent.clear();
+}
+
+void SimBus::AddSendListener(SendListener listener)
+{
+    std::lock_guard lock(m_mutex);
+    m_listeners.push_back(std::move(listener));
+}
+
+void SimBus::SetFault(const SimFault& fault)
+{
+    std::lock_guard lock(m_mutex);
+    m_faults.push_back(fault);
+}
+
+void SimBus::ClearFaults()
+{
+    std::lock_guard lock(m_mutex);
+    m_faults.clear();
+}
+
+std::map<int, size_t> SimBus::QueueSizes() const
+{
+    std::lock_guard lock(m_mutex);
+    std::map<int, size_t> sizes;
+    for (const auto& [id, client] : m_clients)
+        sizes[id] = client.queue.size();
+    return sizes;
+}
+
+int SimBus::Attach()
+{
+    std::lock_guard lock(m_mutex);
+    const int id = m_nextClient++;
+    m_clients[id];
+    return id;
+}
+
+void SimBus::Detach(int client)
+{
+    std::lock_guard lock(m_mutex);
+    m_clients.erase(client);
+}
+
+void SimBus::SetFilter(int client, uint8_t priority, uint16_t vscpClass, uint16_t vscpType, const uint8_t* guid)
+{
+    std::lock_guard lock(m_mutex);
+    VscpEventFilter& f = m_clients[client].filter;
+    f.filter_priority = priority;
+    f.filter_class = vscpClass;
+    f.filter_type = vscpType;
+    std::memcpy(f.filter_GUID, guid, 16);
+}
+
+void SimBus::SetMask(int client, uint8_t priority, uint16_t vscpClass, uint16_t vscpType, const uint8_t* guid)
+{
+    std::lock_guard lock(m_mutex);
+    VscpEventFilter& f = m_clients[client].filter;
+    f.mask_priority = priority;
+    f.mask_class = vscpClass;
+    f.mask_type = vscpType;
+    std::memcpy(f.mask_GUID, guid, 16);
+}
+
+void SimBus::Send(int client, const SimEvent& event)
+{
+    SentEvent sent{event, client, std::chrono::steady_clock::now()};
+    std::vector<SendListener> listeners;
+    {
+        std::lock_guard lock(m_mutex);
+        m_sent.push_back(sent);
+        Deliver(event, client);
+        listeners = m_listeners;
+    }
+    m_sentChanged.notify_all();
+    for (const auto& listener : listeners)
+        listener(sent);
+}
+
+size_t SimBus::Pending(int client) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_clients.find(client);
+    return it == m_clients.end() ? 0 : it->second.queue.size();
+}
+
+std::vector<SimEvent> SimBus::Take(int client, size_t count)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<SimEvent> taken;
+    const auto it = m_clients.find(client);
+    if (it == m_clients.end())
+        return taken;
+    auto& queue = it->second.queue;
+    while (taken.size() < count && !queue.empty()) {
+        taken.push_back(std::move(queue.front()));
+        queue.pop_front();
+    }
+    return taken;
+}
+
+void SimBus::ClearQueue(int client)
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_clients.find(client);
+    if (it != m_clients.end())
+        it->second.queue.clear();
+}
+
+std::optional<SimFault> SimBus::TakeFault(const std::string& command)
+{
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+        const bool hits = it->kind == SimFaultKind::RefuseLogin ? command == "PASS"
+                                                                : it->command.empty() || it->command == command;
+        if (!hits)
+            continue;
+        SimFault fault = *it;
+        if (it->times > 0 && --it->times == 0)
+            m_faults.erase(it);
+        return fault;
+    }
+    return std::nullopt;
+}
+
+} // namespace sonvia

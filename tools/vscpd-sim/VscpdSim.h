@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "vscpd-sim/SimBus.h"
+
+namespace sonvia {
+
+// A stand-in for the VSCP daemon: the client side of its TCP/IP text protocol over a
+// simulated bus. One thread accepts, one thread serves each client.
+class VscpdSim {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        // 0 lets the system choose; Port() tells which.
+        uint16_t port = 9598;
+        // User name and password pairs accepted by USER and PASS.
+        std::vector<std::pair<std::string, std::string>> credentials;
+        // Every line in (incoming, as received, CR LF included) and every answer out, with
+        // the client id. Calls are serialised.
+        std::function<void(int client, bool incoming, const std::string& text)> log;
+    };
+
+    static constexpr size_t kMaxClients = 64;
+    static constexpr size_t kMaxLine = 16384;
+
+    explicit VscpdSim(Options options);
+    ~VscpdSim();
+    VscpdSim(const VscpdSim&) = delete;
+    VscpdSim& operator=(const VscpdSim&) = delete;
+
+    // Binds, listens and starts accepting; false with a reason when it cannot.
+    bool Start(std::string* error = nullptr);
+    // Closes every connection and joins every thread.
+    void Stop();
+
+    uint16_t Port() const { return m_port; }
+    SimBus& Bus() { return m_bus; }
+    size_t ClientCount() const;
+
+private:
+    struct Session;
+
+    void AcceptLoop();
+    void Serve(Session& session);
+    void ReapFinished();
+    void Log(int client, bool incoming, const std::string& text);
+
+    Options m_options;
+    SimBus m_bus;
+    int m_listenFd = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    uint16_t m_port = 0;
+    std::thread m_acceptor;
+    mutable std::mutex m_sessionsMutex;
+    std::list<std::unique_ptr<Session>> m_sessions;
+    std::mutex m_logMutex;
+};
+
+} // namespace sonvia

@@ -1,0 +1,155 @@
+// vscpd-sim: a VSCP daemon stand-in on loopback for development and tests.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "vscpd-sim/VscpdSim.h"
+
+namespace {
+
+void Usage()
+{
+    std::cerr << "usage: vscpd-sim [--listen ADDRESS[:PORT]] [--port PORT]\n"
+                 "                 [--user NAME --password PASSWORD] [--credentials FILE] [--log FILE|-]\n"
+                 "Listens on 127.0.0.1:9598 unless told otherwise. A credentials file holds one\n"
+                 "NAME:PASSWORD a line; blank lines and lines starting with # are skipped.\n";
+}
+
+bool ReadCredentials(const std::string& path, sonvia::VscpdSim::Options& options)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0)
+            return false;
+        options.credentials.emplace_back(line.substr(0, colon), line.substr(colon + 1));
+    }
+    return true;
+}
+
+// One log line per protocol line, CR and LF left out.
+void WriteLog(std::ostream& out, int client, bool incoming, const std::string& text)
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%H:%M:%S", &local);
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        char head[64];
+        std::snprintf(head, sizeof head, "%s.%03d #%d %s ", stamp, static_cast<int>(millis), client,
+                      incoming ? "<" : ">");
+        out << head << line << '\n';
+        begin = end + 1;
+    }
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    sonvia::VscpdSim::Options options;
+    std::string user, password, logPath;
+    bool haveUser = false, havePassword = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            Usage();
+            return 0;
+        }
+        if (!hasValue) {
+            Usage();
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--listen") {
+            const size_t colon = value.find(':');
+            options.address = value.substr(0, colon);
+            if (colon != std::string::npos)
+                options.port = static_cast<uint16_t>(std::stoi(value.substr(colon + 1)));
+        } else if (arg == "--port") {
+            options.port = static_cast<uint16_t>(std::stoi(value));
+        } else if (arg == "--user") {
+            user = value;
+            haveUser = true;
+        } else if (arg == "--password") {
+            password = value;
+            havePassword = true;
+        } else if (arg == "--credentials") {
+            if (!ReadCredentials(value, options)) {
+                std::cerr << "vscpd-sim: cannot read credentials from " << value << "\n";
+                return 2;
+            }
+        } else if (arg == "--log") {
+            logPath = value;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    if (haveUser != havePassword) {
+        std::cerr << "vscpd-sim: --user and --password go together\n";
+        return 2;
+    }
+    if (haveUser)
+        options.credentials.emplace_back(user, password);
+
+    std::ofstream logFile;
+    if (logPath == "-") {
+        options.log = [](int client, bool incoming, const std::string& text) {
+            WriteLog(std::cout, client, incoming, text);
+        };
+    } else if (!logPath.empty()) {
+        logFile.open(logPath, std::ios::app);
+        if (!logFile) {
+            std::cerr << "vscpd-sim: cannot open log " << logPath << "\n";
+            return 2;
+        }
+        options.log = [&logFile](int client, bool incoming, const std::string& text) {
+            WriteLog(logFile, client, incoming, text);
+        };
+    }
+
+    // The serving threads inherit the blocked signals; only sigwait below takes them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    sonvia::VscpdSim sim(options);
+    std::string error;
+    if (!sim.Start(&error)) {
+        std::cerr << "vscpd-sim: " << error << "\n";
+        return 1;
+    }
+    std::cerr << "vscpd-sim listening on " << options.address << ":" << sim.Port() << "\n";
+    int received = 0;
+    sigwait(&signals, &received);
+    sim.Stop();
+    return 0;
+}
