@@ -79,6 +79,13 @@ void SimBus::ClearFaults()
     m_faults.clear();
 }
 
+void SimBus::ClearQueues()
+{
+    std::lock_guard lock(m_mutex);
+    for (auto& [id, client] : m_clients)
+        client.queue.clear();
+}
+
 std::map<int, size_t> SimBus::QueueSizes() const
 {
     std::lock_guard lock(m_mutex);

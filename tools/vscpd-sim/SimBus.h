@@ -83,6 +83,8 @@ public:
     void SetFault(const SimFault& fault);
     void ClearFaults();
 
+    // Empties every client's queue.
+    void ClearQueues();
     // Number of events waiting for each connected client, by client id.
     std::map<int, size_t> QueueSizes() const;
 

@@ -423,6 +423,10 @@ void VscpdSim::Serve(Session& session)
                 discarding = false;
                 continue;
             }
+            if (line.size() > kMaxLine) {
+                open = write("-OK - Line too long.\r\n");
+                continue;
+            }
             Log(session.id, true, line);
             const std::string text = Trim(line);
             if (text.empty())

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "SimDaemon.h"
+#include "net/vscp/VscpTcpIf.h"
+
+using namespace sonvia;
+using sonvia::test::kPassword;
+using sonvia::test::kUser;
+using sonvia::test::SimDaemon;
+
+namespace {
+
+struct OwnedEvent : VscpEvent {
+    ~OwnedEvent() { delete[] pdata; }
+};
+
+SimFault Fault(SimFaultKind kind, const char* command, int delayMs = 0)
+{
+    SimFault f;
+    f.kind = kind;
+    f.command = command;
+    f.delayMs = delayMs;
+    return f;
+}
+
+int Receive(VscpTcpIf& c)
+{
+    OwnedEvent e;
+    return c.doCmdReceive(&e);
+}
+
+// With a silent daemon a wait ends 4 to 6 s after the command; the margin is for loaded
+// machines and sanitizer builds.
+constexpr double kSilentMin = 3.9;
+constexpr double kSilentMax = 8.0;
+
+struct FaultCase {
+    const char* name;
+    SimFault fault;
+    // The command under test; a greeting fault makes the open itself the command.
+    std::function<long(VscpTcpIf&)> command;
+    long expected;
+    double minSeconds;
+    double maxSeconds;
+    // After the command: a connection that was closed fails every further command at once.
+    bool closedAfter = false;
+    std::function<void(SimBus&)> prepare = nullptr;
+
+    // Filled by the run.
+    long result = -1;
+    double seconds = 0;
+    bool openedFirst = true;
+    int noop = -1, cdta = -1, close = -1, after = -1;
+    double followSeconds = 0;
+};
+
+} // namespace
+
+// Every fault of the daemon ends in the client's defined result within the response
+// time-out, never a hang. The cases run side by side, each with its own daemon, so the
+// whole table takes one time-out.
+TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
+{
+    const auto open = [](VscpTcpIf&) { return 0L; };
+    std::vector<FaultCase> cases = {
+        {"greeting silent", Fault(SimFaultKind::StaySilent, "GREETING"), open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
+        {"greeting without +OK", [] { SimFault f = Fault(SimFaultKind::RawAnswer, "GREETING"); f.answer = "Hello\r\n"; return f; }(),
+         open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
+        {"greeting closed", Fault(SimFaultKind::CloseConnection, "GREETING"), open, 0, 0.4, 2.0},
+        {"login silent", Fault(SimFaultKind::StaySilent, "PASS"), open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
+        {"NOOP silent", Fault(SimFaultKind::StaySilent, "NOOP"), [](VscpTcpIf& c) { return long{c.doCmdNoop()}; },
+         kVscpFailed, kSilentMin, kSilentMax},
+        {"SEND silent", Fault(SimFaultKind::StaySilent, "SEND"),
+         [](VscpTcpIf& c) { VscpEvent e; return long{c.doCmdSend(e)}; }, kVscpFailed, kSilentMin, kSilentMax},
+        {"RETR silent", Fault(SimFaultKind::StaySilent, "RETR"), [](VscpTcpIf& c) { return long{Receive(c)}; },
+         kVscpFailed, kSilentMin, kSilentMax},
+        {"CDTA silent", Fault(SimFaultKind::StaySilent, "CDTA"),
+         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, kSilentMin, kSilentMax},
+        {"SFLT silent", Fault(SimFaultKind::StaySilent, "SFLT"),
+         [](VscpTcpIf& c) { VscpEventFilter f; return long{c.doCmdFilter(f)}; }, kVscpFailed, kSilentMin, kSilentMax},
+        {"QUIT silent", Fault(SimFaultKind::StaySilent, "QUIT"), [](VscpTcpIf& c) { return long{c.doCmdClose()}; },
+         kVscpFailed, kSilentMin, kSilentMax},
+        {"NOOP late within the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", 1000),
+         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpOk, 0.95, 2.5},
+        {"NOOP late beyond the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", 4500),
+         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpFailed, kSilentMin, kSilentMax},
+        {"RETR closed mid-answer", Fault(SimFaultKind::CloseConnection, "RETR"),
+         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, 1.5, true,
+         [](SimBus& bus) { SimEvent e; e.vscpClass = 20; e.vscpType = 9; e.data = {1, 2, 3}; bus.Inject(e); }},
+        {"CDTA closed mid-answer", Fault(SimFaultKind::CloseConnection, "CDTA"),
+         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, 0, 1.5, true},
+        {"NOOP closed", Fault(SimFaultKind::CloseConnection, "NOOP"), [](VscpTcpIf& c) { return long{c.doCmdNoop()}; },
+         kVscpFailed, 0, 1.5, true},
+        {"INTERFACE LIST closed mid-answer", Fault(SimFaultKind::CloseConnection, "INTERFACE"),
+         [](VscpTcpIf& c) { wxArrayString l; const int r = c.doCmdInterfaceList(l); return long{l.empty() ? r : -2}; },
+         kVscpFailed, 0, 1.5, true},
+    };
+
+    std::vector<std::unique_ptr<SimDaemon>> daemons;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        daemons.push_back(std::make_unique<SimDaemon>());
+        ASSERT_TRUE(daemons.back()->Started()) << daemons.back()->Error();
+    }
+
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        threads.emplace_back([&c = cases[i], &d = *daemons[i]] {
+            const bool duringOpen = c.fault.command == "GREETING" || c.fault.command == "PASS";
+            if (c.prepare)
+                c.prepare(d.Bus());
+            VscpTcpIf client;
+            if (duringOpen) {
+                d.Bus().SetFault(c.fault);
+                const auto start = std::chrono::steady_clock::now();
+                c.result = client.doCmdOpen(d.Host(), kUser, kPassword);
+                c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                return;
+            }
+            c.openedFirst = client.doCmdOpen(d.Host(), kUser, kPassword) == kVscpOpened;
+            d.Bus().SetFault(c.fault);
+            const auto start = std::chrono::steady_clock::now();
+            c.result = c.command(client);
+            c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (!c.closedAfter)
+                return;
+            const auto follow = std::chrono::steady_clock::now();
+            c.noop = client.doCmdNoop();
+            c.cdta = client.doCmdDataAvailable();
+            c.close = client.doCmdClose();
+            c.after = client.doCmdNoop();
+            c.followSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - follow).count();
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.openedFirst);
+        EXPECT_EQ(c.result, c.expected);
+        EXPECT_GE(c.seconds, c.minSeconds);
+        EXPECT_LE(c.seconds, c.maxSeconds);
+        if (c.closedAfter) {
+            EXPECT_EQ(c.noop, kVscpFailed);
+            EXPECT_EQ(c.cdta, 0);
+            EXPECT_EQ(c.close, kVscpFailed);
+            EXPECT_EQ(c.after, kVscpNoConnection);
+            EXPECT_LT(c.followSeconds, 1.0);
+        }
+    }
+}
