@@ -14,6 +14,10 @@ public:
         m_init = std::make_unique<wxInitializer>();
         ASSERT_TRUE(m_init->IsOk());
         wxLog::SetLogLevel(wxLOG_Info);
+        // wx sets up the locks of its log state on first use; let that be here, before
+        // the clients log from their threads, as it is in the program.
+        wxLog::GetComponentLevel(wxString());
+        wxLog::SetThreadActiveTarget(nullptr);
     }
     void TearDown() override { m_init.reset(); }
 
