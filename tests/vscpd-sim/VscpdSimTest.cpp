@@ -364,6 +364,9 @@ TEST(StandInLifecycle, NeedsCredentialsPicksFreePortsAndStopsWithClients)
     ASSERT_TRUE(two.Start());
     EXPECT_NE(one.Port(), 0);
     EXPECT_NE(one.Port(), two.Port());
+    EXPECT_FALSE(two.Start(&error));
+    RawClient stillServed(two.Port());
+    EXPECT_TRUE(stillServed.Login("a", "b"));
 
     RawClient idle(one.Port());
     RawClient busy(one.Port());

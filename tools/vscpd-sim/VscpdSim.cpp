@@ -105,14 +105,17 @@ VscpdSim::~VscpdSim()
 
 bool VscpdSim::Start(std::string* error)
 {
+    if (m_listenFd >= 0) {
+        if (error)
+            *error = "already running";
+        return false;
+    }
     const auto fail = [&](const std::string& reason) {
         if (error)
             *error = reason;
         Stop();
         return false;
     };
-    if (m_listenFd >= 0)
-        return fail("already running");
     if (m_options.credentials.empty())
         return fail("no credentials given");
 

@@ -20,6 +20,17 @@ void Usage()
                  "NAME:PASSWORD a line; blank lines and lines starting with # are skipped.\n";
 }
 
+bool ReadPort(const std::string& text, uint16_t& port)
+{
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long value = std::stoul(text);
+    if (value > 65535)
+        return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
 bool ReadCredentials(const std::string& path, sonvia::VscpdSim::Options& options)
 {
     std::ifstream in(path);
@@ -89,10 +100,15 @@ int main(int argc, char** argv)
         if (arg == "--listen") {
             const size_t colon = value.find(':');
             options.address = value.substr(0, colon);
-            if (colon != std::string::npos)
-                options.port = static_cast<uint16_t>(std::stoi(value.substr(colon + 1)));
+            if (colon != std::string::npos && !ReadPort(value.substr(colon + 1), options.port)) {
+                Usage();
+                return 2;
+            }
         } else if (arg == "--port") {
-            options.port = static_cast<uint16_t>(std::stoi(value));
+            if (!ReadPort(value, options.port)) {
+                Usage();
+                return 2;
+            }
         } else if (arg == "--user") {
             user = value;
             haveUser = true;
