@@ -3,9 +3,7 @@
 #include <array>
 #include <vector>
 
-#include <wx/mstream.h>
-
-#include "GoldenBlock.h"
+#include "GoldenBytes.h"
 #include "model/CMute.h"
 #include "model/CRta.h"
 #include "support/StreamBytes.h"
@@ -56,18 +54,11 @@ uint32_t WordAt(const uint8_t* p)
 }
 } // namespace
 
-TEST(Analyser, ClassesCreatedByName)
-{
-    for (const char* name : {"CRtaln", "CRta", "CMute"})
-        sonvia::test::ExpectCreatedByName(name);
-}
-
 TEST(Analyser, BandStreamIs129Bytes)
 {
     const CRtaln band = FactoryBand(4);
     Golden g;
-    g.Head(CGlobalInfo(1, 1, 1, 1, 0, 0), CGraphInfo(0, 257, 1, 3));
-    g.Param(P(0xFA0C, 6, 30, 0, 3)).Param(P(0xFA0C, 37, 31, 0, 0));
+    g.Head(1, 1, 0, 0, {0, 257, 1, 3}).Param(0xFA0C, 6, 1, 1, 30, 0, 3).Param(0xFA0C, 37, 1, 1, 31, 0, 0);
     ASSERT_EQ(g.bytes.size(), 129u);
     EXPECT_EQ(Written([&](wxOutputStream& o) { band.Save(o); }), g.bytes);
 }
@@ -78,11 +69,11 @@ TEST(Analyser, StreamIs4179BytesAndLoadTakesHeadsAndValues)
     rta.MicGain.value = 5;
     rta.Band[30].BandLevel.value = 17;
     Golden g;
-    g.Head(CGlobalInfo(1, 1, 1, 1, 0, 0), CGraphInfo(0, 257, 1, 0)).I32(31);
-    g.Param(P(0xFA0C, 0, 2, 0, 0)).Param(P(0xFA0C, 1, 60, 0, 5)).Param(P(0xFA0C, 2, 1, 0, 0));
+    g.Head(1, 1, 0, 0, {0, 257, 1, 0}).I32(31);
+    g.Param(0xFA0C, 0, 1, 1, 2, 0, 0).Param(0xFA0C, 1, 1, 1, 60, 0, 5).Param(0xFA0C, 2, 1, 1, 1, 0, 0);
     for (int n = 1; n <= 31; ++n) {
-        g.Head(CGlobalInfo(1, 1, 1, 1, 0, 0), CGraphInfo(0, 257, 1, n - 1));
-        g.Param(P(0xFA0C, 2 + n, 30, 0, n - 1)).Param(P(0xFA0C, 33 + n, 31, 0, n == 31 ? 17 : 0));
+        g.Head(1, 1, 0, 0, {0, 257, 1, n - 1});
+        g.Param(0xFA0C, 2 + n, 1, 1, 30, 0, n - 1).Param(0xFA0C, 33 + n, 1, 1, 31, 0, n == 31 ? 17 : 0);
     }
     ASSERT_EQ(g.bytes.size(), 4179u);
     auto bytes = Written([&](wxOutputStream& o) { rta.Save(o); });
@@ -91,8 +82,7 @@ TEST(Analyser, StreamIs4179BytesAndLoadTakesHeadsAndValues)
     // A stored band count of 7 is carried; every band is still read.
     bytes[35] = 7;
     CRta back;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    back.Load(in);
+    sonvia::test::LoadFrom(back, bytes);
     EXPECT_EQ(back.BandCount, 7);
     EXPECT_EQ(back.MicGain.value, 5);
     EXPECT_EQ(back.MicGain.GlobalInfo.max, 0);  // descriptors stay the object's
@@ -193,16 +183,15 @@ TEST(Analyser, MuteStreamIs458Bytes)
     CMute m = Mutes(0xFA11, 1);
     m.Mute5.value = 1;
     Golden g;
-    g.Head(CGlobalInfo(1, 1, 1, 1, 0, 0), CGraphInfo(0, 257, 0, 0)).Param(P(0xFA11, 0, 1, 0, 1));
+    g.Head(1, 1, 0, 0, {0, 257, 0, 0}).Param(0xFA11, 0, 1, 1, 1, 0, 1);
     for (int k = 1; k <= 8; ++k)
-        g.Param(P(0xFA11, k, 1, 0, k == 5 ? 1 : 0));
+        g.Param(0xFA11, k, 1, 1, 1, 0, k == 5 ? 1 : 0);
     ASSERT_EQ(g.bytes.size(), 458u);
     const auto bytes = Written([&](wxOutputStream& o) { m.Save(o); });
     EXPECT_EQ(bytes, g.bytes);
 
     CMute back;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    back.Load(in);
+    sonvia::test::LoadFrom(back, bytes);
     EXPECT_EQ(back.GraphInfo.channel, 257);
     EXPECT_EQ(back.MuteSelect.value, 1);
     EXPECT_EQ(back.Mute5.value, 1);

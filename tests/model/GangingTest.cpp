@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include <wx/mstream.h>
+#include <wx/object.h>
 
-#include "GoldenBlock.h"
+#include "GoldenBytes.h"
 #include "model/CGanging.h"
 #include "support/StreamBytes.h"
 
@@ -35,25 +37,31 @@ std::vector<int> Masks(const CGanging& g, int n)
 }
 } // namespace
 
-TEST(Ganging, CreatedByName)
+TEST(ProtectionAndUtilityBlocks, CreatedByName)
 {
-    sonvia::test::ExpectCreatedByName("CGanging");
+    for (const char* name : {"CPwrprotect", "CGanging", "CRtaln", "CRta", "CMute"}) {
+        wxClassInfo* info = wxClassInfo::FindClass(name);
+        ASSERT_NE(info, nullptr) << name;
+        std::unique_ptr<wxObject> obj(info->CreateObject());
+        ASSERT_NE(obj, nullptr) << name;
+        EXPECT_TRUE(obj->IsKindOf(info)) << name;
+        EXPECT_STREQ(wxString(obj->GetClassInfo()->GetClassName()).utf8_str(), name);
+    }
 }
 
 TEST(Ganging, StreamIs505BytesInMemberOrder)
 {
     const CGanging g = Table(1, {1, 2, 4, 8, 16, 32, 64, 128});
     Golden expected;
-    expected.Head(CGlobalInfo(1, 1, 1, 3, 0, 0), CGraphInfo(0, 257, 0, 0)).Param(P(0, 8, 1)).Param(P(1, 8, 1));
+    expected.Head(1, 3, 0, 0, {0, 257, 0, 0}).Param(0xFA0F, 0, 1, 3, 8, 0, 1).Param(0xFA0F, 1, 1, 3, 8, 0, 1);
     for (int k = 0; k < 8; ++k)
-        expected.Param(P(2 + k, 1, 1 << k));
+        expected.Param(0xFA0F, 2 + k, 1, 3, 1, 0, 1 << k);
     ASSERT_EQ(expected.bytes.size(), 505u);
     const auto bytes = Written([&](wxOutputStream& o) { g.Save(o); });
     EXPECT_EQ(bytes, expected.bytes);
 
     CGanging back;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    back.Load(in);
+    sonvia::test::LoadFrom(back, bytes);
     EXPECT_EQ(back.GraphInfo.channel, 257);
     EXPECT_EQ(back.GangMask7.value, 128);
     EXPECT_EQ(back.GangMask7.VscpInfo.page, 0);  // values only

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <wx/mstream.h>
-#include <wx/sstream.h>
+#include <algorithm>
+
 #include <wx/txtstrm.h>
 
-#include "GoldenBlock.h"
+#include "GoldenBytes.h"
 #include "model/CPwrprotect.h"
 #include "support/StreamBytes.h"
 
@@ -38,26 +38,19 @@ CPwrprotect Defaults()
 
 wxString Export(const CPwrprotect& p)
 {
-    wxStringOutputStream s;
-    wxTextOutputStream t(s, wxEOL_UNIX);
-    p.ExportSource(t);
-    t.Flush();
-    return s.GetString();
+    return sonvia::test::ExportText([&](wxTextOutputStream& t) { p.ExportSource(t); });
 }
 } // namespace
-
-TEST(Pwrprotect, CreatedByName)
-{
-    sonvia::test::ExpectCreatedByName("CPwrprotect");
-}
 
 TEST(Pwrprotect, StreamInterleavesByIndexAndLoadRestoresEachMember)
 {
     const CPwrprotect p = Distinct();
     Golden g;
-    g.Head(CGlobalInfo(1, 1, 1, 13, 0, 0), CGraphInfo(0, 256, 0, 0));
-    g.Param(P(0, 150, 1, 141)).Param(P(2, 150, 1, 143)).Param(P(4, 100, 1, 45)).Param(P(6, 1, 1, 1));
-    g.Param(P(1, 150, 1, 142)).Param(P(3, 150, 1, 144)).Param(P(5, 100, 1, 46)).Param(P(7, 1, 1, 0));
+    g.Head(1, 13, 0, 0, {0, 256, 0, 0});
+    g.Param(0x0003, 0, 1, 13, 150, 1, 141).Param(0x0003, 2, 1, 13, 150, 1, 143);
+    g.Param(0x0003, 4, 1, 13, 100, 1, 45).Param(0x0003, 6, 1, 13, 1, 1, 1);
+    g.Param(0x0003, 1, 1, 13, 150, 1, 142).Param(0x0003, 3, 1, 13, 150, 1, 144);
+    g.Param(0x0003, 5, 1, 13, 100, 1, 46).Param(0x0003, 7, 1, 13, 1, 1, 0);
     ASSERT_EQ(g.bytes.size(), 411u);
     const auto bytes = Written([&](wxOutputStream& o) { p.Save(o); });
     EXPECT_EQ(bytes, g.bytes);
@@ -65,8 +58,7 @@ TEST(Pwrprotect, StreamInterleavesByIndexAndLoadRestoresEachMember)
     CPwrprotect back = Defaults();
     back.ReductThresh[0].VscpInfo.page = 0x7777;
     back.GraphInfo.channel = 0;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    back.Load(in);
+    sonvia::test::LoadFrom(back, bytes);
     EXPECT_EQ(back.GraphInfo.channel, 256);
     EXPECT_EQ(back.ReductThresh[0].VscpInfo.page, 0x7777);  // descriptors stay the object's
     for (int k = 0; k < CPwrprotect::kParamCount; ++k)
