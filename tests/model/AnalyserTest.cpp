@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "GoldenBytes.h"
+#include "BlockTestKit.h"
 #include "model/CMute.h"
 #include "model/CRta.h"
 #include "support/StreamBytes.h"

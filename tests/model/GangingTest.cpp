@@ -7,7 +7,7 @@
 
 #include <wx/object.h>
 
-#include "GoldenBytes.h"
+#include "BlockTestKit.h"
 #include "model/CGanging.h"
 #include "support/StreamBytes.h"
 

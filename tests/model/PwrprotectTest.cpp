@@ -4,7 +4,7 @@
 
 #include <wx/txtstrm.h>
 
-#include "GoldenBytes.h"
+#include "BlockTestKit.h"
 #include "model/CPwrprotect.h"
 #include "support/StreamBytes.h"
 
