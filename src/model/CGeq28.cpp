@@ -1,19 +1,21 @@
 #include "model/CGeq28.h"
 
-#include "util/Bits.h"
-
-using sonvia::GetLe32;
-using sonvia::PackInto;
-using sonvia::PutLe32;
-using sonvia::UnpackBits;
+#include "model/BlockFields.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGeq28, wxObject);
 
 namespace {
-int32_t Field(uint32_t word, int pos, int width)
-{
-    return static_cast<int32_t>(UnpackBits(word, pos, width));
-}
+
+// The flat command is carried in streams and messages but has no place in the image.
+constexpr std::array<sonvia::ParamField<CGeq28>, 3> kFields{{
+    {&CGeq28::Type, 0, 1, 0, 0, 3},
+    {&CGeq28::Bypass, 1, 1, 0, 3, 2},
+    {&CGeq28::Flat, 2, 1, -1, 0, 0},
+}};
+
+constexpr int kFirstBandRegister = 3;
+constexpr int kRegionWords = CGeq28::kSetupSize / 4;
+
 } // namespace
 
 CGeq28::CGeq28(const CGlobalInfo& header, const CGraphInfo& display, int /*unused*/, const CBaseData& type,
@@ -32,7 +34,7 @@ void CGeq28::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBa
     Bypass.Copy(bypass);
     Flat.Copy(flat);
     if (bands) {
-        for (int i = 0; i < kBands; ++i)
+        for (int i = 0; i < BandCount; ++i)
             Bands[i].Copy(bands[i]);
     }
 }
@@ -42,34 +44,24 @@ void CGeq28::Copy(const CGeq28& other)
     GlobalInfo = other.GlobalInfo;
     GraphInfo = other.GraphInfo;
     BandCount = other.BandCount;
-    Type.Copy(other.Type);
-    Bypass.Copy(other.Bypass);
-    Flat.Copy(other.Flat);
+    sonvia::CopyParams<CGeq28>(*this, other, kFields);
     Bands = other.Bands;
 }
 
 void CGeq28::CopyValues(const CGeq28& other)
 {
-    Type.value = other.Type.value;
-    Bypass.value = other.Bypass.value;
-    Flat.value = other.Flat.value;
-    for (int i = 0; i < kBands; ++i) {
-        CGeqln& to = Bands[i];
-        const CGeqln& from = other.Bands[i];
-        to.Type.value = from.Type.value;
-        to.Freq.value = from.Freq.value;
-        to.Gain.value = from.Gain.value;
-        to.Active.value = from.Active.value;
-    }
+    sonvia::CopyParamValues<CGeq28>(*this, other, kFields);
+    for (int i = 0; i < kBands; ++i)
+        sonvia::CopyParamValues<CGeqln>(Bands[i], other.Bands[i], CGeqln::kFields);
 }
 
 void CGeq28::SetModified(uint8_t flag)
 {
     GlobalInfo.modified = flag;
-    sonvia::SetModifiedAll(flag, Type, Bypass, Flat);
+    sonvia::SetParamsModified<CGeq28>(*this, kFields, flag);
     for (CGeqln& band : Bands) {
         band.GlobalInfo.modified = flag;
-        sonvia::SetModifiedAll(flag, band.Type, band.Freq, band.Gain, band.Active);
+        sonvia::SetParamsModified<CGeqln>(band, CGeqln::kFields, flag);
     }
 }
 
@@ -77,9 +69,7 @@ void CGeq28::Save(wxOutputStream& out) const
 {
     sonvia::SaveHead(out, GlobalInfo, GraphInfo);
     sonvia::SaveInt(out, BandCount);
-    Type.Save(out);
-    Bypass.Save(out);
-    Flat.Save(out);
+    sonvia::SaveParams<CGeq28>(*this, kFields, out);
     for (const CGeqln& band : Bands)
         band.Save(out);
 }
@@ -88,69 +78,49 @@ void CGeq28::Load(wxInputStream& in)
 {
     sonvia::LoadHead(in, GlobalInfo, GraphInfo);
     BandCount = sonvia::LoadInt(in);
-    Type.Load(in);
-    Bypass.Load(in);
-    Flat.Load(in);
+    sonvia::LoadParams<CGeq28>(*this, kFields, in);
     for (CGeqln& band : Bands)
         band.Load(in);
 }
 
 void CGeq28::PackSetup(uint8_t* region) const
 {
-    uint32_t word = GetLe32(region);
-    PackInto(word, 0, 3, Type.value);
-    PackInto(word, 3, 2, Bypass.value);
-    PutLe32(region, word);
-    for (int i = 0; i < kBands; ++i) {
-        const CGeqln& band = Bands[i];
-        uint8_t* at = region + 4 + 4 * i;
-        word = GetLe32(at);
-        PackInto(word, 0, 3, band.Type.value);
-        PackInto(word, 3, 5, band.Freq.value);
-        PackInto(word, 8, 8, band.Gain.value);
-        PackInto(word, 16, 2, band.Active.value);
-        PutLe32(at, word);
-    }
+    uint32_t words[kRegionWords];
+    sonvia::ReadWords(region, words);
+    sonvia::PackParams<CGeq28>(*this, kFields, words);
+    for (int i = 0; i < kBands; ++i)
+        sonvia::PackParams<CGeqln>(Bands[i], CGeqln::kFields, &words[1 + i]);
+    sonvia::WriteWords(region, words);
 }
 
 void CGeq28::UnpackSetup(const uint8_t* region)
 {
-    uint32_t word = GetLe32(region);
-    Type.value = Field(word, 0, 3);
-    Bypass.value = Field(word, 3, 2);
+    uint32_t words[kRegionWords];
+    sonvia::ReadWords(region, words);
+    sonvia::UnpackParams<CGeq28>(*this, kFields, words);
     Flat.value = 0;
-    for (int i = 0; i < kBands; ++i) {
-        CGeqln& band = Bands[i];
-        word = GetLe32(region + 4 + 4 * i);
-        band.Type.value = Field(word, 0, 3);
-        band.Freq.value = Field(word, 3, 5);
-        band.Gain.value = Field(word, 8, 8);
-        band.Active.value = Field(word, 16, 2);
-    }
+    for (int i = 0; i < kBands; ++i)
+        sonvia::UnpackParams<CGeqln>(Bands[i], CGeqln::kFields, &words[1 + i]);
 }
 
 void CGeq28::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
     const int reg = msg.Reg();
-    switch (reg) {
-    case 0:
-        Type.value = msg.Byte();
+    if (reg >= kFirstBandRegister && reg < kFirstBandRegister + kBands) {
+        Bands[reg - kFirstBandRegister].ApplyMessage(msg);
+        return;
+    }
+    sonvia::ApplyParam<CGeq28>(*this, kFields, reg, msg);
+    if (reg == 0) {
         for (CGeqln& band : Bands)
             band.ApplyMessage(msg);
-        break;
-    case 1: Bypass.value = msg.Byte(); break;
-    case 2: Flat.value = msg.Byte(); break;
-    default:
-        if (reg >= 3 && reg < 3 + kBands)
-            Bands[reg - 3].ApplyMessage(msg);
-        break;
     }
 }
 
 bool CGeq28::ClampValues()
 {
-    bool changed = sonvia::ClampAll(Type, Bypass, Flat);
+    bool changed = sonvia::ClampParams<CGeq28>(*this, kFields);
     for (CGeqln& band : Bands)
-        changed = band.ClampValues() || changed;
+        changed |= band.ClampValues();
     return changed;
 }

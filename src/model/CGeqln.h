@@ -1,6 +1,8 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include <array>
+
+#include "model/BlockFields.h"
 
 // One band of the graphic equaliser: curve type, band frequency, gain, active switch.
 class CGeqln : public wxObject {
@@ -32,6 +34,8 @@ public:
     CBaseData Active;
 
     static constexpr int kStreamSize = 223;
+    // The equaliser walks its bands' parameters through this table.
+    static const std::array<sonvia::ParamField<CGeqln>, 4> kFields;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CGeqln);

@@ -6,34 +6,14 @@
 #include <wx/mstream.h>
 
 #include "model/CGeq28.h"
+#include "model/GoldenBytes.h"
 #include "support/StreamBytes.h"
 
-using sonvia::test::Le32At;
+using sonvia::test::Golden;
+using sonvia::test::LoadFrom;
 using sonvia::test::Written;
 
 namespace {
-
-// Expected stream bytes, spelled out field by field from the documented layout.
-struct Golden {
-    std::vector<uint8_t> b;
-    void U8(uint8_t v) { b.push_back(v); }
-    void I32(int32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-    }
-    void Head(uint8_t modified, int32_t kind, int32_t channel, int32_t stage, int32_t index)
-    {
-        U8(modified), U8(1), U8(1), I32(kind), I32(0), I32(0), I32(0);
-        I32(0), I32(channel), I32(stage), I32(index);
-    }
-    void Param(int32_t page, int32_t reg, int32_t kind, int32_t max, int32_t min, int32_t value)
-    {
-        I32(page), I32(reg), I32(1), I32(0), I32(0), I32(0);
-        U8(1), U8(1), U8(1), I32(kind), I32(max), I32(min), I32(0);
-        I32(value);
-    }
-};
 
 constexpr int kPage = 0x010A;
 
@@ -59,11 +39,11 @@ CGeq28 Factory()
 
 void GoldenBand(Golden& g, int i, int gain)
 {
-    g.Head(1, 2, 0, 7, i);
-    g.Param(kPage, 0, 2, 2, 0, 0);
-    g.Param(kPage, 0, 2, 29, 2, i + 2);
-    g.Param(kPage, 3 + i, 2, 136, 16, gain);
-    g.Param(kPage, 0, 2, 1, 0, 1);
+    g.Head(1, 2, 0, 0, {0, 0, 7, i});
+    g.Param(kPage, 0, 1, 2, 2, 0, 0);
+    g.Param(kPage, 0, 1, 2, 29, 2, i + 2);
+    g.Param(kPage, 3 + i, 1, 2, 136, 16, gain);
+    g.Param(kPage, 0, 1, 2, 1, 0, 1);
 }
 
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
@@ -78,13 +58,6 @@ std::vector<uint8_t> Bytes(const T& block)
     return Written([&](wxOutputStream& o) { block.Save(o); });
 }
 
-template <typename T>
-void LoadFrom(T& block, const std::vector<uint8_t>& bytes)
-{
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    block.Load(in);
-}
-
 } // namespace
 
 TEST(GraphicEq, BandStreamIs223BytesAsLaidOut)
@@ -93,8 +66,8 @@ TEST(GraphicEq, BandStreamIs223BytesAsLaidOut)
     band.Gain.value = 100;
     Golden g;
     GoldenBand(g, 5, 100);
-    ASSERT_EQ(g.b.size(), 223u);
-    EXPECT_EQ(Bytes(band), g.b);
+    ASSERT_EQ(g.bytes.size(), 223u);
+    EXPECT_EQ(Bytes(band), g.bytes);
 }
 
 TEST(GraphicEq, EqualiserStreamIs6424BytesAsLaidOut)
@@ -104,15 +77,15 @@ TEST(GraphicEq, EqualiserStreamIs6424BytesAsLaidOut)
     geq.Flat.value = 1;
 
     Golden g;
-    g.Head(1, 2, 0, 7, 0);
+    g.Head(1, 2, 0, 0, {0, 0, 7, 0});
     g.I32(28);
-    g.Param(kPage, 0, 2, 2, 0, 0);
-    g.Param(kPage, 1, 2, 1, 0, 1);
-    g.Param(kPage, 2, 2, 1, 0, 1);
+    g.Param(kPage, 0, 1, 2, 2, 0, 0);
+    g.Param(kPage, 1, 1, 2, 1, 0, 1);
+    g.Param(kPage, 2, 1, 2, 1, 0, 1);
     for (int i = 0; i < 28; ++i)
         GoldenBand(g, i, i == 27 ? 130 : 76);
-    ASSERT_EQ(g.b.size(), 6424u);
-    EXPECT_EQ(Bytes(geq), g.b);
+    ASSERT_EQ(g.bytes.size(), 6424u);
+    EXPECT_EQ(Bytes(geq), g.bytes);
 }
 
 TEST(GraphicEq, LoadTakesValuesHeadsAndCountButKeepsDescriptors)
