@@ -2,6 +2,8 @@
 
 #include <wx/txtstrm.h>
 
+#include "model/PresetXml.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CDynamicEq, wxObject);
 
 namespace {
@@ -146,4 +148,39 @@ void CDynamicEq::UnpackRegion(const uint8_t* region)
     UnpackWord(sonvia::GetLe32(region));
     for (int i = 0; i < kBands; ++i)
         Bands[i].UnpackSetup(region + 4 + i * CDynEq::kSetupSize);
+}
+
+namespace {
+constexpr sonvia::PresetXml::Member<CDynEq> kXmlMembers[] = {
+    {"type", &CDynEq::Type}, {"freq", &CDynEq::Freq}, {"band", &CDynEq::Band},     {"gain", &CDynEq::Gain},
+    {"atk", &CDynEq::Atk},   {"rel", &CDynEq::Rel},   {"thresh", &CDynEq::Thr},    {"inv", &CDynEq::Inv},
+    {"side", &CDynEq::Side}, {"bypass", &CDynEq::Byp},
+};
+constexpr const char* kProctype = "deq";
+} // namespace
+
+bool CDynamicEq::ToXml(wxXmlDocument& doc, const CDynamicEq& bank)
+{
+    wxXmlNode* root = sonvia::PresetXml::NewDocument(doc, kProctype);
+    sonvia::PresetXml::AddCells(root, bank.Bands, kXmlMembers);
+    return true;
+}
+
+bool CDynamicEq::FromXml(const wxXmlDocument& doc, CDynamicEq& target)
+{
+    return sonvia::PresetXml::ReadBlock(doc, kProctype, target, [](const wxXmlNode& e, CDynamicEq& bank) {
+        if (e.GetName() == "cell")
+            return sonvia::PresetXml::ReadCell(e, bank.Bands, kXmlMembers);
+        return true;
+    });
+}
+
+bool CDynamicEq::LoadXmlFile(const wxString& path, CDynamicEq& target)
+{
+    return sonvia::PresetXml::LoadBlockFile(path, target);
+}
+
+bool CDynamicEq::SaveXmlFile(const wxString& path) const
+{
+    return sonvia::PresetXml::SaveBlockFile(path, *this);
 }

@@ -5,6 +5,7 @@
 #include "model/CDynEq.h"
 
 class wxTextOutputStream;
+class wxXmlDocument;
 
 // The dynamic equaliser of a channel: two bank parameters and three bands.
 class CDynamicEq : public wxObject {
@@ -31,6 +32,12 @@ public:
     void Load(wxInputStream& in);
     void ApplyMessage(const sonvia::RegisterMessage& msg);
     bool ClampValues();
+
+    // The "deq" preset document. A failed read leaves the target as it was.
+    static bool ToXml(wxXmlDocument& doc, const CDynamicEq& bank);
+    static bool FromXml(const wxXmlDocument& doc, CDynamicEq& target);
+    static bool LoadXmlFile(const wxString& path, CDynamicEq& target);
+    bool SaveXmlFile(const wxString& path) const;
     // Always written with LF line ends, whatever the stream's mode.
     void ExportSource(wxTextOutputStream& out) const;
 

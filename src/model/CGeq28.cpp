@@ -1,6 +1,7 @@
 #include "model/CGeq28.h"
 
 #include "model/BlockFields.h"
+#include "model/PresetXml.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGeq28, wxObject);
 
@@ -123,4 +124,47 @@ bool CGeq28::ClampValues()
     for (CGeqln& band : Bands)
         changed |= band.ClampValues();
     return changed;
+}
+
+namespace {
+constexpr sonvia::PresetXml::Member<CGeqln> kXmlMembers[] = {
+    {"type", &CGeqln::Type},
+    {"freq", &CGeqln::Freq},
+    {"gain", &CGeqln::Gain},
+    {"active", &CGeqln::Active},
+};
+constexpr const char* kProctype = "geq";
+} // namespace
+
+bool CGeq28::ToXml(wxXmlDocument& doc, const CGeq28& geq)
+{
+    wxXmlNode* root = sonvia::PresetXml::NewDocument(doc, kProctype);
+    sonvia::PresetXml::AddValue(root, "type", geq.Type.value);
+    sonvia::PresetXml::AddValue(root, "bypass", geq.Bypass.value);
+    sonvia::PresetXml::AddCells(root, geq.Bands, kXmlMembers);
+    return true;
+}
+
+bool CGeq28::FromXml(const wxXmlDocument& doc, CGeq28& target)
+{
+    return sonvia::PresetXml::ReadBlock(doc, kProctype, target, [](const wxXmlNode& e, CGeq28& geq) {
+        const wxString& name = e.GetName();
+        if (name == "type")
+            return sonvia::PresetXml::ReadValue(e, geq.Type);
+        if (name == "bypass")
+            return sonvia::PresetXml::ReadValue(e, geq.Bypass);
+        if (name == "cell")
+            return sonvia::PresetXml::ReadCell(e, geq.Bands, kXmlMembers);
+        return true;
+    });
+}
+
+bool CGeq28::LoadXmlFile(const wxString& path, CGeq28& target)
+{
+    return sonvia::PresetXml::LoadBlockFile(path, target);
+}
+
+bool CGeq28::SaveXmlFile(const wxString& path) const
+{
+    return sonvia::PresetXml::SaveBlockFile(path, *this);
 }

@@ -4,6 +4,8 @@
 
 #include "model/CGeqln.h"
 
+class wxXmlDocument;
+
 // The 28-band graphic equaliser of a processor input: curve type, bypass switch,
 // flat command and the bands.
 class CGeq28 : public wxObject {
@@ -34,6 +36,12 @@ public:
     void UnpackSetup(const uint8_t* region);
     void ApplyMessage(const sonvia::RegisterMessage& msg);
     bool ClampValues();
+
+    // The "geq" preset document. A failed read leaves the target as it was.
+    static bool ToXml(wxXmlDocument& doc, const CGeq28& geq);
+    static bool FromXml(const wxXmlDocument& doc, CGeq28& target);
+    static bool LoadXmlFile(const wxString& path, CGeq28& target);
+    bool SaveXmlFile(const wxString& path) const;
 
     CGlobalInfo GlobalInfo;
     CGraphInfo GraphInfo;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/CDynamicEq.h"
-#include "model/GoldenBytes.h"
+#include "model/BlockTestKit.h"
 #include "support/StreamBytes.h"
 
 using sonvia::test::ExportText;

@@ -6,7 +6,7 @@
 #include <wx/mstream.h>
 
 #include "model/CGeq28.h"
-#include "model/GoldenBytes.h"
+#include "model/BlockTestKit.h"
 #include "support/StreamBytes.h"
 
 using sonvia::test::Golden;
