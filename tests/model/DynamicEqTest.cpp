@@ -2,10 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "model/CDynamicEq.h"
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
 #include "model/BlockTestKit.h"
+#include "model/CDynamicEq.h"
+#include "model/PresetXml.h"
 #include "support/StreamBytes.h"
 
 using sonvia::test::ExportText;
@@ -392,4 +399,137 @@ TEST(DynamicEq, ClassesAreCreatedByName)
     }
     std::unique_ptr<wxObject> eq(wxClassInfo::FindClass("CDynamicEq")->CreateObject());
     EXPECT_EQ(static_cast<CDynamicEq*>(eq.get())->BandCount, 0);
+}
+
+namespace {
+
+std::string CellText(int number, const int (&v)[10])
+{
+    const char* names[10] = {"type", "freq", "band", "gain", "atk", "rel", "thresh", "inv", "side", "bypass"};
+    std::string s = "  <cell number=\"" + std::to_string(number) + "\">\n";
+    for (int i = 0; i < 10; ++i)
+        s += std::string("    <") + names[i] + ">" + std::to_string(v[i]) + "</" + names[i] + ">\n";
+    return s + "  </cell>\n";
+}
+
+// Reads `body` (the root's content) into a copy of the factory bank.
+struct DeqRead {
+    bool ok;
+    CDynamicEq bank;
+};
+DeqRead ReadDeq(const std::string& body)
+{
+    wxXmlDocument doc;
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<processor>" + body + "</processor>";
+    EXPECT_TRUE(sonvia::PresetXml::ParseText(wxString::FromUTF8(text), doc)) << text;
+    DeqRead r{false, Factory()};
+    r.ok = CDynamicEq::FromXml(doc, r.bank);
+    return r;
+}
+
+} // namespace
+
+TEST(DynamicEqXml, DocumentHoldsThreeCellsOfTenMembers)
+{
+    CDynamicEq eq = Factory();
+    eq.BandCount = 0;  // all three bands are written whatever the count
+    eq.BankParam1.value = 5;
+    eq.Bands[1].Type.value = 1;
+    eq.Bands[2].Gain.value = -4;
+    eq.Bands[0].InputVum.Reading.value = 12;
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<processor>\n"
+                                 "  <proctype>deq</proctype>\n"
+                                 "  <release system=\"CORE\">001</release>\n" +
+                                 CellText(0, {0, 60, 19, 76, 10, 20, 115, 1, 0, 1}) +
+                                 CellText(1, {1, 61, 19, 76, 10, 20, 115, 1, 0, 1}) +
+                                 CellText(2, {0, 62, 19, -4, 10, 20, 115, 1, 0, 1}) + "</processor>\n";
+    EXPECT_EQ(sonvia::PresetXml::BlockToText(eq), wxString::FromUTF8(expected));
+}
+
+TEST(DynamicEqXml, AcceptedDocuments)
+{
+    {
+        // Cells alone, in any order; numbers and values truncated toward zero; unknown
+        // children and root elements skipped.
+        DeqRead r = ReadDeq("<cell number=\"2.9\"><freq>80.7</freq><meter>9</meter></cell>"
+                            "<other>1</other>"
+                            "<cell number=\"0\"><inv> 0 </inv><thresh>1e2</thresh></cell>");
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.bank.Bands[2].Freq.value, 80);
+        EXPECT_EQ(r.bank.Bands[0].Inv.value, 0);
+        EXPECT_EQ(r.bank.Bands[0].Thr.value, 100);
+        EXPECT_EQ(r.bank.Bands[0].Freq.value, 60);
+        EXPECT_EQ(r.bank.Bands[1].Freq.value, 61);
+    }
+    {
+        DeqRead r = ReadDeq("<proctype>deq</proctype><release system=\"X\">001</release>"
+                            "<cell number=\"1\"><type>2</type><band>7</band><gain>300</gain><atk>1</atk>"
+                            "<rel>2</rel><side>1</side><bypass>0</bypass></cell>"
+                            "<cell number=\"1\"><type>1</type></cell>");
+        ASSERT_TRUE(r.ok);
+        const CDynEq& b = r.bank.Bands[1];
+        EXPECT_EQ(b.Type.value, 1);  // the later cell wins
+        EXPECT_EQ(b.Band.value, 7);
+        EXPECT_EQ(b.Gain.value, 300);  // stored raw, not clamped
+        EXPECT_EQ(b.Atk.value, 1);
+        EXPECT_EQ(b.Rel.value, 2);
+        EXPECT_EQ(b.Side.value, 1);
+        EXPECT_EQ(b.Byp.value, 0);
+        EXPECT_EQ(b.Gain.GlobalInfo.modified, 1);
+        EXPECT_EQ(r.bank.BandCount, 3);
+    }
+    EXPECT_TRUE(ReadDeq("").ok);
+}
+
+TEST(DynamicEqXml, RefusedDocumentsLeaveTheBankAsItWas)
+{
+    const char* bodies[] = {
+        "<cell number=\"3\"><freq>1</freq></cell>",
+        "<cell number=\"-1\"><freq>1</freq></cell>",
+        "<cell number=\"0\"><freq>1</freq></cell><proctype>geq</proctype>",
+        "<proctype> deq </proctype>",
+        "<cell number=\"0\"><freq>1</freq></cell><release>002</release>",
+        "<cell number=\"0\"><freq>1</freq></cell><cell number=\"1\"><gain>abc</gain></cell>",
+        "<cell number=\"0\"><freq></freq></cell>",
+        "<cell number=\"x\"><freq>1</freq></cell>",
+        "<cell><freq>1</freq></cell>",
+    };
+    const auto factory = Bytes(Factory());
+    for (const char* body : bodies) {
+        DeqRead r = ReadDeq(body);
+        EXPECT_FALSE(r.ok) << body;
+        EXPECT_EQ(Bytes(r.bank), factory) << body;
+    }
+
+    wxXmlDocument doc;
+    ASSERT_TRUE(sonvia::PresetXml::ParseText("<processors><cell number=\"0\"><freq>1</freq></cell></processors>", doc));
+    CDynamicEq eq = Factory();
+    EXPECT_FALSE(CDynamicEq::FromXml(doc, eq));
+    EXPECT_EQ(Bytes(eq), factory);
+}
+
+TEST(DynamicEqXml, FileRoundTripCarriesOnlyTheBandValues)
+{
+    const wxString path = wxFileName(wxFileName::GetTempDir(),
+                                     wxString::Format("sonvia-deq-%lu.deq", wxGetProcessId()))
+                              .GetFullPath();
+    CDynamicEq saved = Factory();
+    saved.Bands[0].Freq.value = 33;
+    saved.Bands[2].Side.value = 1;
+    saved.Bands[1].GainVum.Reading.value = 20;
+    saved.BankParam1.value = 9;
+    ASSERT_TRUE(saved.SaveXmlFile(path));
+
+    CDynamicEq loaded = Factory();
+    ASSERT_TRUE(CDynamicEq::LoadXmlFile(path, loaded));
+    EXPECT_EQ(loaded.Bands[0].Freq.value, 33);
+    EXPECT_EQ(loaded.Bands[2].Side.value, 1);
+    EXPECT_EQ(loaded.Bands[1].GainVum.Reading.value, 0);
+    EXPECT_EQ(loaded.BankParam1.value, 0);
+    wxRemoveFile(path);
+
+    wxLogNull quiet;
+    EXPECT_FALSE(CDynamicEq::LoadXmlFile(path, loaded));
+    EXPECT_FALSE(saved.SaveXmlFile(path + ".missing-dir/x.deq"));
 }

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
 
-#include "model/CGeq28.h"
 #include "model/BlockTestKit.h"
+#include "model/CGeq28.h"
+#include "model/PresetXml.h"
 #include "support/StreamBytes.h"
 
 using sonvia::test::Golden;
@@ -272,4 +278,109 @@ TEST(GraphicEq, ClassesAreCreatedByName)
     }
     std::unique_ptr<wxObject> geq(wxClassInfo::FindClass("CGeq28")->CreateObject());
     EXPECT_EQ(static_cast<CGeq28*>(geq.get())->BandCount, 0);
+}
+
+namespace {
+
+struct GeqRead {
+    bool ok;
+    CGeq28 geq;
+};
+GeqRead ReadGeq(const std::string& body)
+{
+    wxXmlDocument doc;
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<processor>" + body + "</processor>";
+    EXPECT_TRUE(sonvia::PresetXml::ParseText(wxString::FromUTF8(text), doc)) << text;
+    GeqRead r{false, Factory()};
+    r.ok = CGeq28::FromXml(doc, r.geq);
+    return r;
+}
+
+} // namespace
+
+TEST(GraphicEqXml, DocumentHoldsTypeBypassAnd28Cells)
+{
+    CGeq28 geq = Factory();
+    geq.BandCount = 0;  // every band is written whatever the count
+    geq.Type.value = 2;
+    geq.Bypass.value = 0;
+    geq.Flat.value = 76;  // not part of the document
+    geq.Bands[27].Gain.value = 136;
+    geq.Bands[3].Active.value = 0;
+
+    std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<processor>\n"
+                           "  <proctype>geq</proctype>\n"
+                           "  <release system=\"CORE\">001</release>\n"
+                           "  <type>2</type>\n"
+                           "  <bypass>0</bypass>\n";
+    for (int i = 0; i < 28; ++i) {
+        expected += "  <cell number=\"" + std::to_string(i) + "\">\n";
+        expected += "    <type>0</type>\n";
+        expected += "    <freq>" + std::to_string(i + 2) + "</freq>\n";
+        expected += "    <gain>" + std::to_string(i == 27 ? 136 : 76) + "</gain>\n";
+        expected += "    <active>" + std::to_string(i == 3 ? 0 : 1) + "</active>\n";
+        expected += "  </cell>\n";
+    }
+    expected += "</processor>\n";
+    EXPECT_EQ(sonvia::PresetXml::BlockToText(geq), wxString::FromUTF8(expected));
+}
+
+TEST(GraphicEqXml, AcceptedDocuments)
+{
+    GeqRead r = ReadGeq("<type>1.8</type><bypass>0</bypass><flat>76</flat>"
+                        "<cell number=\"27\"><gain>100</gain><freq>40</freq><q>3</q></cell>"
+                        "<cell number=\"0\"><type>2</type><active>0</active></cell>");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.geq.Type.value, 1);
+    EXPECT_EQ(r.geq.Bypass.value, 0);
+    EXPECT_EQ(r.geq.Flat.value, 0);
+    EXPECT_EQ(r.geq.Bands[27].Gain.value, 100);
+    EXPECT_EQ(r.geq.Bands[27].Freq.value, 40);  // raw, not clamped
+    EXPECT_EQ(r.geq.Bands[0].Type.value, 2);   // a band's own type, not the root's
+    EXPECT_EQ(r.geq.Bands[0].Active.value, 0);
+    EXPECT_EQ(r.geq.Bands[1].Type.value, 0);
+    EXPECT_EQ(r.geq.BandCount, 28);
+}
+
+TEST(GraphicEqXml, RefusedDocumentsLeaveTheEqualiserAsItWas)
+{
+    const char* bodies[] = {
+        "<cell number=\"28\"><gain>1</gain></cell>",
+        "<cell number=\"-1\"><gain>1</gain></cell>",
+        "<type>2</type><proctype>deq</proctype>",
+        "<type>2</type><release>01</release>",
+        "<bypass>no</bypass>",
+        "<type></type>",
+        "<cell number=\"0\"><gain>-</gain></cell>",
+        "<cell><gain>1</gain></cell>",
+    };
+    const auto factory = Bytes(Factory());
+    for (const char* body : bodies) {
+        GeqRead r = ReadGeq(body);
+        EXPECT_FALSE(r.ok) << body;
+        EXPECT_EQ(Bytes(r.geq), factory) << body;
+    }
+}
+
+TEST(GraphicEqXml, FileRoundTrip)
+{
+    const wxString path = wxFileName(wxFileName::GetTempDir(),
+                                     wxString::Format("sonvia-geq-%lu.geq", wxGetProcessId()))
+                              .GetFullPath();
+    CGeq28 saved = Factory();
+    saved.Type.value = 2;
+    saved.Bands[14].Gain.value = 20;
+    saved.Flat.value = 76;
+    ASSERT_TRUE(saved.SaveXmlFile(path));
+
+    CGeq28 loaded = Factory();
+    ASSERT_TRUE(CGeq28::LoadXmlFile(path, loaded));
+    EXPECT_EQ(loaded.Type.value, 2);
+    EXPECT_EQ(loaded.Bands[14].Gain.value, 20);
+    EXPECT_EQ(loaded.Flat.value, 0);
+    wxRemoveFile(path);
+
+    wxLogNull quiet;
+    EXPECT_FALSE(CGeq28::LoadXmlFile(path, loaded));
 }
