@@ -30,16 +30,16 @@ CBaseData P(int reg, int kind, int max, int min, int value)
 }
 
 // A band as the factory sets build it: registers 17b + n, meters of kind 13 and range 0..0.
-struct BandSpec {
+struct BandRow {
     int reg, max, min, value;
 };
-BandSpec Spec(int b, int member)
+BandRow Row(int b, int member)
 {
-    const BandSpec specs[10] = {
+    const BandRow rows[10] = {
         {0, 2, 0, 0},      {3, 220, 0, 60 + b}, {2, 59, 0, 19}, {1, 152, 0, 76}, {4, 99, 0, 10},
         {5, 99, 0, 20},    {6, 220, 0, 115},    {8, 1, 0, 1},   {7, 1, 0, 0},    {9, 1, 0, 1},
     };
-    BandSpec s = specs[member];
+    BandRow s = rows[member];
     s.reg += 17 * b;
     return s;
 }
@@ -55,7 +55,7 @@ CDynEq FactoryBand(int b)
 {
     CBaseData p[10];
     for (int m = 0; m < 10; ++m) {
-        const BandSpec s = Spec(b, m);
+        const BandRow s = Row(b, m);
         p[m] = P(s.reg, 2, s.max, s.min, s.value);
     }
     return CDynEq(CGlobalInfo(1, 1, 1, 2, 0, 0), CGraphInfo(0, 0, 5, b), p[0], p[1], p[2], p[3], p[4], p[5], p[6],
@@ -80,7 +80,7 @@ void GoldenBand(Golden& g, int b, int freq, const int (&inputMeter)[3])
 {
     g.Head(1, 2, 0, 0, {0, 0, 5, b});
     for (int m = 0; m < 10; ++m) {
-        const BandSpec s = Spec(b, m);
+        const BandRow s = Row(b, m);
         g.Param(kPage, s.reg, 1, 2, s.max, s.min, m == 1 ? freq : s.value);
     }
     GoldenMeter(g, b, 11, inputMeter);
