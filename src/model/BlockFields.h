@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "model/BlockIo.h"
+#include "util/Bits.h"
+#include "util/LeStream.h"
+
+namespace sonvia {
+
+// One parameter of a block as a row of its table: the member, its register and wire
+// width, and its bit field in the block's packed words. A block's rows stand in member
+// order, so the same table drives streaming, copying, clamping, messages and packing.
+template <typename B>
+struct ParamField {
+    CBaseData B::*member;
+    int reg;    // register inside the block's page; -1: no message reaches it
+    int bytes;  // value bytes on the wire (1 or 4)
+    int word;   // packed word index; -1: not packed
+    int pos;
+    int width;
+};
+
+template <typename B>
+using ParamFields = std::span<const ParamField<B>>;
+
+template <typename B>
+void CopyParams(B& to, const B& from, ParamFields<B> fields)
+{
+    for (const auto& f : fields)
+        (to.*f.member).Copy(from.*f.member);
+}
+
+template <typename B>
+void CopyParamValues(B& to, const B& from, ParamFields<B> fields)
+{
+    for (const auto& f : fields)
+        (to.*f.member).value = (from.*f.member).value;
+}
+
+template <typename B>
+void SetParamsModified(B& block, ParamFields<B> fields, uint8_t flag)
+{
+    for (const auto& f : fields)
+        (block.*f.member).GlobalInfo.modified = flag;
+}
+
+template <typename B>
+void SaveParams(const B& block, ParamFields<B> fields, wxOutputStream& out)
+{
+    for (const auto& f : fields)
+        (block.*f.member).Save(out);
+}
+
+template <typename B>
+void LoadParams(B& block, ParamFields<B> fields, wxInputStream& in)
+{
+    for (const auto& f : fields)
+        (block.*f.member).Load(in);
+}
+
+template <typename B>
+bool ClampParams(B& block, ParamFields<B> fields)
+{
+    bool changed = false;
+    for (const auto& f : fields)
+        changed |= (block.*f.member).Clamp();
+    return changed;
+}
+
+// Stores the message value in the parameter at register `reg`; false when none is there.
+template <typename B>
+bool ApplyParam(B& block, ParamFields<B> fields, int reg, const RegisterMessage& msg)
+{
+    for (const auto& f : fields) {
+        if (f.reg >= 0 && f.reg == reg) {
+            (block.*f.member).value = msg.Value(f.bytes);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename B>
+void PackParams(const B& block, ParamFields<B> fields, uint32_t* words)
+{
+    for (const auto& f : fields) {
+        if (f.word >= 0)
+            PackInto(words[f.word], f.pos, f.width, (block.*f.member).value);
+    }
+}
+
+template <typename B>
+void UnpackParams(B& block, ParamFields<B> fields, const uint32_t* words)
+{
+    for (const auto& f : fields) {
+        if (f.word >= 0)
+            (block.*f.member).value = static_cast<int32_t>(UnpackBits(words[f.word], f.pos, f.width));
+    }
+}
+
+// Little-endian words of an image region, in and out.
+template <size_t N>
+void ReadWords(const uint8_t* region, uint32_t (&words)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        words[i] = GetLe32(region + 4 * i);
+}
+
+template <size_t N>
+void WriteWords(uint8_t* region, const uint32_t (&words)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        PutLe32(region + 4 * i, words[i]);
+}
+
+} // namespace sonvia
