@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "GoldenBytes.h"
+#include "BlockTestKit.h"
 #include "model/CDelay.h"
 #include "model/CHumCanc.h"
 #include "model/CNoise.h"
@@ -14,14 +14,12 @@
 using sonvia::test::ExportText;
 using sonvia::test::Golden;
 using sonvia::test::LoadFrom;
+using sonvia::test::MsgCase;
 using sonvia::test::Written;
 
 namespace {
 
-CBaseData P(int page, int reg, int size, int kind, int max, int min, int value)
-{
-    return CBaseData(CVscpInfo(page, reg, size), CGlobalInfo(1, 1, 1, kind, max, min), value);
-}
+constexpr auto& P = sonvia::test::Param;
 
 CVum SampleVum()
 {
@@ -39,43 +37,6 @@ CDelay SampleDelay()
     return CDelay(CGlobalInfo(1, 1, 1, 2, 0, 0), CGraphInfo(0, 0, 6, 0), P(0x0102, 0, 4, 2, 96000, 0, 300),
                   P(0x0102, 4, 1, 2, 5, 0, 1), P(0x0102, 5, 1, 2, 90, 0, 20), P(0x0102, 6, 1, 2, 1, 0, 0),
                   P(0x0102, 7, 1, 2, 100, 0, 50), P(0x0102, 8, 4, 2, 96000, 0, 96000));
-}
-
-sonvia::RegisterMessage Msg(uint8_t reg, std::array<uint8_t, 4> value)
-{
-    const uint8_t d[8] = {9, 1, 2, reg, value[0], value[1], value[2], value[3]};
-    return sonvia::RegisterMessage::From(d, 8);
-}
-
-template <typename B>
-struct MsgCase {
-    uint8_t reg;
-    std::array<uint8_t, 4> value;
-    CBaseData B::*member;  // nullptr: the register names no parameter
-    int32_t expected;
-};
-
-template <typename B>
-std::vector<int32_t> Values(const B& b, const std::vector<CBaseData B::*>& members)
-{
-    std::vector<int32_t> v;
-    for (auto m : members)
-        v.push_back((b.*m).value);
-    return v;
-}
-
-// Each case on a fresh sample: the named member takes the value, every other stays.
-template <typename B>
-void CheckMessages(const B& sample, const std::vector<CBaseData B::*>& members, const std::vector<MsgCase<B>>& cases)
-{
-    for (const auto& c : cases) {
-        B b(sample);
-        b.ApplyMessage(Msg(c.reg, c.value));
-        for (size_t i = 0; i < members.size(); ++i) {
-            const int32_t want = members[i] == c.member ? c.expected : (sample.*members[i]).value;
-            EXPECT_EQ((b.*members[i]).value, want) << "register " << int(c.reg) << " member " << i;
-        }
-    }
 }
 
 } // namespace
@@ -154,34 +115,37 @@ TEST(ChannelBlocks, LoadTakesHeadButKeepsParameterDescriptors)
 
 TEST(ChannelBlocks, MessagesReachTheirRegistersOnly)
 {
-    CheckMessages<CDelay>(SampleDelay(),
-                          {&CDelay::Dly, &CDelay::DUnit, &CDelay::Temp, &CDelay::TUnit, &CDelay::Hum, &CDelay::MaxDly},
-                          {
-                              {0, {0x00, 0x00, 0x01, 0x2C}, &CDelay::Dly, 300},
-                              {0, {0xFF, 0xFF, 0xFF, 0xFE}, &CDelay::Dly, -2},
-                              {8, {0x00, 0x00, 0x01, 0x2C}, &CDelay::MaxDly, 300},
-                              {4, {0x03, 0x11, 0x22, 0x33}, &CDelay::DUnit, 3},
-                              {5, {0xFF, 0, 0, 0}, &CDelay::Temp, 255},
-                              {6, {0x01, 0, 0, 0}, &CDelay::TUnit, 1},
-                              {7, {0x2A, 0, 0, 0}, &CDelay::Hum, 42},
-                              {1, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
-                              {2, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
-                              {3, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
-                              {9, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
-                              {255, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
-                          });
-    CheckMessages<CVum>(SampleVum(), {&CVum::Reading, &CVum::VumParam1, &CVum::VumParam2},
-                        {
-                            {0, {0xC8, 0, 0, 0}, &CVum::Reading, 200},
-                            {1, {0x02, 0, 0, 0}, &CVum::VumParam1, 2},
-                            {2, {0x03, 0, 0, 0}, &CVum::VumParam2, 3},
-                            {3, {0x05, 0, 0, 0}, nullptr, 0},
-                        });
-    CheckMessages<CRouting>(SampleRouting(), {&CRouting::Routing},
-                            {
-                                {0, {0xFF, 0, 0, 0}, &CRouting::Routing, 255},
-                                {1, {0x05, 0, 0, 0}, nullptr, 0},
-                            });
+    sonvia::test::CheckMessages<CDelay>(
+        SampleDelay(),
+        {BLOCK_MEMBER(CDelay, Dly), BLOCK_MEMBER(CDelay, DUnit), BLOCK_MEMBER(CDelay, Temp),
+         BLOCK_MEMBER(CDelay, TUnit), BLOCK_MEMBER(CDelay, Hum), BLOCK_MEMBER(CDelay, MaxDly)},
+        {
+            {0, {0x00, 0x00, 0x01, 0x2C}, "Dly", 300},
+            {0, {0xFF, 0xFF, 0xFF, 0xFE}, "Dly", -2},
+            {8, {0x00, 0x00, 0x01, 0x2C}, "MaxDly", 300},
+            {4, {0x03, 0x11, 0x22, 0x33}, "DUnit", 3},
+            {5, {0xFF, 0, 0, 0}, "Temp", 255},
+            {6, {0x01, 0, 0, 0}, "TUnit", 1},
+            {7, {0x2A, 0, 0, 0}, "Hum", 42},
+            {1, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
+            {2, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
+            {3, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
+            {9, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
+            {255, {0x00, 0x00, 0x01, 0x2C}, nullptr, 0},
+        });
+    sonvia::test::CheckMessages<CVum>(
+        SampleVum(), {BLOCK_MEMBER(CVum, Reading), BLOCK_MEMBER(CVum, VumParam1), BLOCK_MEMBER(CVum, VumParam2)},
+        {
+            {0, {0xC8, 0, 0, 0}, "Reading", 200},
+            {1, {0x02, 0, 0, 0}, "VumParam1", 2},
+            {2, {0x03, 0, 0, 0}, "VumParam2", 3},
+            {3, {0x05, 0, 0, 0}, nullptr, 0},
+        });
+    sonvia::test::CheckMessages<CRouting>(SampleRouting(), {BLOCK_MEMBER(CRouting, Routing)},
+                                          {
+                                              {0, {0xFF, 0, 0, 0}, "Routing", 255},
+                                              {1, {0x05, 0, 0, 0}, nullptr, 0},
+                                          });
 }
 
 TEST(ChannelBlocks, DelayWordsKeepUnownedBitsAndMaskToWidth)

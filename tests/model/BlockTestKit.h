@@ -1,14 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
-// Expected stream bytes spelled out field by field from the documented record layouts.
+#include "model/BlockIo.h"
+
+// Helpers for the block tests. Expected stream bytes spelled out field by field from the documented record layouts.
 namespace sonvia::test {
 
 class Golden {
@@ -73,6 +80,49 @@ wxString ExportText(F&& write)
         t.Flush();
     }
     return s.GetString();
+}
+
+inline CBaseData Param(int page, int reg, int size, int kind, int max, int min, int value)
+{
+    return CBaseData(CVscpInfo(page, reg, size), CGlobalInfo(1, 1, 1, kind, max, min), value);
+}
+
+inline RegisterMessage Msg(uint8_t reg, std::array<uint8_t, 4> value)
+{
+    const uint8_t d[8] = {9, 0x11, 6, reg, value[0], value[1], value[2], value[3]};
+    return RegisterMessage::From(d, 8);
+}
+
+// A parameter of a block, nested ones included, reached by name.
+template <typename B>
+struct Member {
+    std::string name;
+    std::function<CBaseData&(B&)> get;
+};
+#define BLOCK_MEMBER(Type, path) sonvia::test::Member<Type>{#path, [](Type& b) -> CBaseData& { return b.path; }}
+
+struct MsgCase {
+    uint8_t reg;
+    std::array<uint8_t, 4> value;
+    const char* member;  // nullptr: the register names no parameter
+    int32_t expected;
+};
+
+// Each case on a fresh copy of the sample: the named member takes the value, every other
+// member keeps the sample's.
+template <typename B>
+void CheckMessages(const B& sample, const std::vector<Member<B>>& members, const std::vector<MsgCase>& cases)
+{
+    for (const auto& c : cases) {
+        B b(sample);
+        B ref(sample);
+        b.ApplyMessage(Msg(c.reg, c.value));
+        for (const auto& m : members) {
+            const bool hit = c.member && m.name == c.member;
+            EXPECT_EQ(m.get(b).value, hit ? c.expected : m.get(ref).value)
+                << "register " << int(c.reg) << ", member " << m.name;
+        }
+    }
 }
 
 } // namespace sonvia::test
