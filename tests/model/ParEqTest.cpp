@@ -11,7 +11,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
-#include "GoldenBytes.h"
+#include "BlockTestKit.h"
 #include "model/CStaticEq.h"
 #include "model/PresetXml.h"
 #include "support/StreamBytes.h"
