@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "model/BlockIo.h"
 #include "util/Bits.h"
@@ -24,6 +25,14 @@ struct ParamField {
 
 template <typename B>
 using ParamFields = std::span<const ParamField<B>>;
+
+// The same, where the block alone names the type (a table converts to it).
+template <typename B>
+using Fields = std::type_identity_t<ParamFields<B>>;
+
+struct NoRecordParts {
+    void operator()(const uint32_t*) const {}
+};
 
 template <typename B>
 void CopyParams(B& to, const B& from, ParamFields<B> fields)
@@ -100,6 +109,48 @@ void UnpackParams(B& block, ParamFields<B> fields, const uint32_t* words)
     }
 }
 
+// The common bodies of a block that is a head, its table and then nested parts (meters)
+// named by member pointer; each part has Copy, CopyValues, SetModified, Save and Load.
+template <typename B, typename... P>
+void CopyBlock(B& to, const B& from, Fields<B> fields, P B::*... parts)
+{
+    to.GlobalInfo = from.GlobalInfo;
+    to.GraphInfo = from.GraphInfo;
+    CopyParams(to, from, fields);
+    ((to.*parts).Copy(from.*parts), ...);
+}
+
+template <typename B, typename... P>
+void CopyBlockValues(B& to, const B& from, Fields<B> fields, P B::*... parts)
+{
+    CopyParamValues(to, from, fields);
+    ((to.*parts).CopyValues(from.*parts), ...);
+}
+
+template <typename B, typename... P>
+void SetBlockModified(B& block, Fields<B> fields, uint8_t flag, P B::*... parts)
+{
+    block.GlobalInfo.modified = flag;
+    SetParamsModified(block, fields, flag);
+    ((block.*parts).SetModified(flag), ...);
+}
+
+template <typename B, typename... P>
+void SaveBlock(const B& block, Fields<B> fields, wxOutputStream& out, P B::*... parts)
+{
+    SaveHead(out, block.GlobalInfo, block.GraphInfo);
+    SaveParams(block, fields, out);
+    ((block.*parts).Save(out), ...);
+}
+
+template <typename B, typename... P>
+void LoadBlock(B& block, Fields<B> fields, wxInputStream& in, P B::*... parts)
+{
+    LoadHead(in, block.GlobalInfo, block.GraphInfo);
+    LoadParams(block, fields, in);
+    ((block.*parts).Load(in), ...);
+}
+
 // Little-endian words of an image region, in and out.
 template <size_t N>
 void ReadWords(const uint8_t* region, uint32_t (&words)[N])
@@ -113,6 +164,27 @@ void WriteWords(uint8_t* region, const uint32_t (&words)[N])
 {
     for (size_t i = 0; i < N; ++i)
         PutLe32(region + 4 * i, words[i]);
+}
+
+// Packs the table into an image record of N little-endian words; `more` may add fields of
+// nested parts to the words before they are written back. Unowned bits keep their contents.
+template <size_t N, typename B, typename F = NoRecordParts>
+void PackRecord(const B& block, Fields<B> fields, uint8_t* record, F&& more = {})
+{
+    uint32_t words[N];
+    ReadWords(record, words);
+    PackParams(block, fields, words);
+    more(words);
+    WriteWords(record, words);
+}
+
+template <size_t N, typename B, typename F = NoRecordParts>
+void UnpackRecord(B& block, Fields<B> fields, const uint8_t* record, F&& more = {})
+{
+    uint32_t words[N];
+    ReadWords(record, words);
+    UnpackParams(block, fields, words);
+    more(words);
 }
 
 } // namespace sonvia
