@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <type_traits>
@@ -185,6 +187,93 @@ void UnpackRecord(B& block, Fields<B> fields, const uint8_t* record, F&& more = 
     ReadWords(record, words);
     UnpackParams(block, fields, words);
     more(words);
+}
+
+// A bank: the head, a count of bands in use, the bank's own parameters and an array of
+// bands. The bands are always all copied and streamed, whatever the count says.
+template <typename B, typename Band, size_t N>
+struct BankLayout {
+    int32_t B::*count;
+    ParamFields<B> params;
+    std::array<Band, N> B::*bands;
+};
+
+template <typename B, typename Band, size_t N>
+void CopyBank(B& to, const B& from, const BankLayout<B, Band, N>& bank)
+{
+    to.GlobalInfo = from.GlobalInfo;
+    to.GraphInfo = from.GraphInfo;
+    to.*bank.count = from.*bank.count;
+    CopyParams(to, from, bank.params);
+    for (size_t i = 0; i < N; ++i)
+        (to.*bank.bands)[i].Copy((from.*bank.bands)[i]);
+}
+
+// Values only; the count, headers and descriptors stay. The bands need CopyValues.
+template <typename B, typename Band, size_t N>
+void CopyBankValues(B& to, const B& from, const BankLayout<B, Band, N>& bank)
+{
+    CopyParamValues(to, from, bank.params);
+    for (size_t i = 0; i < N; ++i)
+        (to.*bank.bands)[i].CopyValues((from.*bank.bands)[i]);
+}
+
+// The bands need SetModified.
+template <typename B, typename Band, size_t N>
+void SetBankModified(B& block, const BankLayout<B, Band, N>& bank, uint8_t flag)
+{
+    block.GlobalInfo.modified = flag;
+    SetParamsModified(block, bank.params, flag);
+    for (Band& band : block.*bank.bands)
+        band.SetModified(flag);
+}
+
+template <typename B, typename Band, size_t N>
+void SaveBank(const B& block, const BankLayout<B, Band, N>& bank, wxOutputStream& out)
+{
+    SaveHead(out, block.GlobalInfo, block.GraphInfo);
+    SaveInt(out, block.*bank.count);
+    SaveParams(block, bank.params, out);
+    for (const Band& band : block.*bank.bands)
+        band.Save(out);
+}
+
+template <typename B, typename Band, size_t N>
+void LoadBank(B& block, const BankLayout<B, Band, N>& bank, wxInputStream& in)
+{
+    LoadHead(in, block.GlobalInfo, block.GraphInfo);
+    block.*bank.count = LoadInt(in);
+    LoadParams(block, bank.params, in);
+    for (Band& band : block.*bank.bands)
+        band.Load(in);
+}
+
+// The bank's parameters and every band; the count is left as it is.
+template <typename B, typename Band, size_t N>
+bool ClampBank(B& block, const BankLayout<B, Band, N>& bank)
+{
+    bool changed = ClampParams(block, bank.params);
+    for (Band& band : block.*bank.bands)
+        changed |= band.ClampValues();
+    return changed;
+}
+
+// A bank's image region: one word with the bank's fields, then each band's record
+// (Band::kSetupSize bytes, through the band's PackSetup). Unowned bits are kept.
+template <typename B, typename Band, size_t N>
+void PackBankRegion(const B& block, const BankLayout<B, Band, N>& bank, uint8_t* region)
+{
+    PackRecord<1>(block, bank.params, region);
+    for (size_t i = 0; i < N; ++i)
+        (block.*bank.bands)[i].PackSetup(region + 4 + Band::kSetupSize * i);
+}
+
+template <typename B, typename Band, size_t N>
+void UnpackBankRegion(B& block, const BankLayout<B, Band, N>& bank, const uint8_t* region)
+{
+    UnpackRecord<1>(block, bank.params, region);
+    for (size_t i = 0; i < N; ++i)
+        (block.*bank.bands)[i].UnpackSetup(region + 4 + Band::kSetupSize * i);
 }
 
 } // namespace sonvia
