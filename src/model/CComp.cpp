@@ -47,54 +47,37 @@ void CComp::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBas
 
 void CComp::Copy(const CComp& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    sonvia::CopyParams<CComp>(*this, other, kFields);
-    Vum.Copy(other.Vum);
+    sonvia::CopyBlock(*this, other, kFields, &CComp::Vum);
 }
 
 void CComp::CopyValues(const CComp& other)
 {
-    sonvia::CopyParamValues<CComp>(*this, other, kFields);
-    Vum.CopyValues(other.Vum);
+    sonvia::CopyBlockValues(*this, other, kFields, &CComp::Vum);
 }
 
 void CComp::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CComp>(*this, kFields, flag);
-    Vum.SetModified(flag);
+    sonvia::SetBlockModified(*this, kFields, flag, &CComp::Vum);
 }
 
 void CComp::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CComp>(*this, kFields, out);
-    Vum.Save(out);
+    sonvia::SaveBlock(*this, kFields, out, &CComp::Vum);
 }
 
 void CComp::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CComp>(*this, kFields, in);
-    Vum.Load(in);
+    sonvia::LoadBlock(*this, kFields, in, &CComp::Vum);
 }
 
 void CComp::PackSetup(uint8_t* record) const
 {
-    uint32_t words[3];
-    sonvia::ReadWords(record, words);
-    sonvia::PackParams<CComp>(*this, kFields, words);
-    Vum.PackWord(words[2]);
-    sonvia::WriteWords(record, words);
+    sonvia::PackRecord<kRecordSize / 4>(*this, kFields, record, [this](uint32_t* words) { Vum.PackWord(words[2]); });
 }
 
 void CComp::UnpackSetup(const uint8_t* record)
 {
-    uint32_t words[3];
-    sonvia::ReadWords(record, words);
-    sonvia::UnpackParams<CComp>(*this, kFields, words);
-    Vum.UnpackWord(words[2]);
+    sonvia::UnpackRecord<kRecordSize / 4>(*this, kFields, record, [this](const uint32_t* words) { Vum.UnpackWord(words[2]); });
 }
 
 void CComp::ApplyMessage(const sonvia::RegisterMessage& msg)

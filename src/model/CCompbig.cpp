@@ -46,54 +46,37 @@ void CCompbig::Set(const CGlobalInfo& header, const CGraphInfo& display, const C
 
 void CCompbig::Copy(const CCompbig& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    sonvia::CopyParams<CCompbig>(*this, other, kFields);
-    Vum.Copy(other.Vum);
+    sonvia::CopyBlock(*this, other, kFields, &CCompbig::Vum);
 }
 
 void CCompbig::CopyValues(const CCompbig& other)
 {
-    sonvia::CopyParamValues<CCompbig>(*this, other, kFields);
-    Vum.CopyValues(other.Vum);
+    sonvia::CopyBlockValues(*this, other, kFields, &CCompbig::Vum);
 }
 
 void CCompbig::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CCompbig>(*this, kFields, flag);
-    Vum.SetModified(flag);
+    sonvia::SetBlockModified(*this, kFields, flag, &CCompbig::Vum);
 }
 
 void CCompbig::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CCompbig>(*this, kFields, out);
-    Vum.Save(out);
+    sonvia::SaveBlock(*this, kFields, out, &CCompbig::Vum);
 }
 
 void CCompbig::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CCompbig>(*this, kFields, in);
-    Vum.Load(in);
+    sonvia::LoadBlock(*this, kFields, in, &CCompbig::Vum);
 }
 
 void CCompbig::PackSetup(uint8_t* record) const
 {
-    uint32_t words[3];
-    sonvia::ReadWords(record, words);
-    sonvia::PackParams<CCompbig>(*this, kFields, words);
-    Vum.PackWord(words[2]);
-    sonvia::WriteWords(record, words);
+    sonvia::PackRecord<kRecordSize / 4>(*this, kFields, record, [this](uint32_t* words) { Vum.PackWord(words[2]); });
 }
 
 void CCompbig::UnpackSetup(const uint8_t* record)
 {
-    uint32_t words[3];
-    sonvia::ReadWords(record, words);
-    sonvia::UnpackParams<CCompbig>(*this, kFields, words);
-    Vum.UnpackWord(words[2]);
+    sonvia::UnpackRecord<kRecordSize / 4>(*this, kFields, record, [this](const uint32_t* words) { Vum.UnpackWord(words[2]); });
 }
 
 void CCompbig::ApplyMessage(const sonvia::RegisterMessage& msg)

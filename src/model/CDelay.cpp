@@ -47,20 +47,17 @@ void CDelay::Copy(const CDelay& other)
 
 void CDelay::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CDelay>(*this, kFields, flag);
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CDelay::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CDelay>(*this, kFields, out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CDelay::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CDelay>(*this, kFields, in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CDelay::ApplyMessage(const sonvia::RegisterMessage& msg)

@@ -62,44 +62,33 @@ void CDynEq::Copy(const CDynEq& other)
 
 void CDynEq::CopyValues(const CDynEq& other)
 {
-    sonvia::CopyParamValues<CDynEq>(*this, other, kFields);
-    InputVum.CopyValues(other.InputVum);
-    GainVum.CopyValues(other.GainVum);
+    sonvia::CopyBlockValues(*this, other, kFields, &CDynEq::InputVum, &CDynEq::GainVum);
 }
 
 void CDynEq::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CDynEq>(*this, kFields, out);
-    InputVum.Save(out);
-    GainVum.Save(out);
+    sonvia::SaveBlock(*this, kFields, out, &CDynEq::InputVum, &CDynEq::GainVum);
 }
 
 void CDynEq::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CDynEq>(*this, kFields, in);
-    InputVum.Load(in);
-    GainVum.Load(in);
+    sonvia::LoadBlock(*this, kFields, in, &CDynEq::InputVum, &CDynEq::GainVum);
 }
 
 void CDynEq::PackSetup(uint8_t* record) const
 {
-    uint32_t words[kSetupSize / 4];
-    sonvia::ReadWords(record, words);
-    sonvia::PackParams<CDynEq>(*this, kFields, words);
-    InputVum.PackWord(words[2]);
-    GainVum.PackWord(words[3]);
-    sonvia::WriteWords(record, words);
+    sonvia::PackRecord<kSetupSize / 4>(*this, kFields, record, [this](uint32_t* words) {
+        InputVum.PackWord(words[2]);
+        GainVum.PackWord(words[3]);
+    });
 }
 
 void CDynEq::UnpackSetup(const uint8_t* record)
 {
-    uint32_t words[kSetupSize / 4];
-    sonvia::ReadWords(record, words);
-    sonvia::UnpackParams<CDynEq>(*this, kFields, words);
-    InputVum.UnpackWord(words[2]);
-    GainVum.UnpackWord(words[3]);
+    sonvia::UnpackRecord<kSetupSize / 4>(*this, kFields, record, [this](const uint32_t* words) {
+        InputVum.UnpackWord(words[2]);
+        GainVum.UnpackWord(words[3]);
+    });
 }
 
 void CDynEq::ApplyMessage(const sonvia::RegisterMessage& msg)

@@ -14,6 +14,9 @@ constexpr std::array<sonvia::ParamField<CDynamicEq>, 2> kFields{{
     {&CDynamicEq::BankParam2, 52, 1, 0, 4, 2},
 }};
 
+constexpr sonvia::BankLayout<CDynamicEq, CDynEq, CDynamicEq::kBands> kBank{&CDynamicEq::BandCount, kFields,
+                                                                          &CDynamicEq::Bands};
+
 constexpr int kBandRegisters = CDynamicEq::kBands * CDynEq::kRegisters;
 
 } // namespace
@@ -40,48 +43,30 @@ void CDynamicEq::Set(const CGlobalInfo& header, const CGraphInfo& display, const
 
 void CDynamicEq::Copy(const CDynamicEq& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    BandCount = other.BandCount;
-    sonvia::CopyParams<CDynamicEq>(*this, other, kFields);
-    Bands = other.Bands;
+    sonvia::CopyBank(*this, other, kBank);
 }
 
 void CDynamicEq::CopyValues(const CDynamicEq& other)
 {
-    sonvia::CopyParamValues<CDynamicEq>(*this, other, kFields);
-    for (int i = 0; i < kBands; ++i)
-        Bands[i].CopyValues(other.Bands[i]);
+    sonvia::CopyBankValues(*this, other, kBank);
 }
 
 void CDynamicEq::SetModified(uint8_t flag)
 {
     GlobalInfo.modified = flag;
     sonvia::SetParamsModified<CDynamicEq>(*this, kFields, flag);
-    for (CDynEq& band : Bands) {
-        band.GlobalInfo.modified = flag;
-        sonvia::SetParamsModified<CDynEq>(band, CDynEq::kFields, flag);
-        band.InputVum.SetModified(flag);
-        band.GainVum.SetModified(flag);
-    }
+    for (CDynEq& band : Bands)
+        sonvia::SetBlockModified(band, CDynEq::kFields, flag, &CDynEq::InputVum, &CDynEq::GainVum);
 }
 
 void CDynamicEq::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveInt(out, BandCount);
-    sonvia::SaveParams<CDynamicEq>(*this, kFields, out);
-    for (const CDynEq& band : Bands)
-        band.Save(out);
+    sonvia::SaveBank(*this, kBank, out);
 }
 
 void CDynamicEq::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    BandCount = sonvia::LoadInt(in);
-    sonvia::LoadParams<CDynamicEq>(*this, kFields, in);
-    for (CDynEq& band : Bands)
-        band.Load(in);
+    sonvia::LoadBank(*this, kBank, in);
 }
 
 void CDynamicEq::ApplyMessage(const sonvia::RegisterMessage& msg)
@@ -95,10 +80,7 @@ void CDynamicEq::ApplyMessage(const sonvia::RegisterMessage& msg)
 
 bool CDynamicEq::ClampValues()
 {
-    bool changed = sonvia::ClampParams<CDynamicEq>(*this, kFields);
-    for (CDynEq& band : Bands)
-        changed |= band.ClampValues();
-    return changed;
+    return sonvia::ClampBank(*this, kBank);
 }
 
 void CDynamicEq::ExportSource(wxTextOutputStream& out) const
@@ -136,18 +118,12 @@ void CDynamicEq::UnpackWord(uint32_t word)
 
 void CDynamicEq::PackRegion(uint8_t* region) const
 {
-    uint32_t word = sonvia::GetLe32(region);
-    PackWord(word);
-    sonvia::PutLe32(region, word);
-    for (int i = 0; i < kBands; ++i)
-        Bands[i].PackSetup(region + 4 + i * CDynEq::kSetupSize);
+    sonvia::PackBankRegion(*this, kBank, region);
 }
 
 void CDynamicEq::UnpackRegion(const uint8_t* region)
 {
-    UnpackWord(sonvia::GetLe32(region));
-    for (int i = 0; i < kBands; ++i)
-        Bands[i].UnpackSetup(region + 4 + i * CDynEq::kSetupSize);
+    sonvia::UnpackBankRegion(*this, kBank, region);
 }
 
 namespace {

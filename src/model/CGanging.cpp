@@ -1,13 +1,20 @@
 #include "model/CGanging.h"
 
+#include <array>
+
+#include "model/BlockFields.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CGanging, wxObject);
 
 namespace {
-// Member order: side, switch, then the masks of channels 0..7.
-constexpr CBaseData CGanging::* kMembers[] = {
-    &CGanging::GangSide,  &CGanging::GangActive, &CGanging::GangMask0, &CGanging::GangMask1,
-    &CGanging::GangMask2, &CGanging::GangMask3,  &CGanging::GangMask4, &CGanging::GangMask5,
-    &CGanging::GangMask6, &CGanging::GangMask7};
+// Member order: side, switch, then the masks of channels 0..7; the record is packed by hand.
+constexpr std::array<sonvia::ParamField<CGanging>, 10> kFields{{
+    {&CGanging::GangSide, -1, 1, -1, 0, 0},  {&CGanging::GangActive, -1, 1, -1, 0, 0},
+    {&CGanging::GangMask0, -1, 1, -1, 0, 0}, {&CGanging::GangMask1, -1, 1, -1, 0, 0},
+    {&CGanging::GangMask2, -1, 1, -1, 0, 0}, {&CGanging::GangMask3, -1, 1, -1, 0, 0},
+    {&CGanging::GangMask4, -1, 1, -1, 0, 0}, {&CGanging::GangMask5, -1, 1, -1, 0, 0},
+    {&CGanging::GangMask6, -1, 1, -1, 0, 0}, {&CGanging::GangMask7, -1, 1, -1, 0, 0},
+}};
 constexpr int kFirstMask = 2;
 } // namespace
 
@@ -41,44 +48,35 @@ void CGanging::Set(const CGlobalInfo& header, const CGraphInfo& display, const C
 
 void CGanging::Copy(const CGanging& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    for (auto member : kMembers)
-        (this->*member).Copy(other.*member);
+    sonvia::CopyBlock(*this, other, kFields);
 }
 
 void CGanging::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    for (auto member : kMembers)
-        (this->*member).GlobalInfo.modified = flag;
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CGanging::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    for (auto member : kMembers)
-        (this->*member).Save(out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CGanging::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    for (auto member : kMembers)
-        (this->*member).Load(in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 int CGanging::GetGangMask(int k) const
 {
     if (k < 0 || k >= kChannels)
         k = 0;
-    return (this->*kMembers[kFirstMask + k]).value;
+    return (this->*kFields[kFirstMask + k].member).value;
 }
 
 void CGanging::SetGangMask(int k, int mask)
 {
     if (k >= 0 && k < kChannels)
-        (this->*kMembers[kFirstMask + k]).value = mask;
+        (this->*kFields[kFirstMask + k].member).value = mask;
 }
 
 bool CGanging::IsGanged(int k, int t) const

@@ -14,6 +14,8 @@ constexpr std::array<sonvia::ParamField<CGeq28>, 3> kFields{{
     {&CGeq28::Flat, 2, 1, -1, 0, 0},
 }};
 
+constexpr sonvia::BankLayout<CGeq28, CGeqln, CGeq28::kBands> kBank{&CGeq28::BandCount, kFields, &CGeq28::Bands};
+
 constexpr int kFirstBandRegister = 3;
 constexpr int kRegionWords = CGeq28::kSetupSize / 4;
 
@@ -42,11 +44,7 @@ void CGeq28::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBa
 
 void CGeq28::Copy(const CGeq28& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    BandCount = other.BandCount;
-    sonvia::CopyParams<CGeq28>(*this, other, kFields);
-    Bands = other.Bands;
+    sonvia::CopyBank(*this, other, kBank);
 }
 
 void CGeq28::CopyValues(const CGeq28& other)
@@ -60,28 +58,18 @@ void CGeq28::SetModified(uint8_t flag)
 {
     GlobalInfo.modified = flag;
     sonvia::SetParamsModified<CGeq28>(*this, kFields, flag);
-    for (CGeqln& band : Bands) {
-        band.GlobalInfo.modified = flag;
-        sonvia::SetParamsModified<CGeqln>(band, CGeqln::kFields, flag);
-    }
+    for (CGeqln& band : Bands)
+        sonvia::SetBlockModified(band, CGeqln::kFields, flag);
 }
 
 void CGeq28::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveInt(out, BandCount);
-    sonvia::SaveParams<CGeq28>(*this, kFields, out);
-    for (const CGeqln& band : Bands)
-        band.Save(out);
+    sonvia::SaveBank(*this, kBank, out);
 }
 
 void CGeq28::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    BandCount = sonvia::LoadInt(in);
-    sonvia::LoadParams<CGeq28>(*this, kFields, in);
-    for (CGeqln& band : Bands)
-        band.Load(in);
+    sonvia::LoadBank(*this, kBank, in);
 }
 
 void CGeq28::PackSetup(uint8_t* region) const
@@ -120,10 +108,7 @@ void CGeq28::ApplyMessage(const sonvia::RegisterMessage& msg)
 
 bool CGeq28::ClampValues()
 {
-    bool changed = sonvia::ClampParams<CGeq28>(*this, kFields);
-    for (CGeqln& band : Bands)
-        changed |= band.ClampValues();
-    return changed;
+    return sonvia::ClampBank(*this, kBank);
 }
 
 namespace {

@@ -42,14 +42,12 @@ void CGeqln::Copy(const CGeqln& other)
 
 void CGeqln::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CGeqln>(*this, kFields, out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CGeqln::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CGeqln>(*this, kFields, in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CGeqln::ApplyMessage(const sonvia::RegisterMessage& msg)

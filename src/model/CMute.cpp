@@ -1,13 +1,24 @@
 #include "model/CMute.h"
 
-#include "util/Bits.h"
+#include <array>
+
+#include "model/BlockFields.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMute, wxObject);
 
 namespace {
-constexpr CBaseData CMute::* kMembers[CMute::kParams] = {&CMute::MuteSelect, &CMute::Mute1, &CMute::Mute2,
-                                                        &CMute::Mute3,      &CMute::Mute4, &CMute::Mute5,
-                                                        &CMute::Mute6,      &CMute::Mute7, &CMute::Mute8};
+// Member order; parameter k is bit k of the utility word and no message reaches it.
+constexpr std::array<sonvia::ParamField<CMute>, CMute::kParams> kFields{{
+    {&CMute::MuteSelect, -1, 1, 0, 0, 1},
+    {&CMute::Mute1, -1, 1, 0, 1, 1},
+    {&CMute::Mute2, -1, 1, 0, 2, 1},
+    {&CMute::Mute3, -1, 1, 0, 3, 1},
+    {&CMute::Mute4, -1, 1, 0, 4, 1},
+    {&CMute::Mute5, -1, 1, 0, 5, 1},
+    {&CMute::Mute6, -1, 1, 0, 6, 1},
+    {&CMute::Mute7, -1, 1, 0, 7, 1},
+    {&CMute::Mute8, -1, 1, 0, 8, 1},
+}};
 } // namespace
 
 CMute::CMute(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& muteSelect,
@@ -36,47 +47,35 @@ void CMute::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBas
 
 void CMute::Copy(const CMute& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    for (auto member : kMembers)
-        (this->*member).Copy(other.*member);
+    sonvia::CopyBlock(*this, other, kFields);
 }
 
 CBaseData* CMute::Param(int k)
 {
-    return k >= 0 && k < kParams ? &(this->*kMembers[k]) : nullptr;
+    return k >= 0 && k < kParams ? &(this->*kFields[k].member) : nullptr;
 }
 
 const CBaseData* CMute::Param(int k) const
 {
-    return k >= 0 && k < kParams ? &(this->*kMembers[k]) : nullptr;
+    return k >= 0 && k < kParams ? &(this->*kFields[k].member) : nullptr;
 }
 
 void CMute::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    for (auto member : kMembers)
-        (this->*member).Save(out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CMute::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    for (auto member : kMembers)
-        (this->*member).Load(in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CMute::PackUtility(uint8_t* word) const
 {
-    uint32_t w = sonvia::GetLe32(word);
-    for (int k = 0; k < kParams; ++k)
-        sonvia::PackInto(w, k, 1, (this->*kMembers[k]).value);
-    sonvia::PutLe32(word, w);
+    sonvia::PackRecord<1>(*this, kFields, word);
 }
 
 void CMute::UnpackUtility(const uint8_t* word)
 {
-    const uint32_t w = sonvia::GetLe32(word);
-    for (int k = 0; k < kParams; ++k)
-        (this->*kMembers[k]).value = static_cast<int32_t>(sonvia::UnpackBits(w, k, 1));
+    sonvia::UnpackRecord<1>(*this, kFields, word);
 }

@@ -51,25 +51,22 @@ void CParEq::Copy(const CParEq& other)
 
 void CParEq::CopyValues(const CParEq& other)
 {
-    sonvia::CopyParamValues<CParEq>(*this, other, kFields);
+    sonvia::CopyBlockValues(*this, other, kFields);
 }
 
 void CParEq::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CParEq>(*this, kFields, flag);
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CParEq::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CParEq>(*this, kFields, out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CParEq::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CParEq>(*this, kFields, in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CParEq::ApplyMessage(const sonvia::RegisterMessage& msg)
@@ -86,17 +83,12 @@ bool CParEq::ClampValues()
 
 void CParEq::PackSetup(uint8_t* words) const
 {
-    uint32_t w[2];
-    sonvia::ReadWords(words, w);
-    sonvia::PackParams<CParEq>(*this, kFields, w);
-    sonvia::WriteWords(words, w);
+    sonvia::PackRecord<kSetupSize / 4>(*this, kFields, words);
 }
 
 void CParEq::UnpackSetup(const uint8_t* words)
 {
-    uint32_t w[2];
-    sonvia::ReadWords(words, w);
-    sonvia::UnpackParams<CParEq>(*this, kFields, w);
+    sonvia::UnpackRecord<kSetupSize / 4>(*this, kFields, words);
 }
 
 void CParEq::ExportSource(wxTextOutputStream& out, bool dspOrder) const

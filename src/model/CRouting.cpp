@@ -33,20 +33,17 @@ void CRouting::Copy(const CRouting& other)
 
 void CRouting::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CRouting>(*this, kFields, flag);
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CRouting::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CRouting>(*this, kFields, out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CRouting::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CRouting>(*this, kFields, in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CRouting::ApplyMessage(const sonvia::RegisterMessage& msg)

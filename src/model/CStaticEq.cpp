@@ -1,21 +1,27 @@
 #include "model/CStaticEq.h"
 
 #include <algorithm>
+#include <array>
 
 #include <wx/txtstrm.h>
 
+#include "model/BlockFields.h"
 #include "model/PresetXml.h"
-#include "util/Bits.h"
-#include "util/LeStream.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStaticEq, wxObject);
 
 namespace PresetXml = sonvia::PresetXml;
 
 namespace {
-constexpr int kBankParam1Reg = 42;
-constexpr int kBankParam2Reg = 43;
 constexpr int kAddressedBands = 5;
+
+// The bank parameters: their registers and their fields of word 0 of the region.
+constexpr std::array<sonvia::ParamField<CStaticEq>, 2> kFields{{
+    {&CStaticEq::BankParam1, 42, 1, 0, 0, 4},
+    {&CStaticEq::BankParam2, 43, 1, 0, 4, 2},
+}};
+constexpr sonvia::BankLayout<CStaticEq, CParEq, CStaticEq::kBandSlots> kBank{&CStaticEq::BandCount, kFields,
+                                                                            &CStaticEq::Bands};
 
 constexpr PresetXml::Member<CParEq> kCellMembers[] = {
     {"type", &CParEq::Type}, {"freq", &CParEq::Freq}, {"band", &CParEq::Band},
@@ -46,49 +52,27 @@ void CStaticEq::Set(const CGlobalInfo& header, const CGraphInfo& display, const 
 
 void CStaticEq::Copy(const CStaticEq& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    BandCount = other.BandCount;
-    BankParam1.Copy(other.BankParam1);
-    BankParam2.Copy(other.BankParam2);
-    for (int i = 0; i < kBandSlots; ++i)
-        Bands[i].Copy(other.Bands[i]);
+    sonvia::CopyBank(*this, other, kBank);
 }
 
 void CStaticEq::CopyValues(const CStaticEq& other)
 {
-    BankParam1.value = other.BankParam1.value;
-    BankParam2.value = other.BankParam2.value;
-    for (int i = 0; i < kBandSlots; ++i)
-        Bands[i].CopyValues(other.Bands[i]);
+    sonvia::CopyBankValues(*this, other, kBank);
 }
 
 void CStaticEq::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetModifiedAll(flag, BankParam1, BankParam2);
-    for (CParEq& band : Bands)
-        band.SetModified(flag);
+    sonvia::SetBankModified(*this, kBank, flag);
 }
 
 void CStaticEq::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveInt(out, BandCount);
-    BankParam1.Save(out);
-    BankParam2.Save(out);
-    for (const CParEq& band : Bands)
-        band.Save(out);
+    sonvia::SaveBank(*this, kBank, out);
 }
 
 void CStaticEq::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    BandCount = sonvia::LoadInt(in);
-    BankParam1.Load(in);
-    BankParam2.Load(in);
-    for (CParEq& band : Bands)
-        band.Load(in);
+    sonvia::LoadBank(*this, kBank, in);
 }
 
 void CStaticEq::ApplyMessage(const sonvia::RegisterMessage& msg)
@@ -96,10 +80,8 @@ void CStaticEq::ApplyMessage(const sonvia::RegisterMessage& msg)
     const int reg = msg.Reg();
     if (reg < kAddressedBands * CParEq::kRegisters)
         Bands[reg / CParEq::kRegisters].ApplyMessage(msg);
-    else if (reg == kBankParam1Reg)
-        BankParam1.value = msg.Byte();
-    else if (reg == kBankParam2Reg)
-        BankParam2.value = msg.Byte();
+    else
+        sonvia::ApplyParam<CStaticEq>(*this, kFields, reg, msg);
 }
 
 bool CStaticEq::ClampValues()
@@ -112,7 +94,7 @@ bool CStaticEq::ClampValues()
         BandCount = 0;
         changed = true;
     }
-    changed |= sonvia::ClampAll(BankParam1, BankParam2);
+    changed |= sonvia::ClampParams<CStaticEq>(*this, kFields);
     for (int i = 0; i < BandCount; ++i)
         changed |= Bands[i].ClampValues();
     return changed;
@@ -141,21 +123,12 @@ void CStaticEq::ExportSource(wxTextOutputStream& out) const
 
 void CStaticEq::PackSetup(uint8_t* region) const
 {
-    uint32_t word = sonvia::GetLe32(region);
-    sonvia::PackInto(word, 0, 4, BankParam1.value);
-    sonvia::PackInto(word, 4, 2, BankParam2.value);
-    sonvia::PutLe32(region, word);
-    for (int i = 0; i < kBandSlots; ++i)
-        Bands[i].PackSetup(region + 4 + CParEq::kSetupSize * i);
+    sonvia::PackBankRegion(*this, kBank, region);
 }
 
 void CStaticEq::UnpackSetup(const uint8_t* region)
 {
-    const uint32_t word = sonvia::GetLe32(region);
-    BankParam1.value = static_cast<int32_t>(sonvia::UnpackBits(word, 0, 4));
-    BankParam2.value = static_cast<int32_t>(sonvia::UnpackBits(word, 4, 2));
-    for (int i = 0; i < kBandSlots; ++i)
-        Bands[i].UnpackSetup(region + 4 + CParEq::kSetupSize * i);
+    sonvia::UnpackBankRegion(*this, kBank, region);
 }
 
 bool CStaticEq::ToXml(wxXmlDocument& doc, const CStaticEq& block)

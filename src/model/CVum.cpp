@@ -39,25 +39,22 @@ void CVum::Copy(const CVum& other)
 
 void CVum::CopyValues(const CVum& other)
 {
-    sonvia::CopyParamValues<CVum>(*this, other, kFields);
+    sonvia::CopyBlockValues(*this, other, kFields);
 }
 
 void CVum::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CVum>(*this, kFields, flag);
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CVum::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CVum>(*this, kFields, out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CVum::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CVum>(*this, kFields, in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CVum::ApplyMessage(const sonvia::RegisterMessage& msg)

@@ -40,25 +40,22 @@ void CXovEq::Copy(const CXovEq& other)
 
 void CXovEq::CopyValues(const CXovEq& other)
 {
-    sonvia::CopyParamValues<CXovEq>(*this, other, kFields);
+    sonvia::CopyBlockValues(*this, other, kFields);
 }
 
 void CXovEq::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CXovEq>(*this, kFields, flag);
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CXovEq::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveParams<CXovEq>(*this, kFields, out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CXovEq::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    sonvia::LoadParams<CXovEq>(*this, kFields, in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CXovEq::ApplyMessage(const sonvia::RegisterMessage& msg)

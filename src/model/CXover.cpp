@@ -1,7 +1,9 @@
 #include "model/CXover.h"
 
 #include <algorithm>
+#include <array>
 
+#include "model/BlockFields.h"
 #include "model/PresetXml.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CXover, wxObject);
@@ -9,6 +11,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(CXover, wxObject);
 namespace PresetXml = sonvia::PresetXml;
 
 namespace {
+// The bank parameters: no message reaches them and the image has no place for them.
+constexpr std::array<sonvia::ParamField<CXover>, 2> kFields{{
+    {&CXover::BankParam1, -1, 1, -1, 0, 0},
+    {&CXover::BankParam2, -1, 1, -1, 0, 0},
+}};
+constexpr sonvia::BankLayout<CXover, CXovEq, CXover::kFilters> kBank{&CXover::FilterCount, kFields,
+                                                                     &CXover::Filters};
+
 constexpr PresetXml::Member<CXovEq> kXmlMembers[] = {
     {"type", &CXovEq::Type},
     {"freq", &CXovEq::Freq},
@@ -37,49 +47,27 @@ void CXover::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBa
 
 void CXover::Copy(const CXover& other)
 {
-    GlobalInfo = other.GlobalInfo;
-    GraphInfo = other.GraphInfo;
-    FilterCount = other.FilterCount;
-    BankParam1.Copy(other.BankParam1);
-    BankParam2.Copy(other.BankParam2);
-    for (int i = 0; i < kFilters; ++i)
-        Filters[i].Copy(other.Filters[i]);
+    sonvia::CopyBank(*this, other, kBank);
 }
 
 void CXover::CopyValues(const CXover& other)
 {
-    BankParam1.value = other.BankParam1.value;
-    BankParam2.value = other.BankParam2.value;
-    for (int i = 0; i < kFilters; ++i)
-        Filters[i].CopyValues(other.Filters[i]);
+    sonvia::CopyBankValues(*this, other, kBank);
 }
 
 void CXover::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetModifiedAll(flag, BankParam1, BankParam2);
-    for (CXovEq& f : Filters)
-        f.SetModified(flag);
+    sonvia::SetBankModified(*this, kBank, flag);
 }
 
 void CXover::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    sonvia::SaveInt(out, FilterCount);
-    BankParam1.Save(out);
-    BankParam2.Save(out);
-    for (const CXovEq& f : Filters)
-        f.Save(out);
+    sonvia::SaveBank(*this, kBank, out);
 }
 
 void CXover::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    FilterCount = sonvia::LoadInt(in);
-    BankParam1.Load(in);
-    BankParam2.Load(in);
-    for (CXovEq& f : Filters)
-        f.Load(in);
+    sonvia::LoadBank(*this, kBank, in);
 }
 
 void CXover::ApplyMessage(const sonvia::RegisterMessage& msg)
@@ -91,10 +79,7 @@ void CXover::ApplyMessage(const sonvia::RegisterMessage& msg)
 
 bool CXover::ClampValues()
 {
-    bool changed = sonvia::ClampAll(BankParam1, BankParam2);
-    for (CXovEq& f : Filters)
-        changed |= f.ClampValues();
-    return changed;
+    return sonvia::ClampBank(*this, kBank);
 }
 
 bool CXover::ToXml(wxXmlDocument& doc, const CXover& block)
