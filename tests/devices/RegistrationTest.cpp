@@ -12,7 +12,7 @@
 TEST(DevicesRegistration, EveryClassIsCreatedByName)
 {
     const char* names[] = {"CCoreconfig", "CCoreprst", "CCoreinputch", "CCoreoutputch", "CCoreCtrlData",
-                           "CCoreDeviceData"};
+                           "CCoreDeviceData", "CBrisaDeviceData", "CMizoDeviceData"};
     for (const char* name : names) {
         wxClassInfo* info = wxClassInfo::FindClass(name);
         ASSERT_NE(info, nullptr) << name;

@@ -1,9 +1,8 @@
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/core/CoreFactorySets.h"
 
-// Until the factory sets exist, the data keeps what it holds; the flags and the type
-// are set as the factory defaults leave them.
+// The core's own data class takes the demonstration set whatever the type.
 void CCoreDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    SetModifiedAll(modified);
-    SetType(type);
+    sonvia::LoadCoreFactorySet(*this, sonvia::CoreSet::CoreDemo, type, modified);
 }
