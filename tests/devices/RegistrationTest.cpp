@@ -11,7 +11,8 @@
 // class to the list.
 TEST(DevicesRegistration, EveryClassIsCreatedByName)
 {
-    const char* names[] = {"CCoreconfig", "CCoreprst"};
+    const char* names[] = {"CCoreconfig", "CCoreprst", "CCoreinputch", "CCoreoutputch", "CCoreCtrlData",
+                           "CCoreDeviceData"};
     for (const char* name : names) {
         wxClassInfo* info = wxClassInfo::FindClass(name);
         ASSERT_NE(info, nullptr) << name;
