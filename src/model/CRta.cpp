@@ -1,11 +1,26 @@
 #include "model/CRta.h"
 
-#include "util/Bits.h"
+#include <array>
 
-using sonvia::PackInto;
+#include "model/BlockFields.h"
+
 using sonvia::UnpackBits;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRta, wxObject);
+
+namespace {
+// Member order; no message reaches them; the fields of the first word of the utility region.
+constexpr std::array<sonvia::ParamField<CRta>, 3> kFields{{
+    {&CRta::RtaParam1, -1, 1, 0, 7, 3},
+    {&CRta::MicGain, -1, 1, 0, 0, 7},
+    {&CRta::RtaParam3, -1, 1, 0, 10, 2},
+}};
+// A band's word of the utility region, one word per band after the analyser's.
+constexpr std::array<sonvia::ParamField<CRtaln>, 2> kBandFields{{
+    {&CRtaln::BandIndex, -1, 1, 0, 0, 5},
+    {&CRtaln::BandLevel, -1, 1, 0, 5, 5},
+}};
+} // namespace
 
 CRta::CRta(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& rtaParam1,
            const CBaseData& micGain, const CBaseData& rtaParam3, const CRtaln (&bands)[kBands])
@@ -35,20 +50,16 @@ void CRta::Copy(const CRta& other)
 void CRta::SetModified(uint8_t flag)
 {
     GlobalInfo.modified = flag;
-    sonvia::SetModifiedAll(flag, RtaParam1, MicGain, RtaParam3);
-    for (CRtaln& band : Band) {
-        band.GlobalInfo.modified = flag;
-        sonvia::SetModifiedAll(flag, band.BandIndex, band.BandLevel);
-    }
+    sonvia::SetParamsModified<CRta>(*this, kFields, flag);
+    for (CRtaln& band : Band)
+        sonvia::SetBlockModified(band, kBandFields, flag);
 }
 
 void CRta::Save(wxOutputStream& out) const
 {
     sonvia::SaveHead(out, GlobalInfo, GraphInfo);
     sonvia::SaveInt(out, BandCount);
-    RtaParam1.Save(out);
-    MicGain.Save(out);
-    RtaParam3.Save(out);
+    sonvia::SaveParams<CRta>(*this, kFields, out);
     for (const CRtaln& band : Band)
         band.Save(out);
 }
@@ -57,48 +68,28 @@ void CRta::Load(wxInputStream& in)
 {
     sonvia::LoadHead(in, GlobalInfo, GraphInfo);
     BandCount = sonvia::LoadInt(in);
-    RtaParam1.Load(in);
-    MicGain.Load(in);
-    RtaParam3.Load(in);
-    for (CRtaln& band : Band) {
-        sonvia::LoadHead(in, band.GlobalInfo, band.GraphInfo);
-        band.BandIndex.Load(in);
-        band.BandLevel.Load(in);
-    }
+    sonvia::LoadParams<CRta>(*this, kFields, in);
+    for (CRtaln& band : Band)
+        sonvia::LoadBlock(band, kBandFields, in);
 }
 
 bool CRta::ClampValues()
 {
-    return sonvia::ClampAll(RtaParam1, MicGain, RtaParam3);
+    return sonvia::ClampParams<CRta>(*this, kFields);
 }
 
 void CRta::PackUtility(uint8_t* region) const
 {
-    uint32_t word = sonvia::GetLe32(region);
-    PackInto(word, 0, 7, MicGain.value);
-    PackInto(word, 7, 3, RtaParam1.value);
-    PackInto(word, 10, 2, RtaParam3.value);
-    sonvia::PutLe32(region, word);
-    for (int n = 0; n < kBands; ++n) {
-        uint8_t* p = region + 4 * (n + 1);
-        word = sonvia::GetLe32(p);
-        PackInto(word, 0, 5, Band[n].BandIndex.value);
-        PackInto(word, 5, 5, Band[n].BandLevel.value);
-        sonvia::PutLe32(p, word);
-    }
+    sonvia::PackRecord<1>(*this, kFields, region);
+    for (int n = 0; n < kBands; ++n)
+        sonvia::PackRecord<1>(Band[n], kBandFields, region + 4 * (n + 1));
 }
 
 void CRta::UnpackUtility(const uint8_t* region)
 {
-    uint32_t word = sonvia::GetLe32(region);
-    MicGain.value = static_cast<int32_t>(UnpackBits(word, 0, 7));
-    RtaParam1.value = static_cast<int32_t>(UnpackBits(word, 7, 3));
-    RtaParam3.value = static_cast<int32_t>(UnpackBits(word, 10, 2));
-    for (int n = 0; n < kBands; ++n) {
-        word = sonvia::GetLe32(region + 4 * (n + 1));
-        Band[n].BandIndex.value = static_cast<int32_t>(UnpackBits(word, 0, 5));
-        Band[n].BandLevel.value = static_cast<int32_t>(UnpackBits(word, 5, 5));
-    }
+    sonvia::UnpackRecord<1>(*this, kFields, region);
+    for (int n = 0; n < kBands; ++n)
+        sonvia::UnpackRecord<1>(Band[n], kBandFields, region + 4 * (n + 1));
 }
 
 void CRta::ApplyLevelWords(uint32_t first, uint32_t second)

@@ -134,9 +134,10 @@ TEST(CoreDeviceData, NamesLabelsAndTitles)
     EXPECT_EQ(d.GetCurrentPresetLabel(), " 5 - MyShow");
     d.Config.CfgPresetNumber.value = 1;
     EXPECT_EQ(d.GetCurrentPresetLabel(), " 2 - SpeechHall");
-    for (int n : {32, 40, 1023, -5}) {
+    EXPECT_EQ(d.GetPresetTitle(INT32_MAX), "2147483648-U-");
+    for (int n : {32, 40, 1023, -5, INT32_MAX}) {
         d.Config.CfgPresetNumber.value = n;  // outside the table: no name, no read past it
-        EXPECT_EQ(d.GetCurrentPresetLabel(), wxString::Format("%2d - ", n + 1)) << n;
+        EXPECT_EQ(d.GetCurrentPresetLabel(), wxString::Format("%2lld - ", n + 1LL)) << n;
     }
 
     EXPECT_EQ(d.GetPresetTitle(1), " 2-F-Speech Hall");

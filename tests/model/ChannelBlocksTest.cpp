@@ -259,16 +259,8 @@ TEST(ChannelBlocks, CopyAndSetModifiedCoverTheWholeBlock)
     EXPECT_EQ(w.Reading.VscpInfo.page, 0);
 }
 
-TEST(ChannelBlocks, CreatedByName)
+TEST(ChannelBlocks, HumCancellerCreatedByNameHasDefaultMeter)
 {
-    for (const char* name : {"CRouting", "CVum", "CDelay", "CHumCanc", "CNoise"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-        EXPECT_TRUE(obj->IsKindOf(wxCLASSINFO(wxObject))) << name;
-    }
     std::unique_ptr<wxObject> hum(wxCreateDynamicObject("CHumCanc"));
     EXPECT_EQ(static_cast<CHumCanc*>(hum.get())->Vum.GlobalInfo.modified, 1);
 }

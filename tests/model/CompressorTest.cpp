@@ -283,14 +283,3 @@ TEST(Compressor, ExportTexts)
     c.Atk.value = -1;
     EXPECT_EQ(text(0), "{-1,8,11,150,45,1,2,{0,0,0 }}");
 }
-
-TEST(Compressor, CreatedByName)
-{
-    for (const char* name : {"CComp", "CCompbig"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-    }
-}

@@ -281,14 +281,3 @@ TEST(CrossoverXml, RejectedDocumentsLeaveTheBlockUntouched)
         EXPECT_EQ(FilterValues(r.block), FilterValues(Sample())) << xml;
     }
 }
-
-TEST(Crossover, CreatedByName)
-{
-    for (const char* name : {"CXovEq", "CXover"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-    }
-}

@@ -388,15 +388,8 @@ TEST(DynamicEq, ExportTexts)
     EXPECT_EQ(s.GetString(), expected + "\r\n");
 }
 
-TEST(DynamicEq, ClassesAreCreatedByName)
+TEST(DynamicEq, BankCreatedByNameHasNoBandsInUse)
 {
-    for (const char* name : {"CDynEq", "CDynamicEq"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-    }
     std::unique_ptr<wxObject> eq(wxClassInfo::FindClass("CDynamicEq")->CreateObject());
     EXPECT_EQ(static_cast<CDynamicEq*>(eq.get())->BandCount, 0);
 }

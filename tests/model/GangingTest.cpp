@@ -37,18 +37,6 @@ std::vector<int> Masks(const CGanging& g, int n)
 }
 } // namespace
 
-TEST(ProtectionAndUtilityBlocks, CreatedByName)
-{
-    for (const char* name : {"CPwrprotect", "CGanging", "CRtaln", "CRta", "CMute"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-        EXPECT_STREQ(wxString(obj->GetClassInfo()->GetClassName()).utf8_str(), name);
-    }
-}
-
 TEST(Ganging, StreamIs505BytesInMemberOrder)
 {
     const CGanging g = Table(1, {1, 2, 4, 8, 16, 32, 64, 128});

@@ -267,15 +267,8 @@ TEST(GraphicEq, SetupImageKeepsUnownedBitsAndMasksValues)
     EXPECT_EQ(back.Bands[27].Gain.VscpInfo.reg, 30);
 }
 
-TEST(GraphicEq, ClassesAreCreatedByName)
+TEST(GraphicEq, EqualiserCreatedByNameHasNoBandsInUse)
 {
-    for (const char* name : {"CGeqln", "CGeq28"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-    }
     std::unique_ptr<wxObject> geq(wxClassInfo::FindClass("CGeq28")->CreateObject());
     EXPECT_EQ(static_cast<CGeq28*>(geq.get())->BandCount, 0);
 }

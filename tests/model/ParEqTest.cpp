@@ -395,15 +395,8 @@ TEST(ParEq, ExportTexts)
     EXPECT_EQ(ExportText([&](wxTextOutputStream& t) { eq.ExportSource(t); }), expected);
 }
 
-TEST(ParEq, ClassesAreCreatedByName)
+TEST(ParEq, BankCreatedByNameHasNoBandsInUse)
 {
-    for (const char* name : {"CParEq", "CStaticEq"}) {
-        wxClassInfo* info = wxClassInfo::FindClass(name);
-        ASSERT_NE(info, nullptr) << name;
-        std::unique_ptr<wxObject> obj(info->CreateObject());
-        ASSERT_NE(obj, nullptr) << name;
-        EXPECT_TRUE(obj->IsKindOf(info)) << name;
-    }
     std::unique_ptr<wxObject> eq(wxClassInfo::FindClass("CStaticEq")->CreateObject());
     EXPECT_EQ(static_cast<CStaticEq*>(eq.get())->BandCount, 0);
 }

@@ -39,6 +39,12 @@ const StatusRow& RowOf(int32_t reading)
     return kStatusRows[std::clamp<int32_t>(reading, 0, 15)];
 }
 
+// "%2d" of a preset number counted from 1; any stored number, however large, is shown.
+wxString PresetNumberText(int32_t n)
+{
+    return wxString::Format("%2lld", static_cast<long long>(n) + 1);
+}
+
 // Name of preset table entry n, empty for a number outside the table.
 wxString EntryName(const CCoreprst& presets, int n)
 {
@@ -170,7 +176,8 @@ void CCoreDeviceData::SetModifiedAll(bool flag)
 bool CCoreDeviceData::ClampValues()
 {
     bool changed = Config.ClampValues();
-    if (Presets.CurrentIndex > Presets.FactoryCount + Presets.UserCount || Presets.CurrentIndex < 0) {
+    const int64_t inUse = static_cast<int64_t>(Presets.FactoryCount) + Presets.UserCount;
+    if (Presets.CurrentIndex > inUse || Presets.CurrentIndex < 0) {
         Presets.CurrentIndex = 0;
         changed = true;
     }
@@ -233,12 +240,12 @@ wxString CCoreDeviceData::GetCurrentPresetLabel() const
     const int n = Config.CfgPresetNumber.value;
     wxString name = EntryName(Presets, n);
     StripBlanks(name);
-    return wxString::Format("%2d", n + 1) + " - " + name;
+    return PresetNumberText(n) + " - " + name;
 }
 
 wxString CCoreDeviceData::GetCurrentPresetTitle() const
 {
-    return wxString::Format("%2d", Config.CfgPresetNumber.value + 1) + "-" +
+    return PresetNumberText(Config.CfgPresetNumber.value) + "-" +
            (Config.CfgUserPreset.value != 0 ? "U" : "F") + (PresetModified.value == 1 ? "*" : " ") + "-" +
            GetPresetNameTrimmed();
 }
@@ -247,7 +254,7 @@ wxString CCoreDeviceData::GetPresetTitle(int n) const
 {
     wxString name = EntryName(Presets, n);
     TrimTrailingBlanks(name);
-    return wxString::Format("%2d", n + 1) + "-" + (n < Presets.FactoryCount ? "F" : "U") + "-" + name;
+    return PresetNumberText(n) + "-" + (n < Presets.FactoryCount ? "F" : "U") + "-" + name;
 }
 
 wxString CCoreDeviceData::GetOverloadText(int, int) const
