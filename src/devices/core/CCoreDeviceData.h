@@ -85,6 +85,15 @@ public:
     bool IsUploadComplete(int kind, int step) const override;
     void ImportPreset(wxInputStream& in, int unused1, int unused2, int unused3) override;
     void DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell) override;
+    // A message of channel 0, block 2 (device registers) or 3 (power protection).
+    void ApplyRegisterMessage(const sonvia::RegisterMessage& msg);
+    void SendGroupMessage(const uint8_t* message, sonvia::NodeServices& node) override;
+    // One array edit applied to the node's live data and written to the device.
+    void SendMemberMessage(const uint8_t* message, sonvia::NodeServices& node);
+    void DecodeStatusWord(std::span<const uint32_t> words) override;
+    int LoadPresetLegacy(wxInputStream& in, int magic, int unused) override;
+    void DownloadConfig(int nickname, sonvia::ShellServices& shell) override;
+    void RequestDump(int nickname, sonvia::ShellServices& shell) override;
     void StorePreset(int nickname, int index, const uint8_t* name) override;
     void RecallPreset(int nickname, int index) override;
     void UnpackStatus(std::span<const uint8_t> record) override;
@@ -110,5 +119,8 @@ protected:
     SharedFields GetSharedFields() override;
 
 private:
+    // Name and status of preset-table entry `index` become the current preset's.
+    void TakeCurrentEntry(int index);
+
     wxDECLARE_DYNAMIC_CLASS(CCoreDeviceData);
 };

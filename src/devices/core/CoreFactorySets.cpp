@@ -26,8 +26,9 @@ public:
         const CCoreinputch inputs[2] = {input, input};
         const CCoreoutputch out1 = Output(tree.Block("out1"));
         const CCoreoutputch outputs[2] = {out1, m_spec.outputs > 1 ? Output(tree.Block("out2")) : out1};
-        device.Set(Config(tree.Block("cfg")), PresetTable(), m_spec.inputs, m_spec.outputs, Name(dev.Param("PresetName")),
-                   dev.Data("PresetModified"), dev.Data("PresetKind"), inputs, outputs, Power(tree.Block("pwr")));
+        device.Set(Config(tree.Block("cfg")), PresetTable(), m_spec.inputs, m_spec.outputs,
+                   Name(dev.Param("PresetName")), dev.Data("PresetModified"), dev.Data("PresetKind"), inputs, outputs,
+                   Power(tree.Block("pwr")));
     }
 
 private:
