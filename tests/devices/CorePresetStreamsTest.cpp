@@ -337,11 +337,17 @@ TEST(CorePresetOperations, StoreAndRecall)
     EXPECT_EQ(d.Config.CfgUserPreset.value, 1);
     EXPECT_EQ(d.GetName(), "My preset   ");
 
+    d.SetPresetIndex(7);
+    EXPECT_EQ(d.Presets.CurrentIndex, 7);
+    EXPECT_EQ(d.Config.CfgPresetNumber.value, 7);
+    EXPECT_EQ(d.GetName(), "My preset   ");
+
     // Indices outside the table are refused.
     const auto before = Stream(d);
     d.StorePreset(9, 32, name);
     d.StorePreset(9, -1, name);
     d.RecallPreset(9, 40);
+    d.SetPresetIndex(32);
     EXPECT_EQ(Stream(d), before);
 }
 

@@ -96,6 +96,7 @@ public:
     void RequestDump(int nickname, sonvia::ShellServices& shell) override;
     void StorePreset(int nickname, int index, const uint8_t* name) override;
     void RecallPreset(int nickname, int index) override;
+    void SetPresetIndex(int index) override;
     void UnpackStatus(std::span<const uint8_t> record) override;
     void PackConfig(std::span<uint8_t> record) override;
     void PackSetupImage(std::span<uint8_t> image) override;

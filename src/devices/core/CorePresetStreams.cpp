@@ -225,6 +225,14 @@ void CCoreDeviceData::RecallPreset(int, int index)
     TakeCurrentEntry(index);
 }
 
+void CCoreDeviceData::SetPresetIndex(int index)
+{
+    if (!CCoreprst::IsEntry(index))
+        return;
+    Config.CfgPresetNumber.value = index;
+    Presets.CurrentIndex = index;
+}
+
 void CCoreDeviceData::TakeCurrentEntry(int index)
 {
     const CSinglePrst& entry = Presets.Entries[index];
