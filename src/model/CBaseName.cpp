@@ -34,6 +34,26 @@ void ReadNameCells(LeReader& r, uint8_t (&cells)[kNameLength])
         c = ReadCell(r);
 }
 
+void SaveNameRecord(wxOutputStream& out, const CVscpInfo& vscp, const CGlobalInfo& global,
+                    const uint8_t (&cells)[kNameLength], int32_t length)
+{
+    vscp.Save(out);
+    global.Save(out);
+    LeWriter w(out);
+    WriteNameCells(w, cells);
+    w.I32(length);
+}
+
+void LoadNameRecord(wxInputStream& in, CVscpInfo& vscp, CGlobalInfo& global, uint8_t (&cells)[kNameLength],
+                    int32_t& length)
+{
+    vscp.Load(in);
+    global.Load(in);
+    LeReader r(in);
+    ReadNameCells(r, cells);
+    length = ClampNameLength(r.I32());
+}
+
 } // namespace sonvia
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseName, wxObject);
@@ -69,18 +89,10 @@ wxString CBaseName::GetName() const
 
 void CBaseName::Save(wxOutputStream& out) const
 {
-    VscpInfo.Save(out);
-    GlobalInfo.Save(out);
-    sonvia::LeWriter w(out);
-    sonvia::WriteNameCells(w, text);
-    w.I32(length);
+    sonvia::SaveNameRecord(out, VscpInfo, GlobalInfo, text, length);
 }
 
 void CBaseName::Load(wxInputStream& in)
 {
-    VscpInfo.Load(in);
-    GlobalInfo.Load(in);
-    sonvia::LeReader r(in);
-    sonvia::ReadNameCells(r, text);
-    length = sonvia::ClampNameLength(r.I32());
+    sonvia::LoadNameRecord(in, VscpInfo, GlobalInfo, text, length);
 }

@@ -21,6 +21,13 @@ wxString DecodeName(const uint8_t (&cells)[kNameLength]);
 void WriteNameCells(LeWriter& w, const uint8_t (&cells)[kNameLength]);
 void ReadNameCells(LeReader& r, uint8_t (&cells)[kNameLength]);
 
+// The 95-byte form of a name or a password: address, limits, 12 character cells, length
+// (a loaded length is clamped into 0..12).
+void SaveNameRecord(wxOutputStream& out, const CVscpInfo& vscp, const CGlobalInfo& global,
+                    const uint8_t (&cells)[kNameLength], int32_t length);
+void LoadNameRecord(wxInputStream& in, CVscpInfo& vscp, CGlobalInfo& global, uint8_t (&cells)[kNameLength],
+                    int32_t& length);
+
 // A stored text length is trusted only within 0..12.
 inline int32_t ClampNameLength(int32_t length)
 {

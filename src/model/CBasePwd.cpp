@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "util/LeStream.h"
-
 wxIMPLEMENT_DYNAMIC_CLASS(CBasePwd, wxObject);
 
 CBasePwd::CBasePwd(const CVscpInfo& vscp, const CGlobalInfo& global) : VscpInfo(vscp), GlobalInfo(global)
@@ -21,18 +19,10 @@ void CBasePwd::Copy(const CBasePwd& other)
 
 void CBasePwd::Save(wxOutputStream& out) const
 {
-    VscpInfo.Save(out);
-    GlobalInfo.Save(out);
-    sonvia::LeWriter w(out);
-    sonvia::WriteNameCells(w, text);
-    w.I32(length);
+    sonvia::SaveNameRecord(out, VscpInfo, GlobalInfo, text, length);
 }
 
 void CBasePwd::Load(wxInputStream& in)
 {
-    VscpInfo.Load(in);
-    GlobalInfo.Load(in);
-    sonvia::LeReader r(in);
-    sonvia::ReadNameCells(r, text);
-    length = sonvia::ClampNameLength(r.I32());
+    sonvia::LoadNameRecord(in, VscpInfo, GlobalInfo, text, length);
 }

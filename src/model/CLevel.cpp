@@ -2,12 +2,21 @@
 
 #include <wx/txtstrm.h>
 
-#include "util/Bits.h"
+#include <array>
 
-using sonvia::PackInto;
-using sonvia::UnpackBits;
+#include "model/BlockFields.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLevel, wxObject);
+
+namespace {
+// Member order; one byte a register, the fields of the channel's level word.
+constexpr std::array<sonvia::ParamField<CLevel>, 4> kFields{{
+    {&CLevel::Gain, 0, 1, 0, 0, 8},
+    {&CLevel::Level, 1, 1, 0, 8, 8},
+    {&CLevel::Mute, 2, 1, 0, 16, 2},
+    {&CLevel::Pol, 3, 1, 0, 18, 2},
+}};
+} // namespace
 
 CLevel::CLevel(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& gain, const CBaseData& level,
                const CBaseData& mute, const CBaseData& pol)
@@ -33,42 +42,27 @@ void CLevel::Copy(const CLevel& other)
 
 void CLevel::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    sonvia::SetModifiedAll(flag, Gain, Level, Mute, Pol);
+    sonvia::SetBlockModified(*this, kFields, flag);
 }
 
 void CLevel::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Gain.Save(out);
-    Level.Save(out);
-    Mute.Save(out);
-    Pol.Save(out);
+    sonvia::SaveBlock(*this, kFields, out);
 }
 
 void CLevel::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    Gain.Load(in);
-    Level.Load(in);
-    Mute.Load(in);
-    Pol.Load(in);
+    sonvia::LoadBlock(*this, kFields, in);
 }
 
 void CLevel::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
-    switch (msg.Reg()) {
-    case 0: Gain.value = msg.Byte(); break;
-    case 1: Level.value = msg.Byte(); break;
-    case 2: Mute.value = msg.Byte(); break;
-    case 3: Pol.value = msg.Byte(); break;
-    default: break;
-    }
+    sonvia::ApplyParam<CLevel>(*this, kFields, msg.Reg(), msg);
 }
 
 bool CLevel::ClampValues()
 {
-    return sonvia::ClampAll(Gain, Level, Mute, Pol);
+    return sonvia::ClampParams<CLevel>(*this, kFields);
 }
 
 void CLevel::ExportSource(wxTextOutputStream& out, int mode) const
@@ -84,16 +78,10 @@ void CLevel::ExportSource(wxTextOutputStream& out, int mode) const
 
 void CLevel::PackWord(uint32_t& word) const
 {
-    PackInto(word, 0, 8, Gain.value);
-    PackInto(word, 8, 8, Level.value);
-    PackInto(word, 16, 2, Mute.value);
-    PackInto(word, 18, 2, Pol.value);
+    sonvia::PackParams<CLevel>(*this, kFields, &word);
 }
 
 void CLevel::UnpackWord(uint32_t word)
 {
-    Gain.value = static_cast<int32_t>(UnpackBits(word, 0, 8));
-    Level.value = static_cast<int32_t>(UnpackBits(word, 8, 8));
-    Mute.value = static_cast<int32_t>(UnpackBits(word, 16, 2));
-    Pol.value = static_cast<int32_t>(UnpackBits(word, 18, 2));
+    sonvia::UnpackParams<CLevel>(*this, kFields, &word);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+// Predicates and tables keyed by the device type code; every code outside a listed set,
+// negative ones included, gets the "otherwise" answer.
+
+// Types whose heartbeats may create a node.
+bool IsAcceptedDeviceType(int type);
+// Loudspeakers of both lines (their delays run at 96 kHz).
+bool IsLoudspeakerType(int type);
+bool IsLayoutVariantType(int type);
+bool IsTypeBelow10(int type);
+// Cabinet layout of a type: 0 to 4, -1 for none.
+int GetCabinetKind(int type);
+// Unit of the supply reading: 1 percent, 2 volt, 0 none.
+int GetThresholdUnitKind(int type);
+// Where the application part of a firmware image starts.
+int GetFirmwareImageOffset(int type);
+// Preset kinds whose edit controls are enabled.
+bool IsCode3Or11Or12(int kind);
+
+// Whether a whole-device preset file with this header may be read.
+bool IsValidDataFileVersion(int32_t version, int32_t magic);
+
+// Text helpers for 12-character names; a blank is U+0020 only.
+void StripBlanks(wxString& text);
+void TrimTrailingBlanks(wxString& text);
+wxString PadName12(const wxString& text);
+
+// The program's release as "major.minor.tenths".
+wxString GetReleaseText();

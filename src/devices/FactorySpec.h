@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/CBaseData.h"
+#include "model/CGraphInfo.h"
+
+// The factory parameter sets are written as data: tables of parameter rows grouped
+// into a tree of named blocks, and tables of differences applied to such a tree by
+// path. The device-data classes are then built from the finished tree.
+namespace sonvia {
+
+// One parameter row: register inside its page, byte count, kind, the visible and
+// editable flags, limits, default and the reserved limits field.
+struct ParamRow {
+    const char* name;
+    int reg;
+    int size;
+    int kind;
+    int visible;
+    int editable;
+    int min;
+    int max;
+    int value;
+    int reserved = 0;
+};
+
+struct ParamSpec {
+    std::string name;
+    CBaseData data;
+    std::string text;  // the twelve characters of a name parameter
+};
+
+struct BlockSpec {
+    std::string name;
+    CGlobalInfo head;
+    CGraphInfo graph;
+    std::vector<ParamSpec> params;
+    std::vector<BlockSpec> blocks;
+
+    // Lookups by name; a missing name is a fault of the tables and throws.
+    const ParamSpec& Param(const std::string& n) const;
+    const BlockSpec& Block(const std::string& n) const;
+    const CBaseData& Data(const std::string& n) const { return Param(n).data; }
+
+    // Number of parameters in the whole tree.
+    int CountParams() const;
+};
+
+// Block header: modified 1, the given kind and flags, limits 0.
+CGlobalInfo Header(int kind, int visible = 1, int editable = 1);
+
+// A block of the given rows on one register page; registers are offset by regBase.
+BlockSpec MakeBlock(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
+                    const std::vector<ParamRow>& rows, int regBase = 0);
+
+// A difference: the path names blocks and parameters by their names, separated by
+// ".", where a segment ending in "*" matches every name with that prefix. The last
+// segment may name a block (its header changes) or a parameter.
+enum class Field { Kind, Flags, Range, Value, Stage, Text };
+
+struct Patch {
+    const char* path;
+    Field field;
+    int a = 0;  // kind, visible, min, value or stage
+    int b = 0;  // editable or max
+    const char* text = nullptr;
+};
+
+// Applies every patch in order; a patch that matches nothing throws.
+void ApplyPatches(BlockSpec& tree, const std::vector<Patch>& patches);
+
+} // namespace sonvia

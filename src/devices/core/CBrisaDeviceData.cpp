@@ -1,0 +1,10 @@
+#include "devices/core/CBrisaDeviceData.h"
+
+#include "devices/core/CoreFactorySets.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CBrisaDeviceData, CCoreDeviceData);
+
+void CBrisaDeviceData::LoadFactoryDefaults(int type, bool modified, int)
+{
+    sonvia::LoadCoreFactorySet(*this, sonvia::BrisaSetForType(type), type, modified);
+}

@@ -1,0 +1,87 @@
+#include "devices/core/CCoreprst.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "util/LeStream.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CCoreprst, wxObject);
+
+void PresetNameRecord::Read(const uint8_t* record, CSinglePrst& entry)
+{
+    std::memcpy(entry.name, record, sizeof entry.name);
+    entry.status = record[kNibbleOffset] & 0x0F;
+    entry.kind = record[kNibbleOffset] >> 4;
+}
+
+void PresetNameRecord::ReadList(std::span<const uint8_t> records, CSinglePrst* first, int count)
+{
+    const int available = static_cast<int>(records.size() / kSize);
+    for (int i = 0; i < std::min(count, available); ++i)
+        Read(records.data() + kSize * i, first[i]);
+}
+
+CCoreprst::CCoreprst(int32_t, int32_t, int32_t, const CSinglePrst* entries)
+    : FactoryCount(kFactoryEntries), UserCount(kUserEntries), CurrentIndex(0)
+{
+    for (int i = 0; i < kEntryCount; ++i)
+        Entries[i] = entries[i];
+}
+
+void CCoreprst::Copy(const CCoreprst& other)
+{
+    FactoryCount = other.FactoryCount;
+    UserCount = other.UserCount;
+    CurrentIndex = other.CurrentIndex;
+    for (int i = 0; i < kEntryCount; ++i)
+        Entries[i] = other.Entries[i];
+}
+
+bool CCoreprst::HasValidCounts() const
+{
+    return FactoryCount >= 0 && UserCount >= 0 && FactoryCount <= kEntryCount &&
+           UserCount <= kEntryCount - FactoryCount && IsEntry(CurrentIndex);
+}
+
+void CCoreprst::Save(wxOutputStream& out) const
+{
+    sonvia::LeWriter w(out);
+    w.I32(FactoryCount);
+    w.I32(UserCount);
+    w.I32(CurrentIndex);
+    for (const CSinglePrst& e : Entries)
+        e.Save(out);
+}
+
+bool CCoreprst::Load(wxInputStream& in)
+{
+    sonvia::LeReader r(in);
+    CCoreprst read;
+    read.FactoryCount = r.I32();
+    read.UserCount = r.I32();
+    read.CurrentIndex = r.I32();
+    for (CSinglePrst& e : read.Entries) {
+        e.status = r.I32();
+        e.kind = r.I32();
+        sonvia::ReadNameCells(r, e.name);
+    }
+    if (!r.Ok() || !read.HasValidCounts())
+        return false;
+    Copy(read);
+    return true;
+}
+
+void CCoreprst::SetUserNames(std::span<const uint8_t> records)
+{
+    if (FactoryCount < 0 || FactoryCount >= kEntryCount || UserCount <= 0)
+        return;
+    const int count = std::min({UserCount, kUserEntries, kEntryCount - FactoryCount});
+    PresetNameRecord::ReadList(records, Entries + FactoryCount, count);
+}
+
+void CCoreprst::SetFactoryNames(std::span<const uint8_t> records)
+{
+    if (FactoryCount <= 0)
+        return;
+    PresetNameRecord::ReadList(records, Entries, std::min(FactoryCount, kFactoryEntries));
+}

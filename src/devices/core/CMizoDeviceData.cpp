@@ -1,0 +1,10 @@
+#include "devices/core/CMizoDeviceData.h"
+
+#include "devices/core/CoreFactorySets.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CMizoDeviceData, CCoreDeviceData);
+
+void CMizoDeviceData::LoadFactoryDefaults(int type, bool modified, int)
+{
+    sonvia::LoadCoreFactorySet(*this, sonvia::MizoSetForType(type), type, modified);
+}

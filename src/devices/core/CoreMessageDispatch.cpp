@@ -1,0 +1,156 @@
+#include "devices/core/CCoreDeviceData.h"
+
+#include "devices/NetworkServices.h"
+#include "devices/NodeServices.h"
+#include "devices/ShellServices.h"
+#include "util/Bits.h"
+
+using sonvia::RegisterMessage;
+using sonvia::UnpackBits;
+
+namespace {
+
+// Channels of the parameter message (register page, high byte).
+constexpr int kDeviceChannel = 0;
+constexpr int kInputChannel = 1;
+constexpr int kFirstOutputChannel = 17;
+constexpr int kSecondOutputChannel = 18;
+constexpr int kPresetRecalled = 37;
+constexpr int kPresetStored = 38;
+
+// Blocks of channel 0.
+constexpr int kConfigBlock = 1;
+constexpr int kDeviceRegisterBlock = 2;
+constexpr int kPowerBlock = 3;
+
+// Device registers.
+constexpr int kPresetModifiedReg = 12;
+constexpr int kPresetKindReg = 13;
+
+// A parameter message of the panels: page high, page low, register, byte count n,
+// then n value bytes.
+constexpr int kMaxValueBytes = 4;
+
+void SetReading(CVum& meter, uint32_t word, int pos)
+{
+    meter.Reading.value = static_cast<int32_t>(UnpackBits(word, pos, 5));
+}
+
+} // namespace
+
+void CCoreDeviceData::DispatchMessage(const RegisterMessage& msg, int nickname, sonvia::ShellServices& shell)
+{
+    switch (msg.Channel()) {
+    case kDeviceChannel:
+        if (msg.Block() == kConfigBlock)
+            Config.ApplyMessage(msg);
+        else if (msg.Block() == kDeviceRegisterBlock || msg.Block() == kPowerBlock)
+            ApplyRegisterMessage(msg);
+        break;
+    case kInputChannel: Inputs[0].ApplyMessage(msg); break;
+    case kFirstOutputChannel: Outputs[0].ApplyMessage(msg); break;
+    case kSecondOutputChannel: Outputs[1].ApplyMessage(msg); break;
+    case kPresetRecalled:
+    case kPresetStored: RequestDump(nickname, shell); break;
+    default: break;
+    }
+}
+
+void CCoreDeviceData::ApplyRegisterMessage(const RegisterMessage& msg)
+{
+    const int reg = msg.Reg();
+    if (msg.Block() == kPowerBlock) {
+        if (CBaseData* p = PwrProtect.Param(reg))
+            p->value = msg.Byte();
+        return;
+    }
+    if (msg.Block() != kDeviceRegisterBlock)
+        return;
+    switch (reg) {
+    case 0:
+    case 4:
+    case 8:
+        NameWords[reg / 4] = static_cast<uint32_t>(msg.Word());
+        if (reg == 8) {
+            // Each word carries its four characters from the least significant byte up.
+            uint8_t chars[sonvia::kNameLength];
+            for (int i = 0; i < sonvia::kNameLength; ++i)
+                chars[i] = static_cast<uint8_t>(NameWords[i / 4] >> (8 * (i % 4)));
+            SetNameChars(chars);
+        }
+        break;
+    case kPresetModifiedReg: PresetModified.value = msg.Byte(); break;
+    case kPresetKindReg: SetPresetKind(msg.Byte()); break;
+    default: break;
+    }
+}
+
+void CCoreDeviceData::SendGroupMessage(const uint8_t* message, sonvia::NodeServices& node)
+{
+    if (message[0] == kInputChannel)
+        SendMemberMessage(message, node);
+}
+
+void CCoreDeviceData::SendMemberMessage(const uint8_t* message, sonvia::NodeServices& node)
+{
+    const int n = message[3];
+    if (n < 1 || n > kMaxValueBytes)
+        return;
+    const int nickname = node.GetNickname();
+    RegisterMessage msg;
+    msg.data[0] = static_cast<uint8_t>(nickname);
+    msg.data[1] = message[0];
+    msg.data[2] = message[1];
+    msg.data[3] = message[2];
+    for (int i = 0; i < n; ++i)
+        msg.data[4 + i] = message[4 + i];
+    sonvia::ShellServices& shell = node.GetShell();
+    if (CDeviceData* live = node.GetLiveData())
+        live->DispatchMessage(msg, nickname, shell);
+    const auto value = static_cast<int32_t>(sonvia::GetBe(message + 4, n));
+    node.RefreshEditorIfShown(nickname, message[0], message[1], message[2], 1);
+    shell.GetNetwork().WriteParameter(nickname, message[0], message[1], message[2], value, n);
+}
+
+void CCoreDeviceData::DecodeStatusWord(std::span<const uint32_t> words)
+{
+    if (words.empty())
+        return;
+    const uint32_t w = words[0];
+    Config.CfgSupply.value = static_cast<int32_t>(UnpackBits(w, 0, 4));
+    Config.CfgAmpTemp.value = static_cast<int32_t>(UnpackBits(w, 4, 4));
+    Config.CfgOverload.value = static_cast<int32_t>(UnpackBits(w, 8, 1));
+    Config.CfgPwrProt.value = static_cast<int32_t>(UnpackBits(w, 9, 2));
+}
+
+void CCoreDeviceData::DecodeMeters(std::span<const uint32_t> words)
+{
+    if (words.size() < 2)
+        return;
+    const uint32_t w0 = words[0];
+    const uint32_t w1 = words[1];
+    SetReading(Inputs[0].Vum, w0, 0);
+    SetReading(Inputs[1].Vum, w0, 5);
+    SetReading(Outputs[0].Vum, w0, 10);
+    SetReading(Outputs[1].Vum, w0, 15);
+    SetReading(Inputs[0].Comp.Vum, w0, 20);
+    SetReading(Inputs[1].Comp.Vum, w0, 25);
+    SetReading(Outputs[0].Comp.Vum, w1, 0);
+    SetReading(Outputs[1].Comp.Vum, w1, 5);
+    const auto gain = static_cast<int32_t>(UnpackBits(w1, 10, 8));
+    Inputs[0].Level.Gain.value = gain;
+    Inputs[1].Level.Gain.value = gain;
+}
+
+void CCoreDeviceData::DecodeMeters3(std::span<const uint32_t> words)
+{
+    if (words.size() < kMaxChannels)
+        return;
+    for (int i = 0; i < kMaxChannels; ++i) {
+        auto& bands = Inputs[i].DynamicEq.Bands;
+        for (size_t b = 0; b < bands.size(); ++b) {
+            SetReading(bands[b].InputVum, words[i], static_cast<int>(10 * b));
+            SetReading(bands[b].GainVum, words[i], static_cast<int>(10 * b + 5));
+        }
+    }
+}

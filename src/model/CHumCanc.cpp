@@ -1,0 +1,3 @@
+#include "model/CHumCanc.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CHumCanc, wxObject);

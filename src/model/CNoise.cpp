@@ -1,0 +1,3 @@
+#include "model/CNoise.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CNoise, wxObject);

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "devices/core/CoreFactoryTables.h"
+
+using sonvia::BlockSpec;
+using sonvia::CoreFactorySpec;
+using sonvia::CoreSet;
+using sonvia::ParamSpec;
+
+namespace {
+
+const CoreSet kAllSets[] = {CoreSet::Set1,     CoreSet::Set2,         CoreSet::Set3,
+                            CoreSet::CoreDemo, CoreSet::Line2Virtual, CoreSet::Line2Demo};
+
+// Resolves "in.level.Gain" style paths in a set's tree.
+const CBaseData& At(CoreSet set, const std::string& path)
+{
+    const BlockSpec* node = &CoreFactorySpec(set).tree;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = path.find('.', start);
+        std::string seg = path.substr(start, dot - start);
+        if (dot == std::string::npos)
+            return node->Data(seg);
+        node = &node->Block(seg);
+        start = dot + 1;
+    }
+}
+
+const BlockSpec& BlockAt(CoreSet set, const std::string& path)
+{
+    const BlockSpec* node = &CoreFactorySpec(set).tree;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = path.find('.', start);
+        node = &node->Block(path.substr(start, dot - start));
+        if (dot == std::string::npos)
+            return *node;
+        start = dot + 1;
+    }
+}
+
+struct Row {
+    const char* path;
+    int page, reg, size, kind, visible, editable, min, max, value;
+};
+
+void ExpectRow(CoreSet set, const Row& r)
+{
+    SCOPED_TRACE(r.path);
+    const CBaseData& d = At(set, r.path);
+    EXPECT_EQ(d.VscpInfo.page, r.page);
+    EXPECT_EQ(d.VscpInfo.reg, r.reg);
+    EXPECT_EQ(d.VscpInfo.size, r.size);
+    EXPECT_EQ(d.GlobalInfo.kind, r.kind);
+    EXPECT_EQ(d.GlobalInfo.visible, r.visible);
+    EXPECT_EQ(d.GlobalInfo.editable, r.editable);
+    EXPECT_EQ(d.GlobalInfo.min, r.min);
+    EXPECT_EQ(d.GlobalInfo.max, r.max);
+    EXPECT_EQ(d.value, r.value);
+}
+
+void ForEachParam(const BlockSpec& b, const std::function<void(const std::string&, const ParamSpec&)>& f,
+                  const std::string& prefix = "")
+{
+    for (const auto& p : b.params)
+        f(prefix + p.name, p);
+    for (const auto& c : b.blocks)
+        ForEachParam(c, f, prefix + c.name + ".");
+}
+
+} // namespace
+
+// Rows written out from the register map of set 1.
+TEST(CoreFactoryTables, Set1RegisterMap)
+{
+    const Row rows[] = {
+        {"in.level.Gain", 0x0100, 0, 1, 2, 0, 0, 0, 150, 150},
+        {"in.level.Level", 0x0100, 1, 1, 2, 1, 1, 0, 180, 150},
+        {"out1.level.Level", 0x1100, 1, 1, 3, 1, 1, 15, 45, 30},
+        {"out2.level.Level", 0x1200, 1, 1, 3, 1, 1, 15, 45, 30},
+        {"out1.level.Pol", 0x1100, 3, 1, 9, 0, 1, 0, 1, 0},
+        {"out2.level.Pol", 0x1200, 3, 1, 9, 0, 0, 0, 1, 0},
+        {"in.delay.Dly", 0x0102, 0, 4, 2, 1, 1, 0, 57600, 0},
+        {"out1.delay.Dly", 0x1102, 0, 4, 9, 1, 1, 0, 19200, 0},
+        {"out2.delay.DUnit", 0x1202, 4, 1, 9, 1, 1, 0, 6, 2},
+        {"in.delay.TUnit", 0x0102, 6, 1, 2, 1, 1, 0, 2, 0},
+        {"out2.delay.MaxDly", 0x1202, 8, 4, 9, 1, 1, 0, 0, 0},
+        {"in.routing.Routing", 0x0101, 0, 1, 13, 1, 1, 0, 0, 0},
+        {"out1.meter.VumParam2", 0x1103, 2, 1, 13, 1, 1, 0, 0, 0},
+        {"in.comp.MaxThresh", 0x0106, 4, 1, 2, 0, 1, 45, 220, 150},
+        {"in.comp.Thresh", 0x0106, 5, 1, 2, 0, 0, 0, 45, 45},
+        {"out1.comp.Thresh", 0x1106, 5, 1, 3, 0, 1, 0, 45, 45},
+        {"out2.comp.MaxThresh", 0x1206, 4, 1, 9, 0, 1, 45, 220, 125},
+        {"out1.comp.Limiter", 0x1106, 3, 1, 9, 0, 1, 0, 0, 0},
+        {"in.comp.meter.VumParam2", 0x0106, 9, 1, 13, 1, 1, 0, 0, 0},
+        {"in.seq.b0.Freq", 0x0108, 3, 1, 2, 1, 1, 0, 220, 120},
+        {"in.seq.b2.Gain", 0x0108, 13, 1, 2, 1, 1, 0, 152, 76},
+        {"out1.seq.b4.Slope", 0x1108, 29, 1, 9, 1, 1, 0, 12, 12},
+        {"out2.seq.b4.Slope", 0x1208, 29, 1, 9, 1, 1, 0, 12, 0},
+        {"in.seq.BankParam1", 0x0108, 42, 1, 1, 1, 1, 0, 0, 0},
+        {"out2.seq.BankParam2", 0x1208, 43, 1, 9, 1, 1, 0, 0, 0},
+        {"in.deq.b2.Inv", 0x0109, 42, 1, 2, 1, 1, 0, 1, 0},
+        {"in.deq.b1.Side", 0x0109, 24, 1, 2, 1, 1, 0, 1, 0},
+        {"in.deq.b0.Gain", 0x0109, 1, 1, 2, 1, 1, 1, 151, 76},
+        {"in.deq.b1.Freq", 0x0109, 20, 1, 2, 1, 1, 0, 221, 120},
+        {"in.deq.b2.gainmeter.VumParam2", 0x0109, 50, 1, 2, 1, 1, 0, 0, 0},
+        {"in.deq.BlockParam2", 0x0109, 52, 1, 2, 1, 1, 0, 0, 0},
+        {"out1.xover.f0.Freq", 0x1107, 1, 1, 9, 1, 1, 18, 120, 120},
+        {"out2.xover.f0.Freq", 0x1207, 1, 1, 9, 1, 1, 0, 220, 120},
+        {"out1.xover.f1.Byp", 0x1107, 5, 1, 9, 1, 1, 0, 1, 1},
+        {"out1.xover.BankParam1", 0, 0, 1, 9, 1, 1, 0, 0, 0},
+        {"cfg.Name", 0x0001, 0, 4, 2, 1, 1, 0, 0, 0},
+        {"cfg.Password", 0x0001, 12, 4, 2, 1, 1, 0, 0, 0},
+        {"cfg.Cfg27", 0x0001, 27, 1, 2, 0, 0, 0, 0, 0},
+        {"cfg.CfgLockLevel", 0x0001, 29, 1, 13, 1, 1, 0, 16, 3},
+        {"cfg.CfgSupply", 0x0001, 34, 1, 13, 1, 1, 0, 16, 0},
+        {"cfg.CfgAirTemp", 0x0001, 41, 1, 2, 1, 1, 0, 90, 50},
+        {"cfg.CfgPresetNumber", 0x0001, 45, 2, 2, 1, 1, 0, 32, 0},
+        {"cfg.CfgDeviceId", 0x0001, 48, 1, 2, 1, 1, 0, 255, 0},
+        {"dev.PresetName", 0x0002, 0, 4, 13, 1, 1, 0, 0, 0},
+        {"dev.PresetKind", 0x0002, 13, 1, 13, 1, 1, 0, 16, 3},
+        {"pwr.Reduction1", 0x0003, 3, 1, 13, 1, 1, 1, 150, 150},
+        {"pwr.MaxCntr0", 0x0003, 4, 1, 13, 1, 1, 1, 100, 10},
+        {"pwr.Byp1", 0x0003, 7, 1, 13, 1, 1, 1, 1, 1},
+    };
+    for (const Row& r : rows)
+        ExpectRow(CoreSet::Set1, r);
+    EXPECT_EQ(At(CoreSet::Set1, "out1.comp.Atk").GlobalInfo.reserved, 100);
+    EXPECT_EQ(At(CoreSet::Set1, "in.comp.Atk").GlobalInfo.reserved, 0);
+    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("cfg").Param("Name").text, "-----       ");
+    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("dev").Param("PresetName").text, "------------");
+}
+
+TEST(CoreFactoryTables, BlockHeaders)
+{
+    struct Head {
+        const char* path;
+        int kind, visible, editable, channel, stage, index;
+    };
+    const Head heads[] = {
+        {"in", 1, 1, 1, 0, 0, 0},         {"in.meter", 13, 1, 1, 0, 2, 0},
+        {"in.comp.meter", 13, 1, 1, 0, 3, 0}, {"in.seq.b3", 2, 1, 1, 0, 4, 3},
+        {"in.deq.b2", 2, 1, 1, 0, 5, 2},  {"in.deq.b2.inmeter", 2, 1, 1, 0, 5, 0},
+        {"in.delay", 2, 1, 1, 0, 6, 0},   {"out1", 13, 1, 1, 128, 0, 0},
+        {"out2.routing", 13, 0, 1, 129, 0, 0}, {"out2.delay", 9, 0, 1, 129, 0, 0},
+        {"out1.xover.f1", 9, 1, 1, 128, 1, 1}, {"out2.level", 1, 1, 1, 129, 4, 0},
+        {"out1.comp", 1, 1, 1, 128, 5, 0}, {"cfg", 2, 1, 1, 256, 0, 0},
+        {"pwr", 13, 1, 1, 256, 0, 0},
+    };
+    for (const Head& h : heads) {
+        SCOPED_TRACE(h.path);
+        const BlockSpec& b = BlockAt(CoreSet::Set1, h.path);
+        EXPECT_EQ(b.head.kind, h.kind);
+        EXPECT_EQ(b.head.visible, h.visible);
+        EXPECT_EQ(b.head.editable, h.editable);
+        EXPECT_EQ(b.head.max, 0);
+        EXPECT_EQ(b.graph, CGraphInfo(0, h.channel, h.stage, h.index));
+    }
+}
+
+TEST(CoreFactoryTables, DescriptorCounts)
+{
+    auto count = [](CoreSet set) {
+        const auto& s = CoreFactorySpec(set);
+        int n = 0;
+        for (const char* dev : {"cfg", "dev", "pwr"})
+            n += s.tree.Block(dev).CountParams();
+        n += s.inputs * s.tree.Block("in").CountParams();
+        for (int o = 0; o < s.outputs; ++o)
+            n += s.tree.Block("out" + std::to_string(o + 1)).CountParams();
+        return n;
+    };
+    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("in").CountParams(), 106);
+    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("out2").CountParams(), 64);
+    EXPECT_EQ(count(CoreSet::Set1), 270);
+    EXPECT_EQ(count(CoreSet::Set2), 270);
+    EXPECT_EQ(count(CoreSet::Set3), 312);
+}
+
+TEST(CoreFactoryTables, RegistersAreDistinctWithinEachPage)
+{
+    for (CoreSet set : kAllSets) {
+        std::set<std::pair<int, int>> seen;
+        ForEachParam(CoreFactorySpec(set).tree, [&](const std::string& path, const ParamSpec& p) {
+            const CVscpInfo& a = p.data.VscpInfo;
+            if (a.page == 0)
+                return;
+            // The second output shares nothing with the first; pages keep them apart.
+            EXPECT_TRUE(seen.insert({a.page, a.reg}).second) << path;
+        });
+    }
+}
+
+TEST(CoreFactoryTables, DefaultsLieInRangeExceptTheFourHeldOnes)
+{
+    const std::map<CoreSet, std::set<std::string>> held = {
+        {CoreSet::Set1, {}},
+        {CoreSet::Set2, {}},
+        {CoreSet::Set3, {}},
+        {CoreSet::CoreDemo, {"dev.PresetKind", "out1.xover.f0.Freq"}},
+        {CoreSet::Line2Virtual, {"dev.PresetKind", "cfg.CfgFwRelease", "out1.xover.f0.Freq"}},
+        {CoreSet::Line2Demo, {"dev.PresetKind", "cfg.CfgFwRelease", "out1.comp.Limiter"}},
+    };
+    for (const auto& [set, names] : held) {
+        const auto& spec = CoreFactorySpec(set);
+        std::set<std::string> outside;
+        ForEachParam(spec.tree, [&](const std::string& path, const ParamSpec& p) {
+            if (path.rfind("out2.", 0) == 0 && spec.outputs < 2)
+                return;
+            const CGlobalInfo& g = p.data.GlobalInfo;
+            if (p.data.value > g.max || p.data.value < g.min)
+                outside.insert(path);
+        });
+        EXPECT_EQ(outside, names);
+    }
+}
+
+TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
+{
+    // Set 2: only output 1's delay.
+    EXPECT_EQ(BlockAt(CoreSet::Set2, "out1.delay").head.kind, 1);
+    EXPECT_EQ(BlockAt(CoreSet::Set2, "out1.delay").head.visible, 1);
+    EXPECT_EQ(At(CoreSet::Set2, "out1.delay.Dly").GlobalInfo.kind, 3);
+    EXPECT_EQ(At(CoreSet::Set2, "out1.delay.Temp").GlobalInfo.kind, 9);
+    EXPECT_EQ(At(CoreSet::Set2, "out2.delay.Dly").GlobalInfo.kind, 9);
+
+    const auto& s3 = CoreFactorySpec(CoreSet::Set3);
+    EXPECT_EQ(s3.inputs, 2);
+    EXPECT_EQ(s3.outputs, 1);
+    ExpectRow(CoreSet::Set3, {"in.routing.Routing", 0x0101, 0, 1, 13, 1, 1, 0, 2, 0});
+    ExpectRow(CoreSet::Set3, {"in.level.Pol", 0x0100, 3, 1, 2, 1, 1, 0, 1, 0});
+    ExpectRow(CoreSet::Set3, {"out1.level.Mute", 0x1100, 2, 1, 9, 0, 1, 0, 1, 0});
+    ExpectRow(CoreSet::Set3, {"out1.xover.f0.Freq", 0x1107, 1, 1, 9, 1, 1, 0, 220, 120});
+    EXPECT_EQ(At(CoreSet::Set3, "in.deq.b1.Rel").value, 7);
+    EXPECT_EQ(At(CoreSet::Set3, "in.deq.b2.Atk").value, 0);
+    EXPECT_EQ(At(CoreSet::Set3, "out1.delay.DUnit").value, 0);
+    EXPECT_EQ(BlockAt(CoreSet::Set3, "in.meter").graph.stage, 1);
+
+    EXPECT_EQ(CoreFactorySpec(CoreSet::CoreDemo).tree.Block("cfg").Param("Name").text, "DEMO        ");
+    EXPECT_EQ(At(CoreSet::CoreDemo, "cfg.CfgGroup").GlobalInfo.max, 31);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "in.comp.Ratio").value, 7);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "in.comp.Ratio").GlobalInfo.visible, 1);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "in.comp.Thresh").GlobalInfo.visible, 0);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "in.seq.BankParam2").GlobalInfo.kind, 2);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out2.seq.b3.Gain").GlobalInfo.min, 1);
+    EXPECT_EQ(BlockAt(CoreSet::CoreDemo, "out1.xover.f0").head.kind, 3);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f0.Byp").GlobalInfo.kind, 3);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f1.Byp").GlobalInfo.kind, 9);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f0.Freq").GlobalInfo.max, 67);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out1.seq.b4.Type").value, 12);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out2.level.Level").GlobalInfo.max, 60);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out2.comp.MaxThresh").value, 150);
+
+    EXPECT_EQ(CoreFactorySpec(CoreSet::Line2Virtual).tree.Block("cfg").Param("Name").text, "VIRTUAL     ");
+    EXPECT_EQ(At(CoreSet::Line2Virtual, "out2.level.Pol").value, 1);
+    EXPECT_EQ(At(CoreSet::Line2Virtual, "out2.comp.MaxThresh").value, 125);
+    EXPECT_EQ(At(CoreSet::Line2Virtual, "in.comp.Ratio").value, 11);
+    EXPECT_EQ(At(CoreSet::Line2Virtual, "out1.seq.b4.Type").value, 0);
+    ForEachParam(CoreFactorySpec(CoreSet::Line2Virtual).tree.Block("cfg"),
+                 [](const std::string& name, const ParamSpec& p) {
+                     if (name == "CfgAirTemp" || name == "CfgAirTempUnit" || name == "Name" || name == "Password")
+                         return;
+                     EXPECT_EQ(p.data.GlobalInfo.max, 0) << name;
+                 });
+
+    const auto& d2 = CoreFactorySpec(CoreSet::Line2Demo);
+    EXPECT_EQ(d2.inputs, 2);
+    EXPECT_EQ(d2.outputs, 1);
+    EXPECT_EQ(d2.tree.Block("cfg").Param("Name").text, "DEMO        ");
+    EXPECT_EQ(At(CoreSet::Line2Demo, "in.routing.Routing").GlobalInfo.max, 0);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "in.seq.b0.Slope").GlobalInfo.max, 19);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "in.seq.b1.Slope").GlobalInfo.max, 12);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "in.seq.BankParam1").GlobalInfo.kind, 1);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "in.deq.b0.Atk").value, 7);
+    EXPECT_EQ(BlockAt(CoreSet::Line2Demo, "out1.xover.f1").head.kind, 3);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "out1.xover.f0.Freq").GlobalInfo.max, 220);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "out1.seq.b1.Flat").value, 1);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "out1.level.Level").GlobalInfo.min, 0);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "out1.comp.Limiter").value, 1);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "cfg.CfgFwRelease").value, 10);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "out1.delay.DUnit").value, 0);
+}
+
+TEST(FactorySpec, PatchThatMatchesNothingIsRefused)
+{
+    sonvia::BlockSpec tree = CoreFactorySpec(CoreSet::Set1).tree;
+    EXPECT_THROW(sonvia::ApplyPatches(tree, {{"in.level.Nothing", sonvia::Field::Value, 1}}), std::logic_error);
+    EXPECT_THROW(sonvia::ApplyPatches(tree, {{"in.level", sonvia::Field::Value, 1}}), std::logic_error);
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "devices/DeviceTypeRegistry.h"
+
+namespace {
+
+DeviceTypeTable LoadedTable()
+{
+    DeviceTypeTable t;
+    t.LoadRegistry();
+    return t;
+}
+
+} // namespace
+
+TEST(DeviceTypeRegistry, RowsAndEnabledTypes)
+{
+    const auto& rows = DeviceTypeRegistry();
+    ASSERT_EQ(rows.size(), 33u);
+    std::set<int> enabled;
+    std::set<int> codes;
+    for (const auto& r : rows) {
+        codes.insert(r.code);
+        if (r.enabled)
+            enabled.insert(r.code);
+    }
+    EXPECT_EQ(codes.size(), 33u);
+    EXPECT_EQ(enabled, (std::set<int>{10, 11, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 45}));
+    EXPECT_EQ(rows[11].code, 32);  // 32 to 41 follow code 10, then 11
+    EXPECT_EQ(rows[21].code, 11);
+    EXPECT_EQ(rows[32].code, 260);
+
+    // Model names are distinct apart from the three reserved slots.
+    std::set<wxString> names;
+    int notUsed = 0;
+    for (const auto& r : rows) {
+        if (r.modelName == "NotUsed") {
+            ++notUsed;
+        } else {
+            EXPECT_TRUE(names.insert(r.modelName).second) << r.modelName;
+        }
+    }
+    EXPECT_EQ(notUsed, 3);
+}
+
+TEST(DeviceTypeRegistry, TableSlotsByCode)
+{
+    const DeviceTypeTable t = LoadedTable();
+    struct Case {
+        int code;
+        bool enabled;
+        const char *data, *print, *shape, *editor;
+    };
+    const Case cases[] = {
+        {0, false, "CMizoDeviceData", "CoreDataPrint", "CMizoShape", ""},
+        {10, true, "CBrisaDeviceData", "CoreDataPrint", "CBrisaShape", "CBrisaEditorNotebook"},
+        {56, false, "CBrisaDeviceData", "CoreDataPrint", "CBrisaShape", "CBrisaEditorNotebook"},
+        {64, false, "CLmDeviceData", "LmDataPrint", "CLmShape", ""},
+        {65, false, "CLmDeviceData", "LmDataPrint", "CLmShape", "CLmxEditorNotebook"},
+        {71, false, "CRuvoDeviceData", "RuvoDataPrint", "CRuvoShape", "CRuvo4EditorNotebook"},
+        {260, false, "", "", "CArrayShape", "CArrayEditorNotebook"},
+        {44, false, "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(t.IsEnabled(c.code), c.enabled);
+        EXPECT_EQ(t.GetDataClassName(c.code), c.data);
+        EXPECT_EQ(t.GetPrintClassName(c.code), c.print);
+        EXPECT_EQ(t.GetShapeClassName(c.code), c.shape);
+        EXPECT_EQ(t.GetEditorClassName(c.code), c.editor);
+    }
+    EXPECT_EQ(t.GetTypeName(44), "");
+    EXPECT_EQ(t.GetTypeName(260), "Group Control");
+}
+
+TEST(DeviceTypeRegistry, CodesOutsideTheTableAreEmptySlots)
+{
+    const DeviceTypeTable t = LoadedTable();
+    for (int code : {-1, 512, 100000, -100000}) {
+        EXPECT_FALSE(t.IsEnabled(code));
+        EXPECT_EQ(t.GetTypeName(code), "");
+        EXPECT_EQ(t.GetDataClassName(code), "");
+        EXPECT_EQ(t.GetEditorClassName(code), "");
+    }
+}
+
+TEST(DeviceTypeRegistry, FindTypeByName)
+{
+    const DeviceTypeTable t = LoadedTable();
+    EXPECT_EQ(t.FindTypeByName("Group Control"), 260);
+    EXPECT_EQ(t.FindTypeByName("NotUsed"), 5);
+    EXPECT_EQ(t.FindTypeByName("group control"), -1);
+    EXPECT_EQ(t.FindTypeByName("Group Control "), -1);
+    EXPECT_EQ(t.FindTypeByName("No such model"), -1);
+    EXPECT_EQ(t.FindTypeByName(""), -1);
+    for (const auto& r : DeviceTypeRegistry()) {
+        if (r.modelName != "NotUsed") {
+            EXPECT_EQ(t.FindTypeByName(r.modelName), r.code);
+        }
+    }
+    EXPECT_EQ(DeviceTypeTable().FindTypeByName("Group Control"), -1);
+}
+
+TEST(DeviceTypeRegistry, DemoListHoldsTheEnabledTypesInDialogOrder)
+{
+    EXPECT_EQ(sonvia::DemoTypeCodes(LoadedTable()),
+              (std::vector<int>{32, 34, 40, 35, 33, 36, 38, 39, 41, 11, 37, 10, 45}));
+    EXPECT_TRUE(sonvia::DemoTypeCodes(DeviceTypeTable()).empty());
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "devices/DeviceHelpers.h"
+
+namespace {
+std::set<int> Range(int lo, int hi)
+{
+    std::set<int> s;
+    for (int i = lo; i <= hi; ++i)
+        s.insert(i);
+    return s;
+}
+std::set<int> Join(std::initializer_list<std::set<int>> parts)
+{
+    std::set<int> s;
+    for (const auto& p : parts)
+        s.insert(p.begin(), p.end());
+    return s;
+}
+} // namespace
+
+// Each predicate is compared over every code from -5 to 520 with the sets written out.
+TEST(DeviceHelpers, TypePredicatesMatchTheirSets)
+{
+    const auto speakers = Join({Range(0, 11), Range(32, 43), {45, 56}});
+    const auto accepted = Join({speakers, {64, 65}, Range(70, 72)});
+    const auto layout = Join({Range(0, 11), Range(32, 39), Range(41, 43), {56}, Range(70, 72)});
+    const auto percent = Join({Range(0, 9), {11}, Range(32, 35), {37}, Range(41, 43), {56, 71, 72}});
+    const std::set<int> volt = {10, 36, 38, 39, 70};
+    for (int t = -5; t <= 520; ++t) {
+        EXPECT_EQ(IsAcceptedDeviceType(t), accepted.count(t) == 1) << t;
+        EXPECT_EQ(IsLoudspeakerType(t), speakers.count(t) == 1) << t;
+        EXPECT_EQ(IsLayoutVariantType(t), layout.count(t) == 1) << t;
+        EXPECT_EQ(IsTypeBelow10(t), t >= 0 && t <= 9) << t;
+        EXPECT_EQ(GetThresholdUnitKind(t), percent.count(t) ? 1 : (volt.count(t) ? 2 : 0)) << t;
+        EXPECT_EQ(GetFirmwareImageOffset(t), (t == 64 || t == 65) ? 0x8000 : 0x6000) << t;
+        EXPECT_EQ(IsCode3Or11Or12(t), t == 3 || t == 11 || t == 12) << t;
+    }
+    EXPECT_FALSE(IsAcceptedDeviceType(66));
+    EXPECT_FALSE(IsAcceptedDeviceType(260));
+}
+
+TEST(DeviceHelpers, CabinetKinds)
+{
+    const struct {
+        int type;
+        int kind;
+    } cases[] = {{0, 1}, {5, 1}, {32, 1}, {34, 1}, {40, 1}, {6, 0}, {9, 0}, {11, 0}, {33, 0}, {35, 0},
+                 {36, 0}, {38, 0}, {39, 0}, {41, 0}, {37, 2}, {42, 2}, {43, 2}, {56, 2}, {10, 3}, {45, 4},
+                 {44, -1}, {12, -1}, {64, -1}, {260, -1}, {-1, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetCabinetKind(c.type), c.kind) << c.type;
+}
+
+TEST(DeviceHelpers, DataFileVersions)
+{
+    const int32_t legacy = 0x010DBB11, current = 0x020ECC22;
+    for (int v : {20000, 20001, 20100, 20101, 20200, 20201, 20300, 20301, 20302})
+        EXPECT_TRUE(IsValidDataFileVersion(v, legacy)) << v;
+    EXPECT_FALSE(IsValidDataFileVersion(20102, legacy));
+    EXPECT_FALSE(IsValidDataFileVersion(1010, legacy));
+    EXPECT_TRUE(IsValidDataFileVersion(0, current));
+    EXPECT_TRUE(IsValidDataFileVersion(1, current));
+    EXPECT_TRUE(IsValidDataFileVersion(1010, current));
+    EXPECT_FALSE(IsValidDataFileVersion(1011, current));
+    EXPECT_FALSE(IsValidDataFileVersion(-1, current));
+    EXPECT_FALSE(IsValidDataFileVersion(20000, current));
+    EXPECT_FALSE(IsValidDataFileVersion(1, 0x12345678));
+}
+
+TEST(DeviceHelpers, BlankHelpersAndRelease)
+{
+    wxString s = " a b  c ";
+    StripBlanks(s);
+    EXPECT_EQ(s, "abc");
+
+    wxString t = "  ab c  ";
+    TrimTrailingBlanks(t);
+    EXPECT_EQ(t, "  ab c");
+    wxString blanks = "     ";
+    TrimTrailingBlanks(blanks);
+    EXPECT_TRUE(blanks.empty());
+    wxString tab = "ab\t";
+    TrimTrailingBlanks(tab);  // only U+0020 counts as a blank
+    EXPECT_EQ(tab, "ab\t");
+
+    EXPECT_EQ(PadName12(""), wxString(12, ' '));
+    EXPECT_EQ(PadName12("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKL");
+    EXPECT_EQ(PadName12("Hi"), "Hi          ");
+
+    EXPECT_EQ(GetReleaseText(), "1.1.0");
+}
