@@ -147,11 +147,11 @@ TEST(VscpText, EventDataTextParsesBackWithinItsLimit)
         many << (i ? "," : "") << i % 256;
     OwnedEvent capped;
     EXPECT_TRUE(ParseEventDataText(&capped, many));
-    ASSERT_EQ(capped.sizeData, kMaxEventTextData);
+    ASSERT_EQ(capped.sizeData, sonvia::kMaxEventTextData);
     EXPECT_EQ(capped.pdata[486], 486 % 256);
 
     // Every event of up to 487 bytes survives the trip through its text.
-    std::vector<uint8_t> data(kMaxEventTextData);
+    std::vector<uint8_t> data(sonvia::kMaxEventTextData);
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<uint8_t>(i * 37 + 11);
     VscpEvent source;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -14,10 +17,9 @@ public:
         m_init = std::make_unique<wxInitializer>();
         ASSERT_TRUE(m_init->IsOk());
         wxLog::SetLogLevel(wxLOG_Info);
-        // wx sets up the locks of its log state on first use; let that be here, before
-        // the clients log from their threads, as it is in the program.
-        wxLog::GetComponentLevel(wxString());
-        wxLog::SetThreadActiveTarget(nullptr);
+        // wx sets up the locks of its log state on first use; let that be done once here,
+        // before the clients log from their threads, as the program does on start-up.
+        std::thread([] { wxLog::IsLevelEnabled(wxLOG_Debug, wxString()); }).join();
     }
     void TearDown() override { m_init.reset(); }
 

@@ -148,10 +148,10 @@ bool ParseEventDataText(VscpEvent* event, const wxString& text)
 {
     if (!event)
         return false;
-    uint8_t bytes[kMaxEventTextData];
+    uint8_t bytes[sonvia::kMaxEventTextData];
     uint16_t count = 0;
     for (const wxString& piece : sonvia::SplitPieces(text, ",")) {
-        if (count == kMaxEventTextData)
+        if (count == sonvia::kMaxEventTextData)
             break;
         bytes[count++] = static_cast<uint8_t>(ReadNumberText(piece));
     }
@@ -166,7 +166,7 @@ bool ParseEventDataText(VscpEvent* event, const wxString& text)
 
 bool CopyEventRecord(VscpEvent* dest, const VscpEvent* src)
 {
-    if (!dest || !src || src->sizeData > kMaxEventTextData)
+    if (!dest || !src || src->sizeData > sonvia::kMaxEventTextData)
         return false;
     uint8_t* data = nullptr;
     if (src->sizeData != 0) {

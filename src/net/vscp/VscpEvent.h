@@ -32,9 +32,6 @@ struct VscpEventFilter {
     uint8_t mask_GUID[16] = {};
 };
 
-// Largest data size that a copy or the event data text carries.
-constexpr int kMaxEventTextData = 487;
-
 // Decimal, or hexadecimal when the text contains "0x"; the number at the start of the
 // trimmed text, 0 when there is none. Wider values keep their low 32 bits.
 uint32_t ReadNumberText(const wxString& text);
@@ -49,7 +46,7 @@ bool FormatGuidText(const uint8_t* guid, wxString& text);
 
 // Data bytes as "0x%02X" items joined by ",", CR LF after every eighth byte.
 bool FormatEventDataText(const VscpEvent& event, wxString& text);
-// At most kMaxEventTextData bytes; no data array when the text holds no value.
+// At most sonvia::kMaxEventTextData bytes; no data array when the text holds no value.
 bool ParseEventDataText(VscpEvent* event, const wxString& text);
 
 bool CopyEventRecord(VscpEvent* dest, const VscpEvent* src);
@@ -58,6 +55,9 @@ void FreeEventRecord(VscpEvent* event);
 void ClearEventFilter(VscpEventFilter* filter);
 
 namespace sonvia {
+
+// Largest data size that a copy or the event data text carries.
+constexpr int kMaxEventTextData = 487;
 
 // Splits at any of the delimiters. Empty pieces between delimiters count; delimiters at
 // the end give none.
