@@ -6,10 +6,10 @@
 
 #include "devices/core/CoreFactoryTables.h"
 
-using sonvia::BlockSpec;
-using sonvia::CoreFactorySpec;
+using sonvia::BlockNode;
+using sonvia::CoreFactoryTree;
 using sonvia::CoreSet;
-using sonvia::ParamSpec;
+using sonvia::ParamNode;
 
 namespace {
 
@@ -19,7 +19,7 @@ const CoreSet kAllSets[] = {CoreSet::Set1,     CoreSet::Set2,         CoreSet::S
 // Resolves "in.level.Gain" style paths in a set's tree.
 const CBaseData& At(CoreSet set, const std::string& path)
 {
-    const BlockSpec* node = &CoreFactorySpec(set).tree;
+    const BlockNode* node = &CoreFactoryTree(set).tree;
     size_t start = 0;
     for (;;) {
         size_t dot = path.find('.', start);
@@ -31,9 +31,9 @@ const CBaseData& At(CoreSet set, const std::string& path)
     }
 }
 
-const BlockSpec& BlockAt(CoreSet set, const std::string& path)
+const BlockNode& BlockAt(CoreSet set, const std::string& path)
 {
-    const BlockSpec* node = &CoreFactorySpec(set).tree;
+    const BlockNode* node = &CoreFactoryTree(set).tree;
     size_t start = 0;
     for (;;) {
         size_t dot = path.find('.', start);
@@ -64,7 +64,7 @@ void ExpectRow(CoreSet set, const Row& r)
     EXPECT_EQ(d.value, r.value);
 }
 
-void ForEachParam(const BlockSpec& b, const std::function<void(const std::string&, const ParamSpec&)>& f,
+void ForEachParam(const BlockNode& b, const std::function<void(const std::string&, const ParamNode&)>& f,
                   const std::string& prefix = "")
 {
     for (const auto& p : b.params)
@@ -132,8 +132,8 @@ TEST(CoreFactoryTables, Set1RegisterMap)
         ExpectRow(CoreSet::Set1, r);
     EXPECT_EQ(At(CoreSet::Set1, "out1.comp.Atk").GlobalInfo.reserved, 100);
     EXPECT_EQ(At(CoreSet::Set1, "in.comp.Atk").GlobalInfo.reserved, 0);
-    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("cfg").Param("Name").text, "-----       ");
-    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("dev").Param("PresetName").text, "------------");
+    EXPECT_EQ(CoreFactoryTree(CoreSet::Set1).tree.Block("cfg").Param("Name").text, "-----       ");
+    EXPECT_EQ(CoreFactoryTree(CoreSet::Set1).tree.Block("dev").Param("PresetName").text, "------------");
 }
 
 TEST(CoreFactoryTables, BlockHeaders)
@@ -154,7 +154,7 @@ TEST(CoreFactoryTables, BlockHeaders)
     };
     for (const Head& h : heads) {
         SCOPED_TRACE(h.path);
-        const BlockSpec& b = BlockAt(CoreSet::Set1, h.path);
+        const BlockNode& b = BlockAt(CoreSet::Set1, h.path);
         EXPECT_EQ(b.head.kind, h.kind);
         EXPECT_EQ(b.head.visible, h.visible);
         EXPECT_EQ(b.head.editable, h.editable);
@@ -166,7 +166,7 @@ TEST(CoreFactoryTables, BlockHeaders)
 TEST(CoreFactoryTables, DescriptorCounts)
 {
     auto count = [](CoreSet set) {
-        const auto& s = CoreFactorySpec(set);
+        const auto& s = CoreFactoryTree(set);
         int n = 0;
         for (const char* dev : {"cfg", "dev", "pwr"})
             n += s.tree.Block(dev).CountParams();
@@ -175,8 +175,8 @@ TEST(CoreFactoryTables, DescriptorCounts)
             n += s.tree.Block("out" + std::to_string(o + 1)).CountParams();
         return n;
     };
-    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("in").CountParams(), 106);
-    EXPECT_EQ(CoreFactorySpec(CoreSet::Set1).tree.Block("out2").CountParams(), 64);
+    EXPECT_EQ(CoreFactoryTree(CoreSet::Set1).tree.Block("in").CountParams(), 106);
+    EXPECT_EQ(CoreFactoryTree(CoreSet::Set1).tree.Block("out2").CountParams(), 64);
     EXPECT_EQ(count(CoreSet::Set1), 270);
     EXPECT_EQ(count(CoreSet::Set2), 270);
     EXPECT_EQ(count(CoreSet::Set3), 312);
@@ -186,7 +186,7 @@ TEST(CoreFactoryTables, RegistersAreDistinctWithinEachPage)
 {
     for (CoreSet set : kAllSets) {
         std::set<std::pair<int, int>> seen;
-        ForEachParam(CoreFactorySpec(set).tree, [&](const std::string& path, const ParamSpec& p) {
+        ForEachParam(CoreFactoryTree(set).tree, [&](const std::string& path, const ParamNode& p) {
             const CVscpInfo& a = p.data.VscpInfo;
             if (a.page == 0)
                 return;
@@ -207,10 +207,10 @@ TEST(CoreFactoryTables, DefaultsLieInRangeExceptTheFourHeldOnes)
         {CoreSet::Line2Demo, {"dev.PresetKind", "cfg.CfgFwRelease", "out1.comp.Limiter"}},
     };
     for (const auto& [set, names] : held) {
-        const auto& spec = CoreFactorySpec(set);
+        const auto& table = CoreFactoryTree(set);
         std::set<std::string> outside;
-        ForEachParam(spec.tree, [&](const std::string& path, const ParamSpec& p) {
-            if (path.rfind("out2.", 0) == 0 && spec.outputs < 2)
+        ForEachParam(table.tree, [&](const std::string& path, const ParamNode& p) {
+            if (path.rfind("out2.", 0) == 0 && table.outputs < 2)
                 return;
             const CGlobalInfo& g = p.data.GlobalInfo;
             if (p.data.value > g.max || p.data.value < g.min)
@@ -229,7 +229,7 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(At(CoreSet::Set2, "out1.delay.Temp").GlobalInfo.kind, 9);
     EXPECT_EQ(At(CoreSet::Set2, "out2.delay.Dly").GlobalInfo.kind, 9);
 
-    const auto& s3 = CoreFactorySpec(CoreSet::Set3);
+    const auto& s3 = CoreFactoryTree(CoreSet::Set3);
     EXPECT_EQ(s3.inputs, 2);
     EXPECT_EQ(s3.outputs, 1);
     ExpectRow(CoreSet::Set3, {"in.routing.Routing", 0x0101, 0, 1, 13, 1, 1, 0, 2, 0});
@@ -241,7 +241,7 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(At(CoreSet::Set3, "out1.delay.DUnit").value, 0);
     EXPECT_EQ(BlockAt(CoreSet::Set3, "in.meter").graph.stage, 1);
 
-    EXPECT_EQ(CoreFactorySpec(CoreSet::CoreDemo).tree.Block("cfg").Param("Name").text, "DEMO        ");
+    EXPECT_EQ(CoreFactoryTree(CoreSet::CoreDemo).tree.Block("cfg").Param("Name").text, "DEMO        ");
     EXPECT_EQ(At(CoreSet::CoreDemo, "cfg.CfgGroup").GlobalInfo.max, 31);
     EXPECT_EQ(At(CoreSet::CoreDemo, "in.comp.Ratio").value, 7);
     EXPECT_EQ(At(CoreSet::CoreDemo, "in.comp.Ratio").GlobalInfo.visible, 1);
@@ -256,19 +256,19 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(At(CoreSet::CoreDemo, "out2.level.Level").GlobalInfo.max, 60);
     EXPECT_EQ(At(CoreSet::CoreDemo, "out2.comp.MaxThresh").value, 150);
 
-    EXPECT_EQ(CoreFactorySpec(CoreSet::Line2Virtual).tree.Block("cfg").Param("Name").text, "VIRTUAL     ");
+    EXPECT_EQ(CoreFactoryTree(CoreSet::Line2Virtual).tree.Block("cfg").Param("Name").text, "VIRTUAL     ");
     EXPECT_EQ(At(CoreSet::Line2Virtual, "out2.level.Pol").value, 1);
     EXPECT_EQ(At(CoreSet::Line2Virtual, "out2.comp.MaxThresh").value, 125);
     EXPECT_EQ(At(CoreSet::Line2Virtual, "in.comp.Ratio").value, 11);
     EXPECT_EQ(At(CoreSet::Line2Virtual, "out1.seq.b4.Type").value, 0);
-    ForEachParam(CoreFactorySpec(CoreSet::Line2Virtual).tree.Block("cfg"),
-                 [](const std::string& name, const ParamSpec& p) {
+    ForEachParam(CoreFactoryTree(CoreSet::Line2Virtual).tree.Block("cfg"),
+                 [](const std::string& name, const ParamNode& p) {
                      if (name == "CfgAirTemp" || name == "CfgAirTempUnit" || name == "Name" || name == "Password")
                          return;
                      EXPECT_EQ(p.data.GlobalInfo.max, 0) << name;
                  });
 
-    const auto& d2 = CoreFactorySpec(CoreSet::Line2Demo);
+    const auto& d2 = CoreFactoryTree(CoreSet::Line2Demo);
     EXPECT_EQ(d2.inputs, 2);
     EXPECT_EQ(d2.outputs, 1);
     EXPECT_EQ(d2.tree.Block("cfg").Param("Name").text, "DEMO        ");
@@ -286,9 +286,9 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(At(CoreSet::Line2Demo, "out1.delay.DUnit").value, 0);
 }
 
-TEST(FactorySpec, PatchThatMatchesNothingIsRefused)
+TEST(FactoryTree, PatchThatMatchesNothingIsRefused)
 {
-    sonvia::BlockSpec tree = CoreFactorySpec(CoreSet::Set1).tree;
+    sonvia::BlockNode tree = CoreFactoryTree(CoreSet::Set1).tree;
     EXPECT_THROW(sonvia::ApplyPatches(tree, {{"in.level.Nothing", sonvia::Field::Value, 1}}), std::logic_error);
     EXPECT_THROW(sonvia::ApplyPatches(tree, {{"in.level", sonvia::Field::Value, 1}}), std::logic_error);
 }

@@ -16,64 +16,64 @@ namespace {
 // parameters in member order.
 class SetBuilder {
 public:
-    explicit SetBuilder(const CoreSetSpec& spec) : m_spec(spec) {}
+    explicit SetBuilder(const CoreSetTree& set) : m_set(set) {}
 
     void Fill(CCoreDeviceData& device) const
     {
-        const BlockSpec& tree = m_spec.tree;
-        const BlockSpec& dev = tree.Block("dev");
+        const BlockNode& tree = m_set.tree;
+        const BlockNode& dev = tree.Block("dev");
         const CCoreinputch input = Input(tree.Block("in"));
         const CCoreinputch inputs[2] = {input, input};
         const CCoreoutputch out1 = Output(tree.Block("out1"));
-        const CCoreoutputch outputs[2] = {out1, m_spec.outputs > 1 ? Output(tree.Block("out2")) : out1};
-        device.Set(Config(tree.Block("cfg")), PresetTable(), m_spec.inputs, m_spec.outputs,
+        const CCoreoutputch outputs[2] = {out1, m_set.outputs > 1 ? Output(tree.Block("out2")) : out1};
+        device.Set(Config(tree.Block("cfg")), PresetTable(), m_set.inputs, m_set.outputs,
                    Name(dev.Param("PresetName")), dev.Data("PresetModified"), dev.Data("PresetKind"), inputs, outputs,
                    Power(tree.Block("pwr")));
     }
 
 private:
-    static CBaseName Name(const ParamSpec& p)
+    static CBaseName Name(const ParamNode& p)
     {
         return CBaseName(p.data.VscpInfo, p.data.GlobalInfo, p.text.c_str());
     }
 
-    static CLevel Level(const BlockSpec& b)
+    static CLevel Level(const BlockNode& b)
     {
         return CLevel(b.head, b.graph, b.Data("Gain"), b.Data("Level"), b.Data("Mute"), b.Data("Pol"));
     }
 
-    static CRouting Routing(const BlockSpec& b) { return CRouting(b.head, b.graph, b.Data("Routing")); }
+    static CRouting Routing(const BlockNode& b) { return CRouting(b.head, b.graph, b.Data("Routing")); }
 
-    static CVum Meter(const BlockSpec& b)
+    static CVum Meter(const BlockNode& b)
     {
         return CVum(b.head, b.graph, b.Data("Reading"), b.Data("VumParam1"), b.Data("VumParam2"));
     }
 
-    static CComp Comp(const BlockSpec& b)
+    static CComp Comp(const BlockNode& b)
     {
         return CComp(b.head, b.graph, b.Data("Atk"), b.Data("Rel"), b.Data("Ratio"), b.Data("MaxThresh"),
                      b.Data("Thresh"), b.Data("Limiter"), b.Data("ThreshUnit"), Meter(b.Block("meter")));
     }
 
-    static CDelay Delay(const BlockSpec& b)
+    static CDelay Delay(const BlockNode& b)
     {
         return CDelay(b.head, b.graph, b.Data("Dly"), b.Data("DUnit"), b.Data("Temp"), b.Data("TUnit"),
                       b.Data("Hum"), b.Data("MaxDly"));
     }
 
-    static CStaticEq StaticEq(const BlockSpec& b)
+    static CStaticEq StaticEq(const BlockNode& b)
     {
         std::vector<CParEq> bands;
-        for (const BlockSpec& band : b.blocks)
+        for (const BlockNode& band : b.blocks)
             bands.emplace_back(band.head, band.graph, band.Data("Type"), band.Data("Freq"), band.Data("Band"),
                                band.Data("Gain"), band.Data("Flat"), band.Data("Slope"));
         return CStaticEq(b.head, b.graph, b.Data("BankParam1"), b.Data("BankParam2"), bands);
     }
 
-    static CDynamicEq DynamicEq(const BlockSpec& b)
+    static CDynamicEq DynamicEq(const BlockNode& b)
     {
         std::vector<CDynEq> bands;
-        for (const BlockSpec& band : b.blocks)
+        for (const BlockNode& band : b.blocks)
             bands.emplace_back(band.head, band.graph, band.Data("Type"), band.Data("Freq"), band.Data("Band"),
                                band.Data("Gain"), band.Data("Atk"), band.Data("Rel"), band.Data("Thr"),
                                band.Data("Inv"), band.Data("Side"), band.Data("Byp"), Meter(band.Block("inmeter")),
@@ -82,29 +82,29 @@ private:
                           b.Data("BlockParam2"), bands.data());
     }
 
-    static CXover Xover(const BlockSpec& b)
+    static CXover Xover(const BlockNode& b)
     {
         std::vector<CXovEq> filters;
-        for (const BlockSpec& f : b.blocks)
+        for (const BlockNode& f : b.blocks)
             filters.emplace_back(f.head, f.graph, f.Data("Type"), f.Data("Freq"), f.Data("Byp"));
         return CXover(b.head, b.graph, b.Data("BankParam1"), b.Data("BankParam2"), filters);
     }
 
-    static CCoreinputch Input(const BlockSpec& c)
+    static CCoreinputch Input(const BlockNode& c)
     {
         return CCoreinputch(c.head, c.graph, Level(c.Block("level")), Routing(c.Block("routing")),
                             Meter(c.Block("meter")), Comp(c.Block("comp")), StaticEq(c.Block("seq")),
                             DynamicEq(c.Block("deq")), Delay(c.Block("delay")));
     }
 
-    static CCoreoutputch Output(const BlockSpec& c)
+    static CCoreoutputch Output(const BlockNode& c)
     {
         return CCoreoutputch(c.head, c.graph, Routing(c.Block("routing")), Delay(c.Block("delay")),
                              Xover(c.Block("xover")), StaticEq(c.Block("seq")), Level(c.Block("level")),
                              Meter(c.Block("meter")), Comp(c.Block("comp")));
     }
 
-    static CCoreconfig Config(const BlockSpec& b)
+    static CCoreconfig Config(const BlockNode& b)
     {
         const CBaseData& pw = b.Data("Password");
         auto d = [&b](const char* n) -> const CBaseData& { return b.Data(n); };
@@ -125,7 +125,7 @@ private:
         return CCoreprst(kCoreFactoryPresets, kCoreUserPresets, 0, entries.data());
     }
 
-    static CPwrprotect Power(const BlockSpec& b)
+    static CPwrprotect Power(const BlockNode& b)
     {
         const CBaseData reductThresh[2] = {b.Data("ReductThresh0"), b.Data("ReductThresh1")};
         const CBaseData reduction[2] = {b.Data("Reduction0"), b.Data("Reduction1")};
@@ -134,7 +134,7 @@ private:
         return CPwrprotect(b.head, b.graph, reductThresh, reduction, maxCntr, byp);
     }
 
-    const CoreSetSpec& m_spec;
+    const CoreSetTree& m_set;
 };
 
 bool IsLine2(CoreSet set)
@@ -155,7 +155,7 @@ const CCoreDeviceData& CoreFactorySet(CoreSet set)
                 device = std::make_unique<CMizoDeviceData>();
             else
                 device = std::make_unique<CBrisaDeviceData>();
-            SetBuilder(CoreFactorySpec(s)).Fill(*device);
+            SetBuilder(CoreFactoryTree(s)).Fill(*device);
             m[s] = std::move(device);
         }
         return m;

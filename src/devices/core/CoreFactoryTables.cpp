@@ -195,11 +195,11 @@ const Rows kPowerProtection = {
 
 constexpr int kDeviceGraphChannel = 256;
 
-BlockSpec Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
+BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
                const Rows& bankRows, const Rows& entryRows, const CGlobalInfo& entryHead, const char* entryPrefix,
                int entries, int stride)
 {
-    BlockSpec bank = MakeBlock(name, page, head, graph, bankRows);
+    BlockNode bank = MakeBlock(name, page, head, graph, bankRows);
     for (int i = 0; i < entries; ++i) {
         CGraphInfo g = graph;
         g.index = i;
@@ -208,26 +208,26 @@ BlockSpec Bank(const std::string& name, int page, const CGlobalInfo& head, const
     return bank;
 }
 
-BlockSpec Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const Rows& rows)
+BlockNode Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const Rows& rows)
 {
-    BlockSpec comp = MakeBlock("comp", page, head, graph, rows);
+    BlockNode comp = MakeBlock("comp", page, head, graph, rows);
     comp.blocks.push_back(MakeBlock("meter", page, Header(13), graph, kMeterRows, kCompMeterReg));
     return comp;
 }
 
 // Block headers below: kind and flags of the block, then its display record.
-BlockSpec InputChannel()
+BlockNode InputChannel()
 {
     const int ch = kInputChannel << 8;
     auto graph = [](int stage) { return CGraphInfo(0, 0, stage, 0); };
-    BlockSpec in{"in", Header(1), graph(0), {}, {}};
+    BlockNode in{"in", Header(1), graph(0), {}, {}};
     in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(1), graph(0), kInputLevel));
     in.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(13), graph(1), kRoutingRows));
     in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(13), graph(2), kMeterRows));
     in.blocks.push_back(Compressor(ch | kComp, Header(2), graph(3), kInputComp));
     in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(2), graph(4), kInputStaticEqBank, kInputStaticEqBand,
                              Header(2), "b", kStaticEqBands, kStaticEqStride));
-    BlockSpec deq = Bank("deq", ch | kDynEq, Header(2), graph(5), kDynEqBank, kDynEqBand, Header(2), "b",
+    BlockNode deq = Bank("deq", ch | kDynEq, Header(2), graph(5), kDynEqBank, kDynEqBand, Header(2), "b",
                          kDynEqBands, kDynEqStride);
     for (int b = 0; b < kDynEqBands; ++b) {
         const int base = kDynEqStride * b;
@@ -241,15 +241,15 @@ BlockSpec InputChannel()
     return in;
 }
 
-BlockSpec OutputChannel(int index)
+BlockNode OutputChannel(int index)
 {
     const int ch = (kFirstOutputChannel + index) << 8;
     const int graphChannel = 128 + index;
     auto graph = [graphChannel](int stage) { return CGraphInfo(0, graphChannel, stage, 0); };
-    BlockSpec out{"out" + std::to_string(index + 1), Header(13), graph(0), {}, {}};
+    BlockNode out{"out" + std::to_string(index + 1), Header(13), graph(0), {}, {}};
     out.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(13, 0, 1), graph(0), kRoutingRows));
     out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(9, 0, 1), graph(0), kOutputDelay));
-    BlockSpec xover = Bank("xover", ch | kXover, Header(9), graph(1), {}, kXoverFilter, Header(9), "f",
+    BlockNode xover = Bank("xover", ch | kXover, Header(9), graph(1), {}, kXoverFilter, Header(9), "f",
                            kXoverFilters, kXoverStride);
     xover.params = MakeBlock("", 0, Header(9), graph(1), kXoverBank).params;
     out.blocks.push_back(xover);
@@ -261,19 +261,19 @@ BlockSpec OutputChannel(int index)
     return out;
 }
 
-BlockSpec Set1Tree()
+BlockNode Set1Tree()
 {
     const CGraphInfo deviceGraph(0, kDeviceGraphChannel, 0, 0);
-    BlockSpec cfg = MakeBlock("cfg", kConfigPage, Header(2), deviceGraph, kConfigTexts);
+    BlockNode cfg = MakeBlock("cfg", kConfigPage, Header(2), deviceGraph, kConfigTexts);
     cfg.params[0].text = "-----       ";
     cfg.params[1].text = "            ";
-    for (const ParamSpec& p : MakeBlock("", kConfigPage, Header(2), deviceGraph, kConfigParams).params)
+    for (const ParamNode& p : MakeBlock("", kConfigPage, Header(2), deviceGraph, kConfigParams).params)
         cfg.params.push_back(p);
 
-    BlockSpec dev = MakeBlock("dev", kDeviceRegPage, Header(13), CGraphInfo(), kDeviceRegisters);
+    BlockNode dev = MakeBlock("dev", kDeviceRegPage, Header(13), CGraphInfo(), kDeviceRegisters);
     dev.params[0].text = "------------";
 
-    BlockSpec device{"device", Header(0), CGraphInfo(), {}, {}};
+    BlockNode device{"device", Header(0), CGraphInfo(), {}, {}};
     device.blocks = {cfg, dev, MakeBlock("pwr", kPowerPage, Header(13), deviceGraph, kPowerProtection),
                      InputChannel(), OutputChannel(0), OutputChannel(1)};
     return device;
@@ -380,9 +380,9 @@ const std::vector<Patch> kLine2Demo = {
     {"out1.comp.Limiter", Field::Value, 1},
 };
 
-CoreSetSpec Derive(const CoreSetSpec& base, std::initializer_list<const std::vector<Patch>*> lists)
+CoreSetTree Derive(const CoreSetTree& base, std::initializer_list<const std::vector<Patch>*> lists)
 {
-    CoreSetSpec s = base;
+    CoreSetTree s = base;
     for (const auto* list : lists)
         ApplyPatches(s.tree, *list);
     return s;
@@ -390,15 +390,15 @@ CoreSetSpec Derive(const CoreSetSpec& base, std::initializer_list<const std::vec
 
 } // namespace
 
-const CoreSetSpec& CoreFactorySpec(CoreSet set)
+const CoreSetTree& CoreFactoryTree(CoreSet set)
 {
-    static const std::map<CoreSet, CoreSetSpec> sets = [] {
-        std::map<CoreSet, CoreSetSpec> m;
-        CoreSetSpec set1{Set1Tree(), 1, 2};
+    static const std::map<CoreSet, CoreSetTree> sets = [] {
+        std::map<CoreSet, CoreSetTree> m;
+        CoreSetTree set1{Set1Tree(), 1, 2};
         ApplyPatches(set1.tree, kSet1Outputs);
         m[CoreSet::Set1] = set1;
         m[CoreSet::Set2] = Derive(set1, {&kSet2});
-        CoreSetSpec set3 = Derive(set1, {&kSet3});
+        CoreSetTree set3 = Derive(set1, {&kSet3});
         set3.inputs = 2;
         set3.outputs = 1;
         m[CoreSet::Set3] = set3;

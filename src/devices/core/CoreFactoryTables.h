@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/FactorySpec.h"
+#include "devices/FactoryTree.h"
 
 // The loudspeakers' factory parameter sets as data trees. The tree of a set has the
 // blocks "cfg" (configuration: Name, Password and the 23 Cfg parameters), "dev"
@@ -12,14 +12,14 @@ namespace sonvia {
 
 enum class CoreSet { Set1, Set2, Set3, CoreDemo, Line2Virtual, Line2Demo };
 
-struct CoreSetSpec {
-    BlockSpec tree;
+struct CoreSetTree {
+    BlockNode tree;
     int inputs = 1;
     int outputs = 2;
 };
 
 // Built on first use, read only afterwards.
-const CoreSetSpec& CoreFactorySpec(CoreSet set);
+const CoreSetTree& CoreFactoryTree(CoreSet set);
 
 inline constexpr int kCoreFactoryPresets = 3;
 inline constexpr int kCoreUserPresets = 16;

@@ -1,4 +1,4 @@
-#include "devices/FactorySpec.h"
+#include "devices/FactoryTree.h"
 
 #include <stdexcept>
 
@@ -44,7 +44,7 @@ void PatchLimits(CGlobalInfo& g, const Patch& p)
     }
 }
 
-void PatchParam(ParamSpec& param, const Patch& p)
+void PatchParam(ParamNode& param, const Patch& p)
 {
     if (p.field == Field::Value)
         param.data.value = p.a;
@@ -54,7 +54,7 @@ void PatchParam(ParamSpec& param, const Patch& p)
         PatchLimits(param.data.GlobalInfo, p);
 }
 
-void PatchBlock(BlockSpec& block, const Patch& p)
+void PatchBlock(BlockNode& block, const Patch& p)
 {
     if (p.field == Field::Stage)
         block.graph.stage = p.a;
@@ -62,12 +62,12 @@ void PatchBlock(BlockSpec& block, const Patch& p)
         PatchLimits(block.head, p);
 }
 
-int Apply(BlockSpec& node, const std::vector<std::string>& parts, size_t level, const Patch& p)
+int Apply(BlockNode& node, const std::vector<std::string>& parts, size_t level, const Patch& p)
 {
     int hits = 0;
     const std::string& seg = parts[level];
     const bool last = level + 1 == parts.size();
-    for (BlockSpec& child : node.blocks) {
+    for (BlockNode& child : node.blocks) {
         if (!SegmentMatches(seg, child.name))
             continue;
         if (last) {
@@ -78,7 +78,7 @@ int Apply(BlockSpec& node, const std::vector<std::string>& parts, size_t level, 
         }
     }
     if (last) {
-        for (ParamSpec& param : node.params) {
+        for (ParamNode& param : node.params) {
             if (SegmentMatches(seg, param.name)) {
                 PatchParam(param, p);
                 ++hits;
@@ -90,28 +90,28 @@ int Apply(BlockSpec& node, const std::vector<std::string>& parts, size_t level, 
 
 } // namespace
 
-const ParamSpec& BlockSpec::Param(const std::string& n) const
+const ParamNode& BlockNode::Param(const std::string& n) const
 {
-    for (const ParamSpec& p : params) {
+    for (const ParamNode& p : params) {
         if (p.name == n)
             return p;
     }
     throw std::logic_error("no parameter " + n + " in " + name);
 }
 
-const BlockSpec& BlockSpec::Block(const std::string& n) const
+const BlockNode& BlockNode::Block(const std::string& n) const
 {
-    for (const BlockSpec& b : blocks) {
+    for (const BlockNode& b : blocks) {
         if (b.name == n)
             return b;
     }
     throw std::logic_error("no block " + n + " in " + name);
 }
 
-int BlockSpec::CountParams() const
+int BlockNode::CountParams() const
 {
     int n = static_cast<int>(params.size());
-    for (const BlockSpec& b : blocks)
+    for (const BlockNode& b : blocks)
         n += b.CountParams();
     return n;
 }
@@ -121,10 +121,10 @@ CGlobalInfo Header(int kind, int visible, int editable)
     return CGlobalInfo(1, static_cast<uint8_t>(visible), static_cast<uint8_t>(editable), kind, 0, 0);
 }
 
-BlockSpec MakeBlock(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
+BlockNode MakeBlock(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
                     const std::vector<ParamRow>& rows, int regBase)
 {
-    BlockSpec b{name, head, graph, {}, {}};
+    BlockNode b{name, head, graph, {}, {}};
     for (const ParamRow& r : rows) {
         CGlobalInfo limits(1, static_cast<uint8_t>(r.visible), static_cast<uint8_t>(r.editable), r.kind, r.max,
                            r.min, r.reserved);
@@ -133,7 +133,7 @@ BlockSpec MakeBlock(const std::string& name, int page, const CGlobalInfo& head, 
     return b;
 }
 
-void ApplyPatches(BlockSpec& tree, const std::vector<Patch>& patches)
+void ApplyPatches(BlockNode& tree, const std::vector<Patch>& patches)
 {
     for (const Patch& p : patches) {
         if (Apply(tree, SplitPath(p.path), 0, p) == 0)

@@ -26,22 +26,22 @@ struct ParamRow {
     int reserved = 0;
 };
 
-struct ParamSpec {
+struct ParamNode {
     std::string name;
     CBaseData data;
     std::string text;  // the twelve characters of a name parameter
 };
 
-struct BlockSpec {
+struct BlockNode {
     std::string name;
     CGlobalInfo head;
     CGraphInfo graph;
-    std::vector<ParamSpec> params;
-    std::vector<BlockSpec> blocks;
+    std::vector<ParamNode> params;
+    std::vector<BlockNode> blocks;
 
     // Lookups by name; a missing name is a fault of the tables and throws.
-    const ParamSpec& Param(const std::string& n) const;
-    const BlockSpec& Block(const std::string& n) const;
+    const ParamNode& Param(const std::string& n) const;
+    const BlockNode& Block(const std::string& n) const;
     const CBaseData& Data(const std::string& n) const { return Param(n).data; }
 
     // Number of parameters in the whole tree.
@@ -52,7 +52,7 @@ struct BlockSpec {
 CGlobalInfo Header(int kind, int visible = 1, int editable = 1);
 
 // A block of the given rows on one register page; registers are offset by regBase.
-BlockSpec MakeBlock(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
+BlockNode MakeBlock(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
                     const std::vector<ParamRow>& rows, int regBase = 0);
 
 // A difference: the path names blocks and parameters by their names, separated by
@@ -69,6 +69,6 @@ struct Patch {
 };
 
 // Applies every patch in order; a patch that matches nothing throws.
-void ApplyPatches(BlockSpec& tree, const std::vector<Patch>& patches);
+void ApplyPatches(BlockNode& tree, const std::vector<Patch>& patches);
 
 } // namespace sonvia
