@@ -207,6 +207,38 @@ TEST_F(DaemonSession, FilterLinesCarryTheGuidByteFifteenFirst)
     EXPECT_EQ(a->doCmdReceive(&y), kVscpOk);
 }
 
+TEST_F(DaemonSession, FilterGuidBytesMeetTheSameEventGuidBytes)
+{
+    // Only events from nickname 0x21 (GUID byte 15) with GUID byte 0 at 0xFF.
+    VscpEventFilter filter;
+    filter.filter_GUID[15] = 0x21;
+    filter.mask_GUID[15] = 0xFF;
+    filter.filter_GUID[0] = 0xFF;
+    filter.mask_GUID[0] = 0xFF;
+    ASSERT_EQ(b->doCmdFilter(filter), kVscpOk);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "SFLT 0,0,0,21:00:00:00:00:00:00:00:00:00:00:00:00:00:00:FF\r\n",
+                           "SMSK 0,0,0,FF:00:00:00:00:00:00:00:00:00:00:00:00:00:00:FF\r\n",
+                       }));
+
+    SimEvent other = MakeEvent(20, 9, 0x22, {1});
+    other.guid[0] = 0xFF;
+    SimEvent mirrored = MakeEvent(20, 9, 0xFF, {2});
+    mirrored.guid[0] = 0x21;
+    SimEvent wanted = MakeEvent(20, 9, 0x21, {3});
+    wanted.guid[0] = 0xFF;
+    for (const SimEvent& e : {other, mirrored, wanted})
+        daemon->Bus().Inject(e);
+    ASSERT_EQ(b->doCmdDataAvailable(), 1);
+    OwnedEvent got;
+    ASSERT_EQ(b->doCmdReceive(&got), kVscpOk);
+    EXPECT_EQ(got.GUID[15], 0x21);
+    EXPECT_EQ(Bytes(got), std::vector<uint8_t>{3});
+
+    VscpEventFilter open;
+    EXPECT_EQ(b->doCmdFilter(open), kVscpOk);
+}
+
 TEST_F(DaemonSession, RefusedFilterSendsNoMask)
 {
     SimFault fail;
@@ -384,7 +416,8 @@ TEST(VscpTcpIfOpen, LogsInWithTrimmedCredentialsAndClosesWithQuit)
     ASSERT_EQ(client.doCmdOpen(" 127.0.0.1 : " + daemon.Host().AfterFirst(':') + " ", " admin\t", " secret "),
               kVscpOpened);
     EXPECT_GE(SecondsSince(start), 1.0);
-    EXPECT_EQ(daemon.LinesSince(0), (std::vector<std::string>{"USER admin\r\n", "PASS secret\r\n"}));
+    // The stand-in masks the password in its log but keeps the blanks around it.
+    EXPECT_EQ(daemon.LinesSince(0), (std::vector<std::string>{"USER admin\r\n", "PASS ********\r\n"}));
 
     EXPECT_EQ(client.doCmdClose(), kVscpOk);
     EXPECT_EQ(daemon.LinesSince(2), std::vector<std::string>{"QUIT\r\n"});

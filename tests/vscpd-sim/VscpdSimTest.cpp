@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -217,15 +218,40 @@ TEST(SimFilter, PassesWhenMaskedBitsMatch)
 TEST_F(StandIn, FilterAndMaskSelectWhatAClientGets)
 {
     auto c = LoggedIn();
-    // The GUID text is read byte 0 first: the last group is byte 15, the nickname.
-    EXPECT_EQ(c->Command("SFLT 0,0,37,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:21"), kOk);
-    EXPECT_EQ(c->Command("SMSK 0,0xFFFF,0xFFFF,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:FF"), kOk);
+    // The filter GUID text comes byte 15 first: its first group is the nickname.
+    EXPECT_EQ(c->Command("SFLT 0,0,37,21:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00"), kOk);
+    EXPECT_EQ(c->Command("SMSK 0,0xFFFF,0xFFFF,FF:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00"), kOk);
     sim.Bus().Inject(MakeEvent(0, 37, 0x22));
     sim.Bus().Inject(MakeEvent(0, 38, 0x21));
     sim.Bus().Inject(MakeEvent(1, 37, 0x21));
+    SimEvent byteZero = MakeEvent(0, 37, 0x00);
+    byteZero.guid[0] = 0x21;
+    sim.Bus().Inject(byteZero);
     sim.Bus().Inject(MakeEvent(0, 37, 0x21, {4}));
     EXPECT_EQ(c->Command("CDTA"), std::string("1\r\n") + kOk);
     EXPECT_EQ(c->Command("RETR"), std::string("0,0,37,0,0,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:21,4\r\n") + kOk);
+
+    // Too few groups fill from byte 15 down; the rest of the GUID is 0.
+    EXPECT_EQ(c->Command("SFLT 0,0,37,21:05"), kOk);
+    EXPECT_EQ(c->Command("SMSK 0,0,0,FF:FF"), kOk);
+    SimEvent both = MakeEvent(0, 37, 0x21);
+    both.guid[14] = 0x05;
+    sim.Bus().Inject(MakeEvent(0, 37, 0x21));
+    sim.Bus().Inject(both);
+    EXPECT_EQ(c->Command("CDTA"), std::string("1\r\n") + kOk);
+}
+
+TEST_F(StandIn, TrafficLogMasksThePassword)
+{
+    auto c = LoggedIn();
+    EXPECT_EQ(c->Command("user operator").rfind("+OK", 0), 0u);
+    EXPECT_EQ(c->Command(" pass 1234 "), kOk);
+    std::lock_guard lock(mutex);
+    for (const auto& text : lines)
+        for (const char* secret : {"secret", "1234"})
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "PASS ********\r\n"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " pass ******** \r\n"), lines.end());
 }
 
 TEST_F(StandIn, SendFansOutToOtherClientsWhoseFilterPassesAndToTheBus)

@@ -1,5 +1,6 @@
 #include "vscpd-sim/VscpdSim.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -65,18 +66,35 @@ std::string BeforeStatusLine(const std::string& answer)
     return cut == std::string::npos ? std::string() : answer.substr(0, cut + 2);
 }
 
-bool RefuseFilter(const std::string& arg, uint8_t& priority, uint16_t& vscpClass, uint16_t& vscpType,
-                  uint8_t* guid)
+// "priority,class,type,GUID" of SFLT and SMSK. The GUID text comes byte 15 first, as the
+// daemon's clients write it, so that a filter byte meets the same event GUID byte.
+bool ReadFilterArgument(const std::string& arg, uint8_t& priority, uint16_t& vscpClass, uint16_t& vscpType,
+                        uint8_t* guid)
 {
     const std::vector<wxString> pieces = SplitPieces(FromCp1252(arg), ",");
     if (pieces.size() < 4)
-        return true;
+        return false;
     priority = static_cast<uint8_t>(ReadNumberText(pieces[0]));
     vscpClass = static_cast<uint16_t>(ReadNumberText(pieces[1]));
     vscpType = static_cast<uint16_t>(ReadNumberText(pieces[2]));
     std::memset(guid, 0, 16);
     ParseGuidTextToArray(guid, pieces[3].Strip(wxString::both));
-    return false;
+    std::reverse(guid, guid + 16);
+    return true;
+}
+
+// The traffic log never shows a password: its characters, not its length, give way to a
+// fixed mask; the blanks and line end around it stay as received.
+std::string Masked(const std::string& name, const std::string& line)
+{
+    if (name != "PASS")
+        return line;
+    const size_t word = line.find_first_of(" \t\r\n", line.find_first_not_of(" \t"));
+    const size_t begin = line.find_first_not_of(" \t\r\n", word);
+    if (begin == std::string::npos)
+        return line;
+    const size_t end = line.find_last_not_of(" \t\r\n") + 1;
+    return line.substr(0, begin) + "********" + line.substr(end);
 }
 
 std::string ErrnoText(const char* what)
@@ -339,7 +357,7 @@ void VscpdSim::Serve(Session& session)
             uint16_t vscpClass = 0;
             uint16_t vscpType = 0;
             uint8_t guid[16];
-            if (RefuseFilter(arg, priority, vscpClass, vscpType, guid))
+            if (!ReadFilterArgument(arg, priority, vscpClass, vscpType, guid))
                 return {"-OK - Invalid filter or mask.\r\n"};
             if (name == "SFLT")
                 m_bus.SetFilter(session.id, priority, vscpClass, vscpType, guid);
@@ -430,12 +448,12 @@ void VscpdSim::Serve(Session& session)
                 open = write("-OK - Line too long.\r\n");
                 continue;
             }
-            Log(session.id, true, line);
             const std::string text = Trim(line);
-            if (text.empty())
-                continue;
             const size_t space = text.find_first_of(" \t");
             const std::string name = ShortName(Upper(text.substr(0, space)));
+            Log(session.id, true, Masked(name, line));
+            if (text.empty())
+                continue;
             const std::string arg = space == std::string::npos ? std::string() : Trim(text.substr(space));
             open = respond(name, arg);
         }

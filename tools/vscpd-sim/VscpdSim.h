@@ -25,8 +25,8 @@ public:
         uint16_t port = 9598;
         // User name and password pairs accepted by USER and PASS.
         std::vector<std::pair<std::string, std::string>> credentials;
-        // Every line in (incoming, as received, CR LF included) and every answer out, with
-        // the client id. Calls are serialised.
+        // Every line in (incoming, as received, CR LF included, the argument of PASS masked)
+        // and every answer out, with the client id. Calls are serialised.
         std::function<void(int client, bool incoming, const std::string& text)> log;
     };
 
