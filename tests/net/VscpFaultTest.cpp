@@ -5,19 +5,17 @@
 #include <memory>
 #include <thread>
 
+#include "OwnedEvent.h"
 #include "SimDaemon.h"
 #include "net/vscp/VscpTcpIf.h"
 
 using namespace sonvia;
 using sonvia::test::kPassword;
 using sonvia::test::kUser;
+using sonvia::test::OwnedEvent;
 using sonvia::test::SimDaemon;
 
 namespace {
-
-struct OwnedEvent : VscpEvent {
-    ~OwnedEvent() { delete[] pdata; }
-};
 
 SimFault Fault(SimFaultKind kind, const char* command, int delayMs = 0)
 {

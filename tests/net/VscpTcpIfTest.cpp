@@ -11,24 +11,18 @@
 
 #include <wx/log.h>
 
+#include "OwnedEvent.h"
 #include "SimDaemon.h"
 #include "net/vscp/VscpTcpIf.h"
 
 using namespace sonvia;
+using sonvia::test::Bytes;
 using sonvia::test::kPassword;
 using sonvia::test::kUser;
+using sonvia::test::OwnedEvent;
 using sonvia::test::SimDaemon;
 
 namespace {
-
-struct OwnedEvent : VscpEvent {
-    ~OwnedEvent() { delete[] pdata; }
-};
-
-std::vector<uint8_t> Bytes(const VscpEvent& e)
-{
-    return e.pdata ? std::vector<uint8_t>(e.pdata, e.pdata + e.sizeData) : std::vector<uint8_t>{};
-}
 
 void RunTogether(const std::vector<std::function<void()>>& jobs)
 {

@@ -4,22 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "OwnedEvent.h"
 #include "net/vscp/VscpEvent.h"
 #include "net/vscp/VscpTcpIf.h"
 
-namespace {
-
-std::vector<uint8_t> Bytes(const VscpEvent& e)
-{
-    return e.pdata ? std::vector<uint8_t>(e.pdata, e.pdata + e.sizeData) : std::vector<uint8_t>{};
-}
-
-// Releases the data array that a parse or copy allocated.
-struct OwnedEvent : VscpEvent {
-    ~OwnedEvent() { delete[] pdata; }
-};
-
-} // namespace
+using sonvia::test::Bytes;
+using sonvia::test::OwnedEvent;
 
 TEST(VscpText, ReadNumberTextIsDecimalOrHexWithLeadingNumberOnly)
 {
