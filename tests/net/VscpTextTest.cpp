@@ -199,6 +199,13 @@ TEST(VscpText, CopyRefusesOversizeAndOwnsItsData)
     EXPECT_EQ(copy.pdata, nullptr);
     EXPECT_EQ(copy.vscp_type, 9);
 
+    // A data size without a data array copies as zero bytes instead of reading nothing.
+    VscpEvent sizeOnly;
+    sizeOnly.sizeData = 2;
+    OwnedEvent zeroed;
+    ASSERT_TRUE(CopyEventRecord(&zeroed, &sizeOnly));
+    EXPECT_EQ(Bytes(zeroed), (std::vector<uint8_t>{0, 0}));
+
     EXPECT_FALSE(CopyEventRecord(nullptr, &src));
     EXPECT_FALSE(CopyEventRecord(&copy, nullptr));
 }
