@@ -252,6 +252,29 @@ TEST(DynamicEq, MessagesReachOneMemberEach)
     }
 }
 
+// The whole register byte against the bank's map: band b = r div 17 takes offset r mod 17
+// (0 Type, 1 Gain, 2 Band, 3 Freq, 4 Atk, 5 Rel, 6 Thr, 7 Side, 8 Inv, 9 Byp, 10 nothing,
+// 11-13 input meter, 14-16 gain meter) up to 50; 51 and 52 the bank parameters.
+TEST(DynamicEq, EveryRegisterReachesOnlyItsMapEntry)
+{
+    // Position in AllValues of each band offset: Type, Freq, Band, Gain, ... then the meters.
+    const int slotOfOffset[17] = {0, 3, 2, 1, 4, 5, 6, 8, 7, 9, -1, 10, 11, 12, 13, 14, 15};
+    auto slotOf = [&](int r) {
+        if (r <= 50)
+            return slotOfOffset[r % 17] < 0 ? -1 : 2 + 16 * (r / 17) + slotOfOffset[r % 17];
+        return r <= 52 ? r - 51 : -1;
+    };
+    for (int r = 0; r < 256; ++r) {
+        CDynamicEq eq = Factory();
+        CDynamicEq was = Factory();
+        eq.ApplyMessage(Msg(static_cast<uint8_t>(r), 0xEE));
+        const auto now = AllValues(eq), before = AllValues(was);
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i]->value, static_cast<int>(i) == slotOf(r) ? 0xEE : before[i]->value)
+                << "register " << r << ", value " << i;
+    }
+}
+
 TEST(DynamicEq, BandMessagesUseTheRegisterOfAnyBand)
 {
     CDynEq band = FactoryBand(0);
