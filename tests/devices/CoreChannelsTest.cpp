@@ -259,6 +259,13 @@ TEST(CoreChannels, CopyValuesKeepsDescriptors)
     EXPECT_EQ(out.Comp.Vum.Reading.GlobalInfo.modified, 0);
     EXPECT_EQ(out.Xover.Filters[1].Byp.GlobalInfo.modified, 0);
     EXPECT_EQ(out.Routing.Routing.GlobalInfo.modified, 0);
+
+    in.SetModified(0);
+    for (const CGlobalInfo* g : {&in.GlobalInfo, &in.Level.Gain.GlobalInfo, &in.Routing.Routing.GlobalInfo,
+                                 &in.Vum.VumParam2.GlobalInfo, &in.Comp.Vum.Reading.GlobalInfo,
+                                 &in.StaticEq.BankParam2.GlobalInfo, &in.DynamicEq.BankParam1.GlobalInfo,
+                                 &in.Delay.MaxDly.GlobalInfo})
+        EXPECT_EQ(g->modified, 0);
 }
 
 TEST(CoreChannels, StreamSectionsAndTheInputGain)

@@ -316,10 +316,15 @@ TEST(CoreDeviceData, ControlWordAndRecordsThroughTheInterface)
     EXPECT_EQ(data.GetConfigValue3(), 9);
     EXPECT_EQ(data.GetLockType(), 5);
 
-    std::array<uint8_t, 40> out{};
+    std::array<uint8_t, 40> out;
+    out.fill(0xFF);  // a reused buffer: bits no field holds still go out as 0
     data.PackConfig(out);
     EXPECT_EQ(out[26], 9);
     EXPECT_EQ(out[28], 5);
+    EXPECT_EQ(out[27], 0x00);  // word 24 bits 29-31 and the lock state
+    EXPECT_EQ(out[31], 0x00);  // word 28 bits 25-31
+    EXPECT_EQ(out[35], 0x00);  // word 32 bits 27-31
+    EXPECT_EQ(out[39], 0x00);  // word 36 bits 20-31
 }
 
 TEST(CoreDeviceData, NameListsThroughTheInterface)

@@ -135,6 +135,13 @@ TEST(CoreSetupImage, ThroughTheInterfaceShortBuffersAreIgnored)
     EXPECT_TRUE(std::equal(big.begin(), big.begin() + 584, Expected(2, 2).begin()));
     EXPECT_EQ(big[584], 0);
 
+    // A reused buffer: the interface builds from zero, so no stale byte reaches the device.
+    for (auto [ins, outs] : {std::pair{1, 2}, {2, 1}}) {
+        std::vector<uint8_t> dirty(584, 0xA5);
+        Distinct(ins, outs).PackSetupImage(dirty);
+        EXPECT_TRUE(std::equal(dirty.begin(), dirty.end(), Expected(ins, outs).begin())) << ins << outs;
+    }
+
     std::vector<uint8_t> small(583, 0x77);
     d.PackSetupImage(small);
     EXPECT_EQ(small[0], 0x77);

@@ -310,8 +310,12 @@ void CCoreDeviceData::UnpackStatus(std::span<const uint8_t> record)
 
 void CCoreDeviceData::PackConfig(std::span<uint8_t> record)
 {
-    if (record.size() >= ConfigRecord::kSize)
-        Config.PackConfig(record.first<ConfigRecord::kSize>());
+    if (record.size() < ConfigRecord::kSize)
+        return;
+    // Bits no field holds go out as 0, whatever the caller's buffer held.
+    const auto out = record.first<ConfigRecord::kSize>();
+    std::fill(out.begin(), out.end(), uint8_t{0});
+    Config.PackConfig(out);
 }
 
 void CCoreDeviceData::SetUserPresetNames(std::span<const uint8_t> records)

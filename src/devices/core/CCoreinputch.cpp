@@ -1,11 +1,12 @@
 #include "devices/core/CCoreinputch.h"
 
+#include <type_traits>
+
 #include <wx/txtstrm.h>
 
 #include "devices/core/ChannelParts.h"
 
 using namespace sonvia::core;
-using sonvia::GetLe32;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreinputch, wxObject);
 
@@ -26,6 +27,17 @@ static_assert(kDelay + 12 == CCoreinputch::kRecordSize);
 
 enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6,
              kStaticEqBlock = 8, kDynamicEqBlock = 9 };
+
+// Member order; the routing block takes messages at register 0 only.
+constexpr ChannelLayout kLayout{
+    Slot(&CCoreinputch::Level, kLevelBlock, kLevelWord),
+    Slot(&CCoreinputch::Routing, kRoutingBlock, kRoutingWord),
+    Slot(&CCoreinputch::Vum, kMeterBlock, kMeterWord),
+    Slot(&CCoreinputch::Comp, kCompBlock, kComp),
+    Slot(&CCoreinputch::StaticEq, kStaticEqBlock, kStaticEq),
+    Slot(&CCoreinputch::DynamicEq, kDynamicEqBlock, kDynamicEq),
+    Slot(&CCoreinputch::Delay, kDelayBlock, kDelay),
+};
 } // namespace
 
 CCoreinputch::CCoreinputch(const CGlobalInfo& header, const CGraphInfo& display, const CLevel& level,
@@ -53,31 +65,17 @@ void CCoreinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, con
 void CCoreinputch::Copy(const CCoreinputch& other)
 {
     if (&other != this)
-        Set(other.GlobalInfo, other.GraphInfo, other.Level, other.Routing, other.Vum, other.Comp, other.StaticEq,
-            other.DynamicEq, other.Delay);
+        kLayout.Copy(*this, other);
 }
 
 void CCoreinputch::CopyValues(const CCoreinputch& other)
 {
-    CopyLevelValues(Level, other.Level);
-    Routing.Routing.value = other.Routing.Routing.value;
-    Vum.CopyValues(other.Vum);
-    Comp.CopyValues(other.Comp);
-    StaticEq.CopyValues(other.StaticEq);
-    DynamicEq.CopyValues(other.DynamicEq);
-    CopyDelayValues(Delay, other.Delay);
+    kLayout.CopyValues(*this, other);
 }
 
 void CCoreinputch::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    Level.SetModified(flag);
-    Routing.SetModified(flag);
-    Vum.SetModified(flag);
-    Comp.SetModified(flag);
-    StaticEq.SetModified(flag);
-    DynamicEq.SetModified(flag);
-    Delay.SetModified(flag);
+    kLayout.SetModified(*this, flag);
 }
 
 bool CCoreinputch::ClampValues()
@@ -93,71 +91,38 @@ bool CCoreinputch::ClampValues()
 
 void CCoreinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
-    switch (msg.Block()) {
-    case kLevelBlock: Level.ApplyMessage(msg); break;
-    case kRoutingBlock:
-        if (msg.Reg() == 0)
-            Routing.Routing.value = msg.Byte();
-        break;
-    case kDelayBlock: Delay.ApplyMessage(msg); break;
-    case kMeterBlock: Vum.ApplyMessage(msg); break;
-    case kCompBlock: Comp.ApplyMessage(msg); break;
-    case kStaticEqBlock: StaticEq.ApplyMessage(msg); break;
-    case kDynamicEqBlock: DynamicEq.ApplyMessage(msg); break;
-    default: break;
-    }
+    kLayout.ApplyMessage(*this, msg);
 }
 
 void CCoreinputch::PackSetup(Record record) const
 {
-    uint8_t* r = record.data();
-    PackWordAt(r + kRoutingWord, [&](uint32_t& w) { Routing.PackWord(w); });
-    PackWordAt(r + kLevelWord, [&](uint32_t& w) { Level.PackWord(w); });
-    PackWordAt(r + kMeterWord, [&](uint32_t& w) { Vum.PackWord(w); });
-    Comp.PackSetup(r + kComp);
-    DynamicEq.PackRegion(r + kDynamicEq);
-    StaticEq.PackSetup(r + kStaticEq);
-    PackDelayAt(Delay, r + kDelay);
+    kLayout.PackSetup(*this, record.data());
 }
 
 void CCoreinputch::UnpackSetup(ConstRecord record)
 {
-    const uint8_t* r = record.data();
-    Routing.UnpackWord(GetLe32(r + kRoutingWord));
-    Level.UnpackWord(GetLe32(r + kLevelWord));
-    Vum.UnpackWord(GetLe32(r + kMeterWord));
-    Comp.UnpackSetup(r + kComp);
-    DynamicEq.UnpackRegion(r + kDynamicEq);
-    StaticEq.UnpackSetup(r + kStaticEq);
-    UnpackDelayAt(Delay, r + kDelay);
+    kLayout.UnpackSetup(*this, record.data());
 }
 
 void CCoreinputch::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Level.Save(out);
-    Routing.Save(out);
-    Vum.Save(out);
-    Comp.Save(out);
-    StaticEq.Save(out);
-    DynamicEq.Save(out);
-    Delay.Save(out);
+    kLayout.Save(*this, out);
 }
 
 void CCoreinputch::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    CLevel level(Level);
-    level.Load(in);
-    Level.Level.Copy(level.Level);
-    Level.Mute.Copy(level.Mute);
-    Level.Pol.Copy(level.Pol);
-    Routing.Load(in);
-    Vum.Load(in);
-    Comp.Load(in);
-    StaticEq.Load(in);
-    DynamicEq.Load(in);
-    Delay.Load(in);
+    kLayout.Load(*this, in, [&](auto& block) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(block)>, CLevel>) {
+            // Gain is the analog input gain: it and the level's header stay.
+            CLevel level(block);
+            level.Load(in);
+            block.Level.Copy(level.Level);
+            block.Mute.Copy(level.Mute);
+            block.Pol.Copy(level.Pol);
+        } else {
+            block.Load(in);
+        }
+    });
 }
 
 void CCoreinputch::ExportSource(wxTextOutputStream& out) const

@@ -5,7 +5,6 @@
 #include "devices/core/ChannelParts.h"
 
 using namespace sonvia::core;
-using sonvia::GetLe32;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreoutputch, wxObject);
 
@@ -25,6 +24,17 @@ static_assert(kComp + CComp::kRecordSize == CCoreoutputch::kRecordSize);
 
 enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, kXoverBlock = 7,
              kStaticEqBlock = 8 };
+
+// Member order; no message addresses the routing block.
+constexpr ChannelLayout kLayout{
+    Slot(&CCoreoutputch::Routing, kNoMessages, kRoutingWord),
+    Slot(&CCoreoutputch::Delay, kDelayBlock, kDelay),
+    Slot(&CCoreoutputch::Xover, kXoverBlock, kFilterWords),
+    Slot(&CCoreoutputch::StaticEq, kStaticEqBlock, kStaticEq),
+    Slot(&CCoreoutputch::Level, kLevelBlock, kLevelWord),
+    Slot(&CCoreoutputch::Vum, kMeterBlock, kMeterWord),
+    Slot(&CCoreoutputch::Comp, kCompBlock, kComp),
+};
 } // namespace
 
 CCoreoutputch::CCoreoutputch(const CGlobalInfo& header, const CGraphInfo& display, const CRouting& routing,
@@ -52,31 +62,17 @@ void CCoreoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, co
 void CCoreoutputch::Copy(const CCoreoutputch& other)
 {
     if (&other != this)
-        Set(other.GlobalInfo, other.GraphInfo, other.Routing, other.Delay, other.Xover, other.StaticEq, other.Level,
-            other.Vum, other.Comp);
+        kLayout.Copy(*this, other);
 }
 
 void CCoreoutputch::CopyValues(const CCoreoutputch& other)
 {
-    Routing.Routing.value = other.Routing.Routing.value;
-    CopyDelayValues(Delay, other.Delay);
-    Xover.CopyValues(other.Xover);
-    StaticEq.CopyValues(other.StaticEq);
-    CopyLevelValues(Level, other.Level);
-    Vum.CopyValues(other.Vum);
-    Comp.CopyValues(other.Comp);
+    kLayout.CopyValues(*this, other);
 }
 
 void CCoreoutputch::SetModified(uint8_t flag)
 {
-    GlobalInfo.modified = flag;
-    Routing.SetModified(flag);
-    Delay.SetModified(flag);
-    Xover.SetModified(flag);
-    StaticEq.SetModified(flag);
-    Level.SetModified(flag);
-    Vum.SetModified(flag);
-    Comp.SetModified(flag);
+    kLayout.SetModified(*this, flag);
 }
 
 bool CCoreoutputch::ClampValues()
@@ -93,65 +89,27 @@ bool CCoreoutputch::ClampValues()
 
 void CCoreoutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
-    switch (msg.Block()) {
-    case kLevelBlock: Level.ApplyMessage(msg); break;
-    case kDelayBlock: Delay.ApplyMessage(msg); break;
-    case kMeterBlock: Vum.ApplyMessage(msg); break;
-    case kCompBlock: Comp.ApplyMessage(msg); break;
-    case kXoverBlock: Xover.ApplyMessage(msg); break;
-    case kStaticEqBlock: StaticEq.ApplyMessage(msg); break;
-    default: break;
-    }
+    kLayout.ApplyMessage(*this, msg);
 }
 
 void CCoreoutputch::PackSetup(Record record) const
 {
-    uint8_t* r = record.data();
-    PackWordAt(r + kRoutingWord, [&](uint32_t& w) { Routing.PackWord(w); });
-    PackDelayAt(Delay, r + kDelay);
-    for (int i = 0; i < CXover::kFilters; ++i)
-        PackWordAt(r + kFilterWords + 4 * i, [&](uint32_t& w) { Xover.Filters[i].PackWord(w); });
-    StaticEq.PackSetup(r + kStaticEq);
-    PackWordAt(r + kLevelWord, [&](uint32_t& w) { Level.PackWord(w); });
-    PackWordAt(r + kMeterWord, [&](uint32_t& w) { Vum.PackWord(w); });
-    Comp.PackSetup(r + kComp);
+    kLayout.PackSetup(*this, record.data());
 }
 
 void CCoreoutputch::UnpackSetup(ConstRecord record)
 {
-    const uint8_t* r = record.data();
-    Routing.UnpackWord(GetLe32(r + kRoutingWord));
-    UnpackDelayAt(Delay, r + kDelay);
-    for (int i = 0; i < CXover::kFilters; ++i)
-        Xover.Filters[i].UnpackWord(GetLe32(r + kFilterWords + 4 * i));
-    StaticEq.UnpackSetup(r + kStaticEq);
-    Level.UnpackWord(GetLe32(r + kLevelWord));
-    Vum.UnpackWord(GetLe32(r + kMeterWord));
-    Comp.UnpackSetup(r + kComp);
+    kLayout.UnpackSetup(*this, record.data());
 }
 
 void CCoreoutputch::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Routing.Save(out);
-    Delay.Save(out);
-    Xover.Save(out);
-    StaticEq.Save(out);
-    Level.Save(out);
-    Vum.Save(out);
-    Comp.Save(out);
+    kLayout.Save(*this, out);
 }
 
 void CCoreoutputch::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    Routing.Load(in);
-    Delay.Load(in);
-    Xover.Load(in);
-    StaticEq.Load(in);
-    Level.Load(in);
-    Vum.Load(in);
-    Comp.Load(in);
+    kLayout.Load(*this, in);
 }
 
 void CCoreoutputch::ExportSource(wxTextOutputStream& out) const

@@ -1,5 +1,6 @@
 #include "devices/core/CoreSetupImage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -38,8 +39,12 @@ void CCoreDeviceData::ReadSetupImage(std::span<const uint8_t, CoreSetupImage::kS
 
 void CCoreDeviceData::PackSetupImage(std::span<uint8_t> image)
 {
-    if (image.size() >= CoreSetupImage::kSize)
-        BuildSetupImage(image.first<CoreSetupImage::kSize>());
+    if (image.size() < CoreSetupImage::kSize)
+        return;
+    // Unused bytes and the records of missing channels go out as 0.
+    const auto out = image.first<CoreSetupImage::kSize>();
+    std::fill(out.begin(), out.end(), uint8_t{0});
+    BuildSetupImage(out);
 }
 
 void CCoreDeviceData::UnpackSetupImage(std::span<const uint8_t> image)
