@@ -1,5 +1,8 @@
 #include "devices/DeviceHelpers.h"
 
+#include "devices/CDeviceData.h"
+#include "devices/NodeServices.h"
+
 namespace {
 bool In(int v, int lo, int hi)
 {
@@ -107,4 +110,28 @@ wxString PadName12(const wxString& text)
 wxString GetReleaseText()
 {
     return wxString::Format("%d.%d.%d", (kRelease / 100) % 10, kRelease % 100, 0);
+}
+
+bool IsGroupLinkPeer(sonvia::NodeServices* node, sonvia::NodeServices* other, bool checkLock)
+{
+    if (node == nullptr || other == nullptr || other->IsBootLoader() || node->GetNickname() == other->GetNickname())
+        return false;
+    const CDeviceData* data = node->GetLiveData();
+    const CDeviceData* otherData = other->GetLiveData();
+    if (data == nullptr || otherData == nullptr)
+        return false;
+    const int group = data->GetConfigValue3();
+    const int otherGroup = otherData->GetConfigValue3();
+    node->SetGroup(group);
+    other->SetGroup(otherGroup);
+    if (group != otherGroup || group == 0)
+        return false;
+    if (checkLock && otherData->IsDeviceLocked()) {
+        const int lockType = otherData->GetLockType();
+        if (lockType == 0 || lockType == 1)
+            return false;
+    }
+    const int a = node->GetTypeCode();
+    const int b = other->GetTypeCode();
+    return a == b || (In(a, 0, 5) && In(b, 0, 5)) || (In(a, 6, 9) && In(b, 6, 9)) || (In(a, 70, 72) && In(b, 70, 72));
 }

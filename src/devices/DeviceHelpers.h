@@ -4,6 +4,10 @@
 
 #include <wx/string.h>
 
+namespace sonvia {
+class NodeServices;
+}
+
 // Predicates and tables keyed by the device type code; every code outside a listed set,
 // negative ones included, gets the "otherwise" answer.
 
@@ -32,3 +36,9 @@ wxString PadName12(const wxString& text);
 
 // The program's release as "major.minor.tenths".
 wxString GetReleaseText();
+
+// Whether a change made on `node` also goes to `other` while group link is on: another
+// node of the same non-zero group and a compatible type, not in boot-loader mode and,
+// with `checkLock`, not locked at lock type 0 or 1. Records each node's group number in
+// the node on the way.
+bool IsGroupLinkPeer(sonvia::NodeServices* node, sonvia::NodeServices* other, bool checkLock);

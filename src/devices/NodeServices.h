@@ -12,7 +12,10 @@ public:
     virtual ~NodeServices() = default;
 
     virtual int GetNickname() const = 0;
+    virtual int GetTypeCode() const = 0;
     virtual bool IsBootLoader() const = 0;
+    // The node's own record of its group number (shown with the node).
+    virtual void SetGroup(int group) = 0;
     // The live device data (not the uploaded copy); null before it is created.
     virtual CDeviceData* GetLiveData() = 0;
     // With reason 1, 2 or 3, refreshes the open editor when it shows this node.

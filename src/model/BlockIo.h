@@ -22,7 +22,8 @@ struct RegisterMessage {
     static RegisterMessage From(const uint8_t* bytes, size_t size)
     {
         RegisterMessage m;
-        std::memcpy(m.data, bytes, size < 8 ? size : 8);
+        if (bytes && size > 0)
+            std::memcpy(m.data, bytes, size < 8 ? size : 8);
         return m;
     }
     uint8_t Channel() const { return data[1]; }

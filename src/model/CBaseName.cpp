@@ -74,7 +74,8 @@ void CBaseName::Copy(const CBaseName& other)
 void CBaseName::CopyText(const CBaseName& other)
 {
     length = sonvia::ClampNameLength(other.length);
-    std::memcpy(text, other.text, static_cast<size_t>(length));
+    // memmove: a name may be copied onto itself.
+    std::memmove(text, other.text, static_cast<size_t>(length));
 }
 
 void CBaseName::SetName(const wxString& name)

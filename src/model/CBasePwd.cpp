@@ -14,7 +14,7 @@ void CBasePwd::Copy(const CBasePwd& other)
     VscpInfo = other.VscpInfo;
     GlobalInfo = other.GlobalInfo;
     length = sonvia::ClampNameLength(other.length);
-    std::memcpy(text, other.text, sizeof text);
+    std::memmove(text, other.text, sizeof text);
 }
 
 void CBasePwd::Save(wxOutputStream& out) const

@@ -18,7 +18,7 @@ CSinglePrst::CSinglePrst(const CSinglePrst& other) : wxObject()
 
 CSinglePrst& CSinglePrst::operator=(const CSinglePrst& other)
 {
-    std::memcpy(name, other.name, sizeof name);
+    std::memmove(name, other.name, sizeof name);
     status = other.status;
     kind = other.kind;
     return *this;

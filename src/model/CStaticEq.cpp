@@ -102,6 +102,9 @@ bool CStaticEq::ClampValues()
 
 void CStaticEq::ExportSource(wxTextOutputStream& out) const
 {
+    // The factory-table text has LF line ends whatever the stream's own mode.
+    const wxEOL mode = out.GetMode();
+    out.SetMode(wxEOL_UNIX);
     out << wxString::Format("{%d,%d,", BankParam1.value, BankParam2.value) << "\n";
     out << kTabs5 << "{//StaticEQ:(Type,Freq,Band,Gain,Flat,Slope)" << "\n";
     out << kTabs5;
@@ -119,6 +122,7 @@ void CStaticEq::ExportSource(wxTextOutputStream& out) const
     }
     out << "\n";
     out << "\t\t\t\t}";
+    out.SetMode(mode);
 }
 
 void CStaticEq::PackSetup(uint8_t* region) const

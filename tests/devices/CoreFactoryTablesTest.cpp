@@ -286,6 +286,20 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(At(CoreSet::Line2Demo, "out1.delay.DUnit").value, 0);
 }
 
+TEST(CoreFactoryTables, OnlyTheOutputCompressorAttackCarriesAReservedLimit)
+{
+    for (CoreSet set : kAllSets) {
+        ForEachParam(CoreFactoryTree(set).tree, [](const std::string& path, const ParamNode& p) {
+            const bool outputAtk = path == "out1.comp.Atk" || path == "out2.comp.Atk";
+            EXPECT_EQ(p.data.GlobalInfo.reserved, outputAtk ? 100 : 0) << path;
+            EXPECT_EQ(p.data.GlobalInfo.modified, 1) << path;
+            EXPECT_EQ(p.data.VscpInfo.reserved1, 0) << path;
+            EXPECT_EQ(p.data.VscpInfo.reserved2, 0) << path;
+            EXPECT_EQ(p.data.VscpInfo.reserved3, 0) << path;
+        });
+    }
+}
+
 TEST(FactoryTree, PatchThatMatchesNothingIsRefused)
 {
     sonvia::BlockNode tree = CoreFactoryTree(CoreSet::Set1).tree;

@@ -180,6 +180,22 @@ TEST(CorePresetStream, TruncatedOrOutOfRangeStreamChangesNothing)
 
 namespace {
 
+// What follows the configuration in the legacy and import orders: the counts, the
+// channels, then name and preset fields.
+void SaveLegacyOrderTail(wxOutputStream& o, const CCoreDeviceData& s)
+{
+    sonvia::LeWriter w(o);
+    w.I32(s.InputCount);
+    w.I32(s.OutputCount);
+    for (int i = 0; i < s.InputCount; ++i)
+        s.Inputs[i].Save(o);
+    for (int j = 0; j < s.OutputCount; ++j)
+        s.Outputs[j].Save(o);
+    s.PresetName.Save(o);
+    s.PresetModified.Save(o);
+    s.PresetKind.Save(o);
+}
+
 // A legacy stream written field by field from its layout: the configuration's head and
 // CfgType with members 7 to 20, the counts, the channels, then name and preset fields.
 std::vector<uint8_t> LegacyStream(const CCoreDeviceData& s)
@@ -193,16 +209,7 @@ std::vector<uint8_t> LegacyStream(const CCoreDeviceData& s)
                                    &c.CfgOverload, &c.CfgSupply, &c.Cfg39, &c.Cfg40, &c.CfgAirTemp,
                                    &c.CfgAirTempUnit, &c.Cfg43, &c.Cfg44})
             p->Save(o);
-        sonvia::LeWriter w(o);
-        w.I32(s.InputCount);
-        w.I32(s.OutputCount);
-        for (int i = 0; i < s.InputCount; ++i)
-            s.Inputs[i].Save(o);
-        for (int j = 0; j < s.OutputCount; ++j)
-            s.Outputs[j].Save(o);
-        s.PresetName.Save(o);
-        s.PresetModified.Save(o);
-        s.PresetKind.Save(o);
+        SaveLegacyOrderTail(o, s);
     });
 }
 
@@ -258,16 +265,7 @@ std::vector<uint8_t> ImportStream(const CCoreDeviceData& s)
     sonvia::SeedCellRandom(3);
     return Written([&](wxOutputStream& o) {
         s.Config.Save(o);
-        sonvia::LeWriter w(o);
-        w.I32(s.InputCount);
-        w.I32(s.OutputCount);
-        for (int i = 0; i < s.InputCount; ++i)
-            s.Inputs[i].Save(o);
-        for (int j = 0; j < s.OutputCount; ++j)
-            s.Outputs[j].Save(o);
-        s.PresetName.Save(o);
-        s.PresetModified.Save(o);
-        s.PresetKind.Save(o);
+        SaveLegacyOrderTail(o, s);
     });
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "devices/DeviceTypeRegistry.h"
 
@@ -43,6 +44,53 @@ TEST(DeviceTypeRegistry, RowsAndEnabledTypes)
         }
     }
     EXPECT_EQ(notUsed, 3);
+}
+
+// Every row in table order: code, enabled flag and the four class names.
+TEST(DeviceTypeRegistry, EveryRowInTableOrder)
+{
+    struct Expected {
+        int code;
+        bool enabled;
+        const char *data, *print, *shape, *editor;
+    };
+    const char* mizo = "CMizoDeviceData";
+    const char* brisa = "CBrisaDeviceData";
+    std::vector<Expected> expected;
+    for (int code = 0; code <= 9; ++code)
+        expected.push_back({code, false, mizo, "CoreDataPrint", "CMizoShape", ""});
+    for (int code : {10, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 11})
+        expected.push_back({code, true, brisa, "CoreDataPrint", "CBrisaShape", "CBrisaEditorNotebook"});
+    for (int code : {42, 43, 56})
+        expected.push_back({code, false, brisa, "CoreDataPrint", "CBrisaShape", "CBrisaEditorNotebook"});
+    expected.push_back({45, true, brisa, "CoreDataPrint", "CBrisaShape", "CBrisaEditorNotebook"});
+    expected.push_back({64, false, "CLmDeviceData", "LmDataPrint", "CLmShape", ""});
+    expected.push_back({65, false, "CLmDeviceData", "LmDataPrint", "CLmShape", "CLmxEditorNotebook"});
+    expected.push_back({66, false, "CLmDeviceData", "LmDataPrint", "CLmShape", ""});
+    expected.push_back({70, false, "CRuvoDeviceData", "RuvoDataPrint", "CRuvoShape", "CRuvo2EditorNotebook"});
+    expected.push_back({71, false, "CRuvoDeviceData", "RuvoDataPrint", "CRuvoShape", "CRuvo4EditorNotebook"});
+    expected.push_back({72, false, "CRuvoDeviceData", "RuvoDataPrint", "CRuvoShape", "CRuvo4EditorNotebook"});
+    expected.push_back({260, false, "", "", "CArrayShape", "CArrayEditorNotebook"});
+
+    const auto& rows = DeviceTypeRegistry();
+    ASSERT_EQ(expected.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Expected& e = expected[i];
+        EXPECT_EQ(rows[i].code, e.code);
+        EXPECT_EQ(rows[i].enabled, e.enabled);
+        EXPECT_EQ(rows[i].dataClassName, e.data);
+        EXPECT_EQ(rows[i].printClassName, e.print);
+        EXPECT_EQ(rows[i].shapeClassName, e.shape);
+        EXPECT_EQ(rows[i].editorClassName, e.editor);
+        const bool reserved = e.code == 5 || e.code == 6 || e.code == 66;
+        if (reserved)
+            EXPECT_EQ(rows[i].modelName, "NotUsed");
+        else if (e.code == 260)
+            EXPECT_EQ(rows[i].modelName, "Group Control");
+        else
+            EXPECT_FALSE(rows[i].modelName.empty());
+    }
 }
 
 TEST(DeviceTypeRegistry, TableSlotsByCode)

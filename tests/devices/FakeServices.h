@@ -58,7 +58,9 @@ public:
     {
     }
     int GetNickname() const override { return nickname; }
+    int GetTypeCode() const override { return typeCode; }
     bool IsBootLoader() const override { return bootLoader; }
+    void SetGroup(int g) override { group = g; }
     CDeviceData* GetLiveData() override { return live; }
     void RefreshEditorIfShown(int nick, int pageHigh, int pageLow, int reg, int reason) override
     {
@@ -67,6 +69,8 @@ public:
     ShellServices& GetShell() override { return m_shell; }
 
     int nickname;
+    int typeCode = 0;
+    int group = -1;
     bool bootLoader = false;
     CDeviceData* live;
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "CoreFixtures.h"
+#include "FakeServices.h"
 #include "devices/DeviceHelpers.h"
 
 namespace {
@@ -91,4 +93,61 @@ TEST(DeviceHelpers, BlankHelpersAndRelease)
     EXPECT_EQ(PadName12("Hi"), "Hi          ");
 
     EXPECT_EQ(GetReleaseText(), "1.1.0");
+}
+
+TEST(DeviceHelpers, GroupLinkPeers)
+{
+    using namespace sonvia::test;
+    FakeShell shell;
+    CCoreDeviceData dataA = SampleDevice(), dataB = SampleDevice();
+    FakeNode& a = shell.AddNode(1, &dataA);
+    FakeNode& b = shell.AddNode(2, &dataB);
+    auto setUp = [&](int typeA, int groupA, int typeB, int groupB) {
+        a.typeCode = typeA;
+        b.typeCode = typeB;
+        dataA.SetConfigValue3(groupA);
+        dataB.SetConfigValue3(groupB);
+        dataB.SetDeviceLocked(0);
+        b.bootLoader = false;
+    };
+
+    const struct {
+        int typeA, groupA, typeB, groupB;
+        bool peer;
+    } cases[] = {
+        {6, 3, 9, 3, true},    {5, 3, 6, 3, false},  {0, 1, 5, 1, true},   {70, 2, 72, 2, true},
+        {64, 2, 65, 2, false}, {0, 2, 32, 2, false}, {36, 4, 36, 4, true}, {6, 3, 9, 4, false},
+        {6, 0, 9, 0, false},
+    };
+    for (const auto& c : cases) {
+        setUp(c.typeA, c.groupA, c.typeB, c.groupB);
+        EXPECT_EQ(IsGroupLinkPeer(&a, &b, true), c.peer) << c.typeA << " " << c.typeB;
+        EXPECT_EQ(a.group, c.groupA);  // each node records its group on the way
+        EXPECT_EQ(b.group, c.groupB);
+    }
+
+    setUp(6, 3, 9, 3);
+    EXPECT_FALSE(IsGroupLinkPeer(&a, &a, true));
+    b.nickname = 1;
+    EXPECT_FALSE(IsGroupLinkPeer(&a, &b, true));  // the same nickname
+    b.nickname = 2;
+    EXPECT_FALSE(IsGroupLinkPeer(&a, nullptr, true));
+    EXPECT_FALSE(IsGroupLinkPeer(nullptr, &b, true));
+    b.bootLoader = true;
+    EXPECT_FALSE(IsGroupLinkPeer(&a, &b, true));
+    b.bootLoader = false;
+
+    // A locked peer counts only with a lock type other than 0 and 1, or without the check.
+    dataB.SetDeviceLocked(1);
+    for (auto [lockType, peer] : {std::pair{0, false}, {1, false}, {2, true}, {3, true}}) {
+        dataB.SetLockType(lockType);
+        EXPECT_EQ(IsGroupLinkPeer(&a, &b, true), peer) << lockType;
+        EXPECT_TRUE(IsGroupLinkPeer(&a, &b, false)) << lockType;
+    }
+    dataA.SetDeviceLocked(1);
+    dataA.SetLockType(0);  // only the other node's lock counts
+    EXPECT_TRUE(IsGroupLinkPeer(&a, &b, true));
+
+    b.live = nullptr;  // no device data yet
+    EXPECT_FALSE(IsGroupLinkPeer(&a, &b, true));
 }

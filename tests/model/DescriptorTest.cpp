@@ -7,6 +7,7 @@
 #include "model/CBasePwd.h"
 #include "model/CSinglePrst.h"
 #include "support/StreamBytes.h"
+#include "util/CodePage.h"
 #include "util/CharCell.h"
 
 using sonvia::test::Le32At;
@@ -125,4 +126,39 @@ TEST(Name, PasswordDefaultsToBlanks)
     CBasePwd pwd(CVscpInfo(0x0001, 12, 4), CGlobalInfo());
     EXPECT_EQ(pwd.GetName(), wxString(' ', 12));
     EXPECT_EQ(CBasePwd().GetName(), wxString(wxUniChar(0), 12));
+}
+
+TEST(Name, PresetEntryFormIsStatusKindThenCells)
+{
+    sonvia::SeedCellRandom(3);
+    const CSinglePrst p("Live mix  \xE9-", 0x0A, -2);
+    const auto b = Written([&](wxOutputStream& o) { p.Save(o); });
+    ASSERT_EQ(b.size(), 56u);
+    EXPECT_EQ(Le32At(b, 0), 0x0Au);
+    EXPECT_EQ(Le32At(b, 4), 0xFFFFFFFEu);
+    const uint8_t name[12] = {'L', 'i', 'v', 'e', ' ', 'm', 'i', 'x', ' ', ' ', 0xE9, '-'};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(b[8 + 4 * i], static_cast<uint8_t>(name[i] + sonvia::kScrambleOffset)) << i;
+    EXPECT_EQ(p.GetName(), sonvia::FromCp1252(reinterpret_cast<const char*>(name), 12));
+}
+
+TEST(Name, CopyOntoItselfKeepsTheText)
+{
+    CBaseName n(CVscpInfo(1, 0, 4), CGlobalInfo(), "Front fill  ");
+    const CBaseName& sameName = n;
+    n.Copy(sameName);
+    n.CopyText(sameName);
+    EXPECT_EQ(n.GetName(), "Front fill  ");
+
+    CBasePwd pwd(CVscpInfo(1, 12, 4), CGlobalInfo());
+    pwd.SetName("secret");
+    const CBasePwd& samePwd = pwd;
+    pwd.Copy(samePwd);
+    EXPECT_EQ(pwd.GetName(), "secret      ");
+
+    CSinglePrst entry("Preset 1    ", 1, 3);
+    const CSinglePrst& sameEntry = entry;
+    entry = sameEntry;
+    EXPECT_EQ(entry.GetName(), "Preset 1    ");
+    EXPECT_EQ(entry.kind, 3);
 }

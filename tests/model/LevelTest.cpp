@@ -4,6 +4,7 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
+#include "BlockTestKit.h"
 #include "model/CLevel.h"
 #include "support/StreamBytes.h"
 
@@ -56,6 +57,14 @@ TEST(Level, StreamIs223BytesAndLoadTakesValuesOnly)
     ASSERT_EQ(b.size(), 223u);
     EXPECT_EQ(sonvia::test::Le32At(b, 19 + 4), 128u);
     EXPECT_EQ(sonvia::test::Le32At(b, 35 + 43), 150u);
+
+    sonvia::test::Golden g;
+    g.Head(1, 0, 0, 0, {0, 128, 0, 0})
+        .Param(0x0100, 0, 1, 2, 180, 0, 150)
+        .Param(0x0100, 1, 1, 2, 180, 0, 150)
+        .Param(0x0100, 2, 1, 2, 1, 0, 0)
+        .Param(0x0100, 3, 1, 2, 1, 0, 0);
+    EXPECT_EQ(b, g.bytes);
 
     CLevel other;
     wxMemoryInputStream in(b.data(), b.size());

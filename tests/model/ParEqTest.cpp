@@ -393,6 +393,14 @@ TEST(ParEq, ExportTexts)
         "{0,120,19,76,0,0,},{0,0,0,0,0,0,},{0,0,0,0,0,0,},\n"
         "\t\t\t\t}";
     EXPECT_EQ(ExportText([&](wxTextOutputStream& t) { eq.ExportSource(t); }), expected);
+
+    // LF line ends even on a stream that writes CR LF, and the stream keeps its mode.
+    wxStringOutputStream s;
+    wxTextOutputStream dos(s, wxEOL_DOS);
+    eq.ExportSource(dos);
+    dos << "\n";
+    dos.Flush();
+    EXPECT_EQ(s.GetString(), expected + "\r\n");
 }
 
 TEST(ParEq, BankCreatedByNameHasNoBandsInUse)

@@ -61,6 +61,15 @@ void ForMembers(int first, int last, F&& f)
         f(kFields[m - 1]);
 }
 
+// Every member but Cfg27, which the preset stream leaves out.
+template <typename F>
+void ForStreamed(F&& f)
+{
+    for (int m = 1; m <= CCoreconfig::kParamCount; ++m)
+        if (m != kCfg27)
+            f(kFields[m - 1]);
+}
+
 void CopyChars(uint8_t (&dst)[sonvia::kNameLength], const uint8_t* src, int32_t length)
 {
     std::memcpy(dst, src, static_cast<size_t>(sonvia::ClampNameLength(length)));
@@ -252,9 +261,7 @@ void CCoreconfig::Save(wxOutputStream& out) const
     sonvia::SaveHead(out, GlobalInfo, GraphInfo);
     Name.Save(out);
     Password.Save(out);
-    for (int m = 1; m <= kParamCount; ++m)
-        if (m != kCfg27)
-            (this->*kFields[m - 1].member).Save(out);
+    ForStreamed([&](const Field& f) { (this->*f.member).Save(out); });
 }
 
 void CCoreconfig::Load(wxInputStream& in)
@@ -262,9 +269,7 @@ void CCoreconfig::Load(wxInputStream& in)
     sonvia::LoadHead(in, GlobalInfo, GraphInfo);
     Name.Load(in);
     Password.Load(in);
-    for (int m = 1; m <= kParamCount; ++m)
-        if (m != kCfg27)
-            (this->*kFields[m - 1].member).Load(in);
+    ForStreamed([&](const Field& f) { (this->*f.member).Load(in); });
 }
 
 void CCoreconfig::LoadLegacy(wxInputStream& in)

@@ -16,6 +16,15 @@ constexpr int kPowerPage = 0x0003;
 constexpr int kInputChannel = 1;
 constexpr int kFirstOutputChannel = 17;
 
+// The same rows with another kind, for blocks whose input and output rows differ in
+// nothing else.
+Rows WithKind(Rows rows, int kind)
+{
+    for (ParamRow& r : rows)
+        r.kind = kind;
+    return rows;
+}
+
 // Columns: name, reg, size, kind, visible, editable, min, max, default[, reserved].
 const Rows kInputLevel = {
     {"Gain", 0, 1, 2, 0, 0, 0, 150, 150},
@@ -80,10 +89,7 @@ const Rows kInputStaticEqBank = {
     {"BankParam1", 42, 1, 1, 1, 1, 0, 0, 0},
     {"BankParam2", 43, 1, 1, 1, 1, 0, 0, 0},
 };
-const Rows kOutputStaticEqBank = {
-    {"BankParam1", 42, 1, 9, 1, 1, 0, 0, 0},
-    {"BankParam2", 43, 1, 9, 1, 1, 0, 0, 0},
-};
+const Rows kOutputStaticEqBank = WithKind(kInputStaticEqBank, 9);
 const Rows kInputStaticEqBand = {
     {"Type", 0, 1, 2, 1, 1, 0, 13, 0},
     {"Freq", 3, 1, 2, 1, 1, 0, 220, 120},
@@ -92,14 +98,7 @@ const Rows kInputStaticEqBand = {
     {"Flat", 4, 1, 2, 1, 1, 0, 1, 0},
     {"Slope", 5, 1, 2, 1, 1, 0, 12, 0},
 };
-const Rows kOutputStaticEqBand = {
-    {"Type", 0, 1, 9, 1, 1, 0, 13, 0},
-    {"Freq", 3, 1, 9, 1, 1, 0, 220, 120},
-    {"Band", 2, 1, 9, 1, 1, 0, 59, 19},
-    {"Gain", 1, 1, 9, 1, 1, 0, 152, 76},
-    {"Flat", 4, 1, 9, 1, 1, 0, 1, 0},
-    {"Slope", 5, 1, 9, 1, 1, 0, 12, 0},
-};
+const Rows kOutputStaticEqBand = WithKind(kInputStaticEqBand, 9);
 
 // Dynamic EQ of the input: block parameters, then one band; band b adds 17 b.
 // Register 10 of a band carries nothing.
@@ -121,11 +120,8 @@ const Rows kDynEqBand = {
     {"Side", 7, 1, 2, 1, 1, 0, 1, 0},
     {"Byp", 9, 1, 2, 1, 1, 0, 1, 0},
 };
-const Rows kDynEqMeter = {
-    {"Reading", 0, 1, 2, 1, 1, 0, 0, 0},
-    {"VumParam1", 1, 1, 2, 1, 1, 0, 0, 0},
-    {"VumParam2", 2, 1, 2, 1, 1, 0, 0, 0},
-};
+// The band meters are the channel meter rows with kind 2.
+const Rows kDynEqMeter = WithKind(kMeterRows, 2);
 constexpr int kDynEqInputMeterReg = 11;
 constexpr int kDynEqGainMeterReg = 14;
 
