@@ -66,9 +66,12 @@ TEST(Splash, MissingPictureIsReportedAndGivesNoBitmap)
     EXPECT_EQ(errors.errors, std::vector<wxString>{"Can't load splash image"});
 }
 
-TEST(Splash, InstalledPictureIsAPng)
+TEST(Splash, InstalledPicturesAreFoundBesideTheProgramFromAnyFolder)
 {
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path("/");
     wxImage image;
     EXPECT_TRUE(image.LoadFile(sonvia::ResourcePath("splsnvia.101"), wxBITMAP_TYPE_PNG));
     EXPECT_TRUE(image.LoadFile(sonvia::ResourcePath("sonvia.ico"), wxBITMAP_TYPE_PNG));
+    std::filesystem::current_path(cwd);
 }
