@@ -24,6 +24,8 @@ MainFrame::MainFrame()
 
 void MainFrame::Init()
 {
+    // Registered first, so that what start-up logs is kept for the info pane.
+    sonvia::SetMainFrame(this);
     m_infoCtrl = nullptr;
     m_editorPanel = nullptr;
     m_canvas = nullptr;
@@ -38,7 +40,6 @@ void MainFrame::Init()
     m_mode = sonvia::kModeSetup;
     m_editView = 0;
     m_log.SetPaneWaker([this] { CallAfter(&MainFrame::DrainPaneLines); });
-    sonvia::SetMainFrame(this);
 }
 
 bool MainFrame::LoadStartupData()

@@ -73,5 +73,8 @@ TEST(Splash, InstalledPicturesAreFoundBesideTheProgramFromAnyFolder)
     wxImage image;
     EXPECT_TRUE(image.LoadFile(sonvia::ResourcePath("splsnvia.101"), wxBITMAP_TYPE_PNG));
     EXPECT_TRUE(image.LoadFile(sonvia::ResourcePath("sonvia.ico"), wxBITMAP_TYPE_PNG));
+    for (const char* tool : {"im001", "im002", "im003", "it001", "it001b", "it002", "it003", "it004", "it005", "it006",
+                             "it007", "it008", "it009", "it009b", "it012", "it013", "it013b"})
+        EXPECT_TRUE(image.LoadFile(sonvia::ResourcePath(wxString("Icn/") + tool + ".001"), wxBITMAP_TYPE_PNG)) << tool;
     std::filesystem::current_path(cwd);
 }

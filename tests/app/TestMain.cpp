@@ -5,6 +5,12 @@
 #include <wx/init.h>
 
 namespace {
+// A failed wx assertion fails the test instead of waiting for a click on its dialog.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion " << cond << " in " << func << ": " << msg;
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -20,6 +26,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
+    wxSetAssertHandler(FailOnAssert);
     wxImage::AddHandler(new wxPNGHandler);
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();

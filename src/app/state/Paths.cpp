@@ -72,8 +72,10 @@ wxString ExecutableDir()
 
 wxString ResourcePath(const wxString& name)
 {
-    wxFileName path(ExecutableDir(), name);
-    path.AppendDir("Resources");
+    wxFileName dir = wxFileName::DirName(ExecutableDir());
+    dir.AppendDir("Resources");
+    wxFileName path(name, wxPATH_UNIX);
+    path.MakeAbsolute(dir.GetPath());
     return path.GetFullPath();
 }
 

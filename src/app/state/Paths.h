@@ -18,7 +18,7 @@ wxString JoinPath(const wxString& dir, const wxString& name);
 
 // Folder of the running program; pictures, the vendor file and the manuals live beside it.
 wxString ExecutableDir();
-// ExecutableDir() / "Resources" / name.
+// ExecutableDir() / "Resources" / name; name may hold folders, separated by "/".
 wxString ResourcePath(const wxString& name);
 
 // Writes a file through a temporary one in the same folder and renames it into place, so
