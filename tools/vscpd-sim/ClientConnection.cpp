@@ -112,7 +112,7 @@ ClientConnection::~ClientConnection()
 void ClientConnection::Run()
 {
     m_lastLine = std::chrono::steady_clock::now();
-    if (Respond("GREETING", ""))
+    if (Respond("GREETING", "", true))
         ReadLines();
     ::close(m_fd);
     m_fd = -1;
@@ -189,7 +189,7 @@ bool ClientConnection::TakeLine(const std::string& line)
     return open;
 }
 
-bool ClientConnection::Respond(const std::string& name, const std::string& arg)
+bool ClientConnection::Respond(const std::string& name, const std::string& arg, bool greeting)
 {
     const std::optional<SimFault> fault = m_context.bus.TakeFault(name);
     if (fault) {
@@ -208,19 +208,19 @@ bool ClientConnection::Respond(const std::string& name, const std::string& arg)
                 return false;
             break;
         case SimFaultKind::CloseConnection:
-            Execute(name, arg);
+            Execute(name, arg, greeting);
             Flush();
             ::shutdown(m_fd, SHUT_WR);
             return false;
         }
     }
-    Put(Execute(name, arg));
+    Put(Execute(name, arg, greeting));
     return Flush() && !m_quit;
 }
 
-std::string ClientConnection::Execute(const std::string& name, const std::string& arg)
+std::string ClientConnection::Execute(const std::string& name, const std::string& arg, bool greeting)
 {
-    if (name == "GREETING") {
+    if (greeting) {
         Put(kGreeting);
         return kSuccess;
     }

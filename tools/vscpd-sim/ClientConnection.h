@@ -52,8 +52,9 @@ private:
 
     void ReadLines();
     bool TakeLine(const std::string& line);
-    bool Respond(const std::string& name, const std::string& arg);
-    std::string Execute(const std::string& name, const std::string& arg);
+    // The greeting goes through the fault switches as the command "GREETING".
+    bool Respond(const std::string& name, const std::string& arg, bool greeting = false);
+    std::string Execute(const std::string& name, const std::string& arg, bool greeting);
 
     std::string User(const std::string& arg);
     std::string Pass(const std::string& arg);
