@@ -538,24 +538,27 @@ TEST(StandInLimits, IdleClientsAreClosedAndFreeTheirPlaces)
     constexpr auto kIdle = std::chrono::milliseconds(1000);
     VscpdSim sim(LimitOptions(kIdle));
     ASSERT_TRUE(sim.Start());
-    const auto start = std::chrono::steady_clock::now();
+    // An empty line is a sign of life too: each new client's greeting is followed by one
+    // from every client, so that however slow the start, every place is taken at the end.
     std::vector<std::unique_ptr<RawClient>> idle;
     for (size_t i = 0; i < VscpdSim::kMaxClients; ++i) {
         idle.push_back(std::make_unique<RawClient>(sim.Port()));
         ASSERT_EQ(idle.back()->Answer().rfind("Welcome", 0), 0u) << i;
+        for (auto& client : idle)
+            client->Send("");
     }
+    const auto lastLine = std::chrono::steady_clock::now();
     RawClient turnedAway(sim.Port());
     EXPECT_EQ(turnedAway.Answer(), "-OK - Too many clients.\r\n");
-    ASSERT_LT(std::chrono::steady_clock::now() - start, kIdle) << "too slow to see the places taken";
 
     // A client that sends no line is closed after the idle time, not before.
     for (auto& client : idle)
         EXPECT_TRUE(client->WaitClosed(kIdle + kSlack));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, kIdle);
+    EXPECT_GE(std::chrono::steady_clock::now() - lastLine, kIdle);
     RawClient welcome(sim.Port());
     EXPECT_EQ(welcome.Answer().rfind("Welcome", 0), 0u);
 
-    // Every line counts as a sign of life.
+    // A client that keeps sending lines stays.
     welcome.Command("USER a");
     ASSERT_EQ(welcome.Command("PASS b"), "+OK - Success.\r\n");
     const auto busyUntil = std::chrono::steady_clock::now() + kIdle * 3 / 2;

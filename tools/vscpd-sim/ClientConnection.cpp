@@ -126,12 +126,13 @@ void ClientConnection::ReadLines()
     bool discarding = false;
     char buffer[4096];
     for (;;) {
+        // What has come in is read before the idle time-out is checked.
         const int idleLeft = MillisecondsUntil(m_lastLine + m_context.options.idleTimeout);
-        if (idleLeft == 0)
-            return;
         pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_context.stopFd, POLLIN, 0}};
         const int ready = ::poll(fds, 2, idleLeft);
         if (ready < 0 && errno != EINTR)
+            return;
+        if (ready == 0 && idleLeft == 0)
             return;
         if (ready <= 0)
             continue;
