@@ -140,7 +140,9 @@ wxIcon MainFrame::GetIconResource(const wxString& name) const
     wxIcon icon;
     if (path.FileExists()) {
         wxLogNull quiet;
-        icon.LoadFile(path.GetFullPath(), wxBITMAP_TYPE_PNG);
+        const wxBitmap bitmap(path.GetFullPath(), wxBITMAP_TYPE_PNG);
+        if (bitmap.IsOk())
+            icon.CopyFromBitmap(bitmap);
     }
     return icon;
 }

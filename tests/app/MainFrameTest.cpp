@@ -53,6 +53,8 @@ TEST(MainFrameStartup, WindowStateAndStartupFiles)
     EXPECT_EQ(f.GetName(), "ID_MAINFRAME");
     EXPECT_EQ(f.GetTitle(), "SonviaQZ");
     EXPECT_EQ(f.GetSize(), wxSize(900, 600));
+    EXPECT_FALSE(f.GetIcons().IsEmpty());
+    EXPECT_TRUE(wxClassInfo::FindClass("MainFrame")->IsKindOf(wxClassInfo::FindClass("wxFrame")));
     EXPECT_EQ(f.GetMode(), 0);
     EXPECT_EQ(f.GetEditView(), 0);
     EXPECT_FALSE(f.IsOnline());
