@@ -207,6 +207,16 @@ void zwxFader::SetScaleLabels(wxArrayString labels)
     Refresh();
 }
 
+bool zwxFader::SetFont(const wxFont& font)
+{
+    const bool changed = wxWindow::SetFont(font);
+    if (changed && m_height > 0) {
+        RecalcLayout();
+        Refresh();
+    }
+    return changed;
+}
+
 bool zwxFader::HitThumb(const wxPoint& p) const
 {
     return m_thumbX <= p.x && p.x <= m_thumbX + m_thumbWidth && m_thumbY <= p.y && p.y <= m_thumbY + m_thumbHeight;

@@ -45,6 +45,8 @@ public:
     virtual void SetHighlight(bool highlight);
 
     void SetScaleLabels(wxArrayString labels);
+    // The labels are measured in this font, so the layout follows it.
+    bool SetFont(const wxFont& font) override;
     void RecalcLayout();
 
     bool IsReadOnly() const { return m_readOnly; }
