@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include <wx/dcbuffer.h>
 #include <wx/intl.h>
 
@@ -11,6 +13,25 @@
 #include "widgets/zwxBarLed.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(zwxVumBar, wxWindow);
+
+namespace {
+
+// On GTK 3 a child window without a native window of its own is drawn from its parent's
+// window, so every repaint of a meter would repaint the page beneath it. A native window
+// keeps a meter's repaints to itself. The function comes from GDK, which wx has loaded.
+void KeepRepaintsOwn(wxWindow* window)
+{
+#ifdef __WXGTK__
+    using EnsureNative = int (*)(void*);
+    static const auto ensureNative = reinterpret_cast<EnsureNative>(dlsym(RTLD_DEFAULT, "gdk_window_ensure_native"));
+    if (ensureNative && window->GTKGetDrawingWindow())
+        ensureNative(window->GTKGetDrawingWindow());
+#else
+    (void)window;
+#endif
+}
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(zwxVumBar, wxWindow)
     EVT_SIZE(zwxVumBar::OnSize)
@@ -31,6 +52,7 @@ zwxVumBar::zwxVumBar(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
         SetBackgroundColour(parent->GetBackgroundColour());
         SetForegroundColour(parent->GetForegroundColour());
     }
+    KeepRepaintsOwn(this);
     for (long bit : {zwxBARLED_BOTTOM_UP, zwxBARLED_TOP_DOWN, zwxBARLED_LEFT_RIGHT, zwxBARLED_RIGHT_LEFT})
         if (style & bit) {
             m_bar = new zwxBarLed(this, wxID_ANY, wxPoint(5, 5), kSegments, wxBORDER_NONE | bit);
