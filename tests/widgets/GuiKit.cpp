@@ -96,6 +96,9 @@ TestFrame::TestFrame(const wxSize& size, const wxColour& back)
 
 TestFrame::~TestFrame()
 {
+    // Controls go at once, with their timers, before the blocks a test bound them to;
+    // the frame itself is destroyed only when idle.
+    frame->DestroyChildren();
     frame->Destroy();
     Settle();
 }
