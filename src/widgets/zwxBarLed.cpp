@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/image.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(zwxBarLed, wxWindow);
 
@@ -88,6 +89,21 @@ std::vector<int> zwxBarLed::LitLeds() const
     return lit;
 }
 
+std::array<int, zwxBarLed::kMaxLeds> zwxBarLed::States() const
+{
+    std::array<int, kMaxLeds> states{};
+    for (int i = 0; i < kMaxLeds; ++i)
+        states[i] = leds[i].state;
+    return states;
+}
+
+void zwxBarLed::RefreshIfChanged(const std::array<int, kMaxLeds>& before)
+{
+    // The meters set their bars every 80 ms; an unchanged bar need not be drawn again.
+    if (States() != before)
+        Refresh();
+}
+
 void zwxBarLed::AllOff()
 {
     for (auto& led : leds)
@@ -104,6 +120,7 @@ void zwxBarLed::SetValue(int index)
 {
     if (index < 0 || index > count)
         return;
+    const auto before = States();
     const int p = m_current;
     if (mode == 1 || mode == 2) {
         if (index == 0)
@@ -124,13 +141,14 @@ void zwxBarLed::SetValue(int index)
         m_current = index;
         SetRange(index, index, 1);
     }
-    Refresh(true);
+    RefreshIfChanged(before);
 }
 
 void zwxBarLed::SetCentredValue(int index)
 {
     if (index < 0 || index > count)
         return;
+    const auto before = States();
     if (mode == 2) {
         const int m = count / 2;
         if (index == 0) {
@@ -146,16 +164,31 @@ void zwxBarLed::SetCentredValue(int index)
         }
         m_current = index;
     }
-    Refresh();
+    RefreshIfChanged(before);
 }
 
 void zwxBarLed::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    // Each LED is an 8 x 8 square: a one-pixel outline around its fill. Composing the
+    // pixels and drawing them once keeps the repaints of a page of meters cheap.
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
+    wxImage image(client.x, client.y);
+    const wxColour back = GetBackgroundColour();
+    image.SetRGB(wxRect(0, 0, client.x, client.y), back.Red(), back.Green(), back.Blue());
     for (int i = 0; i < count; ++i) {
         const zwxBarSLed& led = leds[i];
-        dc.SetBrush(wxBrush(FillColour(led.state, led.colour)));
-        dc.SetPen(wxPen(OutlineColour(led.state, led.colour), 1));
-        dc.DrawRectangle(m_xStart + i * m_xStep, m_yStart + i * m_yStep, ledWidth, ledHeight);
+        const wxColour outline = OutlineColour(led.state, led.colour);
+        const wxColour fill = FillColour(led.state, led.colour);
+        const wxRect square = wxRect(m_xStart + i * m_xStep, m_yStart + i * m_yStep, ledWidth, ledHeight)
+                                  .Intersect(wxRect(0, 0, client.x, client.y));
+        if (square.IsEmpty())
+            continue;
+        image.SetRGB(square, outline.Red(), outline.Green(), outline.Blue());
+        if (square.width > 2 && square.height > 2)
+            image.SetRGB(wxRect(square).Deflate(1), fill.Red(), fill.Green(), fill.Blue());
     }
+    dc.DrawBitmap(wxBitmap(image), 0, 0);
 }

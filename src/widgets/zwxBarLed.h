@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <wx/window.h>
@@ -33,6 +34,7 @@ public:
     zwxBarLed(wxWindow* parent, wxWindowID id, const wxPoint& pos, int count, long style);
 
     // Mode 1 or 2 lights LEDs 1..index, any other mode LED index alone; out-of-range index: no-op.
+    // Both repaint when a LED changed.
     void SetValue(int index);
     // Mode 2 only: lights from the middle outwards; out-of-range index: no-op.
     void SetCentredValue(int index);
@@ -58,6 +60,8 @@ protected:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
     void AllOff();
+    std::array<int, kMaxLeds> States() const;
+    void RefreshIfChanged(const std::array<int, kMaxLeds>& before);
     void SetRange(int from, int to, int state);
 
     int m_orientation = 0;

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/intl.h>
 
 #include "model/CVum.h"
@@ -17,8 +18,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(zwxVumBar, wxWindow);
 namespace {
 
 // On GTK 3 a child window without a native window of its own is drawn from its parent's
-// window, so every repaint of a meter would repaint the page beneath it. A native window
-// keeps a meter's repaints to itself. The function comes from GDK, which wx has loaded.
+// window, so every 80 ms repaint of a LED bar would repaint the page beneath its meter. A
+// native window keeps the bar's repaints to itself. The function comes from GDK, which wx
+// has loaded.
 void KeepRepaintsOwn(wxWindow* window)
 {
 #ifdef __WXGTK__
@@ -52,11 +54,11 @@ zwxVumBar::zwxVumBar(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
         SetBackgroundColour(parent->GetBackgroundColour());
         SetForegroundColour(parent->GetForegroundColour());
     }
-    KeepRepaintsOwn(this);
     for (long bit : {zwxBARLED_BOTTOM_UP, zwxBARLED_TOP_DOWN, zwxBARLED_LEFT_RIGHT, zwxBARLED_RIGHT_LEFT})
         if (style & bit) {
             m_bar = new zwxBarLed(this, wxID_ANY, wxPoint(5, 5), kSegments, wxBORDER_NONE | bit);
             m_bar->mode = 2;
+            KeepRepaintsOwn(m_bar);
             m_bar->Refresh();
             break;
         }
@@ -102,6 +104,7 @@ void zwxVumBar::RecalcLayout()
 void zwxVumBar::SetLabels(wxArrayString labels)
 {
     m_labels = std::move(labels);
+    m_faceStale = true;
     RecalcLayout();
     Refresh();
 }
@@ -109,9 +112,25 @@ void zwxVumBar::SetLabels(wxArrayString labels)
 void zwxVumBar::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const long style = GetWindowStyle();
     m_background = GetBackgroundColour();
     m_foreground = GetForegroundColour();
+    // The face changes only with colours, size or labels; the meters repaint every 80 ms.
+    const wxSize client = GetClientSize();
+    if (!m_face.IsOk() || m_face.GetSize() != client || m_faceBackground != m_background ||
+        m_faceForeground != m_foreground || m_faceStale) {
+        m_face = wxBitmap(std::max(client.x, 1), std::max(client.y, 1));
+        wxMemoryDC face(m_face);
+        DrawFace(face);
+        m_faceBackground = m_background;
+        m_faceForeground = m_foreground;
+        m_faceStale = false;
+    }
+    dc.DrawBitmap(m_face, 0, 0);
+}
+
+void zwxVumBar::DrawFace(wxDC& dc)
+{
+    const long style = GetWindowStyle();
     dc.SetBackground(wxBrush(m_background));
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
     dc.Clear();
@@ -200,19 +219,21 @@ void VumMeter::RefreshValue()
     // A reading from a device or a file can be anything; the rules know 0..31.
     const int v = std::clamp<int>(m_block->Reading.value, 0, 31);
     zwxBarLed& bar = *m_bar;
+    zwxBarSLed& top = bar.leds[kSegments - 1];
+    const int topBefore = top.state;
     switch (m_kind->rule) {
     case VumRule::TopLed:
         if (v <= m_kind->split) {
-            bar.leds[kSegments - 1].state = 0;
-            bar.Refresh();
+            top.state = 0;
             bar.SetValue(v);
         } else if (v <= 30) {
             bar.SetValue(v - m_kind->split - 1);
-            bar.leds[kSegments - 1].state = 1;
-            bar.Refresh();
+            top.state = 1;
         } else {
             bar.SetValue(kSegments);
         }
+        if (top.state != topBefore)
+            bar.Refresh();
         break;
     case VumRule::Fill:
         if (v <= kSegments)
@@ -223,7 +244,7 @@ void VumMeter::RefreshValue()
             bar.SetCentredValue(v);
         break;
     }
-    Refresh();
+    // The face around the LEDs does not change with the reading; the bar repaints itself.
 }
 
 void VumMeter::ClearValue()
@@ -233,7 +254,6 @@ void VumMeter::ClearValue()
     m_block->Reading.value = 0;
     if (m_bar)
         m_bar->SetValue(0);
-    Refresh();
 }
 
 } // namespace sonvia

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/bitmap.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -39,6 +40,7 @@ protected:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
     void RecalcLayout();
+    void DrawFace(wxDC& dc);
 
     wxSize m_initialSize;
     int m_segments = kSegments;
@@ -52,6 +54,11 @@ protected:
     wxString m_caption;
     wxArrayString m_labels;
     zwxBarLed* m_bar = nullptr;
+    // Background, plate, labels and caption as last drawn.
+    wxBitmap m_face;
+    wxColour m_faceBackground;
+    wxColour m_faceForeground;
+    bool m_faceStale = true;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(zwxVumBar);

@@ -248,29 +248,29 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
         ++pagePaints;
     });
     std::vector<std::unique_ptr<CVum>> blocks;
-    std::vector<int> meterPaints(32, 0);
+    std::vector<int> barPaints(32, 0);
     for (int i = 0; i < 32; ++i) {
         blocks.push_back(std::make_unique<CVum>());
         blocks.back()->Reading.GlobalInfo.modified = 0;
         const MeterKind* kinds[] = {&kIn, &kOut, &kLevel, &kReduct, &kDGain};
         sonvia::VumMeter* meter = kinds[i % 5]->make(page, blocks.back().get());
         meter->Move((i % 16) * 40, (i / 16) * 140);
-        meter->Bind(wxEVT_PAINT, [&meterPaints, i](wxPaintEvent& e) {
-            ++meterPaints[i];
+        meter->GetBar()->Bind(wxEVT_PAINT, [&barPaints, i](wxPaintEvent& e) {
+            ++barPaints[i];
             e.Skip();
         });
     }
-    ASSERT_TRUE(WaitFor([&] { return *std::min_element(meterPaints.begin(), meterPaints.end()) >= 1; }));
+    ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; }));
     Settle();
     const int before = pagePaints;
-    for (int& paints : meterPaints)
+    for (int& paints : barPaints)
         paints = 0;
     int reading = 0;
     ASSERT_TRUE(WaitFor([&] {
         for (auto& block : blocks)
             block->Reading.value = reading % 32;
         ++reading;
-        return *std::min_element(meterPaints.begin(), meterPaints.end()) >= 3;
+        return *std::min_element(barPaints.begin(), barPaints.end()) >= 3;
     }));
     EXPECT_EQ(pagePaints, before);
 }
