@@ -244,8 +244,8 @@ TEST_F(FaderTest, CustomLabelsOnlyWithOneMoreThanTheDivisions)
     fader->divisionCount = 5;
     const wxArrayString numbers = [] {
         wxArrayString texts;
-        for (const char* t : {"0", "45", "90", "135", "180", "225"})
-            texts.push_back(t);
+        for (const char* text : {"0", "45", "90", "135", "180", "225"})
+            texts.push_back(text);
         return texts;
     }();
     struct Case {
