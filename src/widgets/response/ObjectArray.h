@@ -42,6 +42,8 @@ public:
     void Clear() { m_items.clear(); }
     void DeleteAll() { m_items.clear(); }
     void Reserve(size_t n) { m_items.reserve(n); }
+    // Makes the count n: default elements are added at the end, or the last ones removed.
+    void SetCount(size_t n) { m_items.resize(n); }
 
     // Appends a copy of every element of `other` (which may be this array).
     void AppendCopies(const ObjectArray& other)

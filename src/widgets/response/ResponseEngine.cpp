@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+// 10 log10(x) = 10 / ln 10 x ln(x); the natural logarithm is the faster of the two.
+constexpr double kDecibelsPerNeper = 10.0 / 2.30258509299404568402;
 
 // ln 2 / 20 rounded to single precision: the grid's frequencies carry that rounding.
 double GridStep()
@@ -72,8 +74,10 @@ double WrapPhase(double p)
     return p;
 }
 
-void AppendCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& phase, const Biquad* sections,
-                           int count, double sampleRate)
+namespace {
+
+// Writes the cascade's response at the 233 grid points into mag[0..232] and phase[0..232].
+void CascadeInto(zwxGraphicData* mag, zwxGraphicData* phase, const Biquad* sections, int count, double sampleRate)
 {
     const GridTrig* trig = nullptr;
     std::unique_ptr<GridTrig> other;
@@ -86,8 +90,6 @@ void AppendCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& 
         trig = other.get();
     }
     const auto& f = GridFrequencies();
-    magnitude.Reserve(magnitude.GetCount() + kPlotPoints);
-    phase.Reserve(phase.GetCount() + kPlotPoints);
 
     for (int i = 0; i < kPlotPoints; ++i) {
         const double c1 = trig->c1[i], s1 = trig->s1[i], c2 = trig->c2[i], s2 = trig->s2[i];
@@ -108,7 +110,6 @@ void AppendCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& 
         }
         const double n2 = nr * nr + ni * ni;
         const double d2 = dr * dr + di * di;
-        const double dB = 10.0 * std::log10(n2 / d2);
 
         // arg(D * conj N)
         const double pr = dr * nr + di * ni;
@@ -119,9 +120,31 @@ void AppendCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& 
         else
             deg = std::clamp(std::atan2(pi, pr) * kDegreesPerRadian, -180.0, 180.0);
 
-        magnitude.Emplace(f[i], dB);
-        phase.Emplace(f[i], deg);
+        mag[i].frequency = f[i];
+        mag[i].value = kDecibelsPerNeper * std::log(n2 / d2);
+        phase[i].frequency = f[i];
+        phase[i].value = deg;
     }
+}
+
+} // namespace
+
+void AppendCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& phase, const Biquad* sections,
+                           int count, double sampleRate)
+{
+    const size_t m = magnitude.GetCount();
+    const size_t p = phase.GetCount();
+    magnitude.SetCount(m + kPlotPoints);
+    phase.SetCount(p + kPlotPoints);
+    CascadeInto(magnitude.data() + m, phase.data() + p, sections, count, sampleRate);
+}
+
+void FillCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& phase, const Biquad* sections,
+                         int count, double sampleRate)
+{
+    magnitude.SetCount(kPlotPoints);
+    phase.SetCount(kPlotPoints);
+    CascadeInto(magnitude.data(), phase.data(), sections, count, sampleRate);
 }
 
 std::complex<double> BiquadAt(const Biquad& q, double frequency, double sampleRate)

@@ -29,6 +29,11 @@ struct Biquad {
 void AppendCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& phase, const Biquad* sections,
                            int count, double sampleRate);
 
+// As AppendCascadeResponse, but replaces the curves: afterwards each holds exactly the
+// 233 grid points. Reuses the points already there.
+void FillCascadeResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArray& phase, const Biquad* sections,
+                         int count, double sampleRate);
+
 // H(e^jw) of one section at any frequency (for checks away from the grid).
 std::complex<double> BiquadAt(const Biquad& section, double frequency, double sampleRate);
 

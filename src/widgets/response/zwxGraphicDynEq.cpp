@@ -9,8 +9,6 @@ int zwxGraphicDynEq::CalcResponse(zwxGraphicDataArray& magnitude, zwxGraphicData
                                   bool force)
 {
     const sonvia::Biquad q = sonvia::DynEqBandBiquad(m_block, sampleRate, force);
-    magnitude.Clear();
-    phase.Clear();
-    sonvia::AppendCascadeResponse(magnitude, phase, &q, 1, sampleRate);
+    sonvia::FillCascadeResponse(magnitude, phase, &q, 1, sampleRate);
     return m_block ? m_block->Byp.value : 0;
 }

@@ -9,8 +9,6 @@ int zwxGraphicEq::CalcResponse(zwxGraphicDataArray& magnitude, zwxGraphicDataArr
                                bool force)
 {
     const sonvia::Biquad q = sonvia::EqBandBiquad(m_block, sampleRate, force);
-    magnitude.Clear();
-    phase.Clear();
-    sonvia::AppendCascadeResponse(magnitude, phase, &q, 1, sampleRate);
+    sonvia::FillCascadeResponse(magnitude, phase, &q, 1, sampleRate);
     return m_block ? m_block->Flat.value : 0;
 }

@@ -22,7 +22,5 @@ void zwxGraphicLevel::CalcResponse(zwxGraphicDataArray& magnitude, zwxGraphicDat
         stages[0].b0 = g1 * (m_block->Pol.value != 0 ? -1.0 : 1.0);
         stages[1].b0 = g2 * (m_block->Mute.value == 1 ? kMuteGain : 1.0);
     }
-    magnitude.Clear();
-    phase.Clear();
-    sonvia::AppendCascadeResponse(magnitude, phase, stages, 2, sampleRate);
+    sonvia::FillCascadeResponse(magnitude, phase, stages, 2, sampleRate);
 }

@@ -155,8 +155,6 @@ void zwxGraphicXover::CalcResponse(zwxGraphicDataArray& magnitude, zwxGraphicDat
             m_stage2 = Stage{kSecondPass[type], freq, m_stage1.highPass, true};
     }
 
-    magnitude.Clear();
-    phase.Clear();
     Biquad sections[4];
     int count = 0;
     for (const Stage* stage : {&m_stage1, &m_stage2}) {
@@ -166,6 +164,10 @@ void zwxGraphicXover::CalcResponse(zwxGraphicDataArray& magnitude, zwxGraphicDat
         sections[count++] = m_sectionA;
         sections[count++] = m_sectionB;
     }
-    if (count > 0)
-        sonvia::AppendCascadeResponse(magnitude, phase, sections, count, sampleRate);
+    if (count > 0) {
+        sonvia::FillCascadeResponse(magnitude, phase, sections, count, sampleRate);
+    } else {
+        magnitude.Clear();
+        phase.Clear();
+    }
 }
