@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/sizer.h>
 
 namespace sonvia::test {
 
@@ -34,6 +35,9 @@ public:
 PlotOwner::PlotOwner(wxWindow* parent, const wxSize& plotSize) : wxPanel(parent)
 {
     plot = new zwxGraphicPlot(this, wxID_ANY, wxDefaultPosition, plotSize);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(plot);
+    SetSizer(sizer);
     const auto record = [this](wxCommandEvent& e) {
         EXPECT_EQ(e.GetEventObject(), plot);
         EXPECT_EQ(e.GetId(), plot->GetId());
@@ -63,8 +67,9 @@ std::vector<PlotEvent> PlotOwner::Selects() const
 
 PlotWindow::PlotWindow(const wxSize& plotSize)
 {
-    frame = new wxFrame(nullptr, wxID_ANY, "plot", wxDefaultPosition, plotSize + wxSize(40, 40));
+    frame = new wxFrame(nullptr, wxID_ANY, "plot");
     owner = new PlotOwner(frame, plotSize);
+    frame->SetClientSize(owner->GetBestSize());
     plot = owner->plot;
     frame->Show();
 }
