@@ -8,12 +8,14 @@
 #include <wx/icon.h>
 #include <wx/thread.h>
 
+#include "app/OfflineNetwork.h"
 #include "app/state/COptions.h"
 #include "app/state/CSettings.h"
 #include "app/state/CVendors.h"
 #include "app/state/LogSink.h"
 #include "app/state/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "devices/ShellServices.h"
 
 class CArrayShape;
 class CDeviceNode;
@@ -33,7 +35,8 @@ class MainFrame : public wxFrame,
                   public sonvia::ViewState,
                   public sonvia::EditorSelection,
                   public sonvia::AppLog,
-                  public sonvia::UserMessages {
+                  public sonvia::UserMessages,
+                  public sonvia::ShellServices {
 public:
     static constexpr int kId = 10001;
 
@@ -82,6 +85,12 @@ public:
     void OpenEditor() override;
     void CloseEditor() override;
 
+    // sonvia::ShellServices (IsOnline above serves both)
+    int GetAccessLevel() const override { return m_options.m_accessLevel; }
+    int GetVendorIndex() const override { return m_vendorIndex; }
+    const DeviceTypeTable* GetDeviceTypeTable() const override { return &m_deviceTypes; }
+    sonvia::NetworkServices& GetNetwork() override { return m_network; }
+
     // sonvia::UserMessages
     int ShowMessage(const wxString& text, const wxString& caption, long style) override;
 
@@ -127,6 +136,8 @@ private:
     void DrainPaneLines();
 
     wxString m_dataDir;
+    // Stands in for the network manager until the program can go on line.
+    sonvia::OfflineNetwork m_network;
     // Serialises logMsg: builds the line, writes the file record, queues the pane line.
     sonvia::LogSink m_log;
 

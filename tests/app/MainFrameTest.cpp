@@ -90,6 +90,15 @@ TEST(MainFrameStartup, WindowStateAndStartupFiles)
     }
     EXPECT_EQ(empty, 479);
     EXPECT_EQ(f.m_deviceTypes.GetTypeName(260), "Group Control");
+
+    // What device data and nodes read of the window.
+    sonvia::ShellServices& shell = f;
+    EXPECT_FALSE(shell.IsOnline());
+    EXPECT_EQ(shell.GetDeviceTypeTable(), &f.m_deviceTypes);
+    EXPECT_EQ(shell.GetVendorIndex(), 0);
+    f.m_options.m_accessLevel = 2;
+    EXPECT_EQ(shell.GetAccessLevel(), 2);
+    EXPECT_EQ(shell.GetNetwork().FindNode(1), nullptr);
 }
 
 TEST(MainFrameStartup, EarlierReleaseOptionsFileIsWarnedAbout)
