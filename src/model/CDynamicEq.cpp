@@ -1,86 +1,25 @@
 #include "model/CDynamicEq.h"
 
+#include <algorithm>
+
 #include <wx/txtstrm.h>
 
 #include "model/PresetXml.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDynamicEq, wxObject);
 
-namespace {
-
-// The two bank parameters and their fields of the bank word.
-constexpr std::array<sonvia::ParamField<CDynamicEq>, 2> kFields{{
-    {&CDynamicEq::BankParam1, 51, 1, 0, 0, 4},
-    {&CDynamicEq::BankParam2, 52, 1, 0, 4, 2},
-}};
-
-constexpr sonvia::BankLayout<CDynamicEq, CDynEq, CDynamicEq::kBands> kBank{&CDynamicEq::BandCount, kFields,
-                                                                          &CDynamicEq::Bands};
-
-constexpr int kBandRegisters = CDynamicEq::kBands * CDynEq::kRegisters;
-
-} // namespace
-
 CDynamicEq::CDynamicEq(const CGlobalInfo& header, const CGraphInfo& display, int /*unused*/,
-                       const CBaseData& bankParam1, const CBaseData& bankParam2, const CDynEq* bands)
+                       const CBaseData& bankParam1, const CBaseData& bankParam2, std::span<const CDynEq> bands)
 {
-    Set(header, display, bankParam1, bankParam2, bands);
-}
-
-void CDynamicEq::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bankParam1,
-                     const CBaseData& bankParam2, const CDynEq* bands)
-{
-    GlobalInfo = header;
-    GraphInfo = display;
+    Assign(header, display, {&bankParam1, &bankParam2});
     BandCount = kBands;
-    BankParam1.Copy(bankParam1);
-    BankParam2.Copy(bankParam2);
-    if (bands) {
-        for (int i = 0; i < BandCount; ++i)
-            Bands[i].Copy(bands[i]);
-    }
-}
-
-void CDynamicEq::Copy(const CDynamicEq& other)
-{
-    sonvia::CopyBank(*this, other, kBank);
-}
-
-void CDynamicEq::CopyValues(const CDynamicEq& other)
-{
-    sonvia::CopyBankValues(*this, other, kBank);
-}
-
-void CDynamicEq::SetModified(uint8_t flag)
-{
-    GlobalInfo.modified = flag;
-    sonvia::SetParamsModified<CDynamicEq>(*this, kFields, flag);
-    for (CDynEq& band : Bands)
-        sonvia::SetBlockModified(band, CDynEq::kFields, flag, &CDynEq::InputVum, &CDynEq::GainVum);
-}
-
-void CDynamicEq::Save(wxOutputStream& out) const
-{
-    sonvia::SaveBank(*this, kBank, out);
-}
-
-void CDynamicEq::Load(wxInputStream& in)
-{
-    sonvia::LoadBank(*this, kBank, in);
+    std::copy_n(bands.begin(), std::min<size_t>(bands.size(), kBands), Bands.begin());
 }
 
 void CDynamicEq::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
-    const int reg = msg.Reg();
-    if (reg < kBandRegisters)
-        Bands[reg / CDynEq::kRegisters].ApplyMessage(msg);
-    else
-        sonvia::ApplyParam<CDynamicEq>(*this, kFields, reg, msg);
-}
-
-bool CDynamicEq::ClampValues()
-{
-    return sonvia::ClampBank(*this, kBank);
+    if (!RouteToBand(Bands, kBands, msg))
+        ApplyRegister(msg.Reg(), msg);
 }
 
 void CDynamicEq::ExportSource(wxTextOutputStream& out) const
@@ -104,26 +43,6 @@ void CDynamicEq::ExportSource(wxTextOutputStream& out) const
     }
     out << wxString(wxT('\t'), 4) << "}";
     out.SetMode(mode);
-}
-
-void CDynamicEq::PackWord(uint32_t& word) const
-{
-    sonvia::PackParams<CDynamicEq>(*this, kFields, &word);
-}
-
-void CDynamicEq::UnpackWord(uint32_t word)
-{
-    sonvia::UnpackParams<CDynamicEq>(*this, kFields, &word);
-}
-
-void CDynamicEq::PackRegion(uint8_t* region) const
-{
-    sonvia::PackBankRegion(*this, kBank, region);
-}
-
-void CDynamicEq::UnpackRegion(const uint8_t* region)
-{
-    sonvia::UnpackBankRegion(*this, kBank, region);
 }
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <wx/txtstrm.h>
 
-#include "model/BlockFields.h"
 #include "model/PresetXml.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStaticEq, wxObject);
@@ -14,14 +13,6 @@ namespace PresetXml = sonvia::PresetXml;
 
 namespace {
 constexpr int kAddressedBands = 5;
-
-// The bank parameters: their registers and their fields of word 0 of the region.
-constexpr std::array<sonvia::ParamField<CStaticEq>, 2> kFields{{
-    {&CStaticEq::BankParam1, 42, 1, 0, 0, 4},
-    {&CStaticEq::BankParam2, 43, 1, 0, 4, 2},
-}};
-constexpr sonvia::BankLayout<CStaticEq, CParEq, CStaticEq::kBandSlots> kBank{&CStaticEq::BandCount, kFields,
-                                                                            &CStaticEq::Bands};
 
 constexpr PresetXml::Member<CParEq> kCellMembers[] = {
     {"type", &CParEq::Type}, {"freq", &CParEq::Freq}, {"band", &CParEq::Band},
@@ -34,54 +25,17 @@ const char* const kTabs5 = "\t\t\t\t\t";
 CStaticEq::CStaticEq(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bankParam1,
                      const CBaseData& bankParam2, std::span<const CParEq> bands)
 {
-    Set(header, display, bankParam1, bankParam2, bands);
-}
-
-void CStaticEq::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bankParam1,
-                    const CBaseData& bankParam2, std::span<const CParEq> bands)
-{
+    Assign(header, display, {&bankParam1, &bankParam2});
     BandCount = kTableBands;
-    GlobalInfo = header;
-    GraphInfo = display;
-    BankParam1.Copy(bankParam1);
-    BankParam2.Copy(bankParam2);
     const size_t n = std::min<size_t>(bands.size(), kTableBands);
     for (size_t i = 0; i < n; ++i)
-        Bands[i].Copy(bands[i]);
-}
-
-void CStaticEq::Copy(const CStaticEq& other)
-{
-    sonvia::CopyBank(*this, other, kBank);
-}
-
-void CStaticEq::CopyValues(const CStaticEq& other)
-{
-    sonvia::CopyBankValues(*this, other, kBank);
-}
-
-void CStaticEq::SetModified(uint8_t flag)
-{
-    sonvia::SetBankModified(*this, kBank, flag);
-}
-
-void CStaticEq::Save(wxOutputStream& out) const
-{
-    sonvia::SaveBank(*this, kBank, out);
-}
-
-void CStaticEq::Load(wxInputStream& in)
-{
-    sonvia::LoadBank(*this, kBank, in);
+        Bands[i] = bands[i];
 }
 
 void CStaticEq::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
-    const int reg = msg.Reg();
-    if (reg < kAddressedBands * CParEq::kRegisters)
-        Bands[reg / CParEq::kRegisters].ApplyMessage(msg);
-    else
-        sonvia::ApplyParam<CStaticEq>(*this, kFields, reg, msg);
+    if (!RouteToBand(Bands, kAddressedBands, msg))
+        ApplyRegister(msg.Reg(), msg);
 }
 
 bool CStaticEq::ClampValues()
@@ -94,7 +48,7 @@ bool CStaticEq::ClampValues()
         BandCount = 0;
         changed = true;
     }
-    changed |= sonvia::ClampParams<CStaticEq>(*this, kFields);
+    changed |= TableBlock::ClampValues();
     for (int i = 0; i < BandCount; ++i)
         changed |= Bands[i].ClampValues();
     return changed;
@@ -123,16 +77,6 @@ void CStaticEq::ExportSource(wxTextOutputStream& out) const
     out << "\n";
     out << "\t\t\t\t}";
     out.SetMode(mode);
-}
-
-void CStaticEq::PackSetup(uint8_t* region) const
-{
-    sonvia::PackBankRegion(*this, kBank, region);
-}
-
-void CStaticEq::UnpackSetup(const uint8_t* region)
-{
-    sonvia::UnpackBankRegion(*this, kBank, region);
 }
 
 bool CStaticEq::ToXml(wxXmlDocument& doc, const CStaticEq& block)
