@@ -45,37 +45,14 @@ void CDynamicEq::ExportSource(wxTextOutputStream& out) const
     out.SetMode(mode);
 }
 
-namespace {
-constexpr sonvia::PresetXml::Member<CDynEq> kXmlMembers[] = {
-    {"type", &CDynEq::Type}, {"freq", &CDynEq::Freq}, {"band", &CDynEq::Band},     {"gain", &CDynEq::Gain},
-    {"atk", &CDynEq::Atk},   {"rel", &CDynEq::Rel},   {"thresh", &CDynEq::Thr},    {"inv", &CDynEq::Inv},
-    {"side", &CDynEq::Side}, {"bypass", &CDynEq::Byp},
+template <>
+struct sonvia::PresetTable<CDynamicEq> {
+    static constexpr const char* kProcType = "deq";
+    static constexpr auto kCells = &CDynamicEq::Bands;
+    static constexpr PresetXml::Member<CDynEq> kCellMembers[] = {
+        {"type", &CDynEq::Type}, {"freq", &CDynEq::Freq}, {"band", &CDynEq::Band},     {"gain", &CDynEq::Gain},
+        {"atk", &CDynEq::Atk},   {"rel", &CDynEq::Rel},   {"thresh", &CDynEq::Thr},    {"inv", &CDynEq::Inv},
+        {"side", &CDynEq::Side}, {"bypass", &CDynEq::Byp},
+    };
 };
-constexpr const char* kProctype = "deq";
-} // namespace
-
-bool CDynamicEq::ToXml(wxXmlDocument& doc, const CDynamicEq& bank)
-{
-    wxXmlNode* root = sonvia::PresetXml::NewDocument(doc, kProctype);
-    sonvia::PresetXml::AddCells(root, bank.Bands, kXmlMembers);
-    return true;
-}
-
-bool CDynamicEq::FromXml(const wxXmlDocument& doc, CDynamicEq& target)
-{
-    return sonvia::PresetXml::ReadBlock(doc, kProctype, target, [](const wxXmlNode& e, CDynamicEq& bank) {
-        if (e.GetName() == "cell")
-            return sonvia::PresetXml::ReadCell(e, bank.Bands, kXmlMembers);
-        return true;
-    });
-}
-
-bool CDynamicEq::LoadXmlFile(const wxString& path, CDynamicEq& target)
-{
-    return sonvia::PresetXml::LoadBlockFile(path, target);
-}
-
-bool CDynamicEq::SaveXmlFile(const wxString& path) const
-{
-    return sonvia::PresetXml::SaveBlockFile(path, *this);
-}
+template class sonvia::PresetBlock<CDynamicEq>;

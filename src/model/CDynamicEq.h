@@ -4,13 +4,14 @@
 #include <span>
 
 #include "model/CDynEq.h"
+#include "model/PresetBlock.h"
 
 class wxTextOutputStream;
-class wxXmlDocument;
 
 // The dynamic equaliser of a channel: two bank parameters and three bands. Its image is
 // the bank's 52-byte region of the channel records: the bank word, then the band records.
-class CDynamicEq : public sonvia::TableBlock<CDynamicEq, 52> {
+// Its preset document is "deq".
+class CDynamicEq : public sonvia::TableBlock<CDynamicEq, 52>, public sonvia::PresetBlock<CDynamicEq> {
 public:
     static constexpr int kBands = 3;
 
@@ -22,11 +23,6 @@ public:
 
     void ApplyMessage(const sonvia::RegisterMessage& msg);
 
-    // The "deq" preset document. A failed read leaves the target as it was.
-    static bool ToXml(wxXmlDocument& doc, const CDynamicEq& bank);
-    static bool FromXml(const wxXmlDocument& doc, CDynamicEq& target);
-    static bool LoadXmlFile(const wxString& path, CDynamicEq& target);
-    bool SaveXmlFile(const wxString& path) const;
     // Always written with LF line ends, whatever the stream's mode.
     void ExportSource(wxTextOutputStream& out) const;
 
@@ -56,3 +52,5 @@ struct sonvia::BlockTable<CDynamicEq> {
     static constexpr auto kCount = &CDynamicEq::BandCount;
     static constexpr std::tuple kParts{Bands<CDynamicEq, CDynEq, CDynamicEq::kBands>{&CDynamicEq::Bands, 4}};
 };
+
+extern template class sonvia::PresetBlock<CDynamicEq>;

@@ -38,45 +38,20 @@ void CGeq28::ApplyMessage(const sonvia::RegisterMessage& msg)
     }
 }
 
-namespace {
-constexpr sonvia::PresetXml::Member<CGeqln> kXmlMembers[] = {
-    {"type", &CGeqln::Type},
-    {"freq", &CGeqln::Freq},
-    {"gain", &CGeqln::Gain},
-    {"active", &CGeqln::Active},
+// The curve type and the bypass switch, then a cell a band.
+template <>
+struct sonvia::PresetTable<CGeq28> {
+    static constexpr const char* kProcType = "geq";
+    static constexpr PresetXml::Member<CGeq28> kValues[] = {
+        {"type", &CGeq28::Type},
+        {"bypass", &CGeq28::Bypass},
+    };
+    static constexpr auto kCells = &CGeq28::Bands;
+    static constexpr PresetXml::Member<CGeqln> kCellMembers[] = {
+        {"type", &CGeqln::Type},
+        {"freq", &CGeqln::Freq},
+        {"gain", &CGeqln::Gain},
+        {"active", &CGeqln::Active},
+    };
 };
-constexpr const char* kProctype = "geq";
-} // namespace
-
-bool CGeq28::ToXml(wxXmlDocument& doc, const CGeq28& geq)
-{
-    wxXmlNode* root = sonvia::PresetXml::NewDocument(doc, kProctype);
-    sonvia::PresetXml::AddValue(root, "type", geq.Type.value);
-    sonvia::PresetXml::AddValue(root, "bypass", geq.Bypass.value);
-    sonvia::PresetXml::AddCells(root, geq.Bands, kXmlMembers);
-    return true;
-}
-
-bool CGeq28::FromXml(const wxXmlDocument& doc, CGeq28& target)
-{
-    return sonvia::PresetXml::ReadBlock(doc, kProctype, target, [](const wxXmlNode& e, CGeq28& geq) {
-        const wxString& name = e.GetName();
-        if (name == "type")
-            return sonvia::PresetXml::ReadValue(e, geq.Type);
-        if (name == "bypass")
-            return sonvia::PresetXml::ReadValue(e, geq.Bypass);
-        if (name == "cell")
-            return sonvia::PresetXml::ReadCell(e, geq.Bands, kXmlMembers);
-        return true;
-    });
-}
-
-bool CGeq28::LoadXmlFile(const wxString& path, CGeq28& target)
-{
-    return sonvia::PresetXml::LoadBlockFile(path, target);
-}
-
-bool CGeq28::SaveXmlFile(const wxString& path) const
-{
-    return sonvia::PresetXml::SaveBlockFile(path, *this);
-}
+template class sonvia::PresetBlock<CGeq28>;

@@ -4,13 +4,13 @@
 #include <span>
 
 #include "model/CGeqln.h"
+#include "model/PresetBlock.h"
 
-class wxXmlDocument;
 
 // The 28-band graphic equaliser of a processor input: curve type, bypass switch, flat
 // command and the bands. Its image is the equaliser's 29 words in the processor's input
-// record: its own word, then one word a band.
-class CGeq28 : public sonvia::TableBlock<CGeq28, 116> {
+// record: its own word, then one word a band. Its preset document is "geq".
+class CGeq28 : public sonvia::TableBlock<CGeq28, 116>, public sonvia::PresetBlock<CGeq28> {
 public:
     static constexpr int kBands = 28;
 
@@ -24,11 +24,6 @@ public:
     void UnpackImage(ConstImage at);
     void ApplyMessage(const sonvia::RegisterMessage& msg);
 
-    // The "geq" preset document. A failed read leaves the target as it was.
-    static bool ToXml(wxXmlDocument& doc, const CGeq28& geq);
-    static bool FromXml(const wxXmlDocument& doc, CGeq28& target);
-    static bool LoadXmlFile(const wxString& path, CGeq28& target);
-    bool SaveXmlFile(const wxString& path) const;
 
     int32_t BandCount = 0;
     CBaseData Type;
@@ -54,3 +49,5 @@ struct sonvia::BlockTable<CGeq28> {
     static constexpr auto kCount = &CGeq28::BandCount;
     static constexpr std::tuple kParts{Bands<CGeq28, CGeqln, CGeq28::kBands>{&CGeq28::Bands, 4}};
 };
+
+extern template class sonvia::PresetBlock<CGeq28>;

@@ -9,15 +9,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStaticEq, wxObject);
 
-namespace PresetXml = sonvia::PresetXml;
-
 namespace {
 constexpr int kAddressedBands = 5;
-
-constexpr PresetXml::Member<CParEq> kCellMembers[] = {
-    {"type", &CParEq::Type}, {"freq", &CParEq::Freq}, {"band", &CParEq::Band},
-    {"gain", &CParEq::Gain}, {"flat", &CParEq::Flat}, {"slope", &CParEq::Slope},
-};
 
 const char* const kTabs5 = "\t\t\t\t\t";
 } // namespace
@@ -79,28 +72,14 @@ void CStaticEq::ExportSource(wxTextOutputStream& out) const
     out.SetMode(mode);
 }
 
-bool CStaticEq::ToXml(wxXmlDocument& doc, const CStaticEq& block)
-{
-    wxXmlNode* root = PresetXml::NewDocument(doc, kProcType);
-    PresetXml::AddCells(root, block.Bands, kCellMembers);
-    return true;
-}
-
-bool CStaticEq::FromXml(const wxXmlDocument& doc, CStaticEq& target)
-{
-    return PresetXml::ReadBlock(doc, kProcType, target, [](const wxXmlNode& element, CStaticEq& bank) {
-        if (element.GetName() == "cell")
-            return PresetXml::ReadCell(element, bank.Bands, kCellMembers);
-        return true;
-    });
-}
-
-bool CStaticEq::LoadXmlFile(const wxString& path, CStaticEq& target)
-{
-    return PresetXml::LoadBlockFile(path, target);
-}
-
-bool CStaticEq::SaveXmlFile(const wxString& path) const
-{
-    return PresetXml::SaveBlockFile(path, *this);
-}
+// Seven cells, whatever the count.
+template <>
+struct sonvia::PresetTable<CStaticEq> {
+    static constexpr const char* kProcType = CStaticEq::kProcType;
+    static constexpr auto kCells = &CStaticEq::Bands;
+    static constexpr PresetXml::Member<CParEq> kCellMembers[] = {
+        {"type", &CParEq::Type}, {"freq", &CParEq::Freq}, {"band", &CParEq::Band},
+        {"gain", &CParEq::Gain}, {"flat", &CParEq::Flat}, {"slope", &CParEq::Slope},
+    };
+};
+template class sonvia::PresetBlock<CStaticEq>;

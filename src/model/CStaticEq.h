@@ -5,16 +5,16 @@
 #include <span>
 
 #include "model/CParEq.h"
+#include "model/PresetBlock.h"
 
 class wxTextOutputStream;
-class wxXmlDocument;
 
 // Static (parametric) EQ bank of a channel, block 8 of the channel's page: the count of
 // bands in use, two bank parameters and seven band slots. The devices use bands 1 to 5;
 // slots 6 and 7 are carried everywhere but addressed by no message. Its image is the
 // bank's region of a channel record: word 0 holds the bank parameters, then words A and
-// B of each slot.
-class CStaticEq : public sonvia::TableBlock<CStaticEq, 60> {
+// B of each slot. Its preset document is "peq".
+class CStaticEq : public sonvia::TableBlock<CStaticEq, 60>, public sonvia::PresetBlock<CStaticEq> {
 public:
     static constexpr int kBandSlots = 7;
     static constexpr int kTableBands = 5;
@@ -37,12 +37,6 @@ public:
     void PackSetup(uint8_t* region) const { PackImage(Image(region, kImageBytes)); }
     void UnpackSetup(const uint8_t* region) { UnpackImage(ConstImage(region, kImageBytes)); }
 
-    // EQ preset document "peq": seven cells, whatever the count.
-    static bool ToXml(wxXmlDocument& doc, const CStaticEq& block);
-    // Refused documents leave the target as it was.
-    static bool FromXml(const wxXmlDocument& doc, CStaticEq& target);
-    static bool LoadXmlFile(const wxString& path, CStaticEq& target);
-    bool SaveXmlFile(const wxString& path) const;
 
     int32_t BandCount = 0;
     CBaseData BankParam1;
@@ -64,3 +58,5 @@ struct sonvia::BlockTable<CStaticEq> {
     static constexpr auto kCount = &CStaticEq::BandCount;
     static constexpr std::tuple kParts{Bands<CStaticEq, CParEq, CStaticEq::kBandSlots>{&CStaticEq::Bands, 4, false}};
 };
+
+extern template class sonvia::PresetBlock<CStaticEq>;

@@ -4,13 +4,14 @@
 #include <span>
 
 #include "model/CXovEq.h"
+#include "model/PresetBlock.h"
 
-class wxXmlDocument;
 
 // Crossover block of an output channel: a filter count, two parameters of its own that
 // no message reaches, and two filters. Both filters are always handled, whatever the
-// count says. Its image is the two filter words of the output-channel records.
-class CXover : public sonvia::TableBlock<CXover, 8> {
+// count says. Its image is the two filter words of the output-channel records; its
+// preset document is "xov".
+class CXover : public sonvia::TableBlock<CXover, 8>, public sonvia::PresetBlock<CXover> {
 public:
     static constexpr int kFilters = 2;
     static constexpr int kStreamSize = 485;
@@ -23,12 +24,6 @@ public:
     // Registers 0..2 go to filter 1, 3..5 to filter 2; others ignored.
     void ApplyMessage(const sonvia::RegisterMessage& msg);
 
-    // EQ preset document "xov": two cells with "type", "freq" and "bypass".
-    static bool ToXml(wxXmlDocument& doc, const CXover& block);
-    // Refused documents leave the target as it was.
-    static bool FromXml(const wxXmlDocument& doc, CXover& target);
-    static bool LoadXmlFile(const wxString& path, CXover& target);
-    bool SaveXmlFile(const wxString& path) const;
 
     int32_t FilterCount = 0;
     CBaseData BankParam1;
@@ -50,3 +45,5 @@ struct sonvia::BlockTable<CXover> {
     static constexpr auto kCount = &CXover::FilterCount;
     static constexpr std::tuple kParts{Bands<CXover, CXovEq, CXover::kFilters>{&CXover::Filters, 0}};
 };
+
+extern template class sonvia::PresetBlock<CXover>;
