@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 
 class wxInputStream;
 class wxOutputStream;
@@ -19,10 +20,22 @@ public:
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void Bytes(const void* data, size_t size);
 
+    // Each field in turn, by its type's width.
+    template <typename... T>
+    void Fields(const std::tuple<T&...>& fields)
+    {
+        std::apply([this](const auto&... f) { (Put(f), ...); }, fields);
+    }
+
     // False once any write came up short.
     bool Ok() const { return m_ok; }
 
 private:
+    void Put(uint8_t v) { U8(v); }
+    void Put(uint16_t v) { U16(v); }
+    void Put(uint32_t v) { U32(v); }
+    void Put(int32_t v) { I32(v); }
+
     wxOutputStream& m_out;
     bool m_ok = true;
 };
@@ -39,9 +52,21 @@ public:
     int32_t I32() { return static_cast<int32_t>(U32()); }
     void Bytes(void* data, size_t size);
 
+    // Each field in turn, by its type's width.
+    template <typename... T>
+    void Fields(const std::tuple<T&...>& fields)
+    {
+        std::apply([this](auto&... f) { (Get(f), ...); }, fields);
+    }
+
     bool Ok() const { return m_ok; }
 
 private:
+    void Get(uint8_t& v) { v = U8(); }
+    void Get(uint16_t& v) { v = U16(); }
+    void Get(uint32_t& v) { v = U32(); }
+    void Get(int32_t& v) { v = I32(); }
+
     bool Read(void* data, size_t size);
 
     wxInputStream& m_in;
