@@ -234,6 +234,15 @@ public:
         UnpackImage(ConstImage(bytes));
     }
 
+    // f(CBaseData&) for every parameter in stream order, those of nested blocks included.
+    template <typename F>
+    void ForEachParam(F&& f)
+    {
+        for (const auto& row : Table::kFields)
+            f(row.member.Of(Self()));
+        EachNested([&f](auto& nested) { nested.ForEachParam(f); });
+    }
+
     // Row k of the table; nullptr outside it.
     CBaseData* Param(int k)
     {
