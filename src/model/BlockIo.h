@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <span>
 
 #include <wx/string.h>
 
@@ -19,11 +20,11 @@ namespace sonvia {
 struct RegisterMessage {
     uint8_t data[8] = {};
 
-    static RegisterMessage From(const uint8_t* bytes, size_t size)
+    // The first eight bytes of an event's data; missing ones are 0.
+    static RegisterMessage From(std::span<const uint8_t> bytes)
     {
         RegisterMessage m;
-        if (bytes && size > 0)
-            std::memcpy(m.data, bytes, size < 8 ? size : 8);
+        std::copy_n(bytes.begin(), std::min<size_t>(bytes.size(), sizeof m.data), m.data);
         return m;
     }
     uint8_t Channel() const { return data[1]; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <tuple>
 
 class wxInputStream;
@@ -18,7 +19,7 @@ public:
     void U16(uint16_t v);
     void U32(uint32_t v);
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-    void Bytes(const void* data, size_t size);
+    void Bytes(std::span<const uint8_t> data);
 
     // Each field in turn, by its type's width.
     template <typename... T>
@@ -50,7 +51,7 @@ public:
     uint16_t U16();
     uint32_t U32();
     int32_t I32() { return static_cast<int32_t>(U32()); }
-    void Bytes(void* data, size_t size);
+    void Bytes(std::span<uint8_t> data);
 
     // Each field in turn, by its type's width.
     template <typename... T>
@@ -67,7 +68,7 @@ private:
     void Get(uint32_t& v) { v = U32(); }
     void Get(int32_t& v) { v = I32(); }
 
-    bool Read(void* data, size_t size);
+    bool Read(std::span<uint8_t> data);
 
     wxInputStream& m_in;
     bool m_ok = true;

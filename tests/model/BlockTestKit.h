@@ -123,7 +123,7 @@ inline CBaseData Param(int page, int reg, int size, int kind, int max, int min, 
 inline RegisterMessage Msg(uint8_t reg, std::array<uint8_t, 4> value)
 {
     const uint8_t d[8] = {9, 0x11, 6, reg, value[0], value[1], value[2], value[3]};
-    return RegisterMessage::From(d, 8);
+    return RegisterMessage::From(d);
 }
 
 // A parameter of a block, nested ones included, reached by name.

@@ -96,7 +96,7 @@ std::vector<uint8_t> Bytes(const T& block)
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
 {
     const uint8_t d[8] = {7, 1, 9, reg, value, 0x11, 0x22, 0x33};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 // Every value of the bank, parameters and meters, in a fixed order.

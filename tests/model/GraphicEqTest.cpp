@@ -55,7 +55,7 @@ void GoldenBand(Golden& g, int i, int gain)
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
 {
     const uint8_t d[8] = {7, 1, 10, reg, value, 0xAA, 0xBB, 0xCC};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 template <typename T>

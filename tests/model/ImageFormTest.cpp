@@ -78,8 +78,9 @@ TYPED_TEST(ImageForm, FieldsDoNotOverlap)
         back.UnpackImage(image);
         k = 0;
         back.ForEachParam([&](CBaseData& p) {
-            if (k != lit)
+            if (k != lit) {
                 EXPECT_EQ(p.value, 0) << "parameter " << k << " takes bits of parameter " << lit;
+            }
             ++k;
         });
     }

@@ -24,7 +24,7 @@ CLevel Sample()
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t b4, uint8_t b5 = 0, uint8_t b6 = 0, uint8_t b7 = 0)
 {
     const uint8_t d[8] = {5, 1, 0, reg, b4, b5, b6, b7};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 wxString Export(const CLevel& l, int mode)
 {

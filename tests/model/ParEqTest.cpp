@@ -50,7 +50,7 @@ CStaticEq FactoryBank()
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
 {
     const uint8_t d[8] = {7, 0x01, 0x08, reg, value, 0xAA, 0xBB, 0xCC};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 // The 44 values of a bank in a fixed order, to see which one a change touched.
