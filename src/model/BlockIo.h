@@ -45,19 +45,6 @@ void LoadHead(wxInputStream& in, CGlobalInfo& header, CGraphInfo& display);
 void SaveInt(wxOutputStream& out, int32_t v);
 int32_t LoadInt(wxInputStream& in);
 
-// Clamps each parameter; true when any changed.
-template <typename... P>
-bool ClampAll(P&... params)
-{
-    return (static_cast<int>(params.Clamp()) | ...) != 0;
-}
-
-template <typename... P>
-void SetModifiedAll(uint8_t flag, P&... params)
-{
-    ((params.GlobalInfo.modified = flag), ...);
-}
-
 // One C initialiser list of the factory-table export: values separated by ",",
 // a blank after the last, braces around unless told otherwise.
 class SourceList {
