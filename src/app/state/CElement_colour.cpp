@@ -5,6 +5,7 @@
 
 #include <wx/stream.h>
 
+#include <span>
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CElement_colour, wxObject);
@@ -78,7 +79,7 @@ bool CElement_colour::WriteStream(wxOutputStream& out) const
     sonvia::LeWriter w(out);
     const std::string bytes = sonvia::ToCp1252(m_name);
     w.I32(static_cast<int32_t>(bytes.size()));
-    w.Bytes(bytes.data(), bytes.size());
+    w.Bytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     sonvia::WriteColour(w, m_foreground);
     sonvia::WriteColour(w, m_background);
     return w.Ok();
@@ -97,7 +98,7 @@ bool CElement_colour::ReadStream(wxInputStream& in)
         if (size != wxInvalidOffset && at != wxInvalidOffset && length > size - at)
             return false;
         bytes.resize(static_cast<size_t>(length));
-        r.Bytes(bytes.data(), bytes.size());
+        r.Bytes(std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()));
     }
     const wxColour foreground = sonvia::ReadColour(r);
     const wxColour background = sonvia::ReadColour(r);
