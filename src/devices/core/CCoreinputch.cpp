@@ -4,9 +4,10 @@
 
 #include <wx/txtstrm.h>
 
-#include "devices/core/ChannelParts.h"
+#include "devices/common/ChannelLayout.h"
 
-using namespace sonvia::core;
+using sonvia::ChannelLayout;
+using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreinputch, wxObject);
 
@@ -96,12 +97,12 @@ void CCoreinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 
 void CCoreinputch::PackSetup(Record record) const
 {
-    kLayout.PackSetup(*this, record.data());
+    kLayout.PackSetup(*this, record);
 }
 
 void CCoreinputch::UnpackSetup(ConstRecord record)
 {
-    kLayout.UnpackSetup(*this, record.data());
+    kLayout.UnpackSetup(*this, record);
 }
 
 void CCoreinputch::Save(wxOutputStream& out) const

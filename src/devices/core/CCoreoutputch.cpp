@@ -2,9 +2,11 @@
 
 #include <wx/txtstrm.h>
 
-#include "devices/core/ChannelParts.h"
+#include "devices/common/ChannelLayout.h"
 
-using namespace sonvia::core;
+using sonvia::ChannelLayout;
+using sonvia::Slot;
+using sonvia::kNoMessages;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreoutputch, wxObject);
 
@@ -94,12 +96,12 @@ void CCoreoutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 
 void CCoreoutputch::PackSetup(Record record) const
 {
-    kLayout.PackSetup(*this, record.data());
+    kLayout.PackSetup(*this, record);
 }
 
 void CCoreoutputch::UnpackSetup(ConstRecord record)
 {
-    kLayout.UnpackSetup(*this, record.data());
+    kLayout.UnpackSetup(*this, record);
 }
 
 void CCoreoutputch::Save(wxOutputStream& out) const

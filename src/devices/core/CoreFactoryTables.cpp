@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "devices/common/FactoryBlocks.h"
+
 namespace sonvia {
 
 namespace {
@@ -191,26 +193,6 @@ const Rows kPowerProtection = {
 
 constexpr int kDeviceGraphChannel = 256;
 
-BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
-               const Rows& bankRows, const Rows& entryRows, const CGlobalInfo& entryHead, const char* entryPrefix,
-               int entries, int stride)
-{
-    BlockNode bank = MakeBlock(name, page, head, graph, bankRows);
-    for (int i = 0; i < entries; ++i) {
-        CGraphInfo g = graph;
-        g.index = i;
-        bank.blocks.push_back(MakeBlock(entryPrefix + std::to_string(i), page, entryHead, g, entryRows, stride * i));
-    }
-    return bank;
-}
-
-BlockNode Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const Rows& rows)
-{
-    BlockNode comp = MakeBlock("comp", page, head, graph, rows);
-    comp.blocks.push_back(MakeBlock("meter", page, Header(13), graph, kMeterRows, kCompMeterReg));
-    return comp;
-}
-
 // Block headers below: kind and flags of the block, then its display record.
 BlockNode InputChannel()
 {
@@ -220,7 +202,7 @@ BlockNode InputChannel()
     in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(1), graph(0), kInputLevel));
     in.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(13), graph(1), kRoutingRows));
     in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(13), graph(2), kMeterRows));
-    in.blocks.push_back(Compressor(ch | kComp, Header(2), graph(3), kInputComp));
+    in.blocks.push_back(Compressor(ch | kComp, Header(2), graph(3), kInputComp, kMeterRows, 13, kCompMeterReg));
     in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(2), graph(4), kInputStaticEqBank, kInputStaticEqBand,
                              Header(2), "b", kStaticEqBands, kStaticEqStride));
     BlockNode deq = Bank("deq", ch | kDynEq, Header(2), graph(5), kDynEqBank, kDynEqBand, Header(2), "b",
@@ -253,7 +235,7 @@ BlockNode OutputChannel(int index)
                               kOutputStaticEqBand, Header(9), "b", kStaticEqBands, kStaticEqStride));
     out.blocks.push_back(MakeBlock("level", ch | kLevel, Header(1), graph(4), kOutputLevel));
     out.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(13), graph(3), kMeterRows));
-    out.blocks.push_back(Compressor(ch | kComp, Header(1), graph(5), kOutputComp));
+    out.blocks.push_back(Compressor(ch | kComp, Header(1), graph(5), kOutputComp, kMeterRows, 13, kCompMeterReg));
     return out;
 }
 

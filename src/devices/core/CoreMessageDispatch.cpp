@@ -1,5 +1,6 @@
 #include "devices/core/CCoreDeviceData.h"
 
+#include "devices/EditorServices.h"
 #include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
 #include "devices/ShellServices.h"
@@ -24,12 +25,15 @@ constexpr int kDeviceRegisterBlock = 2;
 constexpr int kPowerBlock = 3;
 
 // Device registers.
+constexpr sonvia::NameWordReceiver kPresetNameWords{0};
 constexpr int kPresetModifiedReg = 12;
 constexpr int kPresetKindReg = 13;
 
 // A parameter message of the panels: page high, page low, register, byte count n,
 // then n value bytes.
 constexpr int kMaxValueBytes = 4;
+// Refresh reason of a change made outside the editor.
+constexpr int kRefreshByEdit = 1;
 
 void SetReading(CVum& meter, uint32_t word, int pos)
 {
@@ -66,32 +70,25 @@ void CCoreDeviceData::ApplyRegisterMessage(const RegisterMessage& msg)
     }
     if (msg.Block() != kDeviceRegisterBlock)
         return;
+    if (kPresetNameWords.Takes(reg)) {
+        if (kPresetNameWords.Store(NameWords, reg, msg.Word()))
+            SetNameChars(sonvia::NameWordChars(NameWords));
+        return;
+    }
     switch (reg) {
-    case 0:
-    case 4:
-    case 8:
-        NameWords[reg / 4] = static_cast<uint32_t>(msg.Word());
-        if (reg == 8) {
-            // Each word carries its four characters from the least significant byte up.
-            uint8_t chars[sonvia::kNameLength];
-            for (int i = 0; i < sonvia::kNameLength; ++i)
-                chars[i] = static_cast<uint8_t>(NameWords[i / 4] >> (8 * (i % 4)));
-            SetNameChars(chars);
-        }
-        break;
     case kPresetModifiedReg: PresetModified.value = msg.Byte(); break;
     case kPresetKindReg: SetPresetKind(msg.Byte()); break;
     default: break;
     }
 }
 
-void CCoreDeviceData::SendGroupMessage(const uint8_t* message, sonvia::NodeServices& node)
+void CCoreDeviceData::SendGroupMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)
 {
     if (message[0] == kInputChannel)
         SendMemberMessage(message, node);
 }
 
-void CCoreDeviceData::SendMemberMessage(const uint8_t* message, sonvia::NodeServices& node)
+void CCoreDeviceData::SendMemberMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)
 {
     const int n = message[3];
     if (n < 1 || n > kMaxValueBytes)
@@ -107,8 +104,8 @@ void CCoreDeviceData::SendMemberMessage(const uint8_t* message, sonvia::NodeServ
     sonvia::ShellServices& shell = node.GetShell();
     if (CDeviceData* live = node.GetLiveData())
         live->DispatchMessage(msg, nickname, shell);
-    const auto value = static_cast<int32_t>(sonvia::GetBe(message + 4, n));
-    node.RefreshEditorIfShown(nickname, message[0], message[1], message[2], 1);
+    const auto value = static_cast<int32_t>(sonvia::GetBe(message.data() + 4, n));
+    shell.GetEditor().RefreshEditorIfShown(nickname, message[0], message[1], message[2], kRefreshByEdit);
     shell.GetNetwork().WriteParameter(nickname, message[0], message[1], message[2], value, n);
 }
 
