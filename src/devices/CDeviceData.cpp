@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/DumpServices.h"
+#include "devices/EditorServices.h"
 #include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
 #include "devices/ShellServices.h"
@@ -14,6 +15,13 @@
 wxIMPLEMENT_ABSTRACT_CLASS(CDeviceData, wxObject);
 
 using sonvia::ConfigRecord;
+
+namespace {
+// Value bytes an array edit carries at most.
+constexpr int kMaxValueBytes = 4;
+// Refresh reason of a change made outside the editor.
+constexpr int kRefreshByEdit = 1;
+} // namespace
 
 void CDeviceData::CopyPart(const CDeviceData&, sonvia::CopyScope) {}
 
@@ -161,6 +169,27 @@ int CDeviceData::CheckLoaded(int)
 }
 
 void CDeviceData::SendGroupMessage(sonvia::MemberMessage, sonvia::NodeServices&) {}
+
+void CDeviceData::SendMemberMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)
+{
+    const int n = message[3];
+    if (n < 1 || n > kMaxValueBytes)
+        return;
+    const int nickname = node.GetNickname();
+    sonvia::RegisterMessage msg;
+    msg.data[0] = static_cast<uint8_t>(nickname);
+    msg.data[1] = message[0];
+    msg.data[2] = message[1];
+    msg.data[3] = message[2];
+    for (int i = 0; i < n; ++i)
+        msg.data[4 + i] = message[4 + i];
+    sonvia::ShellServices& shell = node.GetShell();
+    if (CDeviceData* live = node.GetLiveData())
+        live->DispatchMessage(msg, nickname, shell);
+    const auto value = static_cast<int32_t>(sonvia::GetBe(message.data() + 4, n));
+    shell.GetEditor().RefreshEditorIfShown(nickname, message[0], message[1], message[2], kRefreshByEdit);
+    shell.GetNetwork().WriteParameter(nickname, message[0], message[1], message[2], value, n);
+}
 
 int CDeviceData::GetConfigRecordSize() const
 {

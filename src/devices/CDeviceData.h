@@ -126,6 +126,9 @@ public:
     virtual bool IsUnlocked() const;
     virtual void CopyGanging();
 
+    // One array edit applied to the node's live data and written to the device.
+    void SendMemberMessage(sonvia::MemberMessage message, sonvia::NodeServices& node);
+
     // Copies `length` characters into the current preset name (a length of 0 first
     // becomes 12); the bytes go in unchanged.
     void SetNameChars(sonvia::NameChars chars);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -97,13 +98,13 @@ public:
 
     void PackConfig(ConfigRecordBytes record) const
     {
-        std::memcpy(record.data() + ConfigRecord::kNameOffset, Name.text, kNameLength);
-        std::memcpy(record.data() + ConfigRecord::kPasswordOffset, Password.text, kNameLength);
+        std::ranges::copy(Name.text, record.subspan<ConfigRecord::kNameOffset, kNameLength>().begin());
+        std::ranges::copy(Password.text, record.subspan<ConfigRecord::kPasswordOffset, kNameLength>().begin());
         for (const Field& f : Config::Fields()) {
-            uint8_t* at = record.data() + f.offset;
-            uint32_t word = GetLe32(at);
+            const auto at = record.subspan(f.offset).template first<4>();
+            uint32_t word = GetLe32(at.data());
             PackInto(word, f.pos, f.width, (Self().*f.member).value);
-            PutLe32(at, word);
+            PutLe32(at.data(), word);
         }
     }
 
@@ -169,7 +170,8 @@ protected:
     void UnpackMembers(ConstConfigRecordBytes record, int first, int last)
     {
         ForMembers(first, last, [&](const Field& f) {
-            int32_t v = static_cast<int32_t>(UnpackBits(GetLe32(record.data() + f.offset), f.pos, f.width));
+            const auto at = record.subspan(f.offset).template first<4>();
+            auto v = static_cast<int32_t>(UnpackBits(GetLe32(at.data()), f.pos, f.width));
             if (f.rule == FieldRule::Group && v > kMaxGroup)
                 v = 0;
             Value(f).value = v;

@@ -16,7 +16,7 @@ BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const
 }
 
 BlockNode Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const std::vector<ParamRow>& rows,
-                     const std::vector<ParamRow>& meterRows, int meterKind, int meterReg)
+                     const std::vector<ParamRow>& meterRows, ParamKind meterKind, int meterReg)
 {
     BlockNode comp = MakeBlock("comp", page, head, graph, rows);
     comp.blocks.push_back(MakeBlock("meter", page, Header(meterKind), graph, meterRows, meterReg));

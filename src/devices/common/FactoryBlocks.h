@@ -28,7 +28,7 @@ BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const
 // A compressor "comp" of `rows` with its gain-reduction meter "meter" of `meterRows`
 // (header kind `meterKind`) from register `meterReg` on.
 BlockNode Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const std::vector<ParamRow>& rows,
-                     const std::vector<ParamRow>& meterRows, int meterKind, int meterReg);
+                     const std::vector<ParamRow>& meterRows, ParamKind meterKind, int meterReg);
 
 // Model blocks from their nodes.
 namespace factory {

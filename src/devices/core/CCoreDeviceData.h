@@ -78,8 +78,6 @@ public:
     // A message of channel 0, block 2 (device registers) or 3 (power protection).
     void ApplyRegisterMessage(const sonvia::RegisterMessage& msg);
     void SendGroupMessage(sonvia::MemberMessage message, sonvia::NodeServices& node) override;
-    // One array edit applied to the node's live data and written to the device.
-    void SendMemberMessage(sonvia::MemberMessage message, sonvia::NodeServices& node);
     void DecodeStatusWord(std::span<const uint32_t> words) override;
     int LoadPresetLegacy(wxInputStream& in, int magic, int unused) override;
 

@@ -7,7 +7,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreprst, wxObject);
 
-CCoreprst::CCoreprst(int32_t, int32_t, int32_t, const CSinglePrst* entries)
+CCoreprst::CCoreprst(int32_t, int32_t, int32_t, std::span<const CSinglePrst, kEntryCount> entries)
     : FactoryCount(kFactoryEntries), UserCount(kUserEntries), CurrentIndex(0)
 {
     for (int i = 0; i < kEntryCount; ++i)

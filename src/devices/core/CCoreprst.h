@@ -16,7 +16,8 @@ public:
 
     CCoreprst() = default;
     // The counts given are ignored: every factory table has 3 factory and 16 user entries.
-    CCoreprst(int32_t factoryCount, int32_t userCount, int32_t currentIndex, const CSinglePrst* entries);
+    CCoreprst(int32_t factoryCount, int32_t userCount, int32_t currentIndex,
+              std::span<const CSinglePrst, kEntryCount> entries);
     CCoreprst(const CCoreprst& other) : wxObject() { Copy(other); }
     CCoreprst& operator=(const CCoreprst& other)
     {

@@ -15,6 +15,10 @@ namespace {
 
 using namespace factory;
 
+// Preset kinds of the table entries of every set.
+constexpr int32_t kFactoryEntryKind = 3;
+constexpr int32_t kUserEntryKind = 0;
+
 // Builds the device-data objects from a set's tree: every block from its own node,
 // parameters in member order.
 class SetBuilder {
@@ -66,8 +70,8 @@ private:
     {
         std::array<CSinglePrst, CCoreprst::kEntryCount> entries;
         for (size_t i = 0; i < entries.size(); ++i)
-            entries[i] = CSinglePrst("------------", 0, i < kCoreFactoryPresets ? 3 : 0);
-        return CCoreprst(kCoreFactoryPresets, kCoreUserPresets, 0, entries.data());
+            entries[i] = CSinglePrst("------------", 0, i < kCoreFactoryPresets ? kFactoryEntryKind : kUserEntryKind);
+        return CCoreprst(kCoreFactoryPresets, kCoreUserPresets, 0, entries);
     }
 
     static CPwrprotect Power(const BlockNode& b)

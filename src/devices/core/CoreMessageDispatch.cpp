@@ -1,9 +1,6 @@
 #include "devices/core/CCoreDeviceData.h"
 
-#include "devices/EditorServices.h"
-#include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
-#include "devices/ShellServices.h"
 #include "util/Bits.h"
 
 using sonvia::RegisterMessage;
@@ -29,11 +26,6 @@ constexpr sonvia::NameWordReceiver kPresetNameWords{0};
 constexpr int kPresetModifiedReg = 12;
 constexpr int kPresetKindReg = 13;
 
-// A parameter message of the panels: page high, page low, register, byte count n,
-// then n value bytes.
-constexpr int kMaxValueBytes = 4;
-// Refresh reason of a change made outside the editor.
-constexpr int kRefreshByEdit = 1;
 
 void SetReading(CVum& meter, uint32_t word, int pos)
 {
@@ -86,27 +78,6 @@ void CCoreDeviceData::SendGroupMessage(sonvia::MemberMessage message, sonvia::No
 {
     if (message[0] == kInputChannel)
         SendMemberMessage(message, node);
-}
-
-void CCoreDeviceData::SendMemberMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)
-{
-    const int n = message[3];
-    if (n < 1 || n > kMaxValueBytes)
-        return;
-    const int nickname = node.GetNickname();
-    RegisterMessage msg;
-    msg.data[0] = static_cast<uint8_t>(nickname);
-    msg.data[1] = message[0];
-    msg.data[2] = message[1];
-    msg.data[3] = message[2];
-    for (int i = 0; i < n; ++i)
-        msg.data[4 + i] = message[4 + i];
-    sonvia::ShellServices& shell = node.GetShell();
-    if (CDeviceData* live = node.GetLiveData())
-        live->DispatchMessage(msg, nickname, shell);
-    const auto value = static_cast<int32_t>(sonvia::GetBe(message.data() + 4, n));
-    shell.GetEditor().RefreshEditorIfShown(nickname, message[0], message[1], message[2], kRefreshByEdit);
-    shell.GetNetwork().WriteParameter(nickname, message[0], message[1], message[2], value, n);
 }
 
 void CCoreDeviceData::DecodeStatusWord(std::span<const uint32_t> words)

@@ -8,7 +8,7 @@
 
 void CCoreDeviceData::BuildSetupImage(std::span<uint8_t, CoreSetupImage::kSize> image) const
 {
-    std::memcpy(image.data() + CoreSetupImage::kNameOffset, PresetName.text, sonvia::kNameLength);
+    std::ranges::copy(PresetName.text, image.subspan<CoreSetupImage::kNameOffset, sonvia::kNameLength>().begin());
     image[CoreSetupImage::kPresetByte] =
         static_cast<uint8_t>((PresetModified.value & 0x0F) | ((PresetKind.value & 0x0F) << 4));
     for (int i = 0; i < UsedInputs(); ++i)
