@@ -252,4 +252,45 @@ private:
     std::tuple<BlockSlot<Channel, Blocks>...> m_slots;
 };
 
+// A channel of any family whose member blocks its layout lists: `Channel::Layout()`
+// returns the channel's ChannelLayout. The channel adds its own limits check, its export
+// and, where it reads a block differently, its own Load.
+template <typename Channel, size_t RecordSize>
+class LayoutChannel : public wxObject {
+public:
+    static constexpr size_t kRecordSize = RecordSize;
+    using Record = std::span<uint8_t, kRecordSize>;
+    using ConstRecord = std::span<const uint8_t, kRecordSize>;
+
+    void Copy(const Channel& other)
+    {
+        if (&other != &Self())
+            Channel::Layout().Copy(Self(), other);
+    }
+    // Values only; headers and descriptors stay.
+    void CopyValues(const Channel& other) { Channel::Layout().CopyValues(Self(), other); }
+    void SetModified(uint8_t flag) { Channel::Layout().SetModified(Self(), flag); }
+    // Routes by the block byte of the message.
+    void ApplyMessage(const RegisterMessage& msg) { Channel::Layout().ApplyMessage(Self(), msg); }
+
+    // The channel's record of the setup image.
+    void PackSetup(Record record) const { Channel::Layout().PackSetup(Self(), record); }
+    void UnpackSetup(ConstRecord record) { Channel::Layout().UnpackSetup(Self(), record); }
+
+    void Save(wxOutputStream& out) const { Channel::Layout().Save(Self(), out); }
+    void Load(wxInputStream& in) { Channel::Layout().Load(Self(), in); }
+
+    CGlobalInfo GlobalInfo;
+    CGraphInfo GraphInfo;
+
+protected:
+    LayoutChannel() = default;
+    LayoutChannel(const LayoutChannel&) : wxObject() {}
+    LayoutChannel& operator=(const LayoutChannel&) { return *this; }
+
+private:
+    Channel& Self() { return static_cast<Channel&>(*this); }
+    const Channel& Self() const { return static_cast<const Channel&>(*this); }
+};
+
 } // namespace sonvia

@@ -6,7 +6,6 @@
 
 #include "devices/common/ChannelLayout.h"
 
-using sonvia::ChannelLayout;
 using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreinputch, wxObject);
@@ -30,7 +29,7 @@ enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 
              kStaticEqBlock = 8, kDynamicEqBlock = 9 };
 
 // Member order; the routing block takes messages at register 0 only.
-constexpr ChannelLayout kLayout{
+constexpr CCoreinputch::BlockLayout kLayout{
     Slot(&CCoreinputch::Level, kLevelBlock, kLevelWord),
     Slot(&CCoreinputch::Routing, kRoutingBlock, kRoutingWord),
     Slot(&CCoreinputch::Vum, kMeterBlock, kMeterWord),
@@ -63,20 +62,9 @@ void CCoreinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, con
     Delay.Copy(delay);
 }
 
-void CCoreinputch::Copy(const CCoreinputch& other)
+const CCoreinputch::BlockLayout& CCoreinputch::Layout()
 {
-    if (&other != this)
-        kLayout.Copy(*this, other);
-}
-
-void CCoreinputch::CopyValues(const CCoreinputch& other)
-{
-    kLayout.CopyValues(*this, other);
-}
-
-void CCoreinputch::SetModified(uint8_t flag)
-{
-    kLayout.SetModified(*this, flag);
+    return kLayout;
 }
 
 bool CCoreinputch::ClampValues()
@@ -88,26 +76,6 @@ bool CCoreinputch::ClampValues()
     changed = DynamicEq.ClampValues() || changed;
     changed = Delay.ClampValues() || changed;
     return changed;
-}
-
-void CCoreinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CCoreinputch::PackSetup(Record record) const
-{
-    kLayout.PackSetup(*this, record);
-}
-
-void CCoreinputch::UnpackSetup(ConstRecord record)
-{
-    kLayout.UnpackSetup(*this, record);
-}
-
-void CCoreinputch::Save(wxOutputStream& out) const
-{
-    kLayout.Save(*this, out);
 }
 
 void CCoreinputch::Load(wxInputStream& in)

@@ -4,7 +4,6 @@
 
 #include "devices/common/ChannelLayout.h"
 
-using sonvia::ChannelLayout;
 using sonvia::Slot;
 using sonvia::kNoMessages;
 
@@ -28,7 +27,7 @@ enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, 
              kStaticEqBlock = 8 };
 
 // Member order; no message addresses the routing block.
-constexpr ChannelLayout kLayout{
+constexpr CCoreoutputch::BlockLayout kLayout{
     Slot(&CCoreoutputch::Routing, kNoMessages, kRoutingWord),
     Slot(&CCoreoutputch::Delay, kDelayBlock, kDelay),
     Slot(&CCoreoutputch::Xover, kXoverBlock, kFilterWords),
@@ -61,20 +60,9 @@ void CCoreoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, co
     Comp.Copy(comp);
 }
 
-void CCoreoutputch::Copy(const CCoreoutputch& other)
+const CCoreoutputch::BlockLayout& CCoreoutputch::Layout()
 {
-    if (&other != this)
-        kLayout.Copy(*this, other);
-}
-
-void CCoreoutputch::CopyValues(const CCoreoutputch& other)
-{
-    kLayout.CopyValues(*this, other);
-}
-
-void CCoreoutputch::SetModified(uint8_t flag)
-{
-    kLayout.SetModified(*this, flag);
+    return kLayout;
 }
 
 bool CCoreoutputch::ClampValues()
@@ -87,31 +75,6 @@ bool CCoreoutputch::ClampValues()
     changed = Level.ClampValues() || changed;
     changed = Comp.ClampValues() || changed;
     return changed;
-}
-
-void CCoreoutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CCoreoutputch::PackSetup(Record record) const
-{
-    kLayout.PackSetup(*this, record);
-}
-
-void CCoreoutputch::UnpackSetup(ConstRecord record)
-{
-    kLayout.UnpackSetup(*this, record);
-}
-
-void CCoreoutputch::Save(wxOutputStream& out) const
-{
-    kLayout.Save(*this, out);
-}
-
-void CCoreoutputch::Load(wxInputStream& in)
-{
-    kLayout.Load(*this, in);
 }
 
 void CCoreoutputch::ExportSource(wxTextOutputStream& out) const
