@@ -187,6 +187,13 @@ public:
          ...);
     }
 
+    // The head, then every member from the block given for it, in member order.
+    void Set(Channel& ch, const CGlobalInfo& head, const CGraphInfo& graph, const Blocks&... blocks) const
+    {
+        ch.GlobalInfo = head;
+        ch.GraphInfo = graph;
+        std::apply([&](const auto&... s) { ((ch.*s.member).Copy(blocks), ...); }, m_slots);
+    }
     void Copy(Channel& to, const Channel& from) const
     {
         to.GlobalInfo = from.GlobalInfo;

@@ -51,15 +51,7 @@ void CCoreinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, con
                        const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
                        const CDynamicEq& dynamicEq, const CDelay& delay)
 {
-    GlobalInfo = header;
-    GraphInfo = display;
-    Level.Copy(level);
-    Routing.Copy(routing);
-    Vum.Copy(vum);
-    Comp.Copy(comp);
-    StaticEq.Copy(staticEq);
-    DynamicEq.Copy(dynamicEq);
-    Delay.Copy(delay);
+    kLayout.Set(*this, header, display, level, routing, vum, comp, staticEq, dynamicEq, delay);
 }
 
 const CCoreinputch::BlockLayout& CCoreinputch::Layout()

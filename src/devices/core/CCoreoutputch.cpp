@@ -49,15 +49,7 @@ void CCoreoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, co
                         const CDelay& delay, const CXover& xover, const CStaticEq& staticEq, const CLevel& level,
                         const CVum& vum, const CComp& comp)
 {
-    GlobalInfo = header;
-    GraphInfo = display;
-    Routing.Copy(routing);
-    Delay.Copy(delay);
-    Xover.Copy(xover);
-    StaticEq.Copy(staticEq);
-    Level.Copy(level);
-    Vum.Copy(vum);
-    Comp.Copy(comp);
+    kLayout.Set(*this, header, display, routing, delay, xover, staticEq, level, vum, comp);
 }
 
 const CCoreoutputch::BlockLayout& CCoreoutputch::Layout()
