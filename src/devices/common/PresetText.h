@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-// Pieces of the preset titles and labels of every family.
+// What the preset titles and labels of every family share.
 namespace sonvia {
 
 // "%2d" of a preset number counted from 1; any stored number, however large, is shown.
