@@ -61,7 +61,8 @@ TEST(SharedPresetText, KindLettersAndNumbers)
     const struct {
         int kind;
         const char* letter;
-    } cases[] = {{9, "P"}, {10, "F"}, {11, "D"}, {12, "F"}, {0, "U"}, {3, "U"}, {8, "U"}, {13, "U"}, {15, "U"}, {-1, "U"}};
+    } cases[] = {{9, "P"}, {10, "F"}, {11, "D"}, {12, "F"}, {0, "U"},
+                 {3, "U"}, {8, "U"},  {13, "U"}, {15, "U"}, {-1, "U"}};
     for (const auto& c : cases)
         EXPECT_STREQ(sonvia::PresetKindLetter(c.kind), c.letter) << c.kind;
     EXPECT_EQ(sonvia::PresetNumberText(0), " 1");

@@ -26,9 +26,10 @@ wxString EntryName(const CCoreprst& presets, int n)
 
 } // namespace
 
-CCoreDeviceData::CCoreDeviceData(const CCoreconfig& config, const CCoreprst& presets, int inputCount,
-                                 int outputCount, const CBaseName& presetName, const CBaseData& presetModified,
-                                 const CBaseData& presetKind, InputSpan inputs, OutputSpan outputs, const CPwrprotect& pwrProtect)
+CCoreDeviceData::CCoreDeviceData(const CCoreconfig& config, const CCoreprst& presets, int inputCount, int outputCount,
+                                 const CBaseName& presetName, const CBaseData& presetModified,
+                                 const CBaseData& presetKind, InputSpan inputs, OutputSpan outputs,
+                                 const CPwrprotect& pwrProtect)
 {
     Set(config, presets, inputCount, outputCount, presetName, presetModified, presetKind, inputs, outputs,
         pwrProtect);
@@ -182,8 +183,8 @@ wxString CCoreDeviceData::GetPresetTitle(int n) const
 {
     wxString name = EntryName(Presets, n);
     sonvia::TrimTrailingBlanks(name);
-    return sonvia::PresetNumberText(n) + "-" + (n < Presets.FactoryCount ? sonvia::kFactoryLetter : sonvia::kUserLetter) +
-           "-" + name;
+    return sonvia::PresetNumberText(n) + "-" +
+           (n < Presets.FactoryCount ? sonvia::kFactoryLetter : sonvia::kUserLetter) + "-" + name;
 }
 
 wxString CCoreDeviceData::GetOverloadText(int, int) const

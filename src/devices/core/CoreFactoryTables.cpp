@@ -202,17 +202,18 @@ BlockNode InputChannel()
     in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(0), kInputLevel));
     in.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(kKindReadOnly), graph(1), kRoutingRows));
     in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(2), kMeterRows));
-    in.blocks.push_back(Compressor(ch | kComp, Header(kKindInputChain), graph(3), kInputComp, kMeterRows, kKindReadOnly, kCompMeterReg));
-    in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindInputChain), graph(4), kInputStaticEqBank, kInputStaticEqBand,
-                             Header(kKindInputChain), "b", kStaticEqBands, kStaticEqStride));
-    BlockNode deq = Bank("deq", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqBank, kDynEqBand, Header(kKindInputChain), "b",
-                         kDynEqBands, kDynEqStride);
+    in.blocks.push_back(Compressor(ch | kComp, Header(kKindInputChain), graph(3), kInputComp, kMeterRows, kKindReadOnly,
+                                   kCompMeterReg));
+    in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindInputChain), graph(4), kInputStaticEqBank,
+                             kInputStaticEqBand, Header(kKindInputChain), "b", kStaticEqBands, kStaticEqStride));
+    BlockNode deq = Bank("deq", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqBank, kDynEqBand,
+                         Header(kKindInputChain), "b", kDynEqBands, kDynEqStride);
     for (int b = 0; b < kDynEqBands; ++b) {
         const int base = kDynEqStride * b;
-        deq.blocks[b].blocks.push_back(
-            MakeBlock("inmeter", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqMeter, base + kDynEqInputMeterReg));
-        deq.blocks[b].blocks.push_back(
-            MakeBlock("gainmeter", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqMeter, base + kDynEqGainMeterReg));
+        deq.blocks[b].blocks.push_back(MakeBlock("inmeter", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqMeter,
+                                                 base + kDynEqInputMeterReg));
+        deq.blocks[b].blocks.push_back(MakeBlock("gainmeter", ch | kDynEq, Header(kKindInputChain), graph(5),
+                                                 kDynEqMeter, base + kDynEqGainMeterReg));
     }
     in.blocks.push_back(deq);
     in.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindInputChain), graph(6), kInputDelay));
@@ -227,15 +228,16 @@ BlockNode OutputChannel(int index)
     BlockNode out{"out" + std::to_string(index + 1), Header(kKindReadOnly), graph(0), {}, {}};
     out.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(kKindReadOnly, 0, 1), graph(0), kRoutingRows));
     out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindSpeakerOutput, 0, 1), graph(0), kOutputDelay));
-    BlockNode xover = Bank("xover", ch | kXover, Header(kKindSpeakerOutput), graph(1), {}, kXoverFilter, Header(kKindSpeakerOutput), "f",
-                           kXoverFilters, kXoverStride);
+    BlockNode xover = Bank("xover", ch | kXover, Header(kKindSpeakerOutput), graph(1), {}, kXoverFilter,
+                           Header(kKindSpeakerOutput), "f", kXoverFilters, kXoverStride);
     xover.params = MakeBlock("", 0, Header(kKindSpeakerOutput), graph(1), kXoverBank).params;
     out.blocks.push_back(xover);
     out.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindSpeakerOutput), graph(2), kOutputStaticEqBank,
                               kOutputStaticEqBand, Header(kKindSpeakerOutput), "b", kStaticEqBands, kStaticEqStride));
     out.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(4), kOutputLevel));
     out.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(3), kMeterRows));
-    out.blocks.push_back(Compressor(ch | kComp, Header(kKindSwitch), graph(5), kOutputComp, kMeterRows, kKindReadOnly, kCompMeterReg));
+    out.blocks.push_back(
+        Compressor(ch | kComp, Header(kKindSwitch), graph(5), kOutputComp, kMeterRows, kKindReadOnly, kCompMeterReg));
     return out;
 }
 
