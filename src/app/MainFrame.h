@@ -15,6 +15,7 @@
 #include "app/state/LogSink.h"
 #include "app/state/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "devices/EditorServices.h"
 #include "devices/ShellServices.h"
 
 class CArrayShape;
@@ -36,7 +37,8 @@ class MainFrame : public wxFrame,
                   public sonvia::EditorSelection,
                   public sonvia::AppLog,
                   public sonvia::UserMessages,
-                  public sonvia::ShellServices {
+                  public sonvia::ShellServices,
+                  public sonvia::EditorServices {
 public:
     static constexpr int kId = 10001;
 
@@ -90,6 +92,10 @@ public:
     int GetVendorIndex() const override { return m_vendorIndex; }
     const DeviceTypeTable* GetDeviceTypeTable() const override { return &m_deviceTypes; }
     sonvia::NetworkServices& GetNetwork() override { return m_network; }
+    sonvia::EditorServices& GetEditor() override { return *this; }
+
+    // sonvia::EditorServices: no device editor exists yet, so there is nothing to refresh.
+    void RefreshEditorIfShown(int, int, int, int, int) override {}
 
     // sonvia::UserMessages
     int ShowMessage(const wxString& text, const wxString& caption, long style) override;

@@ -4,7 +4,7 @@
 #include "app/Splash.h"
 #include "app/state/Edition.h"
 #include "app/state/Paths.h"
-#include "devices/DeviceHelpers.h"
+#include "devices/DataFileVersion.h"
 #include "devices/core/CoreFactorySets.h"
 
 #include <wx/filename.h>
@@ -74,7 +74,7 @@ bool SonviaApp::OnInit()
     auto* frame = new MainFrame;
     frame->Create(nullptr, MainFrame::kId, _("SonviaQZ"), wxDefaultPosition, wxSize(900, 600));
 
-    const wxBitmap picture = sonvia::MakeSplashBitmap(sonvia::ResourcePath(sonvia::kEditions[0].splash), GetReleaseText());
+    const wxBitmap picture = sonvia::MakeSplashBitmap(sonvia::ResourcePath(sonvia::kEditions[0].splash), sonvia::GetReleaseText());
     wxSplashScreen* splash = nullptr;
     if (picture.IsOk()) {
         splash = new wxSplashScreen(picture, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 5000, nullptr, wxID_ANY,
