@@ -32,10 +32,10 @@ int Receive(VscpTcpIf& c)
     return c.doCmdReceive(&e);
 }
 
-// With a silent daemon a wait ends 4 to 6 s after the command; the margin is for loaded
-// machines and sanitizer builds.
-constexpr double kSilentMin = 3.9;
-constexpr double kSilentMax = 8.0;
+// With a silent daemon a wait ends at the 2 s response time-out, counted from the command;
+// the upper margin is for loaded machines and sanitizer builds.
+constexpr double kSilentMin = 1.95;
+constexpr double kSilentMax = 3.5;
 
 struct FaultCase {
     const char* name;
@@ -45,8 +45,12 @@ struct FaultCase {
     long expected;
     double minSeconds;
     double maxSeconds;
-    // After the command: a connection that was closed fails every further command at once.
+    // After the command: a connection that the daemon closed fails every further command
+    // at once.
     bool closedAfter = false;
+    // After the command: the client gave the connection up, so every later command reports
+    // no connection.
+    bool abandonedAfter = false;
     std::function<void(SimBus&)> prepare = nullptr;
 
     // Filled by the run.
@@ -72,23 +76,23 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
         {"greeting closed", Fault(SimFaultKind::CloseConnection, "GREETING"), open, 0, 0.4, 2.0},
         {"login silent", Fault(SimFaultKind::StaySilent, "PASS"), open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
         {"NOOP silent", Fault(SimFaultKind::StaySilent, "NOOP"), [](VscpTcpIf& c) { return long{c.doCmdNoop()}; },
-         kVscpFailed, kSilentMin, kSilentMax},
+         kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"SEND silent", Fault(SimFaultKind::StaySilent, "SEND"),
-         [](VscpTcpIf& c) { VscpEvent e; return long{c.doCmdSend(e)}; }, kVscpFailed, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { VscpEvent e; return long{c.doCmdSend(e)}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"RETR silent", Fault(SimFaultKind::StaySilent, "RETR"), [](VscpTcpIf& c) { return long{Receive(c)}; },
-         kVscpFailed, kSilentMin, kSilentMax},
+         kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"CDTA silent", Fault(SimFaultKind::StaySilent, "CDTA"),
-         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, kSilentMin, kSilentMax, false, true},
         {"SFLT silent", Fault(SimFaultKind::StaySilent, "SFLT"),
-         [](VscpTcpIf& c) { VscpEventFilter f; return long{c.doCmdFilter(f)}; }, kVscpFailed, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { VscpEventFilter f; return long{c.doCmdFilter(f)}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"QUIT silent", Fault(SimFaultKind::StaySilent, "QUIT"), [](VscpTcpIf& c) { return long{c.doCmdClose()}; },
          kVscpFailed, kSilentMin, kSilentMax},
         {"NOOP late within the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", 1000),
          [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpOk, 0.95, 2.5},
         {"NOOP late beyond the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", 4500),
-         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpFailed, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"RETR closed mid-answer", Fault(SimFaultKind::CloseConnection, "RETR"),
-         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, 1.5, true,
+         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, 1.5, true, false,
          [](SimBus& bus) { SimEvent e; e.vscpClass = 20; e.vscpType = 9; e.data = {1, 2, 3}; bus.Inject(e); }},
         {"CDTA closed mid-answer", Fault(SimFaultKind::CloseConnection, "CDTA"),
          [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, 0, 1.5, true},
@@ -124,7 +128,7 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
             const auto start = std::chrono::steady_clock::now();
             c.result = c.command(client);
             c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (!c.closedAfter)
+            if (!c.closedAfter && !c.abandonedAfter)
                 return;
             const auto follow = std::chrono::steady_clock::now();
             c.noop = client.doCmdNoop();
@@ -149,6 +153,13 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
             EXPECT_EQ(c.close, kVscpFailed);
             EXPECT_EQ(c.after, kVscpNoConnection);
             EXPECT_LT(c.followSeconds, 1.0);
+        }
+        if (c.abandonedAfter) {
+            EXPECT_EQ(c.noop, kVscpNoConnection);
+            EXPECT_EQ(c.cdta, 0);
+            EXPECT_EQ(c.close, kVscpFailed);
+            EXPECT_EQ(c.after, kVscpNoConnection);
+            EXPECT_LT(c.followSeconds, 0.5);
         }
     }
 }
