@@ -202,8 +202,9 @@ TEST_F(Discovery, StateTable)
                 EXPECT_EQ(node->GetUploadKind(), 1);
                 EXPECT_EQ(node->GetHeartbeatCount(), 0);
             }
-            if (c.wantState == DEVNODE_COM_ACTIVE || c.wantState == BOOT_ACTIVE)
+            if (c.wantState == DEVNODE_COM_ACTIVE || c.wantState == BOOT_ACTIVE) {
                 EXPECT_NE(node->GetShape(), nullptr);
+            }
         }
         const auto logs = shell.Logs();
         if (c.log) {
@@ -212,8 +213,9 @@ TEST_F(Discovery, StateTable)
             for (const auto& line : logs)
                 EXPECT_TRUE(line.StartsWith("Device node delete") || line.Contains("ReadUp")) << line;
         }
-        if (c.wantState == DEVNODE_COM_ACTIVE && c.state == DEVNODE_COM_UPLOADREQ)
+        if (c.wantState == DEVNODE_COM_ACTIVE && c.state == DEVNODE_COM_UPLOADREQ) {
             EXPECT_TRUE(shell.Logged("Pending data synchronization complete!", 0));
+        }
         registry.RemoveAllNodes();
     }
 }
