@@ -387,3 +387,72 @@ TEST_F(Discovery, IdConflictWarnsOnceNotOnEveryTick)
     EXPECT_EQ(reports, 1);
     EXPECT_NE(Node(5), nullptr);
 }
+
+TEST_F(Discovery, BootLoaderHeartbeatsSwitchTheNodeInAndOut)
+{
+    CDeviceNode* node = registry.AddDeviceNode(5, kBrisa8);
+    node->SetState(DEVNODE_COM_ACTIVE);
+    node->SetDataState(CDeviceNode::kReal);
+    node->GetLiveData()->SetModifiedAll(true);
+    node->SetHeartbeatCount(3);
+    // Into the boot loader: counted again from 0, virtual data.
+    Heartbeats(5, kBrisa8, 1, 0x03);
+    EXPECT_EQ(node->GetState(), BOOT_SCAN);
+    EXPECT_TRUE(node->IsBootLoader());
+    EXPECT_EQ(node->GetHeartbeatCount(), 0);
+    EXPECT_EQ(node->GetDataState(), CDeviceNode::kVirtual);
+    EXPECT_FALSE(node->GetLiveData()->IsModified());
+    // Further boot heartbeats only count.
+    node->SetState(BOOT_ACTIVE);
+    Heartbeats(5, kBrisa8, 2, 0x03);
+    EXPECT_EQ(node->GetState(), BOOT_ACTIVE);
+    EXPECT_EQ(node->GetHeartbeatCount(), 2);
+    // Out of it: a demo node that must read up anew.
+    Heartbeats(5, kBrisa8, 1, 0x02);
+    EXPECT_FALSE(node->IsBootLoader());
+    EXPECT_EQ(node->GetState(), DEVNODE_COM_SCAN);
+    EXPECT_EQ(node->GetDataState(), CDeviceNode::kDemo);
+    EXPECT_TRUE(node->GetLiveData()->IsModified());
+    EXPECT_TRUE(node->IsFirstUpload());
+}
+
+TEST(NetManagerInterface, SelectInterfaceCopiesTheChosenEntries)
+{
+    NetManager manager;
+    NetConfig& config = manager.GetConfig();
+    auto canal = std::make_unique<CanalIfEntry>();
+    canal->description = "USB2CAN converter";
+    canal->path = "/opt/usb2can.so";
+    canal->config = "ED000108;125";
+    canal->flags = 4;
+    config.canalIfs.push_back(std::move(canal));
+    for (const char* host : {"127.0.0.1:9598", "10.0.0.8:9598"}) {
+        auto entry = std::make_unique<VscpDaemonIfEntry>();
+        entry->description = host;
+        entry->host = host;
+        entry->username = "admin";
+        entry->password = "pw";
+        entry->interfacename = "USB2CAN_adapter";
+        entry->level2 = true;
+        entry->vscpfilter.filter_class = 20;
+        config.vscpIfs.push_back(std::move(entry));
+    }
+    struct Case { int selected; int useDaemon; const char* host; };
+    for (const Case c : {Case{1, 1, "127.0.0.1:9598"}, Case{2, 1, "10.0.0.8:9598"}, Case{0, 0, "10.0.0.8:9598"}}) {
+        config.SelectedInterface = c.selected;
+        manager.SelectInterface();
+        const auto& working = manager.GetWorkingInterface();
+        EXPECT_EQ(working.useDaemon, c.useDaemon) << c.selected;
+        EXPECT_EQ(working.daemon.host, c.host) << c.selected;
+        EXPECT_EQ(working.canal.path, "/opt/usb2can.so");
+        EXPECT_EQ(working.canal.flags, 4u);
+        EXPECT_EQ(working.daemon.username, "admin");
+        EXPECT_TRUE(working.daemon.level2);
+        EXPECT_EQ(working.daemon.vscpfilter.filter_class, 0);
+    }
+    // A list without the selected entry leaves the working interface as it was.
+    config.vscpIfs.pop_back();
+    config.SelectedInterface = 2;
+    manager.SelectInterface();
+    EXPECT_EQ(manager.GetWorkingInterface().daemon.host, "10.0.0.8:9598");
+}
