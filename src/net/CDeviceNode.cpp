@@ -384,6 +384,6 @@ void CDeviceNode::RefreshEditorIfShown(int nickname, int channel, int block, int
 {
     if (origin < 1 || origin > 3 || !m_shell || m_shell->GetEditedNode() != this)
         return;
-    m_shell->GetEditor().RefreshCaption();
-    m_shell->GetEditor().UpdatePages(nickname, channel, block, reg);
+    m_shell->GetEditorView().RefreshCaption();
+    m_shell->GetEditorView().UpdatePages(nickname, channel, block, reg);
 }

@@ -356,7 +356,7 @@ void NetManager::CheckScanErrors(int phase)
         fresh = fresh || (entry.kind != 0 && !entry.reported);
     if (!fresh || m_shell == nullptr)
         return;
-    m_shell->GetEditor().CloseEditor();
+    m_shell->GetEditorView().CloseEditor();
     Log("Detected some Errors during the scan net.", 0, 2);
     if (phase != kDiscovery && phase != kRunning)
         return;

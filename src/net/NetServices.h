@@ -121,7 +121,7 @@ public:
 
     virtual NetClock& GetClock() = 0;
     virtual UserFeedback& GetFeedback() = 0;
-    virtual EditorView& GetEditor() = 0;
+    virtual EditorView& GetEditorView() = 0;
     virtual ShapeServices& GetShapes() = 0;
 };
 

@@ -247,7 +247,7 @@ public:
     }
     NetClock& GetClock() override { return clock; }
     UserFeedback& GetFeedback() override { return feedback; }
-    EditorView& GetEditor() override { return editor; }
+    EditorView& GetEditorView() override { return editor; }
     ShapeServices& GetShapes() override { return shapes; }
 
     // Log lines as "text|level".
