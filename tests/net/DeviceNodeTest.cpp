@@ -287,3 +287,53 @@ TEST(DeviceNode, LockSettingsGoOutAsTwoRegistersAndThePassword)
     EXPECT_EQ(shell.rec.records[2].op, "SendPassword");
     EXPECT_EQ(shell.rec.records[2].text, "secret      ");
 }
+
+namespace {
+
+// A stand-in under the name the device-type table gives the loudspeakers' report printer
+// (the real one is a GUI class that these tests do not link).
+class CoreDataPrint : public wxObject, public NodeReport {
+public:
+    void SetData(CDeviceNode* n, CDeviceData* d, PrintOptions* o) override
+    {
+        node = n;
+        data = d;
+        options = o;
+        ++calls;
+    }
+    CDeviceNode* node = nullptr;
+    CDeviceData* data = nullptr;
+    PrintOptions* options = nullptr;
+    int calls = 0;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CoreDataPrint);
+};
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CoreDataPrint, wxObject);
+
+TEST(DeviceNode, ReportPrinterIsCreatedByNameAndGivenTheLiveData)
+{
+    FakeNetShell shell;
+    CDeviceNode node(kBrisa8, 5, shell);
+    auto* printer = dynamic_cast<CoreDataPrint*>(node.GetReportPrinter());
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->calls, 1);
+    EXPECT_EQ(printer->node, &node);
+    EXPECT_EQ(printer->data, node.GetLiveData());
+}
+
+TEST(NetClasses, CreatedByName)
+{
+    for (const char* name : {"NetManager", "CDeviceManager", "CDeviceNode"}) {
+        std::unique_ptr<wxObject> object(wxCreateDynamicObject(name));
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object->IsKindOf(wxClassInfo::FindClass(name))) << name;
+    }
+    CDeviceNode bare;
+    EXPECT_EQ(bare.GetNickname(), 255);
+    EXPECT_EQ(bare.GetDataState(), CDeviceNode::kDemo);
+    EXPECT_EQ(bare.GetLiveData(), nullptr);
+}
