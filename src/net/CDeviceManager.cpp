@@ -221,11 +221,11 @@ int CDeviceManager::PropagateLock(CDeviceNode* node, int lockFlag, int lockType,
             !CompatibleTypes(node->GetTypeCode(), other.GetTypeCode()))
             return false;
         if (otherData->IsDeviceLocked() &&
-            !std::equal(oldPassword.begin(), oldPassword.end(), otherData->GetPasswordChars()))
+            !std::ranges::equal(oldPassword, otherData->GetPasswordChars()))
             return false;
         otherData->SetDeviceLocked(lockFlag);
         otherData->SetLockType(lockType);
-        otherData->SetPasswordChars(newPassword.data());
+        otherData->SetPasswordChars(newPassword);
         other.SendLockSettings();
         feedback.UpdateModalProgress();
         m_shell->GetClock().Pause(100);

@@ -12,9 +12,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CDeviceNode, wxObject);
 
 namespace {
 
-// Copy scope of CopyPart: the configuration and the channel values.
-constexpr int kCopyConfigAndChannels = 4;
-
 // Types that take remote control while connected.
 bool TakesRemoteControl(int type)
 {
@@ -176,7 +173,7 @@ bool CDeviceNode::HeardWithin(int seconds) const
 
 void CDeviceNode::StartDump()
 {
-    if (m_uploadKind != CDeviceData::kUploadFull)
+    if (m_uploadKind != sonvia::kUploadFull)
         return;
     m_uploadStep = 1;
     SendDumpRequest();
@@ -208,7 +205,7 @@ void CDeviceNode::OnConfigUploaded(std::span<const uint8_t> bytes)
     CountReply();
     if (m_uploaded)
         m_uploaded->UnpackConfig(bytes);
-    m_dumpResult = CDeviceData::kStepConfig;
+    m_dumpResult = sonvia::kStepConfig;
 }
 
 void CDeviceNode::OnSetupImageUploaded(std::span<const uint8_t> bytes)
@@ -216,7 +213,7 @@ void CDeviceNode::OnSetupImageUploaded(std::span<const uint8_t> bytes)
     CountReply();
     if (m_uploaded)
         m_uploaded->UnpackSetupImage(bytes);
-    m_dumpResult = CDeviceData::kStepSetupImage;
+    m_dumpResult = sonvia::kStepSetupImage;
 }
 
 void CDeviceNode::OnPresetNamesUploaded(std::span<const uint8_t> bytes)
@@ -224,7 +221,7 @@ void CDeviceNode::OnPresetNamesUploaded(std::span<const uint8_t> bytes)
     CountReply();
     if (m_uploaded)
         m_uploaded->SetUserPresetNames(bytes);
-    m_dumpResult = CDeviceData::kStepUserNames;
+    m_dumpResult = sonvia::kStepUserNames;
 }
 
 void CDeviceNode::OnFactoryNamesUploaded(std::span<const uint8_t> bytes)
@@ -232,7 +229,7 @@ void CDeviceNode::OnFactoryNamesUploaded(std::span<const uint8_t> bytes)
     CountReply();
     if (m_uploaded)
         m_uploaded->SetFactoryPresetNames(bytes);
-    m_dumpResult = CDeviceData::kStepFactoryNames;
+    m_dumpResult = sonvia::kStepFactoryNames;
 }
 
 void CDeviceNode::OnUtilityImageUploaded(std::span<const uint8_t> bytes)
@@ -240,7 +237,7 @@ void CDeviceNode::OnUtilityImageUploaded(std::span<const uint8_t> bytes)
     CountReply();
     if (m_uploaded)
         m_uploaded->UnpackUtilityImage(bytes);
-    m_dumpResult = CDeviceData::kStepUtilityImage;
+    m_dumpResult = sonvia::kStepUtilityImage;
 }
 
 void CDeviceNode::OnPresetRecalled(std::span<const uint8_t> bytes, int preset)
@@ -273,7 +270,7 @@ int CDeviceNode::CompleteReadUp()
         text = "Locked ReadUp device data";
     } else if (m_shell && m_shell->IsSyncDown()) {
         if (m_uploaded && m_pDeviceData)
-            m_uploaded->CopyPart(*m_pDeviceData, kCopyConfigAndChannels);
+            m_uploaded->CopyPart(*m_pDeviceData, sonvia::CopyScope::ConfigAndChannels);
         ApplyUploadedData(m_uploaded.get(), m_pDeviceData.get());
         DownloadToDevice();
         text = "SyncDown device data";
@@ -313,7 +310,7 @@ void CDeviceNode::SendLockSettings()
     auto& network = m_shell->GetNetwork();
     network.WriteParameter(m_nickname, 0, 1, 28, m_pDeviceData->IsDeviceLocked() ? 1 : 0, 1);
     network.WriteParameter(m_nickname, 0, 1, 29, m_pDeviceData->GetLockType(), 1);
-    network.SendPassword(m_nickname, std::span<const uint8_t, 12>(m_pDeviceData->GetPasswordChars(), 12));
+    network.SendPassword(m_nickname, m_pDeviceData->GetPasswordChars());
 }
 
 void CDeviceNode::SendNicknameChange(int newNickname)

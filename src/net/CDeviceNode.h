@@ -67,8 +67,11 @@ public:
     bool IsBootLoader() const override { return m_boot; }
     void SetGroup(int group) override { m_group = group; }
     CDeviceData* GetLiveData() override { return m_pDeviceData.get(); }
-    void RefreshEditorIfShown(int nickname, int channel, int block, int reg, int origin) override;
     sonvia::ShellServices& GetShell() override;
+
+    // After a change from outside the open editor (origin 1, 2 or 3): refreshes the editor
+    // when it shows this node.
+    void RefreshEditorIfShown(int nickname, int channel, int block, int reg, int origin);
 
     CDeviceData* GetUploadedData() { return m_uploaded.get(); }
     wxObject* GetReportPrinter() { return m_report.get(); }

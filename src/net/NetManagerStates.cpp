@@ -4,7 +4,7 @@
 #include <wx/log.h>
 
 #include "devices/CDeviceData.h"
-#include "devices/DeviceHelpers.h"
+#include "devices/DeviceTypes.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
@@ -38,7 +38,7 @@ void NetManager::OnNodeHeartbeat(int nickname, int8_t type, uint8_t flags, uint8
     if (m_shell == nullptr || m_registry == nullptr)
         return;
     if (nickname < 1 || nickname > 253 || ((flags >> 5) & 0x07) != m_shell->GetVendorIndex() ||
-        !IsAcceptedDeviceType(type))
+        !sonvia::IsAcceptedDeviceType(type))
         return;
     const DeviceTypeTable* table = m_shell->GetDeviceTypeTable();
     if (table == nullptr || !table->IsEnabled(type))
@@ -158,7 +158,7 @@ bool NetManager::UpdateNodeState(CDeviceNode* node)
         node->SetPrevState(from);
         node->SetState(DEVNODE_COM_UPLOADREQ);
         node->SetHeartbeatCount(0);
-        node->SetUploadKind(CDeviceData::kUploadFull);
+        node->SetUploadKind(sonvia::kUploadFull);
         node->SetDumpResult(0);
     };
     const auto disconnect = [&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "NetFakes.h"
@@ -278,7 +279,7 @@ TEST(DeviceNode, LockSettingsGoOutAsTwoRegistersAndThePassword)
     CDeviceNode node(kBrisa8, 5, shell);
     node.GetLiveData()->SetDeviceLocked(1);
     node.GetLiveData()->SetLockType(2);
-    const uint8_t password[12] = {'s', 'e', 'c', 'r', 'e', 't', ' ', ' ', ' ', ' ', ' ', ' '};
+    const std::array<uint8_t, 12> password = {'s', 'e', 'c', 'r', 'e', 't', ' ', ' ', ' ', ' ', ' ', ' '};
     node.GetLiveData()->SetPasswordChars(password);
     node.SendLockSettings();
     ASSERT_EQ(shell.rec.records.size(), 3u);
@@ -336,4 +337,21 @@ TEST(NetClasses, CreatedByName)
     EXPECT_EQ(bare.GetNickname(), 255);
     EXPECT_EQ(bare.GetDataState(), CDeviceNode::kDemo);
     EXPECT_EQ(bare.GetLiveData(), nullptr);
+}
+
+// Device data asks the shell's editor services; the node of the nickname answers.
+TEST(DeviceNode, EditorRefreshOfDeviceDataGoesThroughTheNode)
+{
+    FakeNetShell shell;
+    CDeviceManager registry(shell);
+    shell.ownNetwork.registry = &registry;
+    CDeviceNode* shown = registry.AddDeviceNode(5, kBrisa8);
+    registry.AddDeviceNode(6, kBrisa8);
+    shell.editedNode = shown;
+    shell.GetEditor().RefreshEditorIfShown(6, 1, 8, 3, 1);
+    shell.GetEditor().RefreshEditorIfShown(5, 1, 8, 3, 0);
+    EXPECT_TRUE(shell.rec.Of("UpdatePages").empty());
+    shell.GetEditor().RefreshEditorIfShown(5, 1, 8, 3, 1);
+    ASSERT_EQ(shell.rec.Of("UpdatePages").size(), 1u);
+    EXPECT_EQ(shell.rec.Of("UpdatePages")[0].args, (std::vector<int>{5, 1, 8, 3}));
 }

@@ -18,6 +18,7 @@
 #include "net/NetControllers.h"
 #include "net/NetManager.h"
 #include "net/NetServices.h"
+#include "net/NodeEditorRefresh.h"
 
 namespace sonvia::test {
 
@@ -226,13 +227,17 @@ private:
 // The main window as the network sees it.
 class FakeNetShell : public NetShellServices {
 public:
-    FakeNetShell() : feedback(rec), editor(rec), shapes(rec), ownNetwork(rec) { typeTable.LoadRegistry(); }
+    FakeNetShell() : feedback(rec), editor(rec), shapes(rec), ownNetwork(rec), editorRefresh(*this)
+    {
+        typeTable.LoadRegistry();
+    }
 
     bool IsOnline() const override { return online; }
     int GetAccessLevel() const override { return 0; }
     int GetVendorIndex() const override { return vendorIndex; }
     const DeviceTypeTable* GetDeviceTypeTable() const override { return &typeTable; }
     NodeNetworkServices& GetNetwork() override { return network ? *network : ownNetwork; }
+    EditorServices& GetEditor() override { return editorRefresh; }
     void logMsg(const wxString& text, int nickname, int level) override { rec.Add("Log", text, {nickname, level}); }
     bool IsSyncDown() const override { return syncDown; }
     bool GetGroupLink() const override { return false; }
@@ -271,6 +276,7 @@ public:
     FakeEditor editor;
     FakeShapes shapes;
     FakeNetwork ownNetwork;
+    NodeEditorRefresh editorRefresh;
     NodeNetworkServices* network = nullptr;
     bool online = true;
     bool syncDown = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -146,7 +147,7 @@ TEST_F(Registry, LockGoesToThePeersThatMayTakeIt)
         n->SetCorrupted(p.corrupted);
         n->GetLiveData()->SetDeviceLocked(p.locked ? 1 : 0);
         n->GetLiveData()->SetLockType(0);
-        n->GetLiveData()->SetPasswordChars(Password(p.password).data());
+        n->GetLiveData()->SetPasswordChars(Password(p.password));
         nodes.push_back(n);
     }
     int dispatched = 0;
@@ -160,7 +161,7 @@ TEST_F(Registry, LockGoesToThePeersThatMayTakeIt)
         if (changed) {
             ++taken;
             EXPECT_TRUE(data->IsDeviceLocked());
-            EXPECT_EQ(std::memcmp(data->GetPasswordChars(), newPassword.data(), 12), 0);
+            EXPECT_TRUE(std::ranges::equal(data->GetPasswordChars(), newPassword));
         }
     }
     EXPECT_EQ(dispatched, taken);
