@@ -50,6 +50,9 @@ struct FaultCase {
     double maxSeconds;
     // After the command: a connection that was closed fails every further command at once.
     bool closedAfter = false;
+    // After the command: the client gave the connection up, so every later command reports
+    // no connection.
+    bool abandonedAfter = false;
     std::function<void(SimBus&)> prepare = nullptr;
 
     // Filled by the run.
@@ -78,24 +81,24 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
         {"login silent", Fault(SimFaultKind::StaySilent, "PASS"), open, 0, kOpenPause + kSilentMin,
          kOpenPause + kSilentMax},
         {"NOOP silent", Fault(SimFaultKind::StaySilent, "NOOP"), [](VscpTcpIf& c) { return long{c.doCmdNoop()}; },
-         kVscpFailed, kSilentMin, kSilentMax},
+         kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"SEND silent", Fault(SimFaultKind::StaySilent, "SEND"),
-         [](VscpTcpIf& c) { VscpEvent e; return long{c.doCmdSend(e)}; }, kVscpFailed, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { VscpEvent e; return long{c.doCmdSend(e)}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"RETR silent", Fault(SimFaultKind::StaySilent, "RETR"), [](VscpTcpIf& c) { return long{Receive(c)}; },
-         kVscpFailed, kSilentMin, kSilentMax},
+         kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"CDTA silent", Fault(SimFaultKind::StaySilent, "CDTA"),
-         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, kSilentMin, kSilentMax, false, true},
         {"SFLT silent", Fault(SimFaultKind::StaySilent, "SFLT"),
-         [](VscpTcpIf& c) { VscpEventFilter f; return long{c.doCmdFilter(f)}; }, kVscpFailed, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { VscpEventFilter f; return long{c.doCmdFilter(f)}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"QUIT silent", Fault(SimFaultKind::StaySilent, "QUIT"), [](VscpTcpIf& c) { return long{c.doCmdClose()}; },
          kVscpFailed, kSilentMin, kSilentMax},
         {"NOOP late within the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", kWithinTheWaitMs),
          [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpOk, kWithinTheWaitMs / 1000.0 - kEarly,
          kWithinTheWaitMs / 1000.0 + kSlack},
         {"NOOP late beyond the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", kBeyondTheWaitMs),
-         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpFailed, kSilentMin, kSilentMax},
+         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"RETR closed mid-answer", Fault(SimFaultKind::CloseConnection, "RETR"),
-         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, kSlack, true,
+         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, kSlack, true, false,
          [](SimBus& bus) { SimEvent e; e.vscpClass = 20; e.vscpType = 9; e.data = {1, 2, 3}; bus.Inject(e); }},
         {"CDTA closed mid-answer", Fault(SimFaultKind::CloseConnection, "CDTA"),
          [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, 0, kSlack, true},
@@ -131,7 +134,7 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
             const auto start = std::chrono::steady_clock::now();
             c.result = c.command(client);
             c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (!c.closedAfter)
+            if (!c.closedAfter && !c.abandonedAfter)
                 return;
             const auto follow = std::chrono::steady_clock::now();
             c.noop = client.doCmdNoop();
@@ -152,6 +155,13 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
         EXPECT_LE(c.seconds, c.maxSeconds);
         if (c.closedAfter) {
             EXPECT_EQ(c.noop, kVscpFailed);
+            EXPECT_EQ(c.cdta, 0);
+            EXPECT_EQ(c.close, kVscpFailed);
+            EXPECT_EQ(c.after, kVscpNoConnection);
+            EXPECT_LT(c.followSeconds, kSlack);
+        }
+        if (c.abandonedAfter) {
+            EXPECT_EQ(c.noop, kVscpNoConnection);
             EXPECT_EQ(c.cdta, 0);
             EXPECT_EQ(c.close, kVscpFailed);
             EXPECT_EQ(c.after, kVscpNoConnection);

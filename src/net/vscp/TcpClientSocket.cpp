@@ -130,7 +130,7 @@ void TcpClientSocket::Write(const char* data, size_t size)
     }
 }
 
-size_t TcpClientSocket::Read(char* buffer, size_t size)
+size_t TcpClientSocket::Read(char* buffer, size_t size, int timeoutMs)
 {
     m_lastError = wxSOCKET_NOERROR;
     if (!m_connected) {
@@ -153,7 +153,7 @@ size_t TcpClientSocket::Read(char* buffer, size_t size)
             return 0;
         }
         short revents = 0;
-        if (!WaitFor(m_fd, POLLIN, m_timeoutMs, revents)) {
+        if (!WaitFor(m_fd, POLLIN, timeoutMs, revents)) {
             m_lastError = wxSOCKET_TIMEDOUT;
             return 0;
         }

@@ -31,7 +31,9 @@ public:
     // Writes every byte unless the time-out or an error comes first.
     void Write(const char* data, size_t size);
     // Returns as soon as some bytes are there, or after the time-out with 0.
-    size_t Read(char* buffer, size_t size);
+    size_t Read(char* buffer, size_t size) { return Read(buffer, size, m_timeoutMs); }
+    // The same with its own time-out; 0 ms only takes what has arrived already.
+    size_t Read(char* buffer, size_t size, int timeoutMs);
 
     bool Error() const { return m_lastError != 0; }
     int LastError() const { return m_lastError; }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <ctime>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include <wx/log.h>
@@ -72,42 +73,66 @@ VscpTcpIf::~VscpTcpIf() = default;
 
 void VscpTcpIf::SendLine(const wxString& line)
 {
+    DropStaleBytes();
     const std::string bytes = sonvia::ToCp1252(line);
     m_socket->Write(bytes.data(), bytes.size());
 }
 
+// Whatever is waiting before a command goes out belongs to an earlier one.
+void VscpTcpIf::DropStaleBytes()
+{
+    if (!m_socket || !m_socket->IsConnected())
+        return;
+    char buffer[512];
+    while (m_socket->Read(buffer, sizeof buffer, 0) > 0) {
+    }
+}
+
+void VscpTcpIf::Abandon(const char* reason)
+{
+    wxLogDebug("CHECKRETURNVALUE: TCP/IP %s", reason);
+    m_socket.reset();
+}
+
 bool VscpTcpIf::checkReturnValue()
 {
+    m_reply.clear();
     if (!m_socket)
         return false;
-    const std::time_t start = std::time(nullptr);
-    m_reply.clear();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(m_responseTimeout);
+    std::string answer;
+    bool sawOk = false;
+    bool sawFail = false;
     char buffer[512];
     for (;;) {
-        const std::time_t elapsed = std::time(nullptr) - start;
-        std::memset(buffer, 0, sizeof buffer);
-        const size_t count = m_socket->Read(buffer, sizeof buffer - 1);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            Abandon("Timeout");
+            return false;
+        }
+        const size_t count = m_socket->Read(buffer, sizeof buffer - 1, static_cast<int>(left));
         if (m_socket->Error()) {
             wxLogDebug("CHECKRETURNVALUE: TCP/IP Communication error = %d", m_socket->LastError());
             if (m_socket->LastError() != wxSOCKET_TIMEDOUT)
                 return false;
         }
-        if (count > 0)
-            m_reply += DecodeAnswer(buffer, count);
-        bool decided = false;
-        bool outcome = false;
-        if (m_reply.Contains("+OK")) {
-            decided = true;
-            outcome = true;
-        } else if (m_reply.Contains("-OK")) {
-            decided = true;
-        }
-        if (elapsed > m_responseTimeout) {
-            wxLogDebug("CHECKRETURNVALUE: TCP/IP Timeout");
+        if (count == 0)
+            continue;
+        if (answer.size() + count > sonvia::kVscpMaxAnswerBytes) {
+            Abandon("answer too long");
             return false;
         }
-        if (decided)
-            return outcome;
+        // A token can straddle two reads: look again at the last two old bytes only.
+        const size_t from = answer.size() < 2 ? 0 : answer.size() - 2;
+        answer.append(buffer, count);
+        const std::string_view fresh = std::string_view(answer).substr(from);
+        sawOk = sawOk || fresh.find("+OK") != std::string_view::npos;
+        sawFail = sawFail || fresh.find("-OK") != std::string_view::npos;
+        if (sawOk || sawFail) {
+            m_reply = DecodeAnswer(answer.data(), answer.size());
+            return sawOk;
+        }
     }
 }
 

@@ -18,12 +18,19 @@ constexpr int kVscpFailed = 12;
 constexpr int kVscpNoConnection = 34;
 // Result of an open that connected and logged in.
 constexpr long kVscpOpened = 1922;
+// The longest answer taken; a daemon that sends more without ending it has broken the
+// connection.
+constexpr size_t kVscpMaxAnswerBytes = size_t{1} << 20;
 
 } // namespace sonvia
 
 // Client of the VSCP daemon's TCP/IP text protocol: one object, one connection, one
 // thread. Commands block until the daemon answers "+OK" or "-OK", the response time-out
 // passes or the socket fails; no window events are dispatched meanwhile.
+// An answer never pairs with the wrong command: bytes still waiting when a command is
+// sent are dropped, and a command whose answer does not come within the response time-out
+// (or grows past kVscpMaxAnswerBytes) closes the connection, so every later command
+// reports no connection and the owner opens a new one.
 class VscpTcpIf {
 public:
     VscpTcpIf();
@@ -50,6 +57,8 @@ public:
 
 private:
     void SendLine(const wxString& line);
+    void DropStaleBytes();
+    void Abandon(const char* reason);
 
     std::unique_ptr<sonvia::TcpClientSocket> m_socket;
     wxString m_reply;

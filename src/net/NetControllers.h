@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "devices/DumpServices.h"
+#include "net/NetConfig.h"
+
+class NetManager;
+
+namespace sonvia {
+
+// The settings with which every worker connects.
+struct WorkingInterface {
+    // 1 when a daemon (local or remote) is used, 0 for the CANAL driver.
+    int useDaemon = 0;
+    CanalIfEntry canal;
+    VscpDaemonIfEntry daemon;
+};
+
+// A controller owns worker threads; deleting it ends them.
+class NetController {
+public:
+    virtual ~NetController() = default;
+
+    // Starts the workers with the interface settings; 0, or non-zero when one did not start.
+    virtual int StartWorkers(const WorkingInterface& settings) = 0;
+};
+
+// Bulk transfers.
+class DumpController : public NetController, public DumpServices {
+public:
+    virtual void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
+                                     int imageSize) = 0;
+    virtual void WritePassword(int nickname, std::span<const uint8_t, 12> password) = 0;
+};
+
+// Register writes.
+class ReadWriteController : public NetController {
+public:
+    // Returns when the worker has ended the exchange.
+    virtual void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) = 0;
+    virtual void SetNickname(int nickname, int newNickname) = 0;
+};
+
+// Makes the controllers of an open network and the firmware update's controller.
+class ControllerFactory {
+public:
+    virtual ~ControllerFactory() = default;
+
+    // Heartbeat and measurement/control traffic.
+    virtual std::unique_ptr<NetController> CreateNodes(NetManager& manager) = 0;
+    virtual std::unique_ptr<DumpController> CreateDump(NetManager& manager) = 0;
+    virtual std::unique_ptr<ReadWriteController> CreateReadWrite(NetManager& manager) = 0;
+    virtual std::unique_ptr<NetController> CreateUpdate(NetManager& manager) = 0;
+};
+
+} // namespace sonvia

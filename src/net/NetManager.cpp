@@ -1,0 +1,509 @@
+#include "net/NetManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "net/CDeviceManager.h"
+#include "net/CDeviceNode.h"
+#include "net/NetClock.h"
+#include "net/ProcessControl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(NetManager, wxEvtHandler);
+
+wxBEGIN_EVENT_TABLE(NetManager, wxEvtHandler)
+    EVT_TIMER(wxID_ANY, NetManager::OnTimer)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// Bulk-transfer requests while no dump controller exists go nowhere.
+class NoDump : public sonvia::DumpServices {
+public:
+    void DownloadConfig(int, std::span<const uint8_t>) override {}
+    void RequestConfigUpload(int) override {}
+    void RequestPresetUpload(int, int) override {}
+    void RequestNameListUpload(int, int) override {}
+    void RequestFactoryNameListUpload(int) override {}
+};
+
+NoDump gNoDump;
+
+// The daemon of local mode: the one the environment names, else vscpd-sim beside the
+// program.
+std::string DaemonProgram()
+{
+    if (const char* named = std::getenv("SONVIAQZ_DAEMON"); named && *named)
+        return named;
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return "vscpd-sim";
+    return (self.parent_path() / "vscpd-sim").string();
+}
+
+// The daemon's login, in a file only the user can read: the command line of a process is
+// visible to every user. Empty when it could not be written.
+wxString WriteCredentials(const wxString& user, const wxString& password)
+{
+    if (user.empty() || user.Contains(":") || user.find_first_of("\r\n") != wxString::npos ||
+        password.find_first_of("\r\n") != wxString::npos)
+        return wxString();
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const wxString folder = runtime && *runtime ? wxString::FromUTF8(runtime) : wxFileName::GetTempDir();
+    std::string path = std::string(wxFileName(folder, "sonviaqz-daemon-XXXXXX").GetFullPath().utf8_str());
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        return wxString();
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    const std::string line = std::string(user.utf8_str()) + ":" + std::string(password.utf8_str()) + "\n";
+    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    if (!written) {
+        ::unlink(path.c_str());
+        return wxString();
+    }
+    return wxString::FromUTF8(path);
+}
+
+} // namespace
+
+NetManager::NetManager() : m_timer(this), m_processes(&sonvia::SystemProcessControl())
+{
+    m_phaseStart = Now();
+    SelectInterface();
+}
+
+NetManager::~NetManager()
+{
+    m_timer.Stop();
+    DeleteControllers();
+    m_update.reset();
+    EndDaemon();
+}
+
+void NetManager::SetMainFrame(sonvia::NetShellServices* shell, CDeviceManager* registry)
+{
+    m_shell = shell;
+    m_registry = registry;
+    m_phaseStart = Now();
+}
+
+void NetManager::Log(const wxString& text, int nickname, int level)
+{
+    if (m_shell)
+        m_shell->logMsg(text, nickname, level);
+}
+
+int64_t NetManager::Now() const
+{
+    return m_shell ? m_shell->GetClock().Now() : sonvia::RealNetClock().Now();
+}
+
+void NetManager::Pause(int milliseconds)
+{
+    if (m_shell)
+        m_shell->GetClock().Pause(milliseconds);
+    else
+        sonvia::RealNetClock().Pause(milliseconds);
+}
+
+void NetManager::Dispatch()
+{
+    if (m_shell == nullptr || m_dispatching)
+        return;
+    m_dispatching = true;
+    m_shell->DispatchPendingEvents();
+    m_dispatching = false;
+}
+
+void NetManager::SelectInterface()
+{
+    m_working.useDaemon = m_config.SelectedInterface == NetConfig::kLocalDaemon ||
+                                  m_config.SelectedInterface == NetConfig::kRemoteDaemon
+                              ? 1
+                              : 0;
+    if (!m_config.canalIfs.empty())
+        m_working.canal = *m_config.canalIfs.front();
+    size_t daemonEntry = 0;
+    if (m_config.SelectedInterface == NetConfig::kLocalDaemon)
+        daemonEntry = 1;
+    else if (m_config.SelectedInterface == NetConfig::kRemoteDaemon)
+        daemonEntry = 2;
+    if (daemonEntry == 0 || m_config.vscpIfs.size() < daemonEntry)
+        return;
+    const VscpDaemonIfEntry& entry = *m_config.vscpIfs[daemonEntry - 1];
+    m_working.daemon.description = entry.description;
+    m_working.daemon.host = entry.host;
+    m_working.daemon.username = entry.username;
+    m_working.daemon.password = entry.password;
+    m_working.daemon.interfacename = entry.interfacename;
+    m_working.daemon.level2 = entry.level2;
+    m_working.daemon.vscpfilter = VscpEventFilter{};
+}
+
+bool NetManager::OpenCommunication()
+{
+    switch (m_config.SelectedInterface) {
+    case NetConfig::kLocalDaemon: {
+        const long pid = StartDaemon();
+        if (pid == 0)
+            return false;
+        Pause(1000);
+        if (!m_processes->IsRunning(pid)) {
+            Log("The VSCP daemon ended at its start (is its port taken?).", 0, 2);
+            m_daemonPid = 0;
+            RemoveCredentials();
+            return false;
+        }
+        return StartScan();
+    }
+    case NetConfig::kCanal:
+        Pause(1000);
+        return StartScan();
+    default:
+        return StartScan();
+    }
+}
+
+bool NetManager::CloseCommunication()
+{
+    StopCommunication();
+    Pause(1000);
+    if (m_config.SelectedInterface == NetConfig::kLocalDaemon) {
+        if (m_daemonPid != 0) {
+            m_processes->End(m_daemonPid);
+            RemoveCredentials();
+        }
+        Pause(1000);
+    }
+    return true;
+}
+
+bool NetManager::ScanForDaemonProcess(long& pid)
+{
+    // Only the daemon this manager started counts; no process is looked for by name.
+    if (m_daemonPid == 0 || !m_processes->IsRunning(m_daemonPid))
+        return false;
+    pid = m_daemonPid;
+    return true;
+}
+
+long NetManager::StartDaemon()
+{
+    long running = 0;
+    if (ScanForDaemonProcess(running))
+        m_processes->End(running);
+    RemoveCredentials();
+    Log("Open Daemon.", 0, 0);
+
+    std::vector<std::string> argv{DaemonProgram()};
+    if (!m_working.daemon.host.empty()) {
+        argv.push_back("--listen");
+        argv.push_back(std::string(m_working.daemon.host.utf8_str()));
+    }
+    m_credentialsFile = WriteCredentials(m_working.daemon.username, m_working.daemon.password);
+    if (!m_credentialsFile.empty()) {
+        argv.push_back("--credentials");
+        argv.push_back(std::string(m_credentialsFile.utf8_str()));
+    }
+    m_daemonPid = m_processes->Start(argv);
+    if (m_daemonPid == 0)
+        RemoveCredentials();
+    return m_daemonPid;
+}
+
+void NetManager::EndDaemon()
+{
+    if (m_daemonPid != 0 && m_processes->IsRunning(m_daemonPid))
+        m_processes->End(m_daemonPid);
+    RemoveCredentials();
+}
+
+void NetManager::RemoveCredentials()
+{
+    if (!m_credentialsFile.empty())
+        ::unlink(m_credentialsFile.utf8_str());
+    m_credentialsFile.clear();
+}
+
+bool NetManager::StartScan()
+{
+    m_open = true;
+    m_uploadRunning = false;
+    m_uploadingNickname = -1;
+    m_nextUpload = 0;
+    m_scanPhase = kDiscovery;
+    m_timer.Stop();
+    m_phaseStart = Now();
+
+    if (m_registry) {
+        for (CDeviceNode* node : m_registry->Snapshot())
+            if (m_registry->Contains(node) && node->GetDataState() == CDeviceNode::kDemo)
+                m_registry->DeleteNode(node->GetNickname(), false);
+        for (CDeviceNode* node : m_registry->Snapshot())
+            if (m_registry->Contains(node) && node->IsCorrupted())
+                m_registry->DeleteNode(node->GetNickname(), false);
+    }
+    ResetNodes();
+    m_conflicts.fill(NodeConflictEntry{});
+    m_timer.Start(m_shell ? m_shell->GetClock().TimerPeriod(1000) : 1000, wxTIMER_CONTINUOUS);
+    if (m_shell)
+        m_shell->GetFeedback().PulseProgress("...Search for connected devices...");
+    Log("Start comm: Search for connected devices.", 0, 0);
+
+    if (CreateControllers() == 0)
+        return true;
+    // Nothing of a failed open stays behind: a second open starts clean.
+    m_open = false;
+    m_timer.Stop();
+    DeleteControllers();
+    EndDaemon();
+    return false;
+}
+
+int NetManager::CreateControllers()
+{
+    if (m_shell == nullptr || m_registry == nullptr || m_factory == nullptr)
+        return 0;
+    int nodes = 0, dump = 0, rdwr = 0;
+    m_nodes = m_factory->CreateNodes(*this);
+    nodes = m_nodes ? m_nodes->StartWorkers(m_working) : 1;
+    Pause(300);
+    Pause(2000);
+    m_dump = m_factory->CreateDump(*this);
+    dump = m_dump ? m_dump->StartWorkers(m_working) : 1;
+    Pause(300);
+    Pause(2000);
+    m_rdwr = m_factory->CreateReadWrite(*this);
+    rdwr = m_rdwr ? m_rdwr->StartWorkers(m_working) : 1;
+    Pause(300);
+    Pause(2000);
+    if (rdwr != 0)
+        return 3;
+    if (dump != 0)
+        return 2;
+    return nodes != 0 ? 1 : 0;
+}
+
+int NetManager::StartUpdateThread()
+{
+    if (m_shell == nullptr || m_registry == nullptr || m_factory == nullptr)
+        return 4;
+    m_update = m_factory->CreateUpdate(*this);
+    const int started = m_update ? m_update->StartWorkers(m_working) : 1;
+    Pause(300);
+    Pause(2000);
+    return started != 0 ? 4 : 0;
+}
+
+void NetManager::DeleteUpdateThread()
+{
+    m_update.reset();
+}
+
+void NetManager::DeleteControllers()
+{
+    m_nodes.reset();
+    m_dump.reset();
+    m_rdwr.reset();
+}
+
+bool NetManager::StopCommunication()
+{
+    m_open = false;
+    m_phaseStart = Now();
+    ReleaseRemoteControl();
+
+    // An upload that never ends must not hold the close: after the bound it is cancelled.
+    const int64_t waitStart = Now();
+    while (m_uploadRunning) {
+        if (Now() - waitStart >= kUploadWaitSeconds) {
+            Log("Pending upload cancelled.", m_uploadingNickname, 2);
+            break;
+        }
+        Dispatch();
+        Pause(100);
+    }
+    CancelUploadRequests();
+    DeleteControllers();
+
+    m_phaseStart = Now();
+    while (Now() - m_phaseStart < 5) {
+        Dispatch();
+        Pause(10);
+    }
+    m_uploadRunning = false;
+    m_uploadingNickname = -1;
+    m_nextUpload = 0;
+    m_scanPhase = kDiscovery;
+    m_timer.Stop();
+    ResetNodes();
+    return true;
+}
+
+void NetManager::ResetNodes()
+{
+    if (m_registry == nullptr)
+        return;
+    for (CDeviceNode* node : m_registry->Snapshot()) {
+        if (!m_registry->Contains(node))
+            continue;
+        node->ResetState();
+        if (node->GetShape() == nullptr)
+            m_registry->EraseNode(node);
+    }
+}
+
+void NetManager::OnTimer(wxTimerEvent&)
+{
+    Tick();
+}
+
+void NetManager::Tick()
+{
+    Pause(10);
+    Dispatch();
+    Pause(10);
+    sonvia::UserFeedback* feedback = m_shell ? &m_shell->GetFeedback() : nullptr;
+    const auto pulse = [feedback](const wxString& text) {
+        if (feedback)
+            feedback->PulseProgress(text);
+    };
+    const int64_t elapsed = Now() - m_phaseStart;
+    switch (m_scanPhase) {
+    case kDiscovery:
+        if (elapsed < 15) {
+            pulse(wxString());
+            return;
+        }
+        if (const int connected = CountNodesInState(DEVNODE_COM_SCAN); connected > 0) {
+            const wxString text = wxString::Format("%d Devices connected found!", connected);
+            pulse(text);
+            Log(text, 0, 0);
+        } else {
+            const int boot = CountNodesInState(BOOT_SCAN);
+            if (boot == 0)
+                pulse("No Devices connected found!");
+            const wxString text = wxString::Format("%d Devices found!", boot);
+            pulse(text);
+            Log(text, 0, 0);
+        }
+        CheckScanErrors(kDiscovery);
+        RunNodeMachinery();
+        m_phaseStart = Now();
+        m_scanPhase = kSettling;
+        return;
+    case kSettling: {
+        if (elapsed < 2) {
+            pulse(wxString());
+            return;
+        }
+        const int waiting = CountNodesInState(DEVNODE_COM_UPLOADREQ);
+        m_phaseStart = Now();
+        if (waiting > 0) {
+            pulse(wxString::Format("Start data syncronization with connected devices. Wait for %d syncronizations...",
+                                   waiting));
+            RunNodeMachinery();
+            m_scanPhase = kFirstSync;
+        } else {
+            RunNodeMachinery();
+            if (feedback)
+                feedback->EndProgress();
+            m_scanPhase = kRunning;
+        }
+        return;
+    }
+    case kFirstSync:
+        if (elapsed < 4) {
+            pulse(wxString());
+            return;
+        }
+        m_phaseStart = Now();
+        RunNodeMachinery();
+        if (feedback) {
+            feedback->EndProgress();
+            feedback->ShowLineArrayWarning();
+        }
+        m_scanPhase = kRunning;
+        return;
+    default:
+        RunNodeMachinery();
+        CheckScanErrors(kRunning);
+        return;
+    }
+}
+
+void NetManager::RunNodeMachinery()
+{
+    UpdateAllNodeStates();
+    CheckDumpProgress();
+    StartNextDump();
+}
+
+bool NetManager::IsWritable(int nickname) const
+{
+    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
+    return node && node->GetDataState() == CDeviceNode::kReal && m_shell && m_shell->IsOnline() &&
+           node->IsConnected() && !node->IsBootLoader();
+}
+
+void NetManager::WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes)
+{
+    if (!m_rdwr || !IsWritable(nickname) || bytes < 1 || bytes > 4)
+        return;
+    std::array<uint8_t, 4> data{};
+    for (int i = 0; i < bytes; ++i)
+        data[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (bytes - 1 - i)));
+    m_rdwr->WriteRegisters(nickname, pageHigh, pageLow, reg,
+                           std::span<const uint8_t>(data.data(), static_cast<size_t>(bytes)));
+}
+
+void NetManager::WriteRegister(int nickname, int reg, uint8_t value)
+{
+    if (!m_rdwr || !IsWritable(nickname))
+        return;
+    const uint8_t data[1] = {value};
+    m_rdwr->WriteRegisters(nickname, 0, 0, reg, data);
+}
+
+void NetManager::DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
+                                     int imageSize)
+{
+    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
+    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
+        return;
+    m_dump->DownloadSingleSetup(nickname, record, image, imageSize);
+}
+
+void NetManager::SendPassword(int nickname, std::span<const uint8_t, 12> password)
+{
+    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
+    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
+        return;
+    m_dump->WritePassword(nickname, password);
+}
+
+void NetManager::SetNickname(int nickname, int newNickname)
+{
+    if (m_rdwr)
+        m_rdwr->SetNickname(nickname, newNickname);
+}
+
+sonvia::NodeServices* NetManager::FindNode(int nickname)
+{
+    return m_registry ? m_registry->FindNode(nickname) : nullptr;
+}
+
+sonvia::DumpServices& NetManager::GetDump()
+{
+    if (m_dump)
+        return *m_dump;
+    return gNoDump;
+}

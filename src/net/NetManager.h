@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include <wx/event.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include "net/NetConfig.h"
+#include "net/NetControllers.h"
+#include "net/NetServices.h"
+
+class CDeviceManager;
+class CDeviceNode;
+
+namespace sonvia {
+class ProcessControl;
+}
+
+// A nickname or type conflict seen by the heartbeat intake.
+struct NodeConflictEntry {
+    int knownType = 0;
+    // 0 none, 1 type conflict, 2 ID conflict.
+    int kind = 0;
+    int count = 0;
+    int reportedType = 0;
+    // Already logged, shown and acted on.
+    bool reported = false;
+};
+
+// The network manager: opens and closes the network (with the local daemon process in
+// local mode), runs the one-second scan timer that discovers the nodes and reads them
+// up one at a time, and keeps the conflict table. Main thread only.
+class NetManager : public wxEvtHandler, public sonvia::NodeNetworkServices {
+public:
+    enum ScanPhase { kDiscovery = 0, kSettling = 1, kFirstSync = 2, kRunning = 3 };
+    static constexpr int kConflictSlots = 254;
+
+    NetManager();
+    ~NetManager() override;
+    NetManager(const NetManager&) = delete;
+    NetManager& operator=(const NetManager&) = delete;
+
+    // Set by the main window right after constructing the manager.
+    void SetMainFrame(sonvia::NetShellServices* shell, CDeviceManager* registry);
+    // Where the controllers come from; none: opening creates no controller.
+    void SetControllerFactory(sonvia::ControllerFactory* factory) { m_factory = factory; }
+    void SetProcessControl(sonvia::ProcessControl& processes) { m_processes = &processes; }
+
+    NetConfig& GetConfig() { return m_config; }
+    const sonvia::WorkingInterface& GetWorkingInterface() const { return m_working; }
+
+    // Opening, closing and the scan timer.
+    void SelectInterface();
+    bool OpenCommunication();
+    bool CloseCommunication();
+    long StartDaemon();
+    bool ScanForDaemonProcess(long& pid);
+    bool StartScan();
+    int CreateControllers();
+    int StartUpdateThread();
+    // The firmware update dialog is done with the update controller.
+    void DeleteUpdateThread();
+    bool StopCommunication();
+    void ResetNodes();
+    void OnTimer(wxTimerEvent& event);
+    // One tick of the scan timer.
+    void Tick();
+    bool IsDumpRunning() const { return m_uploadRunning; }
+
+    // Discovery and communication states.
+    void OnNodeHeartbeat(int nickname, int8_t type, uint8_t flags, uint8_t status);
+    void UpdateAllNodeStates();
+    bool UpdateNodeState(CDeviceNode* node);
+    void StartNextDump();
+    void CheckDumpProgress();
+    void CancelUploadRequests();
+    void CheckScanErrors(int phase);
+    bool HasConflicts() const;
+    void RemoveConflictingNodes();
+    void ReleaseRemoteControl();
+    int CountNodesInState(int state) const;
+
+    // What tests and the main window read.
+    bool IsOpen() const { return m_open; }
+    int GetScanPhase() const { return m_scanPhase; }
+    int64_t GetPhaseStart() const { return m_phaseStart; }
+    int GetUploadingNickname() const { return m_uploadingNickname; }
+    int GetNextUploadPosition() const { return m_nextUpload; }
+    long GetDaemonPid() const { return m_daemonPid; }
+    const NodeConflictEntry& GetConflict(int nickname) const { return m_conflicts.at(static_cast<size_t>(nickname)); }
+    bool IsTimerRunning() const { return m_timer.IsRunning(); }
+    bool HasControllers() const { return m_nodes || m_dump || m_rdwr; }
+    bool HasUpdateController() const { return m_update != nullptr; }
+
+    // NodeNetworkServices
+    void WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes) override;
+    void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
+                             int imageSize) override;
+    sonvia::NodeServices* FindNode(int nickname) override;
+    sonvia::DumpServices& GetDump() override;
+    void WriteRegister(int nickname, int reg, uint8_t value) override;
+    void SendPassword(int nickname, std::span<const uint8_t, 12> password) override;
+    void SetNickname(int nickname, int newNickname) override;
+
+    // The longest closing waits for a running upload before it cancels it.
+    static constexpr int kUploadWaitSeconds = 10;
+
+private:
+    void Log(const wxString& text, int nickname, int level);
+    int64_t Now() const;
+    void Pause(int milliseconds);
+    void Dispatch();
+    bool IsWritable(int nickname) const;
+    void RunNodeMachinery();
+    void UploadError(CDeviceNode* node, int code);
+    void ReleaseUpload();
+    void DeleteControllers();
+    void EndDaemon();
+    void RemoveCredentials();
+    void RecordConflict(int nickname, int knownType, int reportedType, int kind);
+
+    sonvia::NetShellServices* m_shell = nullptr;
+    CDeviceManager* m_registry = nullptr;
+    std::unique_ptr<sonvia::NetController> m_nodes;
+    std::unique_ptr<sonvia::DumpController> m_dump;
+    std::unique_ptr<sonvia::ReadWriteController> m_rdwr;
+    std::unique_ptr<sonvia::NetController> m_update;
+    bool m_open = false;
+    wxTimer m_timer;
+    int m_scanPhase = kDiscovery;
+    int64_t m_phaseStart = 0;
+    bool m_uploadRunning = false;
+    int m_uploadingNickname = -1;
+    int m_nextUpload = 0;
+    std::chrono::steady_clock::time_point m_uploadStarted;
+    long m_daemonPid = 0;
+    wxString m_credentialsFile;
+    NetConfig m_config;
+    sonvia::WorkingInterface m_working;
+    std::array<NodeConflictEntry, kConflictSlots> m_conflicts{};
+    sonvia::ControllerFactory* m_factory = nullptr;
+    sonvia::ProcessControl* m_processes = nullptr;
+    bool m_dispatching = false;
+
+    wxDECLARE_DYNAMIC_CLASS(NetManager);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "NetFakes.h"
+#include "SimDaemon.h"
+#include "net/vscp/VscpTcpIf.h"
+
+extern char** environ;
+
+using namespace sonvia;
+using namespace sonvia::test;
+
+namespace {
+
+constexpr int kBrisa8 = 32;
+
+class OpenClose : public ::testing::Test, protected NetFixture {
+protected:
+    OpenClose() { manager.SetControllerFactory(&factory); }
+
+    FakeFactory factory;
+};
+
+} // namespace
+
+TEST_F(OpenClose, RemoteOpenCreatesTheControllersWithTheirPauses)
+{
+    const int64_t before = shell.clock.Milliseconds();
+    ASSERT_TRUE(manager.OpenCommunication());
+    EXPECT_EQ(shell.clock.Milliseconds() - before, 6900);
+    EXPECT_EQ(factory.log.created, (std::vector<std::string>{"nodes", "dump", "rdwr"}));
+    EXPECT_TRUE(manager.HasControllers());
+    EXPECT_TRUE(manager.IsOpen());
+    EXPECT_TRUE(manager.IsTimerRunning());
+    EXPECT_EQ(manager.GetWorkingInterface().useDaemon, 1);
+
+    EXPECT_TRUE(manager.CloseCommunication());
+    EXPECT_TRUE(factory.log.alive.empty());
+    EXPECT_FALSE(manager.IsOpen());
+    EXPECT_FALSE(manager.IsTimerRunning());
+}
+
+TEST_F(OpenClose, FailedOpenLeavesNothingAndASecondOpenStartsClean)
+{
+    for (int failing : {1, 2, 3}) {
+        SCOPED_TRACE(failing);
+        factory.fail = failing;
+        factory.log.created.clear();
+        EXPECT_FALSE(manager.OpenCommunication());
+        EXPECT_EQ(factory.log.created.size(), 3u);
+        EXPECT_TRUE(factory.log.alive.empty());
+        EXPECT_FALSE(manager.HasControllers());
+        EXPECT_FALSE(manager.IsOpen());
+        EXPECT_FALSE(manager.IsTimerRunning());
+    }
+    factory.fail = 0;
+    EXPECT_TRUE(manager.OpenCommunication());
+    EXPECT_EQ(factory.log.alive, (std::set<std::string>{"nodes", "dump", "rdwr"}));
+    manager.CloseCommunication();
+}
+
+TEST_F(OpenClose, UpdateControllerSurvivesStopCommunication)
+{
+    factory.fail = 4;
+    EXPECT_EQ(manager.StartUpdateThread(), 4);
+    manager.DeleteUpdateThread();
+    factory.fail = 0;
+    EXPECT_EQ(manager.StartUpdateThread(), 0);
+    ASSERT_TRUE(manager.OpenCommunication());
+    manager.CloseCommunication();
+    EXPECT_EQ(factory.log.alive, std::set<std::string>{"update"});
+    manager.DeleteUpdateThread();
+    EXPECT_TRUE(factory.log.alive.empty());
+
+    // Without controllers to make, there is no update worker.
+    NetManager bare;
+    bare.SetMainFrame(&shell, &registry);
+    EXPECT_EQ(bare.StartUpdateThread(), 4);
+}
+
+TEST_F(OpenClose, ClosingBoundsTheWaitForAnUploadThatNeverEnds)
+{
+    ASSERT_TRUE(manager.OpenCommunication());
+    Heartbeats(5, kBrisa8, 4);
+    shell.shapes.GiveShape(*registry.FindNode(5));
+    manager.UpdateAllNodeStates();
+    manager.StartNextDump();
+    ASSERT_TRUE(manager.IsDumpRunning());
+    // The node keeps being heard and the timer keeps ticking, but no reply ever comes.
+    int ticks = 0;
+    shell.onDispatch = [&] {
+        Heartbeats(5, kBrisa8, 1);
+        manager.Tick();
+        ++ticks;
+    };
+    const int64_t before = shell.clock.Now();
+    EXPECT_TRUE(manager.CloseCommunication());
+    const int64_t took = shell.clock.Now() - before;
+    EXPECT_GE(took, NetManager::kUploadWaitSeconds + 5 + 1);
+    EXPECT_LE(took, NetManager::kUploadWaitSeconds + 5 + 1 + 2);
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(shell.Logged("Pending upload cancelled.", 2));
+    EXPECT_FALSE(manager.IsDumpRunning());
+    EXPECT_TRUE(factory.log.alive.empty());
+    EXPECT_EQ(registry.FindNode(5)->GetState(), DEVNODE_COM_UNKNOWN);
+    EXPECT_EQ(registry.FindNode(5)->GetDumpResult(), 0);
+}
+
+TEST_F(OpenClose, ClosingWaitsForAnUploadThatEnds)
+{
+    ASSERT_TRUE(manager.OpenCommunication());
+    Heartbeats(5, kBrisa8, 4);
+    shell.shapes.GiveShape(*registry.FindNode(5));
+    manager.UpdateAllNodeStates();
+    manager.StartNextDump();
+    shell.onDispatch = [&] {
+        CDeviceNode* node = registry.FindNode(5);
+        if (node->GetDumpResult() == 0)
+            node->OnDumpTimeout();
+        manager.CheckDumpProgress();
+    };
+    const int64_t before = shell.clock.Now();
+    manager.CloseCommunication();
+    EXPECT_LT(shell.clock.Now() - before, NetManager::kUploadWaitSeconds);
+    EXPECT_FALSE(shell.Logged("Pending upload cancelled.", 2));
+}
+
+// Going off line clears the on-line flag before closing; remote control is released all
+// the same.
+TEST_F(OpenClose, RemoteControlIsReleasedWhenGoingOffLine)
+{
+    ASSERT_TRUE(manager.OpenCommunication());
+    struct Node { int nickname, type, state; bool boot; };
+    for (const Node n : {Node{5, 64, DEVNODE_COM_ACTIVE, false}, Node{6, 71, DEVNODE_COM_ACTIVE, false},
+                         Node{7, 64, DEVNODE_COM_NOTACTIVE, false}, Node{8, 70, DEVNODE_COM_ACTIVE, true},
+                         Node{9, kBrisa8, DEVNODE_COM_ACTIVE, false}}) {
+        CDeviceNode* node = registry.AddDeviceNode(n.nickname, n.type);
+        node->SetState(n.state);
+        node->SetBootLoader(n.boot);
+        node->SetDataState(CDeviceNode::kReal);
+        shell.shapes.GiveShape(*node);
+    }
+    shell.online = false;
+    manager.CloseCommunication();
+    EXPECT_EQ(factory.log.registerWrites, (std::vector<std::vector<int>>{{5, 0, 0, 9, 0}, {6, 0, 0, 9, 0}}));
+}
+
+// Local mode: the daemon is the vscpd-sim program, started as this program's child.
+namespace {
+
+uint16_t FreePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+bool Alive(long pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+std::string CommandLine(long pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Logs in to the daemon within a deadline (it may still be starting).
+bool CanLogIn(const wxString& host, const wxString& user, const wxString& password)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        VscpTcpIf client;
+        if (client.doCmdOpen(host, user, password) == kVscpOpened) {
+            client.doCmdClose();
+            return true;
+        }
+    }
+    return false;
+}
+
+class LocalMode : public OpenClose {
+protected:
+    void UseLocalDaemon(uint16_t port)
+    {
+        host = wxString::Format("127.0.0.1:%u", static_cast<unsigned>(port));
+        auto& config = manager.GetConfig();
+        config.vscpIfs.clear();
+        auto entry = std::make_unique<VscpDaemonIfEntry>();
+        entry->description = "This machine";
+        entry->host = host;
+        entry->username = "admin";
+        entry->password = "s3cr3t-pw";
+        config.vscpIfs.push_back(std::move(entry));
+        config.SelectedInterface = NetConfig::kLocalDaemon;
+        manager.SelectInterface();
+        manager.SetControllerFactory(nullptr);
+    }
+    // The pause after the start really waits, so that a daemon that cannot listen has ended.
+    bool Open()
+    {
+        shell.clock.realPauses = true;
+        const bool opened = manager.OpenCommunication();
+        shell.clock.realPauses = false;
+        return opened;
+    }
+    void SetUp() override
+    {
+        const char* daemon = std::getenv("SONVIAQZ_DAEMON");
+        if (daemon == nullptr || ::access(daemon, X_OK) != 0)
+            GTEST_SKIP() << "SONVIAQZ_DAEMON does not name the stand-in daemon";
+        program = daemon;
+    }
+
+    std::string program;
+    wxString host;
+};
+
+} // namespace
+
+TEST_F(LocalMode, StartsTheDaemonAsItsOwnChildAndEndsOnlyThat)
+{
+    // A process of the same name that this test started.
+    const std::string otherPort = std::to_string(FreePort());
+    std::vector<std::string> args{program, "--port", otherPort, "--user", "x", "--password", "y"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t other = 0;
+    ASSERT_EQ(::posix_spawn(&other, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+
+    UseLocalDaemon(FreePort());
+    ASSERT_TRUE(Open());
+    const long first = manager.GetDaemonPid();
+    ASSERT_TRUE(Alive(first));
+    EXPECT_TRUE(shell.Logged("Open Daemon.", 0));
+    EXPECT_EQ(::getpgid(static_cast<pid_t>(first)), static_cast<pid_t>(first));
+    // The login is handed over in a file, never on the command line.
+    EXPECT_EQ(CommandLine(first).find("s3cr3t-pw"), std::string::npos);
+    EXPECT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
+
+    // A second open ends the first daemon (and only it) before starting a new one.
+    UseLocalDaemon(FreePort());
+    ASSERT_TRUE(Open());
+    const long second = manager.GetDaemonPid();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(Alive(first));
+    EXPECT_TRUE(Alive(second));
+    EXPECT_TRUE(Alive(other));
+    EXPECT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
+
+    manager.CloseCommunication();
+    EXPECT_FALSE(Alive(second));
+    EXPECT_TRUE(Alive(other));
+
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
+TEST_F(LocalMode, DaemonThatEndsAtOnceFailsTheOpen)
+{
+    // The port is taken, so the daemon cannot listen and ends.
+    const int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(blocker, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &length);
+
+    UseLocalDaemon(ntohs(address.sin_port));
+    EXPECT_FALSE(Open());
+    ::close(blocker);
+    EXPECT_TRUE(shell.Logged("The VSCP daemon ended at its start (is its port taken?).", 2));
+    EXPECT_EQ(manager.GetDaemonPid(), 0);
+    EXPECT_FALSE(manager.IsTimerRunning());
+    EXPECT_FALSE(manager.IsOpen());
+}
+
+TEST_F(LocalMode, FailedScanEndsTheDaemonItStarted)
+{
+    UseLocalDaemon(FreePort());
+    manager.SetControllerFactory(&factory);
+    factory.fail = 3;
+    EXPECT_FALSE(manager.OpenCommunication());
+    const long pid = manager.GetDaemonPid();
+    EXPECT_FALSE(Alive(pid));
+    EXPECT_TRUE(factory.log.alive.empty());
+
+    factory.fail = 0;
+    ASSERT_TRUE(manager.OpenCommunication());
+    EXPECT_TRUE(Alive(manager.GetDaemonPid()));
+    EXPECT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
+    manager.CloseCommunication();
+    EXPECT_FALSE(Alive(manager.GetDaemonPid()));
+}
