@@ -1,0 +1,262 @@
+#include "devices/amp/CRuvoDeviceData.h"
+
+#include <algorithm>
+
+#include "devices/amp/RuvoFactorySets.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRuvoDeviceData, CDeviceData);
+
+namespace {
+
+constexpr CBaseData CRuvoDeviceData::*kPairFields[6] = {
+    &CRuvoDeviceData::Ch12Mode, &CRuvoDeviceData::Ch12InGang, &CRuvoDeviceData::Ch12OutGang,
+    &CRuvoDeviceData::Ch34Mode, &CRuvoDeviceData::Ch34InGang, &CRuvoDeviceData::Ch34OutGang};
+
+int ChannelCount(int32_t count)
+{
+    return std::clamp<int32_t>(count, 0, CRuvoDeviceData::kMaxChannels);
+}
+
+} // namespace
+
+CRuvoDeviceData::CRuvoDeviceData(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount,
+                                 int outputCount, const CBaseName& presetName, const CBaseData& presetStatus,
+                                 const CBaseData& presetKind, std::span<const CRuvoinputch, kMaxChannels> inputs,
+                                 std::span<const CRuvooutputch, kMaxChannels> outputs,
+                                 std::span<const CBaseData, 6> pairFields)
+{
+    Set(config, presets, inputCount, outputCount, presetName, presetStatus, presetKind, inputs, outputs,
+        pairFields);
+}
+
+void CRuvoDeviceData::Set(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount, int outputCount,
+                          const CBaseName& presetName, const CBaseData& presetStatus, const CBaseData& presetKind,
+                          std::span<const CRuvoinputch, kMaxChannels> inputs,
+                          std::span<const CRuvooutputch, kMaxChannels> outputs,
+                          std::span<const CBaseData, 6> pairFields)
+{
+    Modified = 1;
+    Config.Copy(config);
+    Presets.Copy(presets);
+    InputCount = ChannelCount(inputCount);
+    OutputCount = ChannelCount(outputCount);
+    PresetName.Copy(presetName);
+    PresetStatus.Copy(presetStatus);
+    PresetKind.Copy(presetKind);
+    for (int i = 0; i < InputCount; ++i)
+        Inputs[i].Copy(inputs[static_cast<size_t>(i)]);
+    for (int j = 0; j < OutputCount; ++j)
+        Outputs[j].Copy(outputs[static_cast<size_t>(j)]);
+    for (size_t k = 0; k < 6; ++k)
+        (this->*kPairFields[k]).Copy(pairFields[k]);
+}
+
+void CRuvoDeviceData::Copy(const CRuvoDeviceData& other)
+{
+    if (&other == this)
+        return;
+    Modified = other.Modified;
+    Config.Copy(other.Config);
+    Presets.Copy(other.Presets);
+    InputCount = ChannelCount(other.InputCount);
+    OutputCount = ChannelCount(other.OutputCount);
+    PresetName.Copy(other.PresetName);
+    PresetStatus.Copy(other.PresetStatus);
+    PresetKind.Copy(other.PresetKind);
+    for (int i = 0; i < InputCount; ++i)
+        Inputs[i].Copy(other.Inputs[i]);
+    for (int j = 0; j < OutputCount; ++j)
+        Outputs[j].Copy(other.Outputs[j]);
+    for (auto field : kPairFields)
+        (this->*field).Copy(other.*field);
+}
+
+int CRuvoDeviceData::SetNameChars(const uint8_t* chars)
+{
+    if (PresetName.length == 0)
+        PresetName.length = sonvia::kNameLength;
+    const int32_t n = sonvia::ClampNameLength(PresetName.length);
+    std::copy_n(chars, n, PresetName.text);
+    return n;
+}
+
+int CRuvoDeviceData::UsedInputs() const
+{
+    return ChannelCount(InputCount);
+}
+
+int CRuvoDeviceData::UsedOutputs() const
+{
+    return ChannelCount(OutputCount);
+}
+
+void CRuvoDeviceData::Reset()
+{
+    Modified = 1;
+    InputCount = kMaxChannels;
+    OutputCount = kMaxChannels;
+}
+
+void CRuvoDeviceData::LoadFactoryDefaults(int type, bool modified, int accessLevel)
+{
+    sonvia::LoadRuvoFactorySet(*this, sonvia::RuvoSetFor(type, accessLevel), type, modified);
+}
+
+void CRuvoDeviceData::SetConfigValue23(int deviceId)
+{
+    Config.CfgDeviceId.value = deviceId;
+}
+
+int CRuvoDeviceData::GetConfigValue23() const
+{
+    return Config.CfgDeviceId.value;
+}
+
+int CRuvoDeviceData::GetPresetModified() const
+{
+    return PresetStatus.value;
+}
+
+void CRuvoDeviceData::SetPresetModified(int value)
+{
+    PresetStatus.value = value;
+}
+
+void CRuvoDeviceData::SetModifiedAll(bool flag)
+{
+    const uint8_t f = flag ? 1 : 0;
+    Modified = f;
+    Config.SetModified(f);
+    for (int i = 0; i < UsedInputs(); ++i)
+        Inputs[i].SetModified(f);
+    for (int j = 0; j < UsedOutputs(); ++j)
+        Outputs[j].SetModified(f);
+}
+
+int CRuvoDeviceData::GetPresetKind() const
+{
+    return PresetKind.value;
+}
+
+void CRuvoDeviceData::SetPresetKind(int kind)
+{
+    PresetKind.value = kind;
+}
+
+wxString CRuvoDeviceData::GetName() const
+{
+    return PresetName.GetName();
+}
+
+void CRuvoDeviceData::SetName(const wxString& name)
+{
+    PresetName.SetName(name);
+}
+
+bool CRuvoDeviceData::ClampValues()
+{
+    bool changed = PresetStatus.Clamp();
+    changed = PresetKind.Clamp() || changed;
+    for (int i = 0; i < UsedInputs(); ++i)
+        changed = Inputs[i].ClampValues() || changed;
+    for (int j = 0; j < UsedOutputs(); ++j)
+        changed = Outputs[j].ClampValues() || changed;
+    // The current number must name an entry the table holds.
+    const int32_t n = Presets.CurrentIndex;
+    if (n < 0 || n > Presets.UserCount || !CRuvoprst::IsEntry(n)) {
+        Presets.CurrentIndex = 0;
+        changed = true;
+    }
+    changed = Config.ClampValues() || changed;
+    return changed;
+}
+
+int CRuvoDeviceData::GetCtrlWord() const
+{
+    return CtrlData.CtrlWord;
+}
+
+int CRuvoDeviceData::GetSetupImageSize() const
+{
+    return kSetupImageSize;
+}
+
+void CRuvoDeviceData::DecodeCtrlFlags(std::span<const uint32_t> words)
+{
+    if (!words.empty())
+        CtrlData.DecodeFlags(words[0]);
+}
+
+void CRuvoDeviceData::UnpackConfig(std::span<const uint8_t> record)
+{
+    if (record.size() >= ConfigRecord::kSize)
+        Config.UnpackConfig(record.first<ConfigRecord::kSize>());
+}
+
+void CRuvoDeviceData::UnpackStatus(std::span<const uint8_t> record)
+{
+    if (record.size() >= ConfigRecord::kSize)
+        Config.UnpackStatus(record.first<ConfigRecord::kSize>());
+}
+
+void CRuvoDeviceData::PackConfig(std::span<uint8_t> record)
+{
+    if (record.size() >= ConfigRecord::kSize)
+        Config.PackConfig(record.first<ConfigRecord::kSize>());
+}
+
+void CRuvoDeviceData::SetUserPresetNames(std::span<const uint8_t> records)
+{
+    Presets.SetNames(records);
+}
+
+bool CRuvoDeviceData::IsUnlocked() const
+{
+    return Config.CfgReadLock.value == 0;
+}
+
+CDeviceData::SharedFields CRuvoDeviceData::GetSharedFields()
+{
+    return {&Modified,           &Config.Name,  &Config.Password,     &Config.CfgType, &Config.CfgReadLock,
+            &Config.CfgGroup,    &Config.Cfg27, &Config.CfgLockState, &Config.CfgLockLevel};
+}
+
+// The exchange forms, live words and preset operations follow with the image and the
+// preset stream; until then they leave the data as it is.
+wxString CRuvoDeviceData::GetCurrentPresetLabel() const
+{
+    return wxString();
+}
+
+wxString CRuvoDeviceData::GetPresetNameTrimmed() const
+{
+    return wxString();
+}
+
+wxString CRuvoDeviceData::GetOverloadText(int, int) const
+{
+    return wxString();
+}
+
+void CRuvoDeviceData::SavePreset(wxOutputStream&) {}
+
+int CRuvoDeviceData::LoadPreset(wxInputStream&, int, int)
+{
+    return 1;
+}
+
+void CRuvoDeviceData::DecodeCtrlWord(std::span<const uint32_t>) {}
+void CRuvoDeviceData::DecodeMeters(std::span<const uint32_t>) {}
+void CRuvoDeviceData::DecodeMeters3(std::span<const uint32_t>) {}
+void CRuvoDeviceData::UnpackSetupImage(std::span<const uint8_t>) {}
+
+bool CRuvoDeviceData::IsUploadComplete(int, int) const
+{
+    return false;
+}
+
+void CRuvoDeviceData::ImportPreset(wxInputStream&, int, int, int) {}
+void CRuvoDeviceData::DispatchMessage(const sonvia::RegisterMessage&, int, sonvia::ShellServices&) {}
+void CRuvoDeviceData::StorePreset(int, int, const uint8_t*) {}
+void CRuvoDeviceData::RecallPreset(int, int) {}
+void CRuvoDeviceData::PackSetupImage(std::span<uint8_t>) {}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <span>
+
+#include "devices/CDeviceData.h"
+#include "devices/amp/CRuvoCtrlData.h"
+#include "devices/amp/CRuvoconfig.h"
+#include "devices/amp/CRuvoinputch.h"
+#include "devices/amp/CRuvooutputch.h"
+#include "devices/amp/CRuvoprst.h"
+
+// The data model of a two- or four-channel amplifier (type codes 70, 71 and 72).
+class CRuvoDeviceData : public CDeviceData {
+public:
+    static constexpr int kMaxChannels = 4;
+    static constexpr int kSetupImageSize = 1396;
+
+    CRuvoDeviceData() = default;
+    CRuvoDeviceData(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount, int outputCount,
+                    const CBaseName& presetName, const CBaseData& presetStatus, const CBaseData& presetKind,
+                    std::span<const CRuvoinputch, kMaxChannels> inputs,
+                    std::span<const CRuvooutputch, kMaxChannels> outputs, std::span<const CBaseData, 6> pairFields);
+    CRuvoDeviceData(const CRuvoDeviceData& other) : CDeviceData() { Copy(other); }
+    CRuvoDeviceData& operator=(const CRuvoDeviceData& other)
+    {
+        Copy(other);
+        return *this;
+    }
+
+    // Copies the first inputCount inputs and outputCount outputs (each count taken
+    // within 0..4); the pair fields in member order Ch12Mode .. Ch34OutGang.
+    void Set(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount, int outputCount,
+             const CBaseName& presetName, const CBaseData& presetStatus, const CBaseData& presetKind,
+             std::span<const CRuvoinputch, kMaxChannels> inputs, std::span<const CRuvooutputch, kMaxChannels> outputs,
+             std::span<const CBaseData, 6> pairFields);
+    // Everything but the control data, the received name words and the channels beyond
+    // the other's counts.
+    void Copy(const CRuvoDeviceData& other);
+
+    // Copies `length` characters into the preset name (a length of 0 first becomes 12);
+    // returns the count.
+    int SetNameChars(const uint8_t* chars);
+
+    // Channel counts within 0..4, as every loop over the channels uses them.
+    int UsedInputs() const;
+    int UsedOutputs() const;
+
+    void Reset() override;
+    void LoadFactoryDefaults(int type, bool modified, int accessLevel) override;
+    void SetConfigValue23(int deviceId) override;
+    int GetConfigValue23() const override;
+    int GetPresetModified() const override;
+    void SetPresetModified(int value) override;
+    void SetModifiedAll(bool flag) override;
+    int GetPresetKind() const override;
+    void SetPresetKind(int kind) override;
+    wxString GetCurrentPresetLabel() const override;
+    wxString GetPresetNameTrimmed() const override;
+    wxString GetName() const override;
+    void SetName(const wxString& name) override;
+    wxString GetOverloadText(int type, int unused) const override;
+    void SavePreset(wxOutputStream& out) override;
+    int LoadPreset(wxInputStream& in, int magic, int unused) override;
+    bool ClampValues() override;
+    int GetCtrlWord() const override;
+    int GetSetupImageSize() const override;
+    void DecodeCtrlWord(std::span<const uint32_t> words) override;
+    void DecodeMeters(std::span<const uint32_t> words) override;
+    void DecodeMeters3(std::span<const uint32_t> words) override;
+    void DecodeCtrlFlags(std::span<const uint32_t> words) override;
+    void UnpackConfig(std::span<const uint8_t> record) override;
+    void UnpackSetupImage(std::span<const uint8_t> image) override;
+    void SetUserPresetNames(std::span<const uint8_t> records) override;
+    bool IsUploadComplete(int kind, int step) const override;
+    void ImportPreset(wxInputStream& in, int unused1, int unused2, int unused3) override;
+    void DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell) override;
+    void StorePreset(int nickname, int index, const uint8_t* name) override;
+    void RecallPreset(int nickname, int index) override;
+    void UnpackStatus(std::span<const uint8_t> record) override;
+    void PackConfig(std::span<uint8_t> record) override;
+    void PackSetupImage(std::span<uint8_t> image) override;
+    // Configuration parameter 2 is 0.
+    bool IsUnlocked() const override;
+
+    uint8_t Modified = 1;
+    CRuvoconfig Config;
+    CRuvoprst Presets;
+    int32_t InputCount = kMaxChannels;
+    int32_t OutputCount = kMaxChannels;
+    CBaseName PresetName;
+    CBaseData PresetStatus;
+    CBaseData PresetKind;
+    CRuvoinputch Inputs[kMaxChannels];
+    CRuvooutputch Outputs[kMaxChannels];
+    CRuvoCtrlData CtrlData;
+    CBaseData Ch12Mode;
+    CBaseData Ch12InGang;
+    CBaseData Ch12OutGang;
+    CBaseData Ch34Mode;
+    CBaseData Ch34InGang;
+    CBaseData Ch34OutGang;
+    // The preset name as device-register messages deliver it (registers 0, 4, 8).
+    uint32_t PresetNameWords[3] = {};
+
+protected:
+    SharedFields GetSharedFields() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CRuvoDeviceData);
+};
