@@ -25,35 +25,94 @@ endfunction()
 sonvia_wx_target(sonvia_wxbase "base,net,xml")
 sonvia_wx_target(sonvia_wxgui "std,aui,html,xml,net,adv")
 
+option(SONVIA_WERROR "Treat compiler warnings as errors" OFF)
 add_library(sonvia_warnings INTERFACE)
-target_compile_options(sonvia_warnings INTERFACE -Wall -Wextra)
+target_compile_options(sonvia_warnings INTERFACE -Wall -Wextra -Wshadow)
+if(SONVIA_WERROR)
+  target_compile_options(sonvia_warnings INTERFACE -Werror)
+endif()
 
 if(SONVIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Libraries are OBJECT libraries so that every class registered for creation by name
-# stays in the program. Object files reach only targets that link the library directly,
-# so an executable names every library it needs with sonvia_link.
+# The wx headers are the bulk of every translation unit: each target precompiles those of
+# its kind once.
+set(SONVIA_PCH_BASE <wx/string.h> <wx/stream.h> <wx/log.h> <wx/xml/xml.h> <vector> <string> <cstdint>)
+set(SONVIA_PCH_GUI <wx/wx.h> ${SONVIA_PCH_BASE})
+
+# Libraries are static archives that executables link whole (sonvia_link), so that no class
+# registered for creation by name is dropped by the linker.
+# With GUI the library links the GUI part of wxWidgets, else the non-GUI part.
 function(sonvia_library name)
-  add_library(${name} OBJECT ${ARGN})
+  cmake_parse_arguments(L "GUI" "" "" ${ARGN})
+  add_library(${name} STATIC ${L_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE sonvia_warnings)
+  if(L_GUI)
+    target_link_libraries(${name} PUBLIC sonvia_wxgui)
+    target_precompile_headers(${name} PRIVATE ${SONVIA_PCH_GUI})
+  else()
+    target_link_libraries(${name} PUBLIC sonvia_wxbase)
+    target_precompile_headers(${name} PRIVATE ${SONVIA_PCH_BASE})
+  endif()
 endfunction()
 
-function(sonvia_link target)
-  foreach(lib IN LISTS ARGN)
-    target_link_libraries(${target} PRIVATE ${lib})
+# Libraries list their dependencies with sonvia_depends (plain static linking, transitive).
+function(sonvia_depends target)
+  target_link_libraries(${target} ${ARGN})
+endfunction()
+
+# Collects the sonvia static libraries that `target` reaches, depth first.
+function(_sonvia_closure target out)
+  set(seen ${${out}})
+  foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(libs ${target} ${prop})
+    if(NOT libs)
+      continue()
+    endif()
+    foreach(lib IN LISTS libs)
+      if(lib MATCHES "^sonvia_" AND TARGET ${lib} AND NOT lib IN_LIST seen)
+        get_target_property(kind ${lib} TYPE)
+        if(kind STREQUAL "STATIC_LIBRARY")
+          list(APPEND seen ${lib})
+          _sonvia_closure(${lib} seen)
+        endif()
+      endif()
+    endforeach()
   endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Puts every sonvia library an executable reaches into it whole, once; runs when all
+# folders are read, so the libraries' own dependencies are known.
+function(_sonvia_link_whole target)
+  set(libs "")
+  _sonvia_closure(${target} libs)
+  set(opts "LINKER:--whole-archive")
+  foreach(lib IN LISTS libs)
+    list(APPEND opts "$<TARGET_FILE:${lib}>")
+  endforeach()
+  list(APPEND opts "LINKER:--no-whole-archive")
+  target_link_options(${target} PRIVATE ${opts})
+endfunction()
+
+# Links an executable to sonvia libraries (and anything else); every class the libraries
+# register for creation by name stays in it.
+function(sonvia_link target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _sonvia_link_whole [[${target}]])")
 endfunction()
 
 # One GoogleTest executable per library; GUI tests run under a virtual display.
 function(sonvia_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main sonvia_warnings)
+  sonvia_link(${name} ${T_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main sonvia_warnings)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${SONVIA_PCH_BASE})
   if(T_GUI)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     add_test(NAME ${name} COMMAND ${XVFB_RUN} -a $<TARGET_FILE:${name}>)

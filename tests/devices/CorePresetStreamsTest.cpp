@@ -297,8 +297,8 @@ TEST(CorePresetStream, ImportTakesOnlyTheDevicesOwnChannels)
     for (size_t cut : {size_t(0), size_t(1262), stream.size() - 1}) {
         CBrisaDeviceData t = Device(33);
         const auto before = Stream(t);
-        wxMemoryInputStream in(stream.data(), cut);
-        t.ImportPreset(in, 0, 0, 0);
+        wxMemoryInputStream cutIn(stream.data(), cut);
+        t.ImportPreset(cutIn, 0, 0, 0);
         EXPECT_EQ(Stream(t), before);
     }
 }

@@ -53,8 +53,8 @@ private:
 
 class FakeNode : public NodeServices {
 public:
-    FakeNode(ShellServices& shell, std::vector<Call>& calls, int nickname, CDeviceData* live = nullptr)
-        : nickname(nickname), live(live), m_shell(shell), m_calls(calls)
+    FakeNode(ShellServices& shell, std::vector<Call>& calls, int nick, CDeviceData* liveData = nullptr)
+        : nickname(nick), live(liveData), m_shell(shell), m_calls(calls)
     {
     }
     int GetNickname() const override { return nickname; }
