@@ -1,16 +1,17 @@
 #include "devices/amp/CRuvoDeviceData.h"
 
 #include <algorithm>
+#include <array>
 
 #include "devices/amp/RuvoFactorySets.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoDeviceData, CDeviceData);
 
-namespace {
-
-constexpr CBaseData CRuvoDeviceData::*kPairFields[6] = {
+const std::array<CBaseData CRuvoDeviceData::*, 6> CRuvoDeviceData::kPairFields = {
     &CRuvoDeviceData::Ch12Mode, &CRuvoDeviceData::Ch12InGang, &CRuvoDeviceData::Ch12OutGang,
     &CRuvoDeviceData::Ch34Mode, &CRuvoDeviceData::Ch34InGang, &CRuvoDeviceData::Ch34OutGang};
+
+namespace {
 
 int ChannelCount(int32_t count)
 {
@@ -181,12 +182,6 @@ int CRuvoDeviceData::GetSetupImageSize() const
     return kSetupImageSize;
 }
 
-void CRuvoDeviceData::DecodeCtrlFlags(std::span<const uint32_t> words)
-{
-    if (!words.empty())
-        CtrlData.DecodeFlags(words[0]);
-}
-
 void CRuvoDeviceData::UnpackConfig(std::span<const uint8_t> record)
 {
     if (record.size() >= ConfigRecord::kSize)
@@ -221,23 +216,7 @@ CDeviceData::SharedFields CRuvoDeviceData::GetSharedFields()
             &Config.CfgGroup,    &Config.Cfg27, &Config.CfgLockState, &Config.CfgLockLevel};
 }
 
-// The exchange forms, live words and preset operations follow with the image and the
-// preset stream; until then they leave the data as it is.
-wxString CRuvoDeviceData::GetCurrentPresetLabel() const
-{
-    return wxString();
-}
-
-wxString CRuvoDeviceData::GetPresetNameTrimmed() const
-{
-    return wxString();
-}
-
-wxString CRuvoDeviceData::GetOverloadText(int, int) const
-{
-    return wxString();
-}
-
+// The preset stream follows with the stream checks; until then nothing is read or written.
 void CRuvoDeviceData::SavePreset(wxOutputStream&) {}
 
 int CRuvoDeviceData::LoadPreset(wxInputStream&, int, int)
@@ -245,18 +224,4 @@ int CRuvoDeviceData::LoadPreset(wxInputStream&, int, int)
     return 1;
 }
 
-void CRuvoDeviceData::DecodeCtrlWord(std::span<const uint32_t>) {}
-void CRuvoDeviceData::DecodeMeters(std::span<const uint32_t>) {}
-void CRuvoDeviceData::DecodeMeters3(std::span<const uint32_t>) {}
-void CRuvoDeviceData::UnpackSetupImage(std::span<const uint8_t>) {}
-
-bool CRuvoDeviceData::IsUploadComplete(int, int) const
-{
-    return false;
-}
-
 void CRuvoDeviceData::ImportPreset(wxInputStream&, int, int, int) {}
-void CRuvoDeviceData::DispatchMessage(const sonvia::RegisterMessage&, int, sonvia::ShellServices&) {}
-void CRuvoDeviceData::StorePreset(int, int, const uint8_t*) {}
-void CRuvoDeviceData::RecallPreset(int, int) {}
-void CRuvoDeviceData::PackSetupImage(std::span<uint8_t>) {}

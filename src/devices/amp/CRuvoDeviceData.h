@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "devices/CDeviceData.h"
@@ -41,6 +42,15 @@ public:
     // returns the count.
     int SetNameChars(const uint8_t* chars);
 
+    // Setup image into a zero-filled buffer, and back.
+    void BuildSetupImage(std::span<uint8_t, kSetupImageSize> image) const;
+    void ReadSetupImage(std::span<const uint8_t, kSetupImageSize> image);
+    // A message of channel 0, block 2: preset name words, status, kind, channel pairs.
+    void ApplyRegisterMessage(const sonvia::RegisterMessage& msg);
+    // Number, kind letter, "*" for status 1, and the current name or entry n's name.
+    wxString GetCurrentPresetTitle() const;
+    wxString GetPresetTitle(int n) const;
+
     // Channel counts within 0..4, as every loop over the channels uses them.
     int UsedInputs() const;
     int UsedOutputs() const;
@@ -68,6 +78,8 @@ public:
     void DecodeMeters(std::span<const uint32_t> words) override;
     void DecodeMeters3(std::span<const uint32_t> words) override;
     void DecodeCtrlFlags(std::span<const uint32_t> words) override;
+    void DecodeStatusWord(std::span<const uint32_t> words) override;
+    void DecodeMeters2(std::span<const uint32_t> words) override;
     void UnpackConfig(std::span<const uint8_t> record) override;
     void UnpackSetupImage(std::span<const uint8_t> image) override;
     void SetUserPresetNames(std::span<const uint8_t> records) override;
@@ -79,6 +91,8 @@ public:
     void UnpackStatus(std::span<const uint8_t> record) override;
     void PackConfig(std::span<uint8_t> record) override;
     void PackSetupImage(std::span<uint8_t> image) override;
+    void DownloadSetup(int nickname, sonvia::ShellServices& shell) override;
+    void RequestDump(int nickname, sonvia::ShellServices& shell) override;
     // Configuration parameter 2 is 0.
     bool IsUnlocked() const override;
 
@@ -102,9 +116,15 @@ public:
     // The preset name as device-register messages deliver it (registers 0, 4, 8).
     uint32_t PresetNameWords[3] = {};
 
+    // The six channel-pair fields in member order (registers 14 to 19).
+    static const std::array<CBaseData CRuvoDeviceData::*, 6> kPairFields;
+
 protected:
     SharedFields GetSharedFields() override;
 
 private:
+    // Entry n (within the table) becomes the current preset number and name.
+    void MakeEntryCurrent(int n);
+
     wxDECLARE_DYNAMIC_CLASS(CRuvoDeviceData);
 };

@@ -1,5 +1,7 @@
 #include "devices/amp/CRuvoinputch.h"
 
+#include <cstring>
+
 #include "devices/core/ChannelParts.h"
 
 using namespace sonvia::core;
@@ -90,4 +92,30 @@ bool CRuvoinputch::ClampValues()
 void CRuvoinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
     kLayout.ApplyMessage(*this, msg);
+}
+
+void CRuvoinputch::PackSetup(Record record) const
+{
+    std::memcpy(record.data(), Name.text, sonvia::kNameLength);
+    kLayout.PackSetup(*this, record.data());
+}
+
+void CRuvoinputch::UnpackSetup(ConstRecord record)
+{
+    std::memcpy(Name.text, record.data(), sonvia::kNameLength);
+    kLayout.UnpackSetup(*this, record.data());
+}
+
+void CRuvoinputch::Save(wxOutputStream& out) const
+{
+    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
+    Name.Save(out);
+    kLayout.ForEachBlock(*this, [&](const auto& block) { block.Save(out); });
+}
+
+void CRuvoinputch::Load(wxInputStream& in)
+{
+    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
+    Name.Load(in);
+    kLayout.ForEachBlock(*this, [&](auto& block) { block.Load(in); });
 }

@@ -40,6 +40,14 @@ public:
     // Routes by the block byte of the message.
     void ApplyMessage(const sonvia::RegisterMessage& msg);
 
+    // The channel's record of the setup image; bytes 12-47 are neither written nor read.
+    void PackSetup(Record record) const;
+    void UnpackSetup(ConstRecord record);
+
+    void Save(wxOutputStream& out) const;
+    // Takes the heads and the values; every parameter keeps its descriptor.
+    void Load(wxInputStream& in);
+
     CGlobalInfo GlobalInfo;
     CGraphInfo GraphInfo;
     CBaseName Name;

@@ -1,5 +1,6 @@
 #include "devices/amp/CRuvooutputch.h"
 
+#include <cstring>
 #include <utility>
 
 #include "devices/core/ChannelParts.h"
@@ -95,4 +96,30 @@ bool CRuvooutputch::ClampValues()
 void CRuvooutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 {
     kLayout.ApplyMessage(*this, msg);
+}
+
+void CRuvooutputch::PackSetup(Record record) const
+{
+    std::memcpy(record.data(), Name.text, sonvia::kNameLength);
+    kLayout.PackSetup(*this, record.data());
+}
+
+void CRuvooutputch::UnpackSetup(ConstRecord record)
+{
+    std::memcpy(Name.text, record.data(), sonvia::kNameLength);
+    kLayout.UnpackSetup(*this, record.data());
+}
+
+void CRuvooutputch::Save(wxOutputStream& out) const
+{
+    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
+    Name.Save(out);
+    kLayout.ForEachBlock(*this, [&](const auto& block) { block.Save(out); });
+}
+
+void CRuvooutputch::Load(wxInputStream& in)
+{
+    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
+    Name.Load(in);
+    kLayout.ForEachBlock(*this, [&](auto& block) { block.Load(in); });
 }

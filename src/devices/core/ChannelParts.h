@@ -202,6 +202,13 @@ public:
         Load(ch, in, [&](auto& block) { block.Load(in); });
     }
 
+    // Each member block of the channel in member order.
+    template <typename Ch, typename F>
+    void ForEachBlock(Ch& ch, F&& f) const
+    {
+        ForEach([&](const auto& s) { f(ch.*s.member); });
+    }
+
 private:
     template <typename F>
     void ForEach(F&& f) const
