@@ -215,13 +215,3 @@ CDeviceData::SharedFields CRuvoDeviceData::GetSharedFields()
     return {&Modified,           &Config.Name,  &Config.Password,     &Config.CfgType, &Config.CfgReadLock,
             &Config.CfgGroup,    &Config.Cfg27, &Config.CfgLockState, &Config.CfgLockLevel};
 }
-
-// The preset stream follows with the stream checks; until then nothing is read or written.
-void CRuvoDeviceData::SavePreset(wxOutputStream&) {}
-
-int CRuvoDeviceData::LoadPreset(wxInputStream&, int, int)
-{
-    return 1;
-}
-
-void CRuvoDeviceData::ImportPreset(wxInputStream&, int, int, int) {}

@@ -15,6 +15,12 @@ class CRuvoDeviceData : public CDeviceData {
 public:
     static constexpr int kMaxChannels = 4;
     static constexpr int kSetupImageSize = 1396;
+    // Part codes of CopyPart.
+    static constexpr int kCopyEverything = 0;
+    static constexpr int kCopyChannelValues = 1;
+    static constexpr int kCopyConfigValues = 2;
+    static constexpr int kCopyPresetTable = 3;
+    static constexpr int kCopyConfigAndChannels = 4;
 
     CRuvoDeviceData() = default;
     CRuvoDeviceData(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount, int outputCount,
@@ -50,11 +56,17 @@ public:
     // Number, kind letter, "*" for status 1, and the current name or entry n's name.
     wxString GetCurrentPresetTitle() const;
     wxString GetPresetTitle(int n) const;
+    // The configuration's air temperature and its unit into the delay of every used channel.
+    void SyncDelayTemperature();
 
     // Channel counts within 0..4, as every loop over the channels uses them.
     int UsedInputs() const;
     int UsedOutputs() const;
 
+    // What the preset stream carries: 1 the preset's name, status and kind, the used
+    // channels' values and the channel pairs; 2 the streamed configuration values; 0 and
+    // 4 both; 3 nothing.
+    void CopyPart(const CDeviceData& source, int part) override;
     void Reset() override;
     void LoadFactoryDefaults(int type, bool modified, int accessLevel) override;
     void SetConfigValue23(int deviceId) override;

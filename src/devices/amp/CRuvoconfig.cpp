@@ -107,6 +107,13 @@ void CRuvoconfig::Copy(const CRuvoconfig& other)
         (this->*f.member).Copy(other.*f.member);
 }
 
+void CRuvoconfig::CopyStreamedValues(const CRuvoconfig& other)
+{
+    for (const Field& f : kFields)
+        if (f.streamed)
+            (this->*f.member).value = (other.*f.member).value;
+}
+
 void CRuvoconfig::SetModified(uint8_t flag)
 {
     GlobalInfo.modified = flag;

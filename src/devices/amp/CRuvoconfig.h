@@ -33,6 +33,8 @@ public:
              std::span<const CBaseData, kParamCount> params);
     // Everything but the name and password words of the messages.
     void Copy(const CRuvoconfig& other);
+    // Values of parameter 1 and parameters 7 to 21, those the preset stream carries.
+    void CopyStreamedValues(const CRuvoconfig& other);
     void SetModified(uint8_t flag);
     bool ClampValues();
 

@@ -20,6 +20,9 @@ constexpr size_t kDelay = 132;
 static_assert(kComp + CComp::kRecordSize == kStaticEq);
 static_assert(kStaticEq + CStaticEq::kSetupSize == kDelay);
 static_assert(kDelay + 12 == CRuvoinputch::kRecordSize);
+static_assert(CRuvoinputch::kStreamSize == CGlobalInfo::kStreamSize + CGraphInfo::kStreamSize + CBaseName::kStreamSize +
+                                               CLevel::kStreamSize + CRouting::kStreamSize + CVum::kStreamSize +
+                                               CComp::kStreamSize + CStaticEq::kStreamSize + CDelay::kStreamSize);
 
 enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6,
              kStaticEqBlock = 8 };

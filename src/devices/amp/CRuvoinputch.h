@@ -16,6 +16,8 @@ public:
     static constexpr size_t kRecordSize = 144;
     using Record = std::span<uint8_t, kRecordSize>;
     using ConstRecord = std::span<const uint8_t, kRecordSize>;
+    // Bytes of the channel in a preset stream.
+    static constexpr size_t kStreamSize = 3820;
 
     CRuvoinputch() = default;
     CRuvoinputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,

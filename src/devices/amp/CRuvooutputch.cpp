@@ -24,6 +24,10 @@ static_assert(kXover + 4 * CXover::kFilters == kDynamicEq);
 static_assert(kDynamicEq + CDynamicEq::kRegionSize == kStaticEq);
 static_assert(kStaticEq + CStaticEq::kSetupSize == kLevelWord);
 static_assert(kComp + CComp::kRecordSize == CRuvooutputch::kRecordSize);
+static_assert(CRuvooutputch::kStreamSize == CGlobalInfo::kStreamSize + CGraphInfo::kStreamSize +
+                                                CBaseName::kStreamSize + CDelay::kStreamSize + CXover::kStreamSize +
+                                                CStaticEq::kStreamSize + CDynamicEq::kStreamSize +
+                                                CLevel::kStreamSize + CVum::kStreamSize + CComp::kStreamSize);
 
 enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, kXoverBlock = 7,
              kStaticEqBlock = 8, kDynamicEqBlock = 9 };

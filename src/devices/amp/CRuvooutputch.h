@@ -17,6 +17,8 @@ public:
     static constexpr size_t kRecordSize = 200;
     using Record = std::span<uint8_t, kRecordSize>;
     using ConstRecord = std::span<const uint8_t, kRecordSize>;
+    // Bytes of the channel in a preset stream.
+    static constexpr size_t kStreamSize = 6927;
 
     CRuvooutputch() = default;
     // The crossover is taken by value: the caller's stays as it is.
