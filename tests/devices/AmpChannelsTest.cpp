@@ -8,67 +8,14 @@
 using sonvia::RuvoFactorySet;
 using sonvia::RuvoSet;
 using sonvia::test::AmpMsg;
+using sonvia::test::Params;
+using sonvia::test::Values;
 
 namespace {
 
 const CRuvoDeviceData& Set4()
 {
     return RuvoFactorySet(RuvoSet::Set4);
-}
-
-// Every parameter of a channel, in member order, for whole-channel comparisons.
-std::vector<const CBaseData*> Params(const CRuvoinputch& c)
-{
-    std::vector<const CBaseData*> p = {&c.Level.Gain, &c.Level.Level, &c.Level.Mute, &c.Level.Pol,
-                                       &c.Routing.Routing, &c.Vum.Reading, &c.Vum.VumParam1, &c.Vum.VumParam2,
-                                       &c.Comp.Atk, &c.Comp.Rel, &c.Comp.Ratio, &c.Comp.MaxThresh, &c.Comp.Thresh,
-                                       &c.Comp.Limiter, &c.Comp.ThreshUnit, &c.Comp.Vum.Reading,
-                                       &c.Comp.Vum.VumParam1, &c.Comp.Vum.VumParam2, &c.StaticEq.BankParam1,
-                                       &c.StaticEq.BankParam2};
-    for (const CParEq& b : c.StaticEq.Bands)
-        for (const CBaseData* q : {&b.Type, &b.Freq, &b.Band, &b.Gain, &b.Flat, &b.Slope})
-            p.push_back(q);
-    for (const CBaseData* q : {&c.Delay.Dly, &c.Delay.DUnit, &c.Delay.Temp, &c.Delay.TUnit, &c.Delay.Hum,
-                               &c.Delay.MaxDly})
-        p.push_back(q);
-    return p;
-}
-
-std::vector<const CBaseData*> Params(const CRuvooutputch& c)
-{
-    std::vector<const CBaseData*> p = {&c.Delay.Dly, &c.Delay.DUnit, &c.Delay.Temp, &c.Delay.TUnit,
-                                       &c.Delay.Hum, &c.Delay.MaxDly, &c.Xover.BankParam1, &c.Xover.BankParam2};
-    for (const CXovEq& f : c.Xover.Filters)
-        for (const CBaseData* q : {&f.Type, &f.Freq, &f.Byp})
-            p.push_back(q);
-    p.push_back(&c.StaticEq.BankParam1);
-    p.push_back(&c.StaticEq.BankParam2);
-    for (const CParEq& b : c.StaticEq.Bands)
-        for (const CBaseData* q : {&b.Type, &b.Freq, &b.Band, &b.Gain, &b.Flat, &b.Slope})
-            p.push_back(q);
-    p.push_back(&c.DynamicEq.BankParam1);
-    p.push_back(&c.DynamicEq.BankParam2);
-    for (const CDynEq& b : c.DynamicEq.Bands) {
-        for (const CBaseData* q : {&b.Type, &b.Freq, &b.Band, &b.Gain, &b.Atk, &b.Rel, &b.Thr, &b.Inv, &b.Side,
-                                   &b.Byp, &b.InputVum.Reading, &b.InputVum.VumParam1, &b.InputVum.VumParam2,
-                                   &b.GainVum.Reading, &b.GainVum.VumParam1, &b.GainVum.VumParam2})
-            p.push_back(q);
-    }
-    for (const CBaseData* q : {&c.Level.Gain, &c.Level.Level, &c.Level.Mute, &c.Level.Pol, &c.Vum.Reading,
-                               &c.Vum.VumParam1, &c.Vum.VumParam2, &c.Comp.Atk, &c.Comp.Rel, &c.Comp.Ratio,
-                               &c.Comp.MaxThresh, &c.Comp.Thresh, &c.Comp.Limiter, &c.Comp.ThreshUnit,
-                               &c.Comp.Vum.Reading, &c.Comp.Vum.VumParam1, &c.Comp.Vum.VumParam2})
-        p.push_back(q);
-    return p;
-}
-
-template <typename Ch>
-std::vector<int32_t> Values(const Ch& c)
-{
-    std::vector<int32_t> v;
-    for (const CBaseData* p : Params(c))
-        v.push_back(p->value);
-    return v;
 }
 
 // Sets every parameter to a value of its own, within a byte.

@@ -32,25 +32,11 @@ size_t OutputsAt(int inputs)
     return kInputs + kInput * static_cast<size_t>(inputs);
 }
 
-// Collects written bytes in a vector (a growing memory stream copies itself on every write).
-class VectorOutputStream : public wxOutputStream {
-public:
-    Bytes bytes;
-
-private:
-    size_t OnSysWrite(const void* buffer, size_t size) override
-    {
-        const auto* p = static_cast<const uint8_t*>(buffer);
-        bytes.insert(bytes.end(), p, p + size);
-        return size;
-    }
-};
-
 // The stream with the filler bits of every channel name cleared: each name character is
 // the low byte of a 4-byte cell whose upper bytes carry no meaning.
 Bytes Saved(CRuvoDeviceData& d)
 {
-    VectorOutputStream out;
+    sonvia::test::VectorOutputStream out;
     d.SavePreset(out);
     Bytes b = std::move(out.bytes);
     const int n = d.UsedInputs();
