@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <span>
 
 #include <wx/string.h>
 
@@ -19,11 +20,11 @@ namespace sonvia {
 struct RegisterMessage {
     uint8_t data[8] = {};
 
-    static RegisterMessage From(const uint8_t* bytes, size_t size)
+    // The first eight bytes of an event's data; missing ones are 0.
+    static RegisterMessage From(std::span<const uint8_t> bytes)
     {
         RegisterMessage m;
-        if (bytes && size > 0)
-            std::memcpy(m.data, bytes, size < 8 ? size : 8);
+        std::copy_n(bytes.begin(), std::min<size_t>(bytes.size(), sizeof m.data), m.data);
         return m;
     }
     uint8_t Channel() const { return data[1]; }
@@ -43,19 +44,6 @@ void LoadHead(wxInputStream& in, CGlobalInfo& header, CGraphInfo& display);
 
 void SaveInt(wxOutputStream& out, int32_t v);
 int32_t LoadInt(wxInputStream& in);
-
-// Clamps each parameter; true when any changed.
-template <typename... P>
-bool ClampAll(P&... params)
-{
-    return (static_cast<int>(params.Clamp()) | ...) != 0;
-}
-
-template <typename... P>
-void SetModifiedAll(uint8_t flag, P&... params)
-{
-    ((params.GlobalInfo.modified = flag), ...);
-}
 
 // One C initialiser list of the factory-table export: values separated by ",",
 // a blank after the last, braces around unless told otherwise.

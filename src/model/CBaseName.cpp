@@ -59,41 +59,7 @@ void LoadNameRecord(wxInputStream& in, CVscpInfo& vscp, CGlobalInfo& global, uin
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseName, wxObject);
 
 CBaseName::CBaseName(const CVscpInfo& vscp, const CGlobalInfo& global, const char* twelve)
-    : VscpInfo(vscp), GlobalInfo(global)
+    : NameRecord(vscp, global)
 {
     std::memcpy(text, twelve, sonvia::kNameLength);
-}
-
-void CBaseName::Copy(const CBaseName& other)
-{
-    VscpInfo = other.VscpInfo;
-    GlobalInfo = other.GlobalInfo;
-    CopyText(other);
-}
-
-void CBaseName::CopyText(const CBaseName& other)
-{
-    length = sonvia::ClampNameLength(other.length);
-    // memmove: a name may be copied onto itself.
-    std::memmove(text, other.text, static_cast<size_t>(length));
-}
-
-void CBaseName::SetName(const wxString& name)
-{
-    sonvia::EncodeName(name, text);
-}
-
-wxString CBaseName::GetName() const
-{
-    return sonvia::DecodeName(text);
-}
-
-void CBaseName::Save(wxOutputStream& out) const
-{
-    sonvia::SaveNameRecord(out, VscpInfo, GlobalInfo, text, length);
-}
-
-void CBaseName::Load(wxInputStream& in)
-{
-    sonvia::LoadNameRecord(in, VscpInfo, GlobalInfo, text, length);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <wx/string.h>
 
@@ -35,33 +36,68 @@ inline int32_t ClampNameLength(int32_t length)
 }
 } // namespace sonvia
 
-// A twelve-character text parameter (device, preset or scene name).
-class CBaseName : public wxObject {
+namespace sonvia {
+
+// The fields and 95-byte stream form shared by names and the password. A copy takes the
+// address, the limits, the length clamped into 0..12 and the first `length` cells, or
+// all twelve where Text::kCopiesAllCells.
+template <typename Text>
+class NameRecord : public wxObject {
 public:
-    CBaseName() = default;
-    CBaseName(const CVscpInfo& vscp, const CGlobalInfo& global, const char* twelve);
-    CBaseName(const CBaseName& other) : wxObject() { Copy(other); }
-    CBaseName& operator=(const CBaseName& other)
+    NameRecord(const NameRecord& other) : wxObject() { CopyFrom(other); }
+    NameRecord& operator=(const NameRecord& other)
     {
-        Copy(other);
+        CopyFrom(other);
         return *this;
     }
+    void Copy(const Text& other) { CopyFrom(other); }
 
-    void Copy(const CBaseName& other);
-    void CopyText(const CBaseName& other);
-    void SetName(const wxString& name);
-    wxString GetName() const;
+    void SetName(const wxString& name) { EncodeName(name, text); }
+    wxString GetName() const { return DecodeName(text); }
 
     // 95-byte form: address, limits, 12 character cells, length.
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
+    void Save(wxOutputStream& out) const { SaveNameRecord(out, VscpInfo, GlobalInfo, text, length); }
+    void Load(wxInputStream& in) { LoadNameRecord(in, VscpInfo, GlobalInfo, text, length); }
 
     CVscpInfo VscpInfo;
     CGlobalInfo GlobalInfo;
-    uint8_t text[sonvia::kNameLength] = {};
-    int32_t length = sonvia::kNameLength;
+    uint8_t text[kNameLength] = {};
+    int32_t length = kNameLength;
 
     static constexpr int kStreamSize = 95;
+
+protected:
+    NameRecord() = default;
+    NameRecord(const CVscpInfo& vscp, const CGlobalInfo& global) : VscpInfo(vscp), GlobalInfo(global) {}
+
+    // The length and the cells it covers; memmove: a name may be copied onto itself.
+    void CopyCells(const NameRecord& other)
+    {
+        length = ClampNameLength(other.length);
+        std::memmove(text, other.text, Text::kCopiesAllCells ? sizeof text : static_cast<size_t>(length));
+    }
+
+private:
+    void CopyFrom(const NameRecord& other)
+    {
+        VscpInfo = other.VscpInfo;
+        GlobalInfo = other.GlobalInfo;
+        CopyCells(other);
+    }
+};
+
+} // namespace sonvia
+
+// A twelve-character text parameter (device, preset or scene name).
+class CBaseName : public sonvia::NameRecord<CBaseName> {
+public:
+    static constexpr bool kCopiesAllCells = false;
+
+    CBaseName() = default;
+    CBaseName(const CVscpInfo& vscp, const CGlobalInfo& global, const char* twelve);
+
+    // The length and the cells it covers; address and limits stay.
+    void CopyText(const CBaseName& other) { CopyCells(other); }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CBaseName);

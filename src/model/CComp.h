@@ -4,39 +4,26 @@
 
 class wxTextOutputStream;
 
-// Compressor/limiter stage of a channel with its gain-reduction meter.
-class CComp : public wxObject {
+// Compressor/limiter stage of a channel with its gain-reduction meter. Its image is the
+// 12-byte compressor record of a channel (three words, the meter in the third).
+class CComp : public sonvia::TableBlock<CComp, 12> {
 public:
     CComp() = default;
     CComp(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& atk, const CBaseData& rel,
           const CBaseData& ratio, const CBaseData& maxThresh, const CBaseData& thresh, const CBaseData& limiter,
-          const CBaseData& threshUnit, const CVum& vum);
-    CComp(const CComp& other) : wxObject() { Copy(other); }
-    CComp& operator=(const CComp& other)
+          const CBaseData& threshUnit, const CVum& vum)
+        : Vum(vum)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&atk, &rel, &ratio, &maxThresh, &thresh, &limiter, &threshUnit});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& atk, const CBaseData& rel,
-             const CBaseData& ratio, const CBaseData& maxThresh, const CBaseData& thresh, const CBaseData& limiter,
-             const CBaseData& threshUnit, const CVum& vum);
-    void Copy(const CComp& other);
-    void CopyValues(const CComp& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    // The 12-byte compressor record of a channel (three little-endian words).
-    void PackSetup(uint8_t* record) const;
-    void UnpackSetup(const uint8_t* record);
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
-    // The meter is not clamped.
-    bool ClampValues();
     // Mode 0: braced initialiser with the meter; any other: the channel's DSP list.
     void ExportSource(wxTextOutputStream& out, int mode = 0) const;
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
+    // Older name of the image, kept while the channel layout calls it.
+    void PackSetup(uint8_t* record) const { PackImage(Image(record, kImageBytes)); }
+    void UnpackSetup(const uint8_t* record) { UnpackImage(ConstImage(record, kImageBytes)); }
+
     CBaseData Atk;
     CBaseData Rel;
     CBaseData Ratio;
@@ -47,9 +34,25 @@ public:
     CVum Vum;
 
     static constexpr int kStreamSize = 540;
-    static constexpr int kRecordSize = 12;
+    static constexpr int kRecordSize = kImageBytes;
     static constexpr int kMeterRegister = 7;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CComp);
+};
+
+// Member order; the registers run in another order (3 Limiter, 4 MaxThresh, 5 Thresh).
+// The meter is not clamped.
+template <>
+struct sonvia::BlockTable<CComp> {
+    static constexpr std::array<ParamField<CComp>, 7> kFields{{
+        {&CComp::Atk, 0, 1, 0, 0, 7},
+        {&CComp::Rel, 1, 1, 0, 7, 7},
+        {&CComp::Ratio, 2, 1, 0, 14, 5},
+        {&CComp::MaxThresh, 4, 1, 0, 19, 8},
+        {&CComp::Thresh, 5, 1, 1, 0, 8},
+        {&CComp::Limiter, 3, 1, 1, 8, 1},
+        {&CComp::ThreshUnit, 6, 1, 1, 9, 2},
+    }};
+    static constexpr std::tuple kParts{Nested<CComp, CVum>{&CComp::Vum, 8, CComp::kMeterRegister}};
 };

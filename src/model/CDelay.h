@@ -1,39 +1,26 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 class wxTextOutputStream;
 
-// Delay stage of a channel: delay time, its display unit, the air data for the
-// distance units, and the maximum delay.
-class CDelay : public wxObject {
+// Delay stage of a channel: delay time, its display unit, the air data for the distance
+// units, and the maximum delay. Three words of the records: Dly, units and air, MaxDly.
+class CDelay : public sonvia::TableBlock<CDelay, 12> {
 public:
     CDelay() = default;
     CDelay(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& dly, const CBaseData& dUnit,
-           const CBaseData& temp, const CBaseData& tUnit, const CBaseData& hum, const CBaseData& maxDly);
-    CDelay(const CDelay& other) : wxObject() { Copy(other); }
-    CDelay& operator=(const CDelay& other)
+           const CBaseData& temp, const CBaseData& tUnit, const CBaseData& hum, const CBaseData& maxDly)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&dly, &dUnit, &temp, &tUnit, &hum, &maxDly});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& dly, const CBaseData& dUnit,
-             const CBaseData& temp, const CBaseData& tUnit, const CBaseData& hum, const CBaseData& maxDly);
-    void Copy(const CDelay& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
-    bool ClampValues();
     void ExportSource(wxTextOutputStream& out) const;
 
-    // The three delay words of the channel records: Dly, the unit and air word, MaxDly.
+    // Older name of the three image words, kept while the channel layout calls it.
     void PackWords(uint32_t& word0, uint32_t& word1, uint32_t& word2) const;
     void UnpackWords(uint32_t word0, uint32_t word1, uint32_t word2);
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData Dly;
     CBaseData DUnit;
     CBaseData Temp;
@@ -45,4 +32,16 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CDelay);
+};
+
+template <>
+struct sonvia::BlockTable<CDelay> {
+    static constexpr std::array<ParamField<CDelay>, 6> kFields{{
+        {&CDelay::Dly, 0, 4, 0, 0, 32},
+        {&CDelay::DUnit, 4, 1, 1, 0, 3},
+        {&CDelay::Temp, 5, 1, 1, 3, 9},
+        {&CDelay::TUnit, 6, 1, 1, 12, 1},
+        {&CDelay::Hum, 7, 1, 1, 13, 6},
+        {&CDelay::MaxDly, 8, 4, 2, 0, 32},
+    }};
 };

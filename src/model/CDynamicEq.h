@@ -1,63 +1,56 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "model/CDynEq.h"
+#include "model/PresetBlock.h"
 
 class wxTextOutputStream;
-class wxXmlDocument;
 
-// The dynamic equaliser of a channel: two bank parameters and three bands.
-class CDynamicEq : public wxObject {
+// The dynamic equaliser of a channel: two bank parameters and three bands. Its image is
+// the bank's 52-byte region of the channel records: the bank word, then the band records.
+// Its preset document is "deq".
+class CDynamicEq : public sonvia::TableBlock<CDynamicEq, 52>, public sonvia::PresetBlock<CDynamicEq> {
 public:
     static constexpr int kBands = 3;
 
     CDynamicEq() = default;
-    // The integer is not used; the count always becomes 3. `bands` points at three bands.
+    // The integer is not used; the count always becomes 3. Bands come from the first three
+    // entries of `bands`.
     CDynamicEq(const CGlobalInfo& header, const CGraphInfo& display, int unused, const CBaseData& bankParam1,
-               const CBaseData& bankParam2, const CDynEq* bands);
-    CDynamicEq(const CDynamicEq& other) : wxObject() { Copy(other); }
-    CDynamicEq& operator=(const CDynamicEq& other)
-    {
-        Copy(other);
-        return *this;
-    }
+               const CBaseData& bankParam2, std::span<const CDynEq> bands);
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bankParam1,
-             const CBaseData& bankParam2, const CDynEq* bands);
-    void Copy(const CDynamicEq& other);
-    void CopyValues(const CDynamicEq& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
     void ApplyMessage(const sonvia::RegisterMessage& msg);
-    bool ClampValues();
 
-    // The "deq" preset document. A failed read leaves the target as it was.
-    static bool ToXml(wxXmlDocument& doc, const CDynamicEq& bank);
-    static bool FromXml(const wxXmlDocument& doc, CDynamicEq& target);
-    static bool LoadXmlFile(const wxString& path, CDynamicEq& target);
-    bool SaveXmlFile(const wxString& path) const;
     // Always written with LF line ends, whatever the stream's mode.
     void ExportSource(wxTextOutputStream& out) const;
 
-    // The bank word and the bank's 52-byte region of the channel records (the word,
-    // then the three band records); bits that no field owns are kept.
-    void PackWord(uint32_t& word) const;
-    void UnpackWord(uint32_t word);
-    void PackRegion(uint8_t* region) const;
-    void UnpackRegion(const uint8_t* region);
+    // Older name of the image, kept while the channel layout calls it.
+    void PackRegion(uint8_t* region) const { PackImage(Image(region, kImageBytes)); }
+    void UnpackRegion(const uint8_t* region) { UnpackImage(ConstImage(region, kImageBytes)); }
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     int32_t BandCount = 0;
     CBaseData BankParam1;
     CBaseData BankParam2;
     std::array<CDynEq, kBands> Bands;
 
     static constexpr int kStreamSize = 2704;
-    static constexpr int kRegionSize = 4 + kBands * CDynEq::kSetupSize;
+    static constexpr int kRegionSize = kImageBytes;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CDynamicEq);
 };
+
+// The two bank parameters and their fields of the bank word; every band is clamped.
+template <>
+struct sonvia::BlockTable<CDynamicEq> {
+    static constexpr std::array<ParamField<CDynamicEq>, 2> kFields{{
+        {&CDynamicEq::BankParam1, 51, 1, 0, 0, 4},
+        {&CDynamicEq::BankParam2, 52, 1, 0, 4, 2},
+    }};
+    static constexpr auto kCount = &CDynamicEq::BandCount;
+    static constexpr std::tuple kParts{Bands<CDynamicEq, CDynEq, CDynamicEq::kBands>{&CDynamicEq::Bands, 4}};
+};
+
+extern template class sonvia::PresetBlock<CDynamicEq>;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 // Ganging table of the processor: which of up to eight channels are linked. Every channel
-// of a gang carries the gang's channel set as its mask, its own bit included.
-class CGanging : public wxObject {
+// of a gang carries the gang's channel set as its mask, its own bit included. Its image
+// is the 16-byte record of the processor's setup image: side and switch as int32, then
+// the low byte of each mask.
+class CGanging : public sonvia::TableBlock<CGanging, 16> {
 public:
     static constexpr int kChannels = 8;
 
@@ -14,22 +16,11 @@ public:
     CGanging(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& gangSide,
              const CBaseData& gangActive, const CBaseData& gangMask0, const CBaseData& gangMask1,
              const CBaseData& gangMask2, const CBaseData& gangMask3, const CBaseData& gangMask4,
-             const CBaseData& gangMask5, const CBaseData& gangMask6, const CBaseData& gangMask7);
-    CGanging(const CGanging& other) : wxObject() { Copy(other); }
-    CGanging& operator=(const CGanging& other)
+             const CBaseData& gangMask5, const CBaseData& gangMask6, const CBaseData& gangMask7)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&gangSide, &gangActive, &gangMask0, &gangMask1, &gangMask2, &gangMask3,
+                                 &gangMask4, &gangMask5, &gangMask6, &gangMask7});
     }
-
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& gangSide,
-             const CBaseData& gangActive, const CBaseData& gangMask0, const CBaseData& gangMask1,
-             const CBaseData& gangMask2, const CBaseData& gangMask3, const CBaseData& gangMask4,
-             const CBaseData& gangMask5, const CBaseData& gangMask6, const CBaseData& gangMask7);
-    void Copy(const CGanging& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
 
     // Channel k's mask; any k outside 0..7 answers channel 0's.
     int GetGangMask(int k) const;
@@ -40,13 +31,6 @@ public:
     // Channel k alone (mask 2^k); ignored for k outside 0..7.
     void ResetGangMask(int k);
 
-    // The 16-byte record of the processor's setup image: side and switch as int32,
-    // then the low byte of each mask.
-    void PackRecord(uint8_t* record) const;
-    void UnpackRecord(const uint8_t* record);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData GangSide;
     CBaseData GangActive;
     CBaseData GangMask0;
@@ -59,10 +43,22 @@ public:
     CBaseData GangMask7;
 
     static constexpr int kStreamSize = 505;
-    static constexpr int kRecordBytes = 16;
+    static constexpr int kRecordBytes = kImageBytes;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CGanging);
+};
+
+// Member order: side, switch, then the masks of channels 0..7. No message reaches them.
+template <>
+struct sonvia::BlockTable<CGanging> {
+    static constexpr std::array<ParamField<CGanging>, 10> kFields{{
+        {&CGanging::GangSide, -1, 1, 0, 0, 32},  {&CGanging::GangActive, -1, 1, 1, 0, 32},
+        {&CGanging::GangMask0, -1, 1, 2, 0, 8},  {&CGanging::GangMask1, -1, 1, 2, 8, 8},
+        {&CGanging::GangMask2, -1, 1, 2, 16, 8}, {&CGanging::GangMask3, -1, 1, 2, 24, 8},
+        {&CGanging::GangMask4, -1, 1, 3, 0, 8},  {&CGanging::GangMask5, -1, 1, 3, 8, 8},
+        {&CGanging::GangMask6, -1, 1, 3, 16, 8}, {&CGanging::GangMask7, -1, 1, 3, 24, 8},
+    }};
 };
 
 namespace sonvia {

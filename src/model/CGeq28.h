@@ -1,50 +1,30 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "model/CGeqln.h"
+#include "model/PresetBlock.h"
 
-class wxXmlDocument;
 
-// The 28-band graphic equaliser of a processor input: curve type, bypass switch,
-// flat command and the bands.
-class CGeq28 : public wxObject {
+// The 28-band graphic equaliser of a processor input: curve type, bypass switch, flat
+// command and the bands. Its image is the equaliser's 29 words in the processor's input
+// record: its own word, then one word a band. Its preset document is "geq".
+class CGeq28 : public sonvia::TableBlock<CGeq28, 116>, public sonvia::PresetBlock<CGeq28> {
 public:
     static constexpr int kBands = 28;
 
     CGeq28() = default;
-    // The integer is not used; the count always becomes 28. `bands` points at 28 bands.
+    // The integer is not used; the count always becomes 28. Bands come from the first 28
+    // entries of `bands`.
     CGeq28(const CGlobalInfo& header, const CGraphInfo& display, int unused, const CBaseData& type,
-           const CBaseData& bypass, const CBaseData& flat, const CGeqln* bands);
-    CGeq28(const CGeq28& other) : wxObject() { Copy(other); }
-    CGeq28& operator=(const CGeq28& other)
-    {
-        Copy(other);
-        return *this;
-    }
+           const CBaseData& bypass, const CBaseData& flat, std::span<const CGeqln> bands);
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& type, const CBaseData& bypass,
-             const CBaseData& flat, const CGeqln* bands);
-    void Copy(const CGeq28& other);
-    void CopyValues(const CGeq28& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    // The equaliser's 29 words in the processor's input record; other bits of the region kept.
-    void PackSetup(uint8_t* region) const;
-    // Reads the same fields; the flat command has no place there and becomes 0.
-    void UnpackSetup(const uint8_t* region);
+    // The flat command has no place in the image and becomes 0.
+    void UnpackImage(ConstImage at);
     void ApplyMessage(const sonvia::RegisterMessage& msg);
-    bool ClampValues();
 
-    // The "geq" preset document. A failed read leaves the target as it was.
-    static bool ToXml(wxXmlDocument& doc, const CGeq28& geq);
-    static bool FromXml(const wxXmlDocument& doc, CGeq28& target);
-    static bool LoadXmlFile(const wxString& path, CGeq28& target);
-    bool SaveXmlFile(const wxString& path) const;
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     int32_t BandCount = 0;
     CBaseData Type;
     CBaseData Bypass;
@@ -52,8 +32,22 @@ public:
     std::array<CGeqln, kBands> Bands;
 
     static constexpr int kStreamSize = 6424;
-    static constexpr int kSetupSize = 116;
+    static constexpr int kSetupSize = kImageBytes;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CGeq28);
 };
+
+// The flat command is carried in streams and messages but has no place in the image.
+template <>
+struct sonvia::BlockTable<CGeq28> {
+    static constexpr std::array<ParamField<CGeq28>, 3> kFields{{
+        {&CGeq28::Type, 0, 1, 0, 0, 3},
+        {&CGeq28::Bypass, 1, 1, 0, 3, 2},
+        {&CGeq28::Flat, 2, 1, -1, 0, 0},
+    }};
+    static constexpr auto kCount = &CGeq28::BandCount;
+    static constexpr std::tuple kParts{Bands<CGeq28, CGeqln, CGeq28::kBands>{&CGeq28::Bands, 4}};
+};
+
+extern template class sonvia::PresetBlock<CGeq28>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include <wx/object.h>
 
@@ -21,11 +22,7 @@ public:
     void Save(wxOutputStream& out) const;
     void Load(wxInputStream& in);
 
-    bool operator==(const CGlobalInfo& o) const
-    {
-        return modified == o.modified && visible == o.visible && editable == o.editable && kind == o.kind &&
-               max == o.max && min == o.min && reserved == o.reserved;
-    }
+    bool operator==(const CGlobalInfo& o) const;
 
     uint8_t modified = 1;
     uint8_t visible = 1;
@@ -38,5 +35,14 @@ public:
     static constexpr int kStreamSize = 19;
 
 private:
+    // The fields in stream order.
+    auto Tie() { return std::tie(modified, visible, editable, kind, max, min, reserved); }
+    auto Tie() const { return std::tie(modified, visible, editable, kind, max, min, reserved); }
+
     wxDECLARE_DYNAMIC_CLASS(CGlobalInfo);
 };
+
+inline bool CGlobalInfo::operator==(const CGlobalInfo& o) const
+{
+    return Tie() == o.Tie();
+}

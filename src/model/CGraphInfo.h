@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include <wx/object.h>
 
@@ -19,10 +20,7 @@ public:
     void Save(wxOutputStream& out) const;
     void Load(wxInputStream& in);
 
-    bool operator==(const CGraphInfo& o) const
-    {
-        return reserved == o.reserved && channel == o.channel && stage == o.stage && index == o.index;
-    }
+    bool operator==(const CGraphInfo& o) const;
 
     int32_t reserved = 0;
     int32_t channel = 0;
@@ -32,5 +30,14 @@ public:
     static constexpr int kStreamSize = 16;
 
 private:
+    // The fields in stream order.
+    auto Tie() { return std::tie(reserved, channel, stage, index); }
+    auto Tie() const { return std::tie(reserved, channel, stage, index); }
+
     wxDECLARE_DYNAMIC_CLASS(CGraphInfo);
 };
+
+inline bool CGraphInfo::operator==(const CGraphInfo& o) const
+{
+    return Tie() == o.Tie();
+}

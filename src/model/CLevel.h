@@ -1,39 +1,22 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 class wxTextOutputStream;
 
-// Level stage of a channel: gain, level, mute, polarity.
-class CLevel : public wxObject {
+// Level stage of a channel: gain, level, mute, polarity; one word of the channel records.
+class CLevel : public sonvia::TableBlock<CLevel, 4> {
 public:
     CLevel() = default;
     CLevel(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& gain, const CBaseData& level,
-           const CBaseData& mute, const CBaseData& pol);
-    CLevel(const CLevel& other) : wxObject() { Copy(other); }
-    CLevel& operator=(const CLevel& other)
+           const CBaseData& mute, const CBaseData& pol)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&gain, &level, &mute, &pol});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& gain, const CBaseData& level,
-             const CBaseData& mute, const CBaseData& pol);
-    void Copy(const CLevel& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
-    bool ClampValues();
     // Mode 0: braced list; 1: the input channel's order; any other: the output channel's.
     void ExportSource(wxTextOutputStream& out, int mode = 0) const;
 
-    // Level word of the channel records.
-    void PackWord(uint32_t& word) const;
-    void UnpackWord(uint32_t word);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData Gain;
     CBaseData Level;
     CBaseData Mute;
@@ -43,4 +26,15 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CLevel);
+};
+
+// Member order; one byte a register.
+template <>
+struct sonvia::BlockTable<CLevel> {
+    static constexpr std::array<ParamField<CLevel>, 4> kFields{{
+        {&CLevel::Gain, 0, 1, 0, 0, 8},
+        {&CLevel::Level, 1, 1, 0, 8, 8},
+        {&CLevel::Mute, 2, 1, 0, 16, 2},
+        {&CLevel::Pol, 3, 1, 0, 18, 2},
+    }};
 };

@@ -2,43 +2,23 @@
 
 #include <cstddef>
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 // Nine one-bit switches of the processor's utility part (a selector and eight flags).
-// It travels as one word of the utility image; its owner sets its modified bytes.
-class CMute : public wxObject {
+// Its image is one word of the utility image: bit k holds parameter k (0 the selector,
+// 1..8 the flags). Its owner sets its modified bytes.
+class CMute : public sonvia::TableBlock<CMute, 4> {
 public:
     static constexpr int kParams = 9;
 
     CMute() = default;
     CMute(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& muteSelect, const CBaseData& mute1,
           const CBaseData& mute2, const CBaseData& mute3, const CBaseData& mute4, const CBaseData& mute5,
-          const CBaseData& mute6, const CBaseData& mute7, const CBaseData& mute8);
-    CMute(const CMute& other) : wxObject() { Copy(other); }
-    CMute& operator=(const CMute& other)
+          const CBaseData& mute6, const CBaseData& mute7, const CBaseData& mute8)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&muteSelect, &mute1, &mute2, &mute3, &mute4, &mute5, &mute6, &mute7, &mute8});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& muteSelect,
-             const CBaseData& mute1, const CBaseData& mute2, const CBaseData& mute3, const CBaseData& mute4,
-             const CBaseData& mute5, const CBaseData& mute6, const CBaseData& mute7, const CBaseData& mute8);
-    void Copy(const CMute& other);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-
-    // The block's little-endian word of the utility image: bit k holds parameter k
-    // (0 the selector, 1..8 the flags); bits 9-31 keep what the buffer held.
-    void PackUtility(uint8_t* word) const;
-    void UnpackUtility(const uint8_t* word);
-
-    // Parameter k in member order; nullptr outside 0..8.
-    CBaseData* Param(int k);
-    const CBaseData* Param(int k) const;
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData MuteSelect;
     CBaseData Mute1;
     CBaseData Mute2;
@@ -52,8 +32,24 @@ public:
     static constexpr int kStreamSize = 458;
     // Where the utility image holds the first and the second mute block.
     static constexpr size_t kUtilityOffset[2] = {852, 856};
-    static constexpr size_t kUtilityBytes = 4;
+    static constexpr size_t kUtilityBytes = kImageBytes;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CMute);
+};
+
+// Member order; parameter k is bit k of the word and no message reaches it.
+template <>
+struct sonvia::BlockTable<CMute> {
+    static constexpr std::array<ParamField<CMute>, CMute::kParams> kFields{{
+        {&CMute::MuteSelect, -1, 1, 0, 0, 1},
+        {&CMute::Mute1, -1, 1, 0, 1, 1},
+        {&CMute::Mute2, -1, 1, 0, 2, 1},
+        {&CMute::Mute3, -1, 1, 0, 3, 1},
+        {&CMute::Mute4, -1, 1, 0, 4, 1},
+        {&CMute::Mute5, -1, 1, 0, 5, 1},
+        {&CMute::Mute6, -1, 1, 0, 6, 1},
+        {&CMute::Mute7, -1, 1, 0, 7, 1},
+        {&CMute::Mute8, -1, 1, 0, 8, 1},
+    }};
 };

@@ -1,45 +1,36 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 class wxTextOutputStream;
 
 // Power protection of a loudspeaker: four settings, each held twice (index 0 and 1).
-// Registers 0..7 of its page and the eight setup-image words follow the member order
-// ReductThresh[0], ReductThresh[1], Reduction[0], ... Byp[1]; the stream interleaves by index.
-class CPwrprotect : public wxObject {
+// Registers 0..7 of its page and the eight words of its image (full values) follow the
+// member order ReductThresh[0], ReductThresh[1], Reduction[0], ... Byp[1]; the stream
+// interleaves by index.
+class CPwrprotect : public sonvia::TableBlock<CPwrprotect, 32> {
 public:
     using Pair = CBaseData[2];
 
     CPwrprotect() = default;
     CPwrprotect(const CGlobalInfo& header, const CGraphInfo& display, const Pair& reductThresh,
-                const Pair& reduction, const Pair& maxCntr, const Pair& byp);
-    CPwrprotect(const CPwrprotect& other) : wxObject() { Copy(other); }
-    CPwrprotect& operator=(const CPwrprotect& other)
+                const Pair& reduction, const Pair& maxCntr, const Pair& byp)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display,
+               {&reductThresh[0], &reduction[0], &maxCntr[0], &byp[0], &reductThresh[1], &reduction[1], &maxCntr[1],
+                &byp[1]});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const Pair& reductThresh, const Pair& reduction,
-             const Pair& maxCntr, const Pair& byp);
-    void Copy(const CPwrprotect& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    bool ClampValues();
     void ExportSource(wxTextOutputStream& out) const;
 
-    // Member k in member order (k = register = setup-image word); nullptr outside 0..7.
+    // Member k in member order (k = register = image word); nullptr outside 0..7.
     CBaseData* Param(int k);
     const CBaseData* Param(int k) const;
 
-    // The eight setup-image words (32 bytes), full values in member order.
-    void PackWords(uint8_t* words) const;
-    void UnpackWords(const uint8_t* words);
+    // Older name of the image, kept while the setup image calls it.
+    void PackWords(uint8_t* words) const { PackImage(Image(words, kImageBytes)); }
+    void UnpackWords(const uint8_t* words) { UnpackImage(ConstImage(words, kImageBytes)); }
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData ReductThresh[2];
     CBaseData Reduction[2];
     CBaseData MaxCntr[2];
@@ -47,8 +38,23 @@ public:
 
     static constexpr int kParamCount = 8;
     static constexpr int kStreamSize = 411;
-    static constexpr int kPackedBytes = 32;
+    static constexpr int kPackedBytes = kImageBytes;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CPwrprotect);
+};
+
+// Stream order; the register and the image word are the member order.
+template <>
+struct sonvia::BlockTable<CPwrprotect> {
+    static constexpr std::array<ParamField<CPwrprotect>, CPwrprotect::kParamCount> kFields{{
+        {{&CPwrprotect::ReductThresh, 0}, 0, 4, 0, 0, 32},
+        {{&CPwrprotect::Reduction, 0}, 2, 4, 2, 0, 32},
+        {{&CPwrprotect::MaxCntr, 0}, 4, 4, 4, 0, 32},
+        {{&CPwrprotect::Byp, 0}, 6, 4, 6, 0, 32},
+        {{&CPwrprotect::ReductThresh, 1}, 1, 4, 1, 0, 32},
+        {{&CPwrprotect::Reduction, 1}, 3, 4, 3, 0, 32},
+        {{&CPwrprotect::MaxCntr, 1}, 5, 4, 5, 0, 32},
+        {{&CPwrprotect::Byp, 1}, 7, 4, 7, 0, 32},
+    }};
 };

@@ -1,40 +1,31 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 class wxTextOutputStream;
 
-// Routing switch of a channel: one routing code.
-class CRouting : public wxObject {
+// Routing switch of a channel: one routing code, one word of the channel records.
+class CRouting : public sonvia::TableBlock<CRouting, 4> {
 public:
     CRouting() = default;
-    CRouting(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& routing);
-    CRouting(const CRouting& other) : wxObject() { Copy(other); }
-    CRouting& operator=(const CRouting& other)
+    CRouting(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& routing)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&routing});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& routing);
-    void Copy(const CRouting& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
-    bool ClampValues();
     void ExportSource(wxTextOutputStream& out) const;
 
-    // Routing word of the channel records.
-    void PackWord(uint32_t& word) const;
-    void UnpackWord(uint32_t word);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData Routing;
 
     static constexpr int kStreamSize = 82;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CRouting);
+};
+
+template <>
+struct sonvia::BlockTable<CRouting> {
+    static constexpr std::array<ParamField<CRouting>, 1> kFields{{
+        {&CRouting::Routing, 0, 1, 0, 0, 3},
+    }};
 };

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
-// One band of the real-time analyser: its fixed position and its measured level code.
-class CRtaln : public wxObject {
+// One band of the real-time analyser: its fixed position and its measured level code;
+// one word of the analyser's region.
+class CRtaln : public sonvia::TableBlock<CRtaln, 4> {
 public:
     CRtaln() = default;
     CRtaln(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bandIndex,
-           const CBaseData& bandLevel);
-    CRtaln(const CRtaln& other) : wxObject() { Copy(other); }
-    CRtaln& operator=(const CRtaln& other)
+           const CBaseData& bandLevel)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&bandIndex, &bandLevel});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bandIndex,
-             const CBaseData& bandLevel);
-    void Copy(const CRtaln& other);
-    void Save(wxOutputStream& out) const;
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData BandIndex;
     CBaseData BandLevel;
 
@@ -29,4 +20,13 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CRtaln);
+};
+
+// No message reaches them.
+template <>
+struct sonvia::BlockTable<CRtaln> {
+    static constexpr std::array<ParamField<CRtaln>, 2> kFields{{
+        {&CRtaln::BandIndex, -1, 1, 0, 0, 5},
+        {&CRtaln::BandLevel, -1, 1, 0, 5, 5},
+    }};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include <wx/object.h>
 
@@ -17,11 +18,7 @@ public:
     void Save(wxOutputStream& out) const;
     void Load(wxInputStream& in);
 
-    bool operator==(const CVscpInfo& o) const
-    {
-        return page == o.page && reg == o.reg && size == o.size && reserved1 == o.reserved1 &&
-               reserved2 == o.reserved2 && reserved3 == o.reserved3;
-    }
+    bool operator==(const CVscpInfo& o) const;
 
     int32_t page = 0;
     int32_t reg = 0;
@@ -33,5 +30,14 @@ public:
     static constexpr int kStreamSize = 24;
 
 private:
+    // The fields in stream order.
+    auto Tie() { return std::tie(page, reg, size, reserved1, reserved2, reserved3); }
+    auto Tie() const { return std::tie(page, reg, size, reserved1, reserved2, reserved3); }
+
     wxDECLARE_DYNAMIC_CLASS(CVscpInfo);
 };
+
+inline bool CVscpInfo::operator==(const CVscpInfo& o) const
+{
+    return Tie() == o.Tie();
+}

@@ -1,42 +1,23 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 class wxTextOutputStream;
 
-// A meter: the reading that live data writes, and two meter settings.
-class CVum : public wxObject {
+// A meter: the reading that live data writes, and two meter settings. Registers 0 (the
+// reading), 1 and 2 are relative to the meter's first one; one word of the records.
+class CVum : public sonvia::TableBlock<CVum, 4> {
 public:
     CVum() = default;
     CVum(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& reading,
-         const CBaseData& vumParam1, const CBaseData& vumParam2);
-    CVum(const CVum& other) : wxObject() { Copy(other); }
-    CVum& operator=(const CVum& other)
+         const CBaseData& vumParam1, const CBaseData& vumParam2)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&reading, &vumParam1, &vumParam2});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& reading,
-             const CBaseData& vumParam1, const CBaseData& vumParam2);
-    void Copy(const CVum& other);
-    // Values only; for owners whose CopyValues takes their meter's values along.
-    void CopyValues(const CVum& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
-    // Register relative to the meter's first one: 0 reading, 1 and 2 the settings.
-    void ApplyRegister(int reg, const sonvia::RegisterMessage& msg);
     // The reading is always written as 0.
     void ExportSource(wxTextOutputStream& out) const;
 
-    // Meter word of the channel records (and word 2 of a compressor record).
-    void PackWord(uint32_t& word) const;
-    void UnpackWord(uint32_t word);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData Reading;
     CBaseData VumParam1;
     CBaseData VumParam2;
@@ -45,4 +26,13 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CVum);
+};
+
+template <>
+struct sonvia::BlockTable<CVum> {
+    static constexpr std::array<ParamField<CVum>, 3> kFields{{
+        {&CVum::Reading, 0, 1, 0, 0, 5},
+        {&CVum::VumParam1, 1, 1, 0, 5, 2},
+        {&CVum::VumParam2, 2, 1, 0, 7, 2},
+    }};
 };

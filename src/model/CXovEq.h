@@ -1,41 +1,25 @@
 #pragma once
 
-#include "model/BlockIo.h"
+#include "model/TableBlock.h"
 
 class wxTextOutputStream;
 
-// One crossover filter of an output channel: type, frequency, bypass.
-class CXovEq : public wxObject {
+// One crossover filter of an output channel: type, frequency, bypass; one word of the
+// output-channel records.
+class CXovEq : public sonvia::TableBlock<CXovEq, 4> {
 public:
     CXovEq() = default;
     CXovEq(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& type, const CBaseData& freq,
-           const CBaseData& byp);
-    CXovEq(const CXovEq& other) : wxObject() { Copy(other); }
-    CXovEq& operator=(const CXovEq& other)
+           const CBaseData& byp)
     {
-        Copy(other);
-        return *this;
+        Assign(header, display, {&type, &freq, &byp});
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& type, const CBaseData& freq,
-             const CBaseData& byp);
-    void Copy(const CXovEq& other);
-    void CopyValues(const CXovEq& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
     // Registers 0..5 of the crossover page, by register mod 3; the filter does not check
     // that the register is its own (the crossover routes by it).
     void ApplyMessage(const sonvia::RegisterMessage& msg);
-    bool ClampValues();
     void ExportSource(wxTextOutputStream& out) const;
 
-    // The filter's word of the output-channel records.
-    void PackWord(uint32_t& word) const;
-    void UnpackWord(uint32_t word);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseData Type;
     CBaseData Freq;
     CBaseData Byp;
@@ -45,4 +29,13 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CXovEq);
+};
+
+template <>
+struct sonvia::BlockTable<CXovEq> {
+    static constexpr std::array<ParamField<CXovEq>, 3> kFields{{
+        {&CXovEq::Type, 0, 1, 0, 0, 5},
+        {&CXovEq::Freq, 1, 1, 0, 5, 8},
+        {&CXovEq::Byp, 2, 1, 0, 13, 2},
+    }};
 };

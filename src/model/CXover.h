@@ -4,13 +4,14 @@
 #include <span>
 
 #include "model/CXovEq.h"
+#include "model/PresetBlock.h"
 
-class wxXmlDocument;
 
 // Crossover block of an output channel: a filter count, two parameters of its own that
 // no message reaches, and two filters. Both filters are always handled, whatever the
-// count says; the output channel packs the filter words.
-class CXover : public wxObject {
+// count says. Its image is the two filter words of the output-channel records; its
+// preset document is "xov".
+class CXover : public sonvia::TableBlock<CXover, 8>, public sonvia::PresetBlock<CXover> {
 public:
     static constexpr int kFilters = 2;
     static constexpr int kStreamSize = 485;
@@ -20,35 +21,10 @@ public:
     // Filters 1 and 2 come from the first two table entries; the count becomes 2.
     CXover(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bankParam1,
            const CBaseData& bankParam2, std::span<const CXovEq> filters);
-    CXover(const CXover& other) : wxObject() { Copy(other); }
-    CXover& operator=(const CXover& other)
-    {
-        Copy(other);
-        return *this;
-    }
-
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseData& bankParam1,
-             const CBaseData& bankParam2, std::span<const CXovEq> filters);
-    void Copy(const CXover& other);
-    // Values only; the count, headers and descriptors stay.
-    void CopyValues(const CXover& other);
-    void SetModified(uint8_t flag);
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
     // Registers 0..2 go to filter 1, 3..5 to filter 2; others ignored.
     void ApplyMessage(const sonvia::RegisterMessage& msg);
-    // The bank parameters, then both filters; the count is not clamped.
-    bool ClampValues();
 
-    // EQ preset document "xov": two cells with "type", "freq" and "bypass".
-    static bool ToXml(wxXmlDocument& doc, const CXover& block);
-    // Refused documents leave the target as it was.
-    static bool FromXml(const wxXmlDocument& doc, CXover& target);
-    static bool LoadXmlFile(const wxString& path, CXover& target);
-    bool SaveXmlFile(const wxString& path) const;
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     int32_t FilterCount = 0;
     CBaseData BankParam1;
     CBaseData BankParam2;
@@ -57,3 +33,17 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(CXover);
 };
+
+// The bank parameters: no message reaches them and the image has no place for them. The
+// bank parameters and both filters are clamped, the count is not.
+template <>
+struct sonvia::BlockTable<CXover> {
+    static constexpr std::array<ParamField<CXover>, 2> kFields{{
+        {&CXover::BankParam1, -1, 1, -1, 0, 0},
+        {&CXover::BankParam2, -1, 1, -1, 0, 0},
+    }};
+    static constexpr auto kCount = &CXover::FilterCount;
+    static constexpr std::tuple kParts{Bands<CXover, CXovEq, CXover::kFilters>{&CXover::Filters, 0}};
+};
+
+extern template class sonvia::PresetBlock<CXover>;

@@ -9,6 +9,7 @@
 #include <wx/xml/xml.h>
 
 #include "model/CBaseData.h"
+#include "model/PresetBlock.h"
 
 // The frame shared by every block preset document: the files "*.peq", "*.xov", "*.deq",
 // "*.geq", "*.spm" and the same text on the clipboard.
@@ -23,30 +24,15 @@
 //     </cell>
 //   </processor>
 //
-// A block builds its four preset operations on it like this:
+// A block gets its four preset operations from PresetBlock and a PresetTable such as
 //
-//   static bool ToXml(wxXmlDocument& doc, const CBlock& block)
-//   {
-//       wxXmlNode* root = PresetXml::NewDocument(doc, "xyz");
-//       PresetXml::AddCells(root, block.Bands, kXmlMembers);
-//       return true;
-//   }
-//   static bool FromXml(const wxXmlDocument& doc, CBlock& target)
-//   {
-//       return PresetXml::ReadBlock(doc, "xyz", target, [](const wxXmlNode& e, CBlock& b) {
-//           if (e.GetName() == "cell")
-//               return PresetXml::ReadCell(e, b.Bands, kXmlMembers);
-//           return true;                                   // other elements are skipped
-//       });
-//   }
-//   static bool LoadXmlFile(const wxString& path, CBlock& target)
-//   {
-//       return PresetXml::LoadBlockFile(path, target);
-//   }
-//   bool SaveXmlFile(const wxString& path) const { return PresetXml::SaveBlockFile(path, *this); }
-//
-// with a member table such as
-//   static constexpr PresetXml::Member<CBand> kXmlMembers[] = {{"type", &CBand::Type}, ...};
+//   template <>
+//   struct sonvia::PresetTable<CBlock> {
+//       static constexpr const char* kProcType = "xyz";
+//       static constexpr auto kCells = &CBlock::Bands;
+//       static constexpr PresetXml::Member<CBand> kCellMembers[] = {{"type", &CBand::Type}, ...};
+//   };
+//   template class sonvia::PresetBlock<CBlock>;
 //
 // Reading rules (ReadDocument):
 // - the root element must be named "processor", else false;
@@ -267,3 +253,48 @@ bool BlockFromText(const wxString& text, Block& target)
 }
 
 } // namespace sonvia::PresetXml
+
+namespace sonvia {
+
+template <typename B>
+bool PresetBlock<B>::ToXml(wxXmlDocument& doc, const B& block)
+{
+    using T = PresetTable<B>;
+    wxXmlNode* root = PresetXml::NewDocument(doc, T::kProcType);
+    if constexpr (requires { T::kValues; })
+        PresetXml::AddMembers<B>(root, block, T::kValues);
+    PresetXml::AddCells(root, block.*T::kCells, T::kCellMembers);
+    return true;
+}
+
+// "cell" elements go to the bands, the block's own values by name; others are skipped.
+template <typename B>
+bool PresetBlock<B>::FromXml(const wxXmlDocument& doc, B& target)
+{
+    using T = PresetTable<B>;
+    return PresetXml::ReadBlock(doc, T::kProcType, target, [](const wxXmlNode& element, B& block) {
+        if (element.GetName() == "cell")
+            return PresetXml::ReadCell(element, block.*T::kCells, T::kCellMembers);
+        if constexpr (requires { T::kValues; }) {
+            for (const auto& m : T::kValues) {
+                if (element.GetName() == m.name)
+                    return PresetXml::ReadValue(element, block.*m.param);
+            }
+        }
+        return true;
+    });
+}
+
+template <typename B>
+bool PresetBlock<B>::LoadXmlFile(const wxString& path, B& target)
+{
+    return PresetXml::LoadBlockFile(path, target);
+}
+
+template <typename B>
+bool PresetBlock<B>::SaveXmlFile(const wxString& path) const
+{
+    return PresetXml::SaveBlockFile(path, static_cast<const B&>(*this));
+}
+
+} // namespace sonvia

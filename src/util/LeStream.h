@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <tuple>
 
 class wxInputStream;
 class wxOutputStream;
@@ -17,12 +19,24 @@ public:
     void U16(uint16_t v);
     void U32(uint32_t v);
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-    void Bytes(const void* data, size_t size);
+    void Bytes(std::span<const uint8_t> data);
+
+    // Each field in turn, by its type's width.
+    template <typename... T>
+    void Fields(const std::tuple<T&...>& fields)
+    {
+        std::apply([this](const auto&... f) { (Put(f), ...); }, fields);
+    }
 
     // False once any write came up short.
     bool Ok() const { return m_ok; }
 
 private:
+    void Put(uint8_t v) { U8(v); }
+    void Put(uint16_t v) { U16(v); }
+    void Put(uint32_t v) { U32(v); }
+    void Put(int32_t v) { I32(v); }
+
     wxOutputStream& m_out;
     bool m_ok = true;
 };
@@ -37,12 +51,24 @@ public:
     uint16_t U16();
     uint32_t U32();
     int32_t I32() { return static_cast<int32_t>(U32()); }
-    void Bytes(void* data, size_t size);
+    void Bytes(std::span<uint8_t> data);
+
+    // Each field in turn, by its type's width.
+    template <typename... T>
+    void Fields(const std::tuple<T&...>& fields)
+    {
+        std::apply([this](auto&... f) { (Get(f), ...); }, fields);
+    }
 
     bool Ok() const { return m_ok; }
 
 private:
-    bool Read(void* data, size_t size);
+    void Get(uint8_t& v) { v = U8(); }
+    void Get(uint16_t& v) { v = U16(); }
+    void Get(uint32_t& v) { v = U32(); }
+    void Get(int32_t& v) { v = I32(); }
+
+    bool Read(std::span<uint8_t> data);
 
     wxInputStream& m_in;
     bool m_ok = true;

@@ -15,7 +15,7 @@ namespace {
 sonvia::RegisterMessage ChMsg(uint8_t channel, uint8_t block, uint8_t reg, std::array<uint8_t, 4> v)
 {
     const uint8_t d[8] = {3, channel, block, reg, v[0], v[1], v[2], v[3]};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 CCoreinputch DistinctInput()

@@ -101,7 +101,7 @@ inline CDynamicEq SampleDynamicEq(int ch)
                            P(pg, r + 7, 1), P(pg, r + 8, 1), P(pg, r + 9, 1), SampleVum(pg, r + 10),
                            SampleVum(pg, r + 13));
     }
-    return CDynamicEq(CGlobalInfo(), Display(ch, 5), 3, P(pg, 48, 15), P(pg, 49, 3), bands.data());
+    return CDynamicEq(CGlobalInfo(), Display(ch, 5), 3, P(pg, 48, 15), P(pg, 49, 3), bands);
 }
 inline CDelay SampleDelay(int ch)
 {

@@ -22,7 +22,7 @@ RegisterMessage Msg(int channel, int block, int reg, uint8_t b4, uint8_t b5 = 0,
 {
     const uint8_t bytes[8] = {kNick, static_cast<uint8_t>(channel), static_cast<uint8_t>(block),
                               static_cast<uint8_t>(reg), b4, b5, b6, b7};
-    return RegisterMessage::From(bytes, sizeof bytes);
+    return RegisterMessage::From(bytes);
 }
 
 // A device of the given type fresh from its factory set.

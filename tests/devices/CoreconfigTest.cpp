@@ -16,7 +16,7 @@ namespace {
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t b4, uint8_t b5 = 0, uint8_t b6 = 0, uint8_t b7 = 0)
 {
     const uint8_t d[8] = {7, 0, 1, reg, b4, b5, b6, b7};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 // Every field at a distinctive value; the record below is written out from the layout.

@@ -11,6 +11,8 @@
 using sonvia::test::Golden;
 using sonvia::test::Written;
 
+using sonvia::test::ImageAt;
+
 namespace {
 CBaseData P(int page, int reg, int max, int min, int value)
 {
@@ -125,7 +127,7 @@ TEST(Analyser, UtilityRegionsKeepUnownedBits)
     rta.RtaParam3.value = 1;
     rta.Band[0].BandLevel.value = 33;  // 5 bits: 1
     rta.Band[30].BandLevel.value = 31;
-    rta.PackUtility(image.data() + CRta::kUtilityOffset);
+    rta.PackImage(ImageAt<CRta>(std::span(image), CRta::kUtilityOffset));
     // word 0: bits 0-6 = 2, 7-9 = 5, 10-11 = 1, 12-31 kept
     EXPECT_EQ(WordAt(&image[0]), 0xFFFFF000u | (1u << 10) | (5u << 7) | 2u);
     EXPECT_EQ(WordAt(&image[4]), 0xFFFFFC00u | (1u << 5) | 0u);
@@ -137,15 +139,15 @@ TEST(Analyser, UtilityRegionsKeepUnownedBits)
     first.Mute1.value = 1;
     first.Mute3.value = 2;  // bit 0 only: 0
     first.Mute8.value = 1;
-    first.PackUtility(image.data() + CMute::kUtilityOffset[0]);
-    second.PackUtility(image.data() + CMute::kUtilityOffset[1]);
+    first.PackImage(ImageAt<CMute>(std::span(image), CMute::kUtilityOffset[0]));
+    second.PackImage(ImageAt<CMute>(std::span(image), CMute::kUtilityOffset[1]));
     EXPECT_EQ(WordAt(&image[852]), 0xFFFFFE00u | (1u << 8) | (1u << 1));
     EXPECT_EQ(WordAt(&image[856]), 0xFFFFFE00u | 1u);
     for (size_t i = 128; i < 852; ++i)
         ASSERT_EQ(image[i], 0xFF) << i;
 
     CRta back = Analyser();
-    back.UnpackUtility(image.data());
+    back.UnpackImage(ImageAt<CRta>(std::span<const uint8_t>(image), 0));
     EXPECT_EQ(back.MicGain.value, 2);
     EXPECT_EQ(back.RtaParam1.value, 5);
     EXPECT_EQ(back.RtaParam3.value, 1);
@@ -156,7 +158,7 @@ TEST(Analyser, UtilityRegionsKeepUnownedBits)
     EXPECT_EQ(back.BandCount, 31);
 
     CMute mutes = Mutes(0xFA10, 1);
-    mutes.UnpackUtility(image.data() + 852);
+    mutes.UnpackImage(ImageAt<CMute>(std::span<const uint8_t>(image), 852));
     const int expected[9] = {0, 1, 0, 0, 0, 0, 0, 0, 1};
     for (int k = 0; k < CMute::kParams; ++k)
         EXPECT_EQ(mutes.Param(k)->value, expected[k]) << k;
@@ -168,7 +170,7 @@ TEST(Analyser, UnpackReadsOnlyTheFieldBits)
     std::array<uint8_t, 128> region;
     region.fill(0xFF);
     CRta rta = Analyser();
-    rta.UnpackUtility(region.data());
+    rta.UnpackImage(region);
     EXPECT_EQ(rta.MicGain.value, 127);
     EXPECT_EQ(rta.RtaParam1.value, 7);
     EXPECT_EQ(rta.RtaParam3.value, 3);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <wx/txtstrm.h>
 
 #include "model/BlockIo.h"
+#include "util/LeStream.h"
 
 // Helpers for the block tests. Expected stream bytes spelled out field by field from the documented record layouts.
 namespace sonvia::test {
@@ -82,6 +84,37 @@ wxString ExportText(F&& write)
     return s.GetString();
 }
 
+// A block's image over the given little-endian words, and back: packing keeps what the
+// block does not own.
+template <typename B, typename... W>
+void PackOver(const B& block, W&... words)
+{
+    static_assert(4 * sizeof...(W) == B::kImageBytes);
+    std::array<uint8_t, B::kImageBytes> image;
+    size_t i = 0;
+    ((PutLe32(image.data() + 4 * i++, words)), ...);
+    block.PackImage(image);
+    i = 0;
+    ((words = GetLe32(image.data() + 4 * i++)), ...);
+}
+
+template <typename B, typename... W>
+void UnpackFrom(B& block, W... words)
+{
+    static_assert(4 * sizeof...(W) == B::kImageBytes);
+    std::array<uint8_t, B::kImageBytes> image;
+    size_t i = 0;
+    ((PutLe32(image.data() + 4 * i++, static_cast<uint32_t>(words))), ...);
+    block.UnpackImage(image);
+}
+
+// The block's image at `offset` of a larger buffer.
+template <typename B, typename T, size_t E>
+auto ImageAt(std::span<T, E> buffer, size_t offset)
+{
+    return std::span<T, B::kImageBytes>(buffer.subspan(offset, B::kImageBytes));
+}
+
 inline CBaseData Param(int page, int reg, int size, int kind, int max, int min, int value)
 {
     return CBaseData(CVscpInfo(page, reg, size), CGlobalInfo(1, 1, 1, kind, max, min), value);
@@ -90,7 +123,7 @@ inline CBaseData Param(int page, int reg, int size, int kind, int max, int min, 
 inline RegisterMessage Msg(uint8_t reg, std::array<uint8_t, 4> value)
 {
     const uint8_t d[8] = {9, 0x11, 6, reg, value[0], value[1], value[2], value[3]};
-    return RegisterMessage::From(d, 8);
+    return RegisterMessage::From(d);
 }
 
 // A parameter of a block, nested ones included, reached by name.

@@ -17,6 +17,9 @@ using sonvia::test::LoadFrom;
 using sonvia::test::MsgCase;
 using sonvia::test::Written;
 
+using sonvia::test::PackOver;
+using sonvia::test::UnpackFrom;
+
 namespace {
 
 constexpr auto& P = sonvia::test::Param;
@@ -158,13 +161,13 @@ TEST(ChannelBlocks, DelayWordsKeepUnownedBitsAndMaskToWidth)
     d.Hum.value = 64;    // six bits: 0
     d.MaxDly.value = 96000;
     uint32_t w0 = 0, w1 = 0xFFFFFFFFu, w2 = 0x12345678u;
-    d.PackWords(w0, w1, w2);
+    PackOver(d, w0, w1, w2);
     EXPECT_EQ(w0, 0xFFFFFFFBu);
     EXPECT_EQ(w1, 0xFFF80000u | (300u << 3) | 5u);
     EXPECT_EQ(w2, 96000u);
 
     CDelay back;
-    back.UnpackWords(w0, w1, w2);
+    UnpackFrom(back, w0, w1, w2);
     EXPECT_EQ(back.Dly.value, -5);
     EXPECT_EQ(back.DUnit.value, 5);
     EXPECT_EQ(back.Temp.value, 300);
@@ -175,7 +178,7 @@ TEST(ChannelBlocks, DelayWordsKeepUnownedBitsAndMaskToWidth)
     d.TUnit.value = 1;
     d.Hum.value = 63;
     w1 = 0;
-    d.PackWords(w0, w1, w2);
+    PackOver(d, w0, w1, w2);
     EXPECT_EQ(w1, (63u << 13) | (1u << 12) | (300u << 3) | 5u);
 }
 
@@ -185,13 +188,13 @@ TEST(ChannelBlocks, MeterAndRoutingWordsKeepUnownedBits)
     v.VumParam1.value = 1;
     v.VumParam2.value = 3;
     uint32_t word = 0xFFFFFFFFu;
-    v.PackWord(word);
+    PackOver(v, word);
     EXPECT_EQ(word, 0xFFFFFE00u | (3u << 7) | (1u << 5) | 17u);
     v.Reading.value = 40;  // five bits: 8
-    v.PackWord(word);
+    PackOver(v, word);
     EXPECT_EQ(word & 0x1Fu, 8u);
     CVum back;
-    back.UnpackWord(word);
+    UnpackFrom(back, word);
     EXPECT_EQ(back.Reading.value, 8);
     EXPECT_EQ(back.VumParam1.value, 1);
     EXPECT_EQ(back.VumParam2.value, 3);
@@ -199,10 +202,10 @@ TEST(ChannelBlocks, MeterAndRoutingWordsKeepUnownedBits)
     CRouting r = SampleRouting();
     r.Routing.value = 9;  // three bits: 1
     uint32_t rw = 0xABCDEF06u;
-    r.PackWord(rw);
+    PackOver(r, rw);
     EXPECT_EQ(rw, 0xABCDEF01u);
     CRouting rb;
-    rb.UnpackWord(0xFFFFFFFDu);
+    UnpackFrom(rb, 0xFFFFFFFDu);
     EXPECT_EQ(rb.Routing.value, 5);
 }
 

@@ -188,12 +188,12 @@ TEST(Compressor, RecordMasksToWidthAndKeepsUnownedBits)
     c.Vum.VumParam1.value = 1;
     uint8_t rec[12];
     std::fill(std::begin(rec), std::end(rec), 0xFF);
-    c.PackSetup(rec);
+    c.PackImage(rec);
     EXPECT_EQ(std::vector<uint8_t>(rec, rec + 12),
               (std::vector<uint8_t>{0xC8, 0xC2, 0xE2, 0xFE, 0x2D, 0xFB, 0xFF, 0xFF, 0x31, 0xFE, 0xFF, 0xFF}));
 
     CComp back;
-    back.UnpackSetup(rec);
+    back.UnpackImage(rec);
     const std::vector<int32_t> values = {back.Atk.value,        back.Rel.value,         back.Ratio.value,
                                          back.MaxThresh.value,  back.Thresh.value,      back.Limiter.value,
                                          back.ThreshUnit.value, back.Vum.Reading.value, back.Vum.VumParam1.value,
@@ -207,12 +207,12 @@ TEST(Compressor, ExtendedRecordLayout)
     c.Rel.value = 99;
     c.Knee.value = 2;
     uint8_t rec[12] = {0, 0, 0, 0, 0x00, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80};
-    c.PackSetup(rec);
+    c.PackImage(rec);
     EXPECT_EQ(std::vector<uint8_t>(rec, rec + 12),
               (std::vector<uint8_t>{0x87, 0x71, 0x27, 0xDC, 0x9E, 0xFF, 0xFF, 0xFF, 0x20, 0, 0, 0x80}));
 
     CCompbig back;
-    back.UnpackSetup(rec);
+    back.UnpackImage(rec);
     EXPECT_EQ(back.Atk.value, 7);
     EXPECT_EQ(back.Rel.value, 99);
     EXPECT_EQ(back.Limiter.value, 1);

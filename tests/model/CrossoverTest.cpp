@@ -19,6 +19,9 @@ using sonvia::test::Golden;
 using sonvia::test::LoadFrom;
 using sonvia::test::Written;
 
+using sonvia::test::PackOver;
+using sonvia::test::UnpackFrom;
+
 namespace {
 
 constexpr auto& P = sonvia::test::Param;
@@ -168,14 +171,14 @@ TEST(Crossover, FilterWordMasksToWidthAndKeepsUpperBits)
 {
     CXovEq f = Filter(0, 40, 220, 3);  // Type 40 -> 8 in five bits; Byp 3 fits two bits
     uint32_t word = 0xFFFFFFFFu;
-    f.PackWord(word);
+    PackOver(f, word);
     EXPECT_EQ(word, 0xFFFF8000u | (3u << 13) | (220u << 5) | 8u);
     word = 0xABCD0000u;
-    f.PackWord(word);
+    PackOver(f, word);
     EXPECT_EQ(word, 0xABCD0000u | 0x6000u | 0x1B80u | 8u);
 
     CXovEq back;
-    back.UnpackWord(0xFFFFFFFFu);
+    UnpackFrom(back, 0xFFFFFFFFu);
     EXPECT_EQ(back.Type.value, 31);
     EXPECT_EQ(back.Freq.value, 255);
     EXPECT_EQ(back.Byp.value, 3);

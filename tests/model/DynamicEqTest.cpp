@@ -96,7 +96,7 @@ std::vector<uint8_t> Bytes(const T& block)
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
 {
     const uint8_t d[8] = {7, 1, 9, reg, value, 0x11, 0x22, 0x33};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 // Every value of the bank, parameters and meters, in a fixed order.
@@ -326,7 +326,7 @@ TEST(DynamicEq, BandRecordMasksValuesAndKeepsUnownedBits)
     band.GainVum.VumParam2.value = 2;
 
     std::vector<uint8_t> record(16, 0xFF);
-    band.PackSetup(record.data());
+    band.PackImage(CDynEq::Image(record));
     const std::vector<uint8_t> expected = {
         0x3C, 0x4C, 0x93, 0xFE,  // Freq, Gain, Band 19 | Type 2 << 6 over bits 16-24; 25-31 kept
         0x73, 0x02, 0x4A, 0xF5,  // Thr, Atk 2, Rel 20 over bits 15-21, Inv, Side, Byp; 28-31 kept
@@ -336,7 +336,7 @@ TEST(DynamicEq, BandRecordMasksValuesAndKeepsUnownedBits)
     EXPECT_EQ(record, expected);
 
     CDynEq back;
-    back.UnpackSetup(record.data());
+    back.UnpackImage(CDynEq::ConstImage(record));
     EXPECT_EQ(back.Atk.value, 2);
     EXPECT_EQ(back.Type.value, 2);
     EXPECT_EQ(back.Band.value, 19);
@@ -353,7 +353,7 @@ TEST(DynamicEq, BankRegionIsTheWordThenThreeBandRecords)
     eq.BankParam2.value = 6;     // 2 bits: 2
     std::vector<uint8_t> region(CDynamicEq::kRegionSize, 0xFF);
     ASSERT_EQ(region.size(), 52u);
-    eq.PackRegion(region.data());
+    eq.PackImage(CDynamicEq::Image(region));
     EXPECT_EQ(region[0], 0xEF);  // 15 | 2 << 4, bits 6-7 kept
     EXPECT_EQ(region[1], 0xFF);
     for (int b = 0; b < 3; ++b) {
@@ -363,7 +363,7 @@ TEST(DynamicEq, BankRegionIsTheWordThenThreeBandRecords)
 
     CDynamicEq back = Factory();
     region[4 + 32] = 33;
-    back.UnpackRegion(region.data());
+    back.UnpackImage(CDynamicEq::ConstImage(region));
     EXPECT_EQ(back.BankParam1.value, 15);
     EXPECT_EQ(back.BankParam2.value, 2);
     EXPECT_EQ(back.Bands[2].Freq.value, 33);

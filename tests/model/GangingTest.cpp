@@ -14,6 +14,8 @@
 using sonvia::test::Golden;
 using sonvia::test::Written;
 
+using sonvia::test::ImageAt;
+
 namespace {
 CBaseData P(int reg, int max, int value)
 {
@@ -136,12 +138,12 @@ TEST(Ganging, SetupRecordIsSixteenBytes)
     g.GangSide.value = 1;
     uint8_t record[CGanging::kRecordBytes + 2];
     std::fill(std::begin(record), std::end(record), 0xAA);
-    g.PackRecord(record);
+    g.PackImage(ImageAt<CGanging>(std::span(record), 0));
     const uint8_t expected[18] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 2, 4, 255, 0, 0, 0, 0, 0xAA, 0xAA};
     EXPECT_TRUE(std::equal(std::begin(record), std::end(record), std::begin(expected)));
 
     const uint8_t input[16] = {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255};
-    g.UnpackRecord(input);
+    g.UnpackImage(input);
     EXPECT_EQ(g.GangSide.value, 0);
     EXPECT_EQ(g.GangActive.value, 0);
     EXPECT_EQ(Masks(g, 8), std::vector<int>(8, 255));

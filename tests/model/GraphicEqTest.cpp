@@ -40,7 +40,7 @@ CGeq28 Factory()
     for (int i = 0; i < CGeq28::kBands; ++i)
         bands.push_back(FactoryBand(i));
     return CGeq28(CGlobalInfo(1, 1, 1, 2, 0, 0), CGraphInfo(0, 0, 7, 0), 99, P(0, 2, 0, 0), P(1, 1, 0, 1),
-                  P(2, 1, 0, 0), bands.data());
+                  P(2, 1, 0, 0), bands);
 }
 
 void GoldenBand(Golden& g, int i, int gain)
@@ -55,7 +55,7 @@ void GoldenBand(Golden& g, int i, int gain)
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
 {
     const uint8_t d[8] = {7, 1, 10, reg, value, 0xAA, 0xBB, 0xCC};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 template <typename T>
@@ -236,7 +236,7 @@ TEST(GraphicEq, SetupImageKeepsUnownedBitsAndMasksValues)
     geq.Bands[27].Active.value = 6;  // 2 bits: 2
 
     std::vector<uint8_t> region(CGeq28::kSetupSize, 0xFF);
-    geq.PackSetup(region.data());
+    geq.PackImage(CGeq28::Image(region));
 
     std::vector<uint8_t> expected(CGeq28::kSetupSize, 0xFF);
     // word 0: bits 0-2 type 1, bits 3-4 bypass 1, rest kept
@@ -255,7 +255,7 @@ TEST(GraphicEq, SetupImageKeepsUnownedBitsAndMasksValues)
 
     CGeq28 back = Factory();
     back.Flat.value = 76;
-    back.UnpackSetup(region.data());
+    back.UnpackImage(CGeq28::ConstImage(region));
     EXPECT_EQ(back.Flat.value, 0);
     EXPECT_EQ(back.Type.value, 1);
     EXPECT_EQ(back.Bypass.value, 1);

@@ -8,6 +8,9 @@
 #include "model/CLevel.h"
 #include "support/StreamBytes.h"
 
+using sonvia::test::PackOver;
+using sonvia::test::UnpackFrom;
+
 namespace {
 CBaseData P(int reg, int max, int min, int value)
 {
@@ -21,7 +24,7 @@ CLevel Sample()
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t b4, uint8_t b5 = 0, uint8_t b6 = 0, uint8_t b7 = 0)
 {
     const uint8_t d[8] = {5, 1, 0, reg, b4, b5, b6, b7};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 wxString Export(const CLevel& l, int mode)
 {
@@ -80,10 +83,10 @@ TEST(Level, PackedWordKeepsUpperBits)
     l.Mute.value = 4;
     l.Pol.value = 1;
     uint32_t word = 0xFFF00000u;
-    l.PackWord(word);
+    PackOver(l, word);
     EXPECT_EQ(word, 0xFFF00000u | (1u << 18) | (150u << 8) | 150u);
     CLevel back;
-    back.UnpackWord(word);
+    UnpackFrom(back, word);
     EXPECT_EQ(back.Mute.value, 0);
     EXPECT_EQ(back.Pol.value, 1);
     EXPECT_EQ(back.Level.value, 150);

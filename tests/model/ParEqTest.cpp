@@ -50,7 +50,7 @@ CStaticEq FactoryBank()
 sonvia::RegisterMessage Msg(uint8_t reg, uint8_t value)
 {
     const uint8_t d[8] = {7, 0x01, 0x08, reg, value, 0xAA, 0xBB, 0xCC};
-    return sonvia::RegisterMessage::From(d, 8);
+    return sonvia::RegisterMessage::From(d);
 }
 
 // The 44 values of a bank in a fixed order, to see which one a change touched.
@@ -193,7 +193,7 @@ TEST(ParEq, BandTakesRegisterModSixAndNothingAbove29)
     EXPECT_EQ(band.Gain.GlobalInfo.modified, 0);
 }
 
-TEST(ParEq, PackSetupWritesOnlyItsFieldsMasked)
+TEST(ParEq, PackImageWritesOnlyItsFieldsMasked)
 {
     CParEq band = FactoryBand(0);
     band.Type.value = 33;  // 5 bits: 1
@@ -201,14 +201,14 @@ TEST(ParEq, PackSetupWritesOnlyItsFieldsMasked)
     band.Slope.value = 13;
     std::array<uint8_t, 8> words;
     words.fill(0xFF);
-    band.PackSetup(words.data());
+    band.PackImage(words);
     // Word A: Type 1 | Freq 120 << 5 | Band 19 << 13 | Gain 76 << 21 | Flat 2 << 29, bit 31 kept
     //       = 0x00000001 | 0x00000F00 | 0x00026000 | 0x09800000 | 0x40000000 | 0x80000000
     // Word B: Slope 13 in bits 0-5, bits 6-31 kept.
     EXPECT_EQ(words, (std::array<uint8_t, 8>{0x01, 0x6F, 0x82, 0xC9, 0xCD, 0xFF, 0xFF, 0xFF}));
 
     words.fill(0x00);
-    band.PackSetup(words.data());
+    band.PackImage(words);
     EXPECT_EQ(words, (std::array<uint8_t, 8>{0x01, 0x6F, 0x82, 0x49, 0x0D, 0x00, 0x00, 0x00}));
 }
 
@@ -220,7 +220,7 @@ TEST(ParEq, BankRegionPacksAndUnpacks)
     eq.Bands[6].Gain.value = 0x1FF;  // 8 bits: 255
     std::array<uint8_t, 60> region;
     region.fill(0xFF);
-    eq.PackSetup(region.data());
+    eq.PackImage(region);
 
     std::array<uint8_t, 60> expected;
     expected.fill(0xFF);
@@ -237,7 +237,7 @@ TEST(ParEq, BankRegionPacksAndUnpacks)
     EXPECT_EQ(region, expected);
 
     CStaticEq back;
-    back.UnpackSetup(region.data());
+    back.UnpackImage(region);
     EXPECT_EQ(back.BankParam1.value, 15);
     EXPECT_EQ(back.BankParam2.value, 1);
     EXPECT_EQ(back.Bands[4].Freq.value, 120);
@@ -249,7 +249,7 @@ TEST(ParEq, BankRegionPacksAndUnpacks)
     CStaticEq zeroed = FactoryBank();
     zeroed.BankParam1.value = 3;
     region.fill(0);
-    zeroed.UnpackSetup(region.data());
+    zeroed.UnpackImage(region);
     for (int32_t v : AllValues(zeroed))
         EXPECT_EQ(v, 0);
     EXPECT_EQ(zeroed.Bands[0].Freq.VscpInfo.reg, 3);
@@ -260,7 +260,7 @@ TEST(ParEq, UnpackReadsExactlyTheFieldWidths)
     std::array<uint8_t, 60> region;
     region.fill(0xFF);
     CStaticEq eq;
-    eq.UnpackSetup(region.data());
+    eq.UnpackImage(region);
     EXPECT_EQ(eq.BankParam1.value, 15);
     EXPECT_EQ(eq.BankParam2.value, 3);
     for (const CParEq& b : eq.Bands) {

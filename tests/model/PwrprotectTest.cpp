@@ -11,6 +11,8 @@
 using sonvia::test::Golden;
 using sonvia::test::Written;
 
+using sonvia::test::ImageAt;
+
 namespace {
 CBaseData P(int reg, int max, int min, int value)
 {
@@ -75,14 +77,14 @@ TEST(Pwrprotect, MemberOrderServesRegistersAndSetupWords)
 
     uint8_t words[CPwrprotect::kPackedBytes + 4];
     std::fill(std::begin(words), std::end(words), 0xEE);
-    p.PackWords(words);
+    p.PackImage(ImageAt<CPwrprotect>(std::span(words), 0));
     const uint8_t expected[36] = {141, 0, 0, 0, 142, 0, 0, 0, 143, 0,    0,    0,    144,  0, 0, 0, 45, 0,
                                   0,   0, 46, 0, 0, 0, 1,   0, 0, 0, 0, 0, 0, 0, 0xEE, 0xEE, 0xEE, 0xEE};
     EXPECT_TRUE(std::equal(std::begin(words), std::end(words), std::begin(expected)));
 
     const uint8_t image[32] = {0x2C, 0x01, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0,
                                5,    0,    0, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-    p.UnpackWords(image);
+    p.UnpackImage(image);
     EXPECT_EQ(p.ReductThresh[0].value, 300);
     EXPECT_EQ(p.ReductThresh[1].value, 2);
     EXPECT_EQ(p.Reduction[0].value, 3);

@@ -79,7 +79,7 @@ private:
                                band.Data("Inv"), band.Data("Side"), band.Data("Byp"), Meter(band.Block("inmeter")),
                                Meter(band.Block("gainmeter")));
         return CDynamicEq(b.head, b.graph, static_cast<int>(bands.size()), b.Data("BlockParam1"),
-                          b.Data("BlockParam2"), bands.data());
+                          b.Data("BlockParam2"), bands);
     }
 
     static CXover Xover(const BlockNode& b)
