@@ -12,7 +12,7 @@ using sonvia::test::AmpFactoryConfig;
 using sonvia::test::AmpMsg;
 using sonvia::test::Le32At;
 using sonvia::test::Written;
-using Record = std::array<uint8_t, ConfigRecord::kSize>;
+using Record = std::array<uint8_t, sonvia::ConfigRecord::kSize>;
 
 namespace {
 
@@ -198,7 +198,7 @@ TEST(AmpConfig, NameAndPasswordAreBuiltOnTheThirdWord)
     // A copy leaves the words of the target.
     CRuvoconfig other = AmpFactoryConfig();
     other.Copy(c);
-    EXPECT_EQ(other.MsgWords[0], 0u);
+    EXPECT_EQ(other.NameMsgWords[0], 0u);
     other.ApplyMessage(CfgMsg(8, 0x49, 0x4A, 0x4B, 0x4C));
     EXPECT_EQ(other.Name.text[0], 0);
     EXPECT_EQ(other.Name.text[8], 0x4C);

@@ -9,7 +9,7 @@
 #include "AmpFixtures.h"
 
 using sonvia::test::AmpFactory;
-using Record = std::array<uint8_t, ConfigRecord::kSize>;
+using Record = std::array<uint8_t, sonvia::ConfigRecord::kSize>;
 
 namespace {
 
@@ -233,7 +233,8 @@ TEST(AmpDeviceData, PresetNameCharsDefaultToTwelve)
     CRuvoDeviceData d = AmpFactory(70);
     d.PresetName.length = 0;
     const uint8_t chars[12] = {'L', 'I', 'V', 'E', ' ', 'S', 'H', 'O', 'W', ' ', ' ', ' '};
-    EXPECT_EQ(d.SetNameChars(chars), 12);
+    d.SetNameChars(chars);
+    EXPECT_EQ(d.PresetName.length, 12);
     EXPECT_EQ(d.GetName(), "LIVE SHOW   ");
     d.SetName("AB");
     EXPECT_EQ(d.GetName(), "AB          ");

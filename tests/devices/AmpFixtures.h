@@ -30,7 +30,7 @@ inline RegisterMessage AmpMsg(uint8_t channel, uint8_t block, uint8_t reg, uint8
                               uint8_t b6 = 0, uint8_t b7 = 0)
 {
     const uint8_t d[8] = {9, channel, block, reg, b4, b5, b6, b7};
-    return RegisterMessage::From(d, 8);
+    return RegisterMessage::From(d);
 }
 
 // The factory set of a type at an access level, as a device node would load it.

@@ -124,10 +124,25 @@ TEST(AmpLiveWords, StatusWordSetsSupplyTemperatureAndOverloads)
     EXPECT_EQ(d.Config.CfgTemp.value, 15);
     EXPECT_EQ(d.Config.CfgOverloadA.value, 0);
     EXPECT_EQ(d.Config.CfgOverloadB.value, 1);
+    d.Config.CfgAirTempUnit.value = 0;
+    EXPECT_EQ(d.GetStatusText(71), wxString::FromUTF8(">120\xC2\xB0""C"));
+    d.Config.CfgAirTempUnit.value = 1;
+    EXPECT_EQ(d.GetStatusText(71), wxString::FromUTF8("248\xC2\xB0""F"));
+    EXPECT_EQ(d.GetSupplyText(70), "132V");
+    EXPECT_EQ(d.GetSupplyText(71), "70%");
+    EXPECT_EQ(d.GetSupplyText(72), "70%");
+    EXPECT_EQ(d.GetSupplyText(64), "");
     EXPECT_EQ(d.GetOverloadText(71, 0), "Normal");
     EXPECT_EQ(d.GetOverloadText(71, 1), "OVERLOAD");
     EXPECT_EQ(d.GetOverloadText(64, 7), "OVERLOAD");
     EXPECT_FALSE(d.ClampValues());  // what the device reports lies within the limits
+
+    // Codes outside 0..15, as a register message may set them, take the nearest label.
+    d.Config.CfgTemp.value = 20;
+    d.Config.CfgSupply.value = -1;
+    d.Config.CfgAirTempUnit.value = 0;
+    EXPECT_EQ(d.GetStatusText(0), wxString::FromUTF8(">120\xC2\xB0""C"));
+    EXPECT_EQ(d.GetSupplyText(70), wxString::FromUTF8("\xE2\x89\xA4""65V"));
 }
 
 TEST(AmpLiveWords, FlagsFromTheFlagWordAndTheHeartbeat)

@@ -253,7 +253,7 @@ TEST(AmpPresetStream, CopyPartTakesTheLoadedFileIntoTheLiveData)
         ASSERT_EQ(Load(uploaded, b), 0);
         CRuvoDeviceData live = AmpFactory(72);
         live.Config.CfgGroup.value = 4;
-        live.CopyPart(uploaded, part);
+        live.CopyPart(uploaded, static_cast<sonvia::CopyScope>(part));
         const bool channels = part == 0 || part == 1 || part == 4;
         const bool config = part == 0 || part == 2 || part == 4;
         EXPECT_EQ(live.Inputs[2].Level.Level.value, channels ? 102 : 150) << part;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "devices/DeviceTypes.h"
 #include "devices/amp/RuvoFactorySets.h"
+#include "devices/common/StatusText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoDeviceData, CDeviceData);
 
@@ -72,15 +74,6 @@ void CRuvoDeviceData::Copy(const CRuvoDeviceData& other)
         (this->*field).Copy(other.*field);
 }
 
-int CRuvoDeviceData::SetNameChars(const uint8_t* chars)
-{
-    if (PresetName.length == 0)
-        PresetName.length = sonvia::kNameLength;
-    const int32_t n = sonvia::ClampNameLength(PresetName.length);
-    std::copy_n(chars, n, PresetName.text);
-    return n;
-}
-
 int CRuvoDeviceData::UsedInputs() const
 {
     return ChannelCount(InputCount);
@@ -113,16 +106,6 @@ int CRuvoDeviceData::GetConfigValue23() const
     return Config.CfgDeviceId.value;
 }
 
-int CRuvoDeviceData::GetPresetModified() const
-{
-    return PresetStatus.value;
-}
-
-void CRuvoDeviceData::SetPresetModified(int value)
-{
-    PresetStatus.value = value;
-}
-
 void CRuvoDeviceData::SetModifiedAll(bool flag)
 {
     const uint8_t f = flag ? 1 : 0;
@@ -132,26 +115,6 @@ void CRuvoDeviceData::SetModifiedAll(bool flag)
         Inputs[i].SetModified(f);
     for (int j = 0; j < UsedOutputs(); ++j)
         Outputs[j].SetModified(f);
-}
-
-int CRuvoDeviceData::GetPresetKind() const
-{
-    return PresetKind.value;
-}
-
-void CRuvoDeviceData::SetPresetKind(int kind)
-{
-    PresetKind.value = kind;
-}
-
-wxString CRuvoDeviceData::GetName() const
-{
-    return PresetName.GetName();
-}
-
-void CRuvoDeviceData::SetName(const wxString& name)
-{
-    PresetName.SetName(name);
 }
 
 bool CRuvoDeviceData::ClampValues()
@@ -182,27 +145,41 @@ int CRuvoDeviceData::GetSetupImageSize() const
     return kSetupImageSize;
 }
 
-void CRuvoDeviceData::UnpackConfig(std::span<const uint8_t> record)
-{
-    if (record.size() >= ConfigRecord::kSize)
-        Config.UnpackConfig(record.first<ConfigRecord::kSize>());
-}
-
-void CRuvoDeviceData::UnpackStatus(std::span<const uint8_t> record)
-{
-    if (record.size() >= ConfigRecord::kSize)
-        Config.UnpackStatus(record.first<ConfigRecord::kSize>());
-}
-
-void CRuvoDeviceData::PackConfig(std::span<uint8_t> record)
-{
-    if (record.size() >= ConfigRecord::kSize)
-        Config.PackConfig(record.first<ConfigRecord::kSize>());
-}
-
 void CRuvoDeviceData::SetUserPresetNames(std::span<const uint8_t> records)
 {
     Presets.SetNames(records);
+}
+
+void CRuvoDeviceData::PackConfigRecord(sonvia::ConfigRecordBytes record) const
+{
+    Config.PackConfig(record);
+}
+
+void CRuvoDeviceData::UnpackConfigRecord(sonvia::ConstConfigRecordBytes record)
+{
+    Config.UnpackConfig(record);
+}
+
+void CRuvoDeviceData::UnpackStatusRecord(sonvia::ConstConfigRecordBytes record)
+{
+    Config.UnpackStatus(record);
+}
+
+int CRuvoDeviceData::GetUserNameListSize() const
+{
+    return static_cast<int>(CRuvoprst::kNameListSize);
+}
+
+wxString CRuvoDeviceData::GetStatusText(int) const
+{
+    return sonvia::TemperatureText(Config.CfgTemp.value, Config.CfgAirTempUnit.value != 0);
+}
+
+wxString CRuvoDeviceData::GetSupplyText(int type) const
+{
+    if (type < 70 || type > 72)
+        return wxString();
+    return sonvia::SupplyText(Config.CfgSupply.value, sonvia::GetSupplyUnit(type));
 }
 
 bool CRuvoDeviceData::IsUnlocked() const
@@ -214,4 +191,13 @@ CDeviceData::SharedFields CRuvoDeviceData::GetSharedFields()
 {
     return {&Modified,           &Config.Name,  &Config.Password,     &Config.CfgType, &Config.CfgReadLock,
             &Config.CfgGroup,    &Config.Cfg27, &Config.CfgLockState, &Config.CfgLockLevel};
+}
+
+// A store keeps the preset's status and gives the entry the current kind; store and
+// recall set the user-preset flag to 0; a recall takes the entry's kind.
+CDeviceData::PresetBook CRuvoDeviceData::GetPresetBook()
+{
+    constexpr PresetRules kRules{false, false, true, false, true};
+    return {&PresetName,         &PresetStatus, &PresetKind, &Config.CfgPresetNumber, &Config.CfgUserPreset,
+            Presets.Entries,     Presets.FactoryCount,       &Presets.CurrentIndex,   kRules};
 }

@@ -15,12 +15,6 @@ class CRuvoDeviceData : public CDeviceData {
 public:
     static constexpr int kMaxChannels = 4;
     static constexpr int kSetupImageSize = 1396;
-    // Part codes of CopyPart.
-    static constexpr int kCopyEverything = 0;
-    static constexpr int kCopyChannelValues = 1;
-    static constexpr int kCopyConfigValues = 2;
-    static constexpr int kCopyPresetTable = 3;
-    static constexpr int kCopyConfigAndChannels = 4;
 
     CRuvoDeviceData() = default;
     CRuvoDeviceData(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount, int outputCount,
@@ -44,13 +38,6 @@ public:
     // the other's counts.
     void Copy(const CRuvoDeviceData& other);
 
-    // Copies `length` characters into the preset name (a length of 0 first becomes 12);
-    // returns the count.
-    int SetNameChars(const uint8_t* chars);
-
-    // Setup image into a zero-filled buffer, and back.
-    void BuildSetupImage(std::span<uint8_t, kSetupImageSize> image) const;
-    void ReadSetupImage(std::span<const uint8_t, kSetupImageSize> image);
     // A message of channel 0, block 2: preset name words, status, kind, channel pairs.
     void ApplyRegisterMessage(const sonvia::RegisterMessage& msg);
     // Number, kind letter, "*" for status 1, and the current name or entry n's name.
@@ -63,24 +50,22 @@ public:
     int UsedInputs() const;
     int UsedOutputs() const;
 
-    // What the preset stream carries: 1 the preset's name, status and kind, the used
-    // channels' values and the channel pairs; 2 the streamed configuration values; 0 and
-    // 4 both; 3 nothing.
-    void CopyPart(const CDeviceData& source, int part) override;
+    // What the preset stream carries: channel values are the preset's name, status and
+    // kind, the used channels' values and the channel pairs; configuration values are those
+    // the stream holds; everything and configuration-and-channels take both; the preset
+    // table nothing.
+    void CopyPart(const CDeviceData& source, sonvia::CopyScope scope) override;
     void Reset() override;
     void LoadFactoryDefaults(int type, bool modified, int accessLevel) override;
     void SetConfigValue23(int deviceId) override;
     int GetConfigValue23() const override;
-    int GetPresetModified() const override;
-    void SetPresetModified(int value) override;
     void SetModifiedAll(bool flag) override;
-    int GetPresetKind() const override;
-    void SetPresetKind(int kind) override;
     wxString GetCurrentPresetLabel() const override;
     wxString GetPresetNameTrimmed() const override;
-    wxString GetName() const override;
-    void SetName(const wxString& name) override;
     wxString GetOverloadText(int type, int unused) const override;
+    wxString GetStatusText(int type) const override;
+    // Volts for type 70, per cent for 71 and 72, empty for any other type.
+    wxString GetSupplyText(int type) const override;
     void SavePreset(wxOutputStream& out) override;
     int LoadPreset(wxInputStream& in, int magic, int unused) override;
     bool ClampValues() override;
@@ -92,19 +77,10 @@ public:
     void DecodeCtrlFlags(std::span<const uint32_t> words) override;
     void DecodeStatusWord(std::span<const uint32_t> words) override;
     void DecodeMeters2(std::span<const uint32_t> words) override;
-    void UnpackConfig(std::span<const uint8_t> record) override;
-    void UnpackSetupImage(std::span<const uint8_t> image) override;
     void SetUserPresetNames(std::span<const uint8_t> records) override;
     bool IsUploadComplete(int kind, int step) const override;
     void ImportPreset(wxInputStream& in, int unused1, int unused2, int unused3) override;
     void DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell) override;
-    void StorePreset(int nickname, int index, const uint8_t* name) override;
-    void RecallPreset(int nickname, int index) override;
-    void UnpackStatus(std::span<const uint8_t> record) override;
-    void PackConfig(std::span<uint8_t> record) override;
-    void PackSetupImage(std::span<uint8_t> image) override;
-    void DownloadSetup(int nickname, sonvia::ShellServices& shell) override;
-    void RequestDump(int nickname, sonvia::ShellServices& shell) override;
     // Configuration parameter 2 is 0.
     bool IsUnlocked() const override;
 
@@ -126,17 +102,21 @@ public:
     CBaseData Ch34InGang;
     CBaseData Ch34OutGang;
     // The preset name as device-register messages deliver it (registers 0, 4, 8).
-    uint32_t PresetNameWords[3] = {};
+    sonvia::NameWordSet PresetNameWords{};
 
     // The six channel-pair fields in member order (registers 14 to 19).
     static const std::array<CBaseData CRuvoDeviceData::*, 6> kPairFields;
 
 protected:
     SharedFields GetSharedFields() override;
+    PresetBook GetPresetBook() override;
+    void PackConfigRecord(sonvia::ConfigRecordBytes record) const override;
+    void UnpackConfigRecord(sonvia::ConstConfigRecordBytes record) override;
+    void UnpackStatusRecord(sonvia::ConstConfigRecordBytes record) override;
+    void PackImage(std::span<uint8_t> image) const override;
+    void UnpackImage(std::span<const uint8_t> image) override;
+    int GetUserNameListSize() const override;
 
 private:
-    // Entry n (within the table) becomes the current preset number and name.
-    void MakeEntryCurrent(int n);
-
     wxDECLARE_DYNAMIC_CLASS(CRuvoDeviceData);
 };

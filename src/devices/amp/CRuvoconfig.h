@@ -6,13 +6,10 @@
 
 #include <wx/string.h>
 
-#include "devices/core/CCoreconfig.h"
-#include "model/BlockIo.h"
-#include "model/CBaseName.h"
-#include "model/CBasePwd.h"
+#include "devices/common/ConfigBlock.h"
 
 // Configuration block of an amplifier: name, lock password and 24 values on page 1.
-class CRuvoconfig : public wxObject {
+class CRuvoconfig : public sonvia::ConfigBlock<CRuvoconfig> {
 public:
     static constexpr int kParamCount = 24;
     // Head, display record, parameter 1 and parameters 7 to 21.
@@ -22,7 +19,7 @@ public:
     // Header, display record, name, password, then parameters 1 to 24 in member order.
     CRuvoconfig(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                 const CBasePwd& password, std::span<const CBaseData, kParamCount> params);
-    CRuvoconfig(const CRuvoconfig& other) : wxObject() { Copy(other); }
+    CRuvoconfig(const CRuvoconfig& other) : ConfigBlock() { Copy(other); }
     CRuvoconfig& operator=(const CRuvoconfig& other)
     {
         Copy(other);
@@ -31,39 +28,24 @@ public:
 
     void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CBasePwd& password,
              std::span<const CBaseData, kParamCount> params);
-    // Everything but the name and password words of the messages.
-    void Copy(const CRuvoconfig& other);
     // Values of parameter 1 and parameters 7 to 21, those the preset stream carries.
     void CopyStreamedValues(const CRuvoconfig& other);
-    void SetModified(uint8_t flag);
-    bool ClampValues();
 
     // Parameter n, counted from 1 (1..24).
     CBaseData& Param(int n);
     const CBaseData& Param(int n) const;
 
-    wxString GetName() const;
-    wxString GetPassword() const;
-    // Copies `length` characters (a name length of 0 first becomes 12); returns the count.
-    int SetName(const uint8_t* chars);
-    int SetPassword(const uint8_t* chars);
-
-    void PackConfig(std::span<uint8_t, ConfigRecord::kSize> record) const;
-    void UnpackConfig(std::span<const uint8_t, ConfigRecord::kSize> record);
     // Parameters 5 to 21 only.
-    void UnpackStatus(std::span<const uint8_t, ConfigRecord::kSize> record);
-
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
+    void UnpackStatus(sonvia::ConstConfigRecordBytes record);
 
     void Save(wxOutputStream& out) const;
     // Takes the head and the values; descriptors, name, password and the parameters the
     // stream leaves out stay.
     void Load(wxInputStream& in);
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
-    CBaseName Name;
-    CBasePwd Password;
+    // The values in member order.
+    static std::span<const Field> Fields();
+
     CBaseData CfgType;         // 1, register 24
     CBaseData CfgReadLock;     // 2, register 25: reads and writes allowed while 0
     CBaseData CfgGroup;        // 3
@@ -88,9 +70,6 @@ public:
     CBaseData CfgPresetNumber; // 22
     CBaseData CfgUserPreset;   // 23
     CBaseData CfgDeviceId;     // 24
-
-    // Name words (0-2) and password words (3-5) as configuration messages deliver them.
-    uint32_t MsgWords[6] = {};
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CRuvoconfig);

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "devices/core/ChannelParts.h"
+#include "devices/common/ChannelLayout.h"
 
-using namespace sonvia::core;
+using sonvia::ChannelLayout;
+using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoinputch, wxObject);
 
@@ -100,13 +101,13 @@ void CRuvoinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 void CRuvoinputch::PackSetup(Record record) const
 {
     std::memcpy(record.data(), Name.text, sonvia::kNameLength);
-    kLayout.PackSetup(*this, record.data());
+    kLayout.PackSetup(*this, record);
 }
 
 void CRuvoinputch::UnpackSetup(ConstRecord record)
 {
     std::memcpy(Name.text, record.data(), sonvia::kNameLength);
-    kLayout.UnpackSetup(*this, record.data());
+    kLayout.UnpackSetup(*this, record);
 }
 
 void CRuvoinputch::Save(wxOutputStream& out) const

@@ -3,9 +3,10 @@
 #include <cstring>
 #include <utility>
 
-#include "devices/core/ChannelParts.h"
+#include "devices/common/ChannelLayout.h"
 
-using namespace sonvia::core;
+using sonvia::ChannelLayout;
+using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvooutputch, wxObject);
 
@@ -105,13 +106,13 @@ void CRuvooutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
 void CRuvooutputch::PackSetup(Record record) const
 {
     std::memcpy(record.data(), Name.text, sonvia::kNameLength);
-    kLayout.PackSetup(*this, record.data());
+    kLayout.PackSetup(*this, record);
 }
 
 void CRuvooutputch::UnpackSetup(ConstRecord record)
 {
     std::memcpy(Name.text, record.data(), sonvia::kNameLength);
-    kLayout.UnpackSetup(*this, record.data());
+    kLayout.UnpackSetup(*this, record);
 }
 
 void CRuvooutputch::Save(wxOutputStream& out) const

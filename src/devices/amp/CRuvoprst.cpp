@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "devices/core/CCoreprst.h"
+#include "devices/common/PresetNameRecord.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoprst, wxObject);
 
@@ -27,5 +27,5 @@ void CRuvoprst::SetNames(std::span<const uint8_t> records)
     if (FactoryCount < 0 || UserCount < 0)
         return;
     const int count = std::min(FactoryCount + UserCount, kEntryCount);
-    PresetNameRecord::ReadList(records, Entries, count);
+    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).first(static_cast<size_t>(count)));
 }

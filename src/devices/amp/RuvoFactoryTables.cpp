@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 
+#include "devices/common/FactoryBlocks.h"
+
 namespace sonvia {
 
 namespace {
@@ -25,188 +27,187 @@ constexpr int FieldMax(int bits)
 
 // Columns: name, reg, size, kind, flag 1, flag 2, min, max, default[, reserved].
 const Rows kConfigTexts = {
-    {"Name", 0, 4, 2, 1, 1, 0, 0, 0},
-    {"Password", 12, 4, 2, 1, 1, 0, 0, 0},
+    {"Name", 0, 4, kKindInputChain, 1, 1, 0, 0, 0},
+    {"Password", 12, 4, kKindInputChain, 1, 1, 0, 0, 0},
 };
 // Parameters 1 to 24 in member order.
 const Rows kConfigParams = {
-    {"CfgType", 24, 1, 13, 1, 1, 0, FieldMax(8), 0},
-    {"CfgReadLock", 25, 1, 13, 1, 1, 0, FieldMax(8), 10},
-    {"CfgGroup", 26, 1, 2, 1, 1, 0, FieldMax(6), 0},
-    {"Cfg27", 27, 1, 2, 0, 0, 0, FieldMax(6), 0},
-    {"CfgLockState", 28, 1, 13, 1, 1, 0, FieldMax(1), 0},
-    {"CfgLockLevel", 29, 1, 13, 1, 1, 0, FieldMax(4), 0},
-    {"Cfg30", 30, 1, 13, 1, 1, 0, FieldMax(2), 0},
-    {"Cfg31", 31, 1, 13, 1, 1, 0, FieldMax(3), 0},
-    {"Cfg32", 32, 1, 13, 1, 1, 0, FieldMax(3), 0},
-    {"Cfg33", 33, 1, 13, 1, 1, 0, FieldMax(2), 0},
-    {"Cfg37", 37, 1, 13, 1, 1, 0, FieldMax(4), 0},
-    {"CfgTemp", 35, 1, 13, 1, 1, 0, FieldMax(4), 0},
-    {"CfgOverloadA", 36, 1, 13, 1, 1, 0, FieldMax(1), 0},
-    {"CfgOverloadB", 37, 1, 13, 1, 1, 0, FieldMax(1), 0},
-    {"CfgSupply", 34, 1, 13, 1, 1, 0, FieldMax(4), 0},  // 2 bits in the record, 4 in the status word
-    {"Cfg39", 39, 1, 13, 1, 1, 0, FieldMax(4), 0},
-    {"Cfg40", 40, 1, 13, 1, 1, 0, FieldMax(4), 0},
-    {"CfgAirTemp", 41, 1, 2, 1, 1, 0, 90, 50},
-    {"CfgAirTempUnit", 42, 1, 2, 1, 1, 0, 1, 0},
-    {"Cfg43", 43, 1, 2, 1, 1, 0, FieldMax(6), 0},
-    {"Cfg44", 44, 1, 2, 1, 1, 0, FieldMax(2), 0},
-    {"CfgPresetNumber", 45, 2, 2, 1, 1, 0, FieldMax(10), 0},
-    {"CfgUserPreset", 47, 1, 2, 1, 1, 0, FieldMax(2), 0},
-    {"CfgDeviceId", 48, 1, 2, 1, 1, 0, FieldMax(8), 0},
+    {"CfgType", 24, 1, kKindReadOnly, 1, 1, 0, FieldMax(8), 0},
+    {"CfgReadLock", 25, 1, kKindReadOnly, 1, 1, 0, FieldMax(8), 10},
+    {"CfgGroup", 26, 1, kKindInputChain, 1, 1, 0, FieldMax(6), 0},
+    {"Cfg27", 27, 1, kKindInputChain, 0, 0, 0, FieldMax(6), 0},
+    {"CfgLockState", 28, 1, kKindReadOnly, 1, 1, 0, FieldMax(1), 0},
+    {"CfgLockLevel", 29, 1, kKindReadOnly, 1, 1, 0, FieldMax(4), 0},
+    {"Cfg30", 30, 1, kKindReadOnly, 1, 1, 0, FieldMax(2), 0},
+    {"Cfg31", 31, 1, kKindReadOnly, 1, 1, 0, FieldMax(3), 0},
+    {"Cfg32", 32, 1, kKindReadOnly, 1, 1, 0, FieldMax(3), 0},
+    {"Cfg33", 33, 1, kKindReadOnly, 1, 1, 0, FieldMax(2), 0},
+    {"Cfg37", 37, 1, kKindReadOnly, 1, 1, 0, FieldMax(4), 0},
+    {"CfgTemp", 35, 1, kKindReadOnly, 1, 1, 0, FieldMax(4), 0},
+    {"CfgOverloadA", 36, 1, kKindReadOnly, 1, 1, 0, FieldMax(1), 0},
+    {"CfgOverloadB", 37, 1, kKindReadOnly, 1, 1, 0, FieldMax(1), 0},
+    {"CfgSupply", 34, 1, kKindReadOnly, 1, 1, 0, FieldMax(4), 0},  // 2 bits in the record, 4 in the status word
+    {"Cfg39", 39, 1, kKindReadOnly, 1, 1, 0, FieldMax(4), 0},
+    {"Cfg40", 40, 1, kKindReadOnly, 1, 1, 0, FieldMax(4), 0},
+    {"CfgAirTemp", 41, 1, kKindInputChain, 1, 1, 0, 90, 50},
+    {"CfgAirTempUnit", 42, 1, kKindInputChain, 1, 1, 0, 1, 0},
+    {"Cfg43", 43, 1, kKindInputChain, 1, 1, 0, FieldMax(6), 0},
+    {"Cfg44", 44, 1, kKindInputChain, 1, 1, 0, FieldMax(2), 0},
+    {"CfgPresetNumber", 45, 2, kKindInputChain, 1, 1, 0, FieldMax(10), 0},
+    {"CfgUserPreset", 47, 1, kKindInputChain, 1, 1, 0, FieldMax(2), 0},
+    {"CfgDeviceId", 48, 1, kKindInputChain, 1, 1, 0, FieldMax(8), 0},
 };
 
 // Device registers (page 0x0002): the preset's name, status and kind, then the
 // channel-pair fields of the image's last word.
 const Rows kDeviceRegisters = {
-    {"PresetName", 0, 4, 2, 1, 1, 0, 0, 0},
-    {"PresetStatus", 12, 1, 3, 1, 1, 0, FieldMax(4), 0},
-    {"PresetKind", 13, 1, 9, 1, 1, 0, FieldMax(4), 3},
-    {"Ch12Mode", 14, 1, 3, 1, 1, 0, FieldMax(4), 0},
-    {"Ch12InGang", 15, 1, 2, 1, 1, 0, FieldMax(2), 0},
-    {"Ch12OutGang", 16, 1, 3, 1, 1, 0, FieldMax(2), 0},
-    {"Ch34Mode", 17, 1, 3, 1, 1, 0, FieldMax(4), 0},
-    {"Ch34InGang", 18, 1, 2, 1, 1, 0, FieldMax(2), 0},
-    {"Ch34OutGang", 19, 1, 3, 1, 1, 0, FieldMax(2), 0},
+    {"PresetName", 0, 4, kKindInputChain, 1, 1, 0, 0, 0},
+    {"PresetStatus", 12, 1, kKindOutputChain, 1, 1, 0, FieldMax(4), 0},
+    {"PresetKind", 13, 1, kKindSpeakerOutput, 1, 1, 0, FieldMax(4), 3},
+    {"Ch12Mode", 14, 1, kKindOutputChain, 1, 1, 0, FieldMax(4), 0},
+    {"Ch12InGang", 15, 1, kKindInputChain, 1, 1, 0, FieldMax(2), 0},
+    {"Ch12OutGang", 16, 1, kKindOutputChain, 1, 1, 0, FieldMax(2), 0},
+    {"Ch34Mode", 17, 1, kKindOutputChain, 1, 1, 0, FieldMax(4), 0},
+    {"Ch34InGang", 18, 1, kKindInputChain, 1, 1, 0, FieldMax(2), 0},
+    {"Ch34OutGang", 19, 1, kKindOutputChain, 1, 1, 0, FieldMax(2), 0},
 };
 
 // Input channel rows.
 const Rows kInputLevel = {
-    {"Gain", 0, 1, 2, 1, 0, 0, FieldMax(8), 61},
-    {"Level", 1, 1, 2, 1, 1, 0, 180, 150},
-    {"Mute", 2, 1, 1, 1, 1, 0, 1, 0},
-    {"Pol", 3, 1, 2, 1, 1, 0, 1, 0},
+    {"Gain", 0, 1, kKindInputChain, 1, 0, 0, FieldMax(8), 61},
+    {"Level", 1, 1, kKindInputChain, 1, 1, 0, 180, 150},
+    {"Mute", 2, 1, kKindSwitch, 1, 1, 0, 1, 0},
+    {"Pol", 3, 1, kKindInputChain, 1, 1, 0, 1, 0},
 };
 const Rows kRoutingRows = {
-    {"Routing", 0, 1, 13, 1, 1, 0, FieldMax(3), 0},
+    {"Routing", 0, 1, kKindReadOnly, 1, 1, 0, FieldMax(3), 0},
 };
 // Meters are never clamped and keep their limits of 0 and 0.
 const Rows kInputMeter = {
-    {"Reading", 0, 1, 13, 1, 1, 0, 0, 0},
-    {"VumParam1", 1, 1, 13, 1, 1, 0, 0, 1},
-    {"VumParam2", 2, 1, 13, 1, 1, 0, 0, 0},
+    {"Reading", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"VumParam1", 1, 1, kKindReadOnly, 1, 1, 0, 0, 1},
+    {"VumParam2", 2, 1, kKindReadOnly, 1, 1, 0, 0, 0},
 };
 const Rows kInputComp = {
-    {"Atk", 0, 1, 2, 1, 1, 0, 99, 7},
-    {"Rel", 1, 1, 2, 1, 1, 0, 99, 7},
-    {"Ratio", 2, 1, 2, 1, 1, 0, 14, 0},
-    {"MaxThresh", 4, 1, 2, 1, 1, 45, 220, 220},
-    {"Thresh", 5, 1, 2, 0, 0, 0, 45, 45},
-    {"Limiter", 3, 1, 2, 1, 1, 0, FieldMax(1), 1},
-    {"ThreshUnit", 6, 1, 2, 0, 1, 0, FieldMax(2), 0},
+    {"Atk", 0, 1, kKindInputChain, 1, 1, 0, 99, 7},
+    {"Rel", 1, 1, kKindInputChain, 1, 1, 0, 99, 7},
+    {"Ratio", 2, 1, kKindInputChain, 1, 1, 0, 14, 0},
+    {"MaxThresh", 4, 1, kKindInputChain, 1, 1, 45, 220, 220},
+    {"Thresh", 5, 1, kKindInputChain, 0, 0, 0, 45, 45},
+    {"Limiter", 3, 1, kKindInputChain, 1, 1, 0, FieldMax(1), 1},
+    {"ThreshUnit", 6, 1, kKindInputChain, 0, 1, 0, FieldMax(2), 0},
 };
 const Rows kInputCompMeter = {
-    {"Reading", 0, 1, 13, 1, 1, 0, 0, 0},
-    {"VumParam1", 1, 1, 13, 1, 1, 0, 0, 0},
-    {"VumParam2", 2, 1, 13, 1, 1, 0, 0, 0},
+    {"Reading", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"VumParam1", 1, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"VumParam2", 2, 1, kKindReadOnly, 1, 1, 0, 0, 0},
 };
 constexpr int kCompMeterReg = 7;
 // Bank parameters, then one band in member order; band b adds 6 b.
 constexpr int kStaticEqBands = 5;
 constexpr int kStaticEqStride = 6;
 const Rows kInputStaticEqBank = {
-    {"BankParam1", 42, 1, 2, 1, 1, 0, FieldMax(4), 0},
-    {"BankParam2", 43, 1, 2, 1, 1, 0, FieldMax(2), 0},
+    {"BankParam1", 42, 1, kKindInputChain, 1, 1, 0, FieldMax(4), 0},
+    {"BankParam2", 43, 1, kKindInputChain, 1, 1, 0, FieldMax(2), 0},
 };
 // Freq's maximum is 210 here and 220 on inputs 2 and 4.
 const Rows kInputStaticEqBand = {
-    {"Type", 0, 1, 2, 1, 1, 0, 13, 0},
-    {"Freq", 3, 1, 2, 1, 1, 0, 210, 120},
-    {"Band", 2, 1, 2, 1, 1, 0, 59, 19},
-    {"Gain", 1, 1, 2, 1, 1, 1, 152, 76},
-    {"Flat", 4, 1, 2, 1, 1, 0, 1, 1},
-    {"Slope", 5, 1, 2, 1, 1, 0, 12, 0},
+    {"Type", 0, 1, kKindInputChain, 1, 1, 0, 13, 0},
+    {"Freq", 3, 1, kKindInputChain, 1, 1, 0, 210, 120},
+    {"Band", 2, 1, kKindInputChain, 1, 1, 0, 59, 19},
+    {"Gain", 1, 1, kKindInputChain, 1, 1, 1, 152, 76},
+    {"Flat", 4, 1, kKindInputChain, 1, 1, 0, 1, 1},
+    {"Slope", 5, 1, kKindInputChain, 1, 1, 0, 12, 0},
 };
 const Rows kInputDelay = {
-    {"Dly", 0, 4, 2, 1, 1, 0, 28800, 0},
-    {"DUnit", 4, 1, 2, 1, 1, 0, 6, 3},
-    {"Temp", 5, 1, 3, 1, 1, 0, 90, 50},
-    {"TUnit", 6, 1, 2, 1, 1, 0, 2, 0},
-    {"Hum", 7, 1, 2, 1, 1, 0, FieldMax(6), 0},
-    {"MaxDly", 8, 4, 2, 1, 1, 0, FieldMax(32), 0},
+    {"Dly", 0, 4, kKindInputChain, 1, 1, 0, 28800, 0},
+    {"DUnit", 4, 1, kKindInputChain, 1, 1, 0, 6, 3},
+    {"Temp", 5, 1, kKindOutputChain, 1, 1, 0, 90, 50},
+    {"TUnit", 6, 1, kKindInputChain, 1, 1, 0, 2, 0},
+    {"Hum", 7, 1, kKindInputChain, 1, 1, 0, FieldMax(6), 0},
+    {"MaxDly", 8, 4, kKindInputChain, 1, 1, 0, FieldMax(32), 0},
 };
 
 // Output channel rows; all of kind 3 unless a row says otherwise.
 const Rows kOutputDelay = {
-    {"Dly", 0, 4, 3, 1, 1, 0, 28800, 0},
-    {"DUnit", 4, 1, 3, 1, 1, 0, 6, 2},
-    {"Temp", 5, 1, 3, 1, 1, 0, 90, 50},
-    {"TUnit", 6, 1, 3, 1, 1, 0, 2, 0},
-    {"Hum", 7, 1, 3, 1, 1, 0, FieldMax(6), 0},
-    {"MaxDly", 8, 4, 3, 1, 1, 0, FieldMax(32), 0},
+    {"Dly", 0, 4, kKindOutputChain, 1, 1, 0, 28800, 0},
+    {"DUnit", 4, 1, kKindOutputChain, 1, 1, 0, 6, 2},
+    {"Temp", 5, 1, kKindOutputChain, 1, 1, 0, 90, 50},
+    {"TUnit", 6, 1, kKindOutputChain, 1, 1, 0, 2, 0},
+    {"Hum", 7, 1, kKindOutputChain, 1, 1, 0, FieldMax(6), 0},
+    {"MaxDly", 8, 4, kKindOutputChain, 1, 1, 0, FieldMax(32), 0},
 };
 // The crossover's bank parameters carry page 0, register 0 and travel in no image.
 constexpr int kXoverFilters = 2;
 constexpr int kXoverStride = 3;
 const Rows kXoverBank = {
-    {"BankParam1", 0, 1, 3, 1, 1, 0, 0, 0},
-    {"BankParam2", 0, 1, 3, 1, 1, 0, 0, 0},
+    {"BankParam1", 0, 1, kKindOutputChain, 1, 1, 0, 0, 0},
+    {"BankParam2", 0, 1, kKindOutputChain, 1, 1, 0, 0, 0},
 };
 const Rows kXoverFilter = {
-    {"Type", 0, 1, 3, 1, 1, 0, 25, 0},
-    {"Freq", 1, 1, 3, 1, 1, 0, 210, 120},
-    {"Byp", 2, 1, 3, 1, 1, 0, 1, 1},
+    {"Type", 0, 1, kKindOutputChain, 1, 1, 0, 25, 0},
+    {"Freq", 1, 1, kKindOutputChain, 1, 1, 0, 210, 120},
+    {"Byp", 2, 1, kKindOutputChain, 1, 1, 0, 1, 1},
 };
 const Rows kOutputStaticEqBank = {
-    {"BankParam1", 42, 1, 3, 1, 1, 0, FieldMax(4), 0},
-    {"BankParam2", 43, 1, 3, 1, 1, 0, FieldMax(2), 0},
+    {"BankParam1", 42, 1, kKindOutputChain, 1, 1, 0, FieldMax(4), 0},
+    {"BankParam2", 43, 1, kKindOutputChain, 1, 1, 0, FieldMax(2), 0},
 };
 const Rows kOutputStaticEqBand = {
-    {"Type", 0, 1, 3, 1, 1, 0, 13, 0},
-    {"Freq", 3, 1, 3, 1, 1, 0, 210, 120},
-    {"Band", 2, 1, 3, 1, 1, 0, 59, 19},
-    {"Gain", 1, 1, 3, 1, 1, 1, 152, 76},
-    {"Flat", 4, 1, 3, 1, 1, 0, 1, 1},
-    {"Slope", 5, 1, 3, 1, 1, 0, 12, 0},
+    {"Type", 0, 1, kKindOutputChain, 1, 1, 0, 13, 0},
+    {"Freq", 3, 1, kKindOutputChain, 1, 1, 0, 210, 120},
+    {"Band", 2, 1, kKindOutputChain, 1, 1, 0, 59, 19},
+    {"Gain", 1, 1, kKindOutputChain, 1, 1, 1, 152, 76},
+    {"Flat", 4, 1, kKindOutputChain, 1, 1, 0, 1, 1},
+    {"Slope", 5, 1, kKindOutputChain, 1, 1, 0, 12, 0},
 };
 // Band b adds 17 b; register 10 of a band carries nothing.
 constexpr int kDynEqBands = 3;
 constexpr int kDynEqStride = 17;
 const Rows kDynEqBank = {
-    {"BlockParam1", 51, 1, 3, 1, 1, 0, FieldMax(4), 0},
-    {"BlockParam2", 52, 1, 3, 1, 1, 0, FieldMax(2), 0},
+    {"BlockParam1", 51, 1, kKindOutputChain, 1, 1, 0, FieldMax(4), 0},
+    {"BlockParam2", 52, 1, kKindOutputChain, 1, 1, 0, FieldMax(2), 0},
 };
 const Rows kDynEqBand = {
-    {"Type", 0, 1, 3, 1, 1, 0, 3, 0},
-    {"Freq", 3, 1, 3, 1, 1, 0, 221, 120},
-    {"Band", 2, 1, 3, 1, 1, 0, 59, 19},
-    {"Gain", 1, 1, 3, 1, 1, 1, 151, 76},
-    {"Atk", 4, 1, 3, 1, 1, 0, 99, 7},
-    {"Rel", 5, 1, 3, 1, 1, 0, 99, 7},
-    {"Thr", 6, 1, 3, 1, 1, 0, 220, 220},
-    {"Inv", 8, 1, 3, 1, 1, 0, 1, 0},
-    {"Side", 7, 1, 3, 1, 1, 0, 1, 0},
-    {"Byp", 9, 1, 3, 1, 1, 0, 1, 0},
+    {"Type", 0, 1, kKindOutputChain, 1, 1, 0, 3, 0},
+    {"Freq", 3, 1, kKindOutputChain, 1, 1, 0, 221, 120},
+    {"Band", 2, 1, kKindOutputChain, 1, 1, 0, 59, 19},
+    {"Gain", 1, 1, kKindOutputChain, 1, 1, 1, 151, 76},
+    {"Atk", 4, 1, kKindOutputChain, 1, 1, 0, 99, 7},
+    {"Rel", 5, 1, kKindOutputChain, 1, 1, 0, 99, 7},
+    {"Thr", 6, 1, kKindOutputChain, 1, 1, 0, 220, 220},
+    {"Inv", 8, 1, kKindOutputChain, 1, 1, 0, 1, 0},
+    {"Side", 7, 1, kKindOutputChain, 1, 1, 0, 1, 0},
+    {"Byp", 9, 1, kKindOutputChain, 1, 1, 0, 1, 0},
 };
 const Rows kDynEqMeter = {
-    {"Reading", 0, 1, 3, 1, 1, 0, 0, 0},
-    {"VumParam1", 1, 1, 3, 1, 1, 0, 0, 1},
-    {"VumParam2", 2, 1, 3, 1, 1, 0, 0, 0},
+    {"Reading", 0, 1, kKindOutputChain, 1, 1, 0, 0, 0},
+    {"VumParam1", 1, 1, kKindOutputChain, 1, 1, 0, 0, 1},
+    {"VumParam2", 2, 1, kKindOutputChain, 1, 1, 0, 0, 0},
 };
 constexpr int kDynEqInputMeterReg = 11;
 constexpr int kDynEqGainMeterReg = 14;
 const Rows kOutputLevel = {
-    {"Gain", 0, 1, 3, 1, 1, 0, 225, 150},
-    {"Level", 1, 1, 2, 1, 1, 0, 60, 30},
-    {"Mute", 2, 1, 1, 1, 1, 0, 1, 0},
-    {"Pol", 3, 1, 3, 1, 1, 0, 1, 0},
+    {"Gain", 0, 1, kKindOutputChain, 1, 1, 0, 225, 150},
+    {"Level", 1, 1, kKindInputChain, 1, 1, 0, 60, 30},
+    {"Mute", 2, 1, kKindSwitch, 1, 1, 0, 1, 0},
+    {"Pol", 3, 1, kKindOutputChain, 1, 1, 0, 1, 0},
 };
 const Rows kOutputMeter = {
-    {"Reading", 0, 1, 13, 1, 1, 0, 0, 0},
-    {"VumParam1", 1, 1, 13, 1, 1, 0, 0, 1},
-    {"VumParam2", 2, 1, 13, 1, 1, 0, 0, 0},
+    {"Reading", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"VumParam1", 1, 1, kKindReadOnly, 1, 1, 0, 0, 1},
+    {"VumParam2", 2, 1, kKindReadOnly, 1, 1, 0, 0, 0},
 };
 // MaxThresh and the second flag byte of Ratio and Limiter differ by set.
 const Rows kOutputComp = {
-    {"Atk", 0, 1, 3, 1, 1, 0, 99, 7, 100},
-    {"Rel", 1, 1, 3, 1, 1, 0, 99, 7},
-    {"Ratio", 2, 1, 3, 1, 0, 0, 14, 14},
-    {"MaxThresh", 4, 1, 3, 1, 1, 45, 104, 104},
-    {"Thresh", 5, 1, 3, 1, 1, 0, 45, 45},
-    {"Limiter", 3, 1, 3, 1, 0, 0, FieldMax(1), 1},
-    {"ThreshUnit", 6, 1, 3, 1, 1, 0, FieldMax(2), 0},
+    {"Atk", 0, 1, kKindOutputChain, 1, 1, 0, 99, 7, 100},
+    {"Rel", 1, 1, kKindOutputChain, 1, 1, 0, 99, 7},
+    {"Ratio", 2, 1, kKindOutputChain, 1, 0, 0, 14, 14},
+    {"MaxThresh", 4, 1, kKindOutputChain, 1, 1, 45, 104, 104},
+    {"Thresh", 5, 1, kKindOutputChain, 1, 1, 0, 45, 45},
+    {"Limiter", 3, 1, kKindOutputChain, 1, 0, 0, FieldMax(1), 1},
+    {"ThreshUnit", 6, 1, kKindOutputChain, 1, 1, 0, FieldMax(2), 0},
 };
-const Rows& kOutputCompMeter = kOutputMeter;
 
 // What the channels of a set differ in, beyond their channel byte, display channel and name.
 struct ChannelRow {
@@ -228,26 +229,10 @@ constexpr SetRow kSetRows[] = {
     {RuvoSet::Set4, 4, 140, 1}, {RuvoSet::Set5, 4, 120, 0}, {RuvoSet::Set6, 4, 120, 1},
 };
 
-CGlobalInfo Head(int kind)
-{
-    return Header(kind);
-}
-
-ParamNode Text(const std::string& name, int page, int kind, const std::string& text)
+ParamNode Text(const std::string& name, int page, ParamKind kind, const std::string& text)
 {
     CGlobalInfo limits(1, 1, 1, kind, 0, 0);
     return {name, CBaseData(CVscpInfo(page, 0, 4), limits, 0), text};
-}
-
-// A block with `count` entry blocks named prefix0.., entry i shifting its registers by
-// stride i and its display index to i.
-void AddEntries(BlockNode& block, const char* prefix, int count, int stride, int page, int kind, const Rows& rows)
-{
-    for (int i = 0; i < count; ++i) {
-        CGraphInfo g = block.graph;
-        g.index = i;
-        block.blocks.push_back(MakeBlock(prefix + std::to_string(i), page, Head(kind), g, rows, stride * i));
-    }
 }
 
 BlockNode Input(int n)
@@ -255,24 +240,21 @@ BlockNode Input(int n)
     const int ch = n << 8;
     auto graph = [n](int stage) { return CGraphInfo(0, n - 1, stage, 0); };
     const ChannelRow& row = kChannelRows[n - 1];
-    BlockNode in{"in" + std::to_string(n), Head(1), graph(0), {}, {}};
-    in.params.push_back(Text("Name", ch | kRouting, 2, "INPUT " + std::to_string(n) + "     "));
-    in.blocks.push_back(MakeBlock("level", ch | kLevel, Head(1), graph(0), kInputLevel));
-    BlockNode routing = MakeBlock("routing", ch | kRouting, Head(13), graph(1), kRoutingRows);
+    BlockNode in{"in" + std::to_string(n), Header(kKindSwitch), graph(0), {}, {}};
+    in.params.push_back(Text("Name", ch | kRouting, kKindInputChain, "INPUT " + std::to_string(n) + "     "));
+    in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(0), kInputLevel));
+    BlockNode routing = MakeBlock("routing", ch | kRouting, Header(kKindReadOnly), graph(1), kRoutingRows);
     routing.params[0].data.value = row.routing;
     in.blocks.push_back(routing);
-    in.blocks.push_back(MakeBlock("meter", ch | kMeter, Head(13), graph(2), kInputMeter));
-    BlockNode comp = MakeBlock("comp", ch | kComp, Head(2), graph(3), kInputComp);
-    comp.blocks.push_back(MakeBlock("meter", ch | kComp, Head(13), graph(3), kInputCompMeter, kCompMeterReg));
-    in.blocks.push_back(comp);
+    in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(2), kInputMeter));
+    in.blocks.push_back(Compressor(ch | kComp, Header(kKindInputChain), graph(3), kInputComp, kInputCompMeter, kKindReadOnly, kCompMeterReg));
     Rows band = kInputStaticEqBand;
     for (ParamRow& r : band)
         if (std::string(r.name) == "Freq")
             r.max = row.inputFreqMax;
-    BlockNode seq = MakeBlock("seq", ch | kStaticEq, Head(2), graph(4), kInputStaticEqBank);
-    AddEntries(seq, "b", kStaticEqBands, kStaticEqStride, ch | kStaticEq, 2, band);
-    in.blocks.push_back(seq);
-    in.blocks.push_back(MakeBlock("delay", ch | kDelay, Head(2), graph(6), kInputDelay));
+    in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindInputChain), graph(4), kInputStaticEqBank, band, Header(kKindInputChain), "b",
+                             kStaticEqBands, kStaticEqStride));
+    in.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindInputChain), graph(6), kInputDelay));
     return in;
 }
 
@@ -281,47 +263,46 @@ BlockNode Output(int n)
     const int ch = (kFirstOutputChannel + n - 1) << 8;
     const int display = 127 + n;
     auto graph = [display](int stage) { return CGraphInfo(0, display, stage, 0); };
-    BlockNode out{"out" + std::to_string(n), Head(1), graph(0), {}, {}};
-    out.params.push_back(Text("Name", ch | kRouting, 3, "OUTPUT " + std::to_string(n) + "    "));
-    out.blocks.push_back(MakeBlock("delay", ch | kDelay, Head(3), graph(0), kOutputDelay));
-    BlockNode xover = MakeBlock("xover", 0, Head(3), graph(1), kXoverBank);
-    AddEntries(xover, "f", kXoverFilters, kXoverStride, ch | kXover, 3, kXoverFilter);
+    BlockNode out{"out" + std::to_string(n), Header(kKindSwitch), graph(0), {}, {}};
+    out.params.push_back(Text("Name", ch | kRouting, kKindOutputChain, "OUTPUT " + std::to_string(n) + "    "));
+    out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindOutputChain), graph(0), kOutputDelay));
+    // The crossover's bank parameters carry page 0; its filters the channel's page.
+    BlockNode xover = Bank("xover", ch | kXover, Header(kKindOutputChain), graph(1), {}, kXoverFilter, Header(kKindOutputChain), "f", kXoverFilters,
+                           kXoverStride);
+    xover.params = MakeBlock("", 0, Header(kKindOutputChain), graph(1), kXoverBank).params;
     out.blocks.push_back(xover);
-    BlockNode seq = MakeBlock("seq", ch | kStaticEq, Head(3), graph(2), kOutputStaticEqBank);
-    AddEntries(seq, "b", kStaticEqBands, kStaticEqStride, ch | kStaticEq, 3, kOutputStaticEqBand);
-    out.blocks.push_back(seq);
-    BlockNode deq = MakeBlock("deq", ch | kDynEq, Head(3), graph(5), kDynEqBank);
-    AddEntries(deq, "b", kDynEqBands, kDynEqStride, ch | kDynEq, 3, kDynEqBand);
+    out.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindOutputChain), graph(2), kOutputStaticEqBank, kOutputStaticEqBand,
+                              Header(kKindOutputChain), "b", kStaticEqBands, kStaticEqStride));
+    BlockNode deq = Bank("deq", ch | kDynEq, Header(kKindOutputChain), graph(5), kDynEqBank, kDynEqBand, Header(kKindOutputChain), "b", kDynEqBands,
+                         kDynEqStride);
     for (int b = 0; b < kDynEqBands; ++b) {
         const int base = kDynEqStride * b;
         BlockNode& band = deq.blocks[static_cast<size_t>(b)];
         band.blocks.push_back(
-            MakeBlock("inmeter", ch | kDynEq, Head(3), graph(5), kDynEqMeter, base + kDynEqInputMeterReg));
+            MakeBlock("inmeter", ch | kDynEq, Header(kKindOutputChain), graph(5), kDynEqMeter, base + kDynEqInputMeterReg));
         band.blocks.push_back(
-            MakeBlock("gainmeter", ch | kDynEq, Head(3), graph(5), kDynEqMeter, base + kDynEqGainMeterReg));
+            MakeBlock("gainmeter", ch | kDynEq, Header(kKindOutputChain), graph(5), kDynEqMeter, base + kDynEqGainMeterReg));
     }
     out.blocks.push_back(deq);
-    out.blocks.push_back(MakeBlock("level", ch | kLevel, Head(1), graph(4), kOutputLevel));
-    out.blocks.push_back(MakeBlock("meter", ch | kMeter, Head(13), graph(3), kOutputMeter));
-    BlockNode comp = MakeBlock("comp", ch | kComp, Head(3), graph(5), kOutputComp);
-    comp.blocks.push_back(MakeBlock("meter", ch | kComp, Head(13), graph(5), kOutputCompMeter, kCompMeterReg));
-    out.blocks.push_back(comp);
+    out.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(4), kOutputLevel));
+    out.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(3), kOutputMeter));
+    out.blocks.push_back(Compressor(ch | kComp, Header(kKindOutputChain), graph(5), kOutputComp, kOutputMeter, kKindReadOnly, kCompMeterReg));
     return out;
 }
 
 // Set 1: every channel of all four, whatever the counts.
 BlockNode BaseTree()
 {
-    BlockNode cfg = MakeBlock("cfg", kConfigPage, Head(2), CGraphInfo(0, 256, 0, 0), kConfigTexts);
+    BlockNode cfg = MakeBlock("cfg", kConfigPage, Header(kKindInputChain), CGraphInfo(0, 256, 0, 0), kConfigTexts);
     cfg.params[0].text = "VIRTUAL     ";
     cfg.params[1].text = "            ";
-    for (const ParamNode& p : MakeBlock("", kConfigPage, Head(2), CGraphInfo(), kConfigParams).params)
+    for (const ParamNode& p : MakeBlock("", kConfigPage, Header(kKindInputChain), CGraphInfo(), kConfigParams).params)
         cfg.params.push_back(p);
 
-    BlockNode dev = MakeBlock("dev", kDeviceRegPage, Head(0), CGraphInfo(), kDeviceRegisters);
+    BlockNode dev = MakeBlock("dev", kDeviceRegPage, Header(kKindNone), CGraphInfo(), kDeviceRegisters);
     dev.params[0].text = "------------";
 
-    BlockNode device{"device", Head(0), CGraphInfo(), {}, {}};
+    BlockNode device{"device", Header(kKindNone), CGraphInfo(), {}, {}};
     device.blocks = {cfg, dev};
     for (int n = 1; n <= kRuvoChannels; ++n)
         device.blocks.push_back(Input(n));

@@ -1,16 +1,11 @@
-#include "devices/DumpServices.h"
-#include "devices/NetworkServices.h"
-#include "devices/ShellServices.h"
 #include "devices/amp/CRuvoDeviceData.h"
-#include "devices/amp/CRuvoprst.h"
-#include "devices/amp/RuvoSetupImage.h"
 
 namespace {
 
 enum Channel { kDevice = 0, kFirstInput = 1, kFirstOutput = 17, kRecallCommand = 37, kStoreCommand = 38 };
 enum DeviceBlock { kConfigBlock = 1, kRegisterBlock = 2 };
 
-constexpr uint8_t kNameWordRegisters[3] = {0, 4, 8};
+constexpr sonvia::NameWordReceiver kNameWords{0};
 constexpr uint8_t kStatusRegister = 12;
 constexpr uint8_t kKindRegister = 13;
 constexpr uint8_t kFirstPairRegister = 14;
@@ -40,30 +35,16 @@ void CRuvoDeviceData::ApplyRegisterMessage(const sonvia::RegisterMessage& msg)
     if (msg.Block() != kRegisterBlock)
         return;
     const uint8_t reg = msg.Reg();
-    for (int i = 0; i < 3; ++i) {
-        if (reg != kNameWordRegisters[i])
-            continue;
-        PresetNameWords[i] = static_cast<uint32_t>(msg.Word());
-        if (i == 2) {
-            uint8_t chars[sonvia::kNameLength];
-            for (int c = 0; c < sonvia::kNameLength; ++c)
-                chars[c] = static_cast<uint8_t>(PresetNameWords[c / 4] >> (8 * (c % 4)));
-            SetNameChars(chars);
-        }
+    if (kNameWords.Store(PresetNameWords, reg, msg.Word())) {
+        SetNameChars(sonvia::NameWordChars(PresetNameWords));
         return;
     }
+    if (kNameWords.Takes(reg))
+        return;
     if (reg == kStatusRegister)
         PresetStatus.value = msg.Byte();
     else if (reg == kKindRegister)
         SetPresetKind(msg.Byte());
     else if (reg >= kFirstPairRegister && reg < kFirstPairRegister + 6)
         (this->*kPairFields[reg - kFirstPairRegister]).value = msg.Byte();
-}
-
-void CRuvoDeviceData::RequestDump(int nickname, sonvia::ShellServices& shell)
-{
-    sonvia::DumpServices& dump = shell.GetNetwork().GetDump();
-    dump.RequestConfigUpload(nickname);
-    dump.RequestPresetUpload(nickname, static_cast<int>(RuvoSetupImage::kSize));
-    dump.RequestNameListUpload(nickname, static_cast<int>(CRuvoprst::kNameListSize));
 }

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include <wx/mstream.h>
 #include <wx/stream.h>
 
 #include "devices/amp/CRuvoDeviceData.h"
+#include "devices/common/StreamBody.h"
 #include "util/LeStream.h"
 
 // The preset stream: the body of an amplifier's whole-device preset file. A stream is read
@@ -15,12 +15,7 @@ namespace {
 
 constexpr int32_t kMagic = 0x020ECC22;
 constexpr int32_t kRelease = 1010;
-constexpr char kNamePrefix[3] = {'V', 'R', '-'};
-
-// Results above 0: the stream is not loaded.
-constexpr int kLoadOk = 0;
-constexpr int kLoadEndedEarly = 1;
-constexpr int kLoadCorrupt = 2;
+constexpr uint8_t kNamePrefix[3] = {'V', 'R', '-'};
 
 constexpr size_t kNameFieldSize = sizeof kNamePrefix + sonvia::kNameLength;
 constexpr size_t kCountsOffset = 8 + kNameFieldSize + CRuvoconfig::kStreamSize;
@@ -32,11 +27,6 @@ size_t TailSize(int inputs, int outputs)
 {
     return kPresetFieldsSize + static_cast<size_t>(inputs) * CRuvoinputch::kStreamSize +
            static_cast<size_t>(outputs) * CRuvooutputch::kStreamSize + kPairFieldsSize;
-}
-
-bool CountOk(int32_t count)
-{
-    return count >= 1 && count <= CRuvoDeviceData::kMaxChannels;
 }
 
 bool CountWithin(int32_t count, size_t slots)
@@ -69,8 +59,8 @@ void CRuvoDeviceData::SavePreset(wxOutputStream& out)
     sonvia::LeWriter w(out);
     w.I32(kMagic);
     w.I32(kRelease);
-    w.Bytes(kNamePrefix, sizeof kNamePrefix);
-    w.Bytes(PresetName.text, sonvia::kNameLength);
+    w.Bytes(kNamePrefix);
+    w.Bytes(PresetName.text);
     Config.Save(out);
     w.I32(UsedInputs());
     w.I32(UsedOutputs());
@@ -86,16 +76,11 @@ void CRuvoDeviceData::SavePreset(wxOutputStream& out)
 
 int CRuvoDeviceData::LoadPreset(wxInputStream& in, int, int)
 {
-    std::vector<uint8_t> body(kHeadSize);
-    if (!in.ReadAll(body.data(), body.size()))
-        return kLoadEndedEarly;
-    const auto inputs = static_cast<int32_t>(sonvia::GetLe32(body.data() + kCountsOffset));
-    const auto outputs = static_cast<int32_t>(sonvia::GetLe32(body.data() + kCountsOffset + 4));
-    if (!CountOk(inputs) || !CountOk(outputs))
-        return kLoadCorrupt;
-    body.resize(kHeadSize + TailSize(inputs, outputs));
-    if (!in.ReadAll(body.data() + kHeadSize, body.size() - kHeadSize))
-        return kLoadEndedEarly;
+    sonvia::StreamBody body({kMaxChannels, kMaxChannels});
+    if (const int result = body.Read(in, kHeadSize, kCountsOffset, TailSize); result != sonvia::kLoadOk)
+        return result;
+    const int inputs = body.inputs;
+    const int outputs = body.outputs;
 
     // Read into a full copy, all four channels included, and apply only a sound result.
     CRuvoDeviceData scratch(*this);
@@ -103,12 +88,12 @@ int CRuvoDeviceData::LoadPreset(wxInputStream& in, int, int)
         scratch.Inputs[k].Copy(Inputs[k]);
         scratch.Outputs[k].Copy(Outputs[k]);
     }
-    wxMemoryInputStream mem(body.data(), body.size());
+    wxMemoryInputStream mem(body.bytes.data(), body.bytes.size());
     mem.SeekI(8);
     uint8_t name[kNameFieldSize];
     mem.ReadAll(name, sizeof name);
     if (std::memcmp(name, kNamePrefix, sizeof kNamePrefix) == 0)
-        scratch.SetNameChars(name + sizeof kNamePrefix);
+        scratch.SetNameChars(std::span(name).subspan<sizeof kNamePrefix, sonvia::kNameLength>());
     scratch.Config.Load(mem);
     mem.SeekI(static_cast<wxFileOffset>(kHeadSize));
     scratch.InputCount = inputs;
@@ -122,14 +107,14 @@ int CRuvoDeviceData::LoadPreset(wxInputStream& in, int, int)
     for (auto field : kPairFields)
         (scratch.*field).Load(mem);
     if (!BankCountsOk(scratch))
-        return kLoadCorrupt;
+        return sonvia::kLoadCorrupt;
     Copy(scratch);
-    return kLoadOk;
+    return sonvia::kLoadOk;
 }
 
 void CRuvoDeviceData::ImportPreset(wxInputStream& in, int, int magic, int release)
 {
-    if (LoadPreset(in, magic, release) > kLoadOk)
+    if (LoadPreset(in, magic, release) > sonvia::kLoadOk)
         return;
     SetPresetModified(1);
     SyncDelayTemperature();
@@ -147,13 +132,15 @@ void CRuvoDeviceData::SyncDelayTemperature()
         sync(Outputs[j].Delay);
 }
 
-void CRuvoDeviceData::CopyPart(const CDeviceData& source, int part)
+void CRuvoDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scope)
 {
+    using sonvia::CopyScope;
     const auto* from = wxDynamicCast(&source, CRuvoDeviceData);
     if (from == nullptr || from == this)
         return;
-    const bool channels = part == kCopyEverything || part == kCopyChannelValues || part == kCopyConfigAndChannels;
-    const bool config = part == kCopyEverything || part == kCopyConfigValues || part == kCopyConfigAndChannels;
+    const bool both = scope == CopyScope::Everything || scope == CopyScope::ConfigAndChannels;
+    const bool channels = both || scope == CopyScope::ChannelValues;
+    const bool config = both || scope == CopyScope::ConfigValues;
     if (channels) {
         SetNameChars(from->PresetName.text);
         PresetStatus.value = from->PresetStatus.value;

@@ -1,11 +1,7 @@
 #include "devices/amp/RuvoSetupImage.h"
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 
-#include "devices/NetworkServices.h"
-#include "devices/ShellServices.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "util/Bits.h"
 #include "util/LeStream.h"
@@ -23,8 +19,10 @@ constexpr PairField kPairWord[6] = {{0, 4}, {4, 2}, {6, 2}, {8, 4}, {12, 2}, {14
 
 } // namespace
 
-void CRuvoDeviceData::BuildSetupImage(std::span<uint8_t, kSetupImageSize> image) const
+void CRuvoDeviceData::PackImage(std::span<uint8_t> image) const
 {
+    if (image.size() < RuvoSetupImage::kSize)
+        return;
     uint8_t* p = image.data();
     std::memcpy(p + RuvoSetupImage::kNameOffset, PresetName.text, sonvia::kNameLength);
     p[RuvoSetupImage::kPresetByte] =
@@ -40,8 +38,10 @@ void CRuvoDeviceData::BuildSetupImage(std::span<uint8_t, kSetupImageSize> image)
     sonvia::PutLe32(p + RuvoSetupImage::kPairWordOffset, word);
 }
 
-void CRuvoDeviceData::ReadSetupImage(std::span<const uint8_t, kSetupImageSize> image)
+void CRuvoDeviceData::UnpackImage(std::span<const uint8_t> image)
 {
+    if (image.size() < RuvoSetupImage::kSize)
+        return;
     const uint8_t* p = image.data();
     std::memcpy(PresetName.text, p + RuvoSetupImage::kNameOffset, sonvia::kNameLength);
     PresetStatus.value = p[RuvoSetupImage::kPresetByte] & 0x0F;
@@ -56,29 +56,4 @@ void CRuvoDeviceData::ReadSetupImage(std::span<const uint8_t, kSetupImageSize> i
     for (size_t k = 0; k < kPairFields.size(); ++k)
         (this->*kPairFields[k]).value =
             static_cast<int32_t>(sonvia::UnpackBits(word, kPairWord[k].pos, kPairWord[k].width));
-}
-
-void CRuvoDeviceData::PackSetupImage(std::span<uint8_t> image)
-{
-    if (image.size() < RuvoSetupImage::kSize)
-        return;
-    const auto out = image.first<RuvoSetupImage::kSize>();
-    std::fill(out.begin(), out.end(), uint8_t{0});
-    BuildSetupImage(out);
-}
-
-void CRuvoDeviceData::UnpackSetupImage(std::span<const uint8_t> image)
-{
-    if (image.size() >= RuvoSetupImage::kSize)
-        ReadSetupImage(image.first<RuvoSetupImage::kSize>());
-}
-
-void CRuvoDeviceData::DownloadSetup(int nickname, sonvia::ShellServices& shell)
-{
-    // The transfer sends whole 3-byte frames, so each buffer carries zero padding.
-    std::array<uint8_t, ConfigRecord::kSize + 2> record{};
-    std::array<uint8_t, RuvoSetupImage::kSize + 1> image{};
-    Config.PackConfig(std::span(record).first<ConfigRecord::kSize>());
-    BuildSetupImage(std::span(image).first<RuvoSetupImage::kSize>());
-    shell.GetNetwork().DownloadSingleSetup(nickname, record, image, kSetupImageSize);
 }

@@ -75,7 +75,7 @@ CDynamicEq DynamicEq(const BlockNode& b)
                            band.Data("Side"), band.Data("Byp"), Meter(band.Block("inmeter")),
                            Meter(band.Block("gainmeter")));
     return CDynamicEq(b.head, b.graph, static_cast<int>(bands.size()), b.Data("BlockParam1"), b.Data("BlockParam2"),
-                      bands.data());
+                      bands);
 }
 
 CXover Xover(const BlockNode& b)
