@@ -235,26 +235,33 @@ ParamNode Text(const std::string& name, int page, ParamKind kind, const std::str
     return {name, CBaseData(CVscpInfo(page, 0, 4), limits, 0), text};
 }
 
+// Block headers: modified 1, both flag bytes 1, limits 0, and the kind.
+const CGlobalInfo kSwitchHead = Header(kKindSwitch);
+const CGlobalInfo kInputHead = Header(kKindInputChain);
+const CGlobalInfo kOutputHead = Header(kKindOutputChain);
+const CGlobalInfo kReadOnlyHead = Header(kKindReadOnly);
+
 BlockNode Input(int n)
 {
     const int ch = n << 8;
     auto graph = [n](int stage) { return CGraphInfo(0, n - 1, stage, 0); };
     const ChannelRow& row = kChannelRows[n - 1];
-    BlockNode in{"in" + std::to_string(n), Header(kKindSwitch), graph(0), {}, {}};
+    BlockNode in{"in" + std::to_string(n), kSwitchHead, graph(0), {}, {}};
     in.params.push_back(Text("Name", ch | kRouting, kKindInputChain, "INPUT " + std::to_string(n) + "     "));
-    in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(0), kInputLevel));
-    BlockNode routing = MakeBlock("routing", ch | kRouting, Header(kKindReadOnly), graph(1), kRoutingRows);
+    in.blocks.push_back(MakeBlock("level", ch | kLevel, kSwitchHead, graph(0), kInputLevel));
+    BlockNode routing = MakeBlock("routing", ch | kRouting, kReadOnlyHead, graph(1), kRoutingRows);
     routing.params[0].data.value = row.routing;
     in.blocks.push_back(routing);
-    in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(2), kInputMeter));
-    in.blocks.push_back(Compressor(ch | kComp, Header(kKindInputChain), graph(3), kInputComp, kInputCompMeter, kKindReadOnly, kCompMeterReg));
+    in.blocks.push_back(MakeBlock("meter", ch | kMeter, kReadOnlyHead, graph(2), kInputMeter));
+    in.blocks.push_back(
+        Compressor(ch | kComp, kInputHead, graph(3), kInputComp, kInputCompMeter, kKindReadOnly, kCompMeterReg));
     Rows band = kInputStaticEqBand;
     for (ParamRow& r : band)
         if (std::string(r.name) == "Freq")
             r.max = row.inputFreqMax;
-    in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindInputChain), graph(4), kInputStaticEqBank, band, Header(kKindInputChain), "b",
+    in.blocks.push_back(Bank("seq", ch | kStaticEq, kInputHead, graph(4), kInputStaticEqBank, band, kInputHead, "b",
                              kStaticEqBands, kStaticEqStride));
-    in.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindInputChain), graph(6), kInputDelay));
+    in.blocks.push_back(MakeBlock("delay", ch | kDelay, kInputHead, graph(6), kInputDelay));
     return in;
 }
 
@@ -263,40 +270,41 @@ BlockNode Output(int n)
     const int ch = (kFirstOutputChannel + n - 1) << 8;
     const int display = 127 + n;
     auto graph = [display](int stage) { return CGraphInfo(0, display, stage, 0); };
-    BlockNode out{"out" + std::to_string(n), Header(kKindSwitch), graph(0), {}, {}};
+    BlockNode out{"out" + std::to_string(n), kSwitchHead, graph(0), {}, {}};
     out.params.push_back(Text("Name", ch | kRouting, kKindOutputChain, "OUTPUT " + std::to_string(n) + "    "));
-    out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindOutputChain), graph(0), kOutputDelay));
+    out.blocks.push_back(MakeBlock("delay", ch | kDelay, kOutputHead, graph(0), kOutputDelay));
     // The crossover's bank parameters carry page 0; its filters the channel's page.
-    BlockNode xover = Bank("xover", ch | kXover, Header(kKindOutputChain), graph(1), {}, kXoverFilter, Header(kKindOutputChain), "f", kXoverFilters,
-                           kXoverStride);
-    xover.params = MakeBlock("", 0, Header(kKindOutputChain), graph(1), kXoverBank).params;
+    BlockNode xover = Bank("xover", ch | kXover, kOutputHead, graph(1), {}, kXoverFilter, kOutputHead, "f",
+                           kXoverFilters, kXoverStride);
+    xover.params = MakeBlock("", 0, kOutputHead, graph(1), kXoverBank).params;
     out.blocks.push_back(xover);
-    out.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindOutputChain), graph(2), kOutputStaticEqBank, kOutputStaticEqBand,
-                              Header(kKindOutputChain), "b", kStaticEqBands, kStaticEqStride));
-    BlockNode deq = Bank("deq", ch | kDynEq, Header(kKindOutputChain), graph(5), kDynEqBank, kDynEqBand, Header(kKindOutputChain), "b", kDynEqBands,
-                         kDynEqStride);
+    out.blocks.push_back(Bank("seq", ch | kStaticEq, kOutputHead, graph(2), kOutputStaticEqBank, kOutputStaticEqBand,
+                              kOutputHead, "b", kStaticEqBands, kStaticEqStride));
+    BlockNode deq = Bank("deq", ch | kDynEq, kOutputHead, graph(5), kDynEqBank, kDynEqBand, kOutputHead, "b",
+                         kDynEqBands, kDynEqStride);
     for (int b = 0; b < kDynEqBands; ++b) {
         const int base = kDynEqStride * b;
         BlockNode& band = deq.blocks[static_cast<size_t>(b)];
         band.blocks.push_back(
-            MakeBlock("inmeter", ch | kDynEq, Header(kKindOutputChain), graph(5), kDynEqMeter, base + kDynEqInputMeterReg));
+            MakeBlock("inmeter", ch | kDynEq, kOutputHead, graph(5), kDynEqMeter, base + kDynEqInputMeterReg));
         band.blocks.push_back(
-            MakeBlock("gainmeter", ch | kDynEq, Header(kKindOutputChain), graph(5), kDynEqMeter, base + kDynEqGainMeterReg));
+            MakeBlock("gainmeter", ch | kDynEq, kOutputHead, graph(5), kDynEqMeter, base + kDynEqGainMeterReg));
     }
     out.blocks.push_back(deq);
-    out.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(4), kOutputLevel));
-    out.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(3), kOutputMeter));
-    out.blocks.push_back(Compressor(ch | kComp, Header(kKindOutputChain), graph(5), kOutputComp, kOutputMeter, kKindReadOnly, kCompMeterReg));
+    out.blocks.push_back(MakeBlock("level", ch | kLevel, kSwitchHead, graph(4), kOutputLevel));
+    out.blocks.push_back(MakeBlock("meter", ch | kMeter, kReadOnlyHead, graph(3), kOutputMeter));
+    out.blocks.push_back(
+        Compressor(ch | kComp, kOutputHead, graph(5), kOutputComp, kOutputMeter, kKindReadOnly, kCompMeterReg));
     return out;
 }
 
 // Set 1: every channel of all four, whatever the counts.
 BlockNode BaseTree()
 {
-    BlockNode cfg = MakeBlock("cfg", kConfigPage, Header(kKindInputChain), CGraphInfo(0, 256, 0, 0), kConfigTexts);
+    BlockNode cfg = MakeBlock("cfg", kConfigPage, kInputHead, CGraphInfo(0, 256, 0, 0), kConfigTexts);
     cfg.params[0].text = "VIRTUAL     ";
     cfg.params[1].text = "            ";
-    for (const ParamNode& p : MakeBlock("", kConfigPage, Header(kKindInputChain), CGraphInfo(), kConfigParams).params)
+    for (const ParamNode& p : MakeBlock("", kConfigPage, kInputHead, CGraphInfo(), kConfigParams).params)
         cfg.params.push_back(p);
 
     BlockNode dev = MakeBlock("dev", kDeviceRegPage, Header(kKindNone), CGraphInfo(), kDeviceRegisters);
