@@ -7,149 +7,13 @@
 #include <tuple>
 
 #include "model/BlockIo.h"
-#include "model/CComp.h"
-#include "model/CDelay.h"
-#include "model/CDynamicEq.h"
-#include "model/CLevel.h"
-#include "model/CRouting.h"
-#include "model/CStaticEq.h"
-#include "model/CVum.h"
-#include "model/CXover.h"
-#include "util/LeStream.h"
+#include "model/CGlobalInfo.h"
+#include "model/CGraphInfo.h"
 
 // What the channels of every family share. A channel is a list of member blocks that
 // differ in kind and order; ChannelLayout walks such a list for the operations whose logic
 // is the same in all of them (copies, flags, message routing, record packing, streams).
 namespace sonvia {
-
-// Bytes a block owns in a channel record.
-template <typename B>
-inline constexpr size_t kBlockRecordBytes = 0;
-template <>
-inline constexpr size_t kBlockRecordBytes<CRouting> = 4;
-template <>
-inline constexpr size_t kBlockRecordBytes<CLevel> = 4;
-template <>
-inline constexpr size_t kBlockRecordBytes<CVum> = 4;
-template <>
-inline constexpr size_t kBlockRecordBytes<CComp> = CComp::kRecordSize;
-template <>
-inline constexpr size_t kBlockRecordBytes<CStaticEq> = CStaticEq::kSetupSize;
-template <>
-inline constexpr size_t kBlockRecordBytes<CDynamicEq> = CDynamicEq::kRegionSize;
-template <>
-inline constexpr size_t kBlockRecordBytes<CDelay> = 12;
-template <>
-inline constexpr size_t kBlockRecordBytes<CXover> = 4 * CXover::kFilters;
-
-// Packs into the word at `at`, keeping the bits the packer does not own.
-template <typename F>
-void PackWordAt(std::span<uint8_t, 4> at, F&& pack)
-{
-    uint32_t word = GetLe32(at.data());
-    pack(word);
-    PutLe32(at.data(), word);
-}
-
-// Value copies; the descriptors stay.
-inline void CopyBlockValues(CLevel& to, const CLevel& from)
-{
-    to.Gain.value = from.Gain.value;
-    to.Level.value = from.Level.value;
-    to.Mute.value = from.Mute.value;
-    to.Pol.value = from.Pol.value;
-}
-inline void CopyBlockValues(CRouting& to, const CRouting& from)
-{
-    to.Routing.value = from.Routing.value;
-}
-inline void CopyBlockValues(CDelay& to, const CDelay& from)
-{
-    to.Dly.value = from.Dly.value;
-    to.DUnit.value = from.DUnit.value;
-    to.Temp.value = from.Temp.value;
-    to.TUnit.value = from.TUnit.value;
-    to.Hum.value = from.Hum.value;
-    to.MaxDly.value = from.MaxDly.value;
-}
-template <typename B>
-void CopyBlockValues(B& to, const B& from)
-{
-    to.CopyValues(from);
-}
-
-// A block's fields in its part of a channel record; packing keeps the bits of the record
-// that the block does not own.
-inline void PackBlock(const CRouting& b, std::span<uint8_t, 4> at)
-{
-    PackWordAt(at, [&](uint32_t& w) { b.PackWord(w); });
-}
-inline void PackBlock(const CLevel& b, std::span<uint8_t, 4> at)
-{
-    PackWordAt(at, [&](uint32_t& w) { b.PackWord(w); });
-}
-inline void PackBlock(const CVum& b, std::span<uint8_t, 4> at)
-{
-    PackWordAt(at, [&](uint32_t& w) { b.PackWord(w); });
-}
-inline void PackBlock(const CComp& b, std::span<uint8_t, kBlockRecordBytes<CComp>> at)
-{
-    b.PackSetup(at.data());
-}
-inline void PackBlock(const CStaticEq& b, std::span<uint8_t, kBlockRecordBytes<CStaticEq>> at)
-{
-    b.PackSetup(at.data());
-}
-inline void PackBlock(const CDynamicEq& b, std::span<uint8_t, kBlockRecordBytes<CDynamicEq>> at)
-{
-    b.PackRegion(at.data());
-}
-inline void PackBlock(const CDelay& b, std::span<uint8_t, kBlockRecordBytes<CDelay>> at)
-{
-    uint32_t w[3] = {GetLe32(at.data()), GetLe32(at.data() + 4), GetLe32(at.data() + 8)};
-    b.PackWords(w[0], w[1], w[2]);
-    for (size_t i = 0; i < 3; ++i)
-        PutLe32(at.data() + 4 * i, w[i]);
-}
-inline void PackBlock(const CXover& b, std::span<uint8_t, kBlockRecordBytes<CXover>> at)
-{
-    for (size_t i = 0; i < CXover::kFilters; ++i)
-        PackWordAt(at.subspan(4 * i).first<4>(), [&](uint32_t& w) { b.Filters[i].PackWord(w); });
-}
-
-inline void UnpackBlock(CRouting& b, std::span<const uint8_t, 4> at)
-{
-    b.UnpackWord(GetLe32(at.data()));
-}
-inline void UnpackBlock(CLevel& b, std::span<const uint8_t, 4> at)
-{
-    b.UnpackWord(GetLe32(at.data()));
-}
-inline void UnpackBlock(CVum& b, std::span<const uint8_t, 4> at)
-{
-    b.UnpackWord(GetLe32(at.data()));
-}
-inline void UnpackBlock(CComp& b, std::span<const uint8_t, kBlockRecordBytes<CComp>> at)
-{
-    b.UnpackSetup(at.data());
-}
-inline void UnpackBlock(CStaticEq& b, std::span<const uint8_t, kBlockRecordBytes<CStaticEq>> at)
-{
-    b.UnpackSetup(at.data());
-}
-inline void UnpackBlock(CDynamicEq& b, std::span<const uint8_t, kBlockRecordBytes<CDynamicEq>> at)
-{
-    b.UnpackRegion(at.data());
-}
-inline void UnpackBlock(CDelay& b, std::span<const uint8_t, kBlockRecordBytes<CDelay>> at)
-{
-    b.UnpackWords(GetLe32(at.data()), GetLe32(at.data() + 4), GetLe32(at.data() + 8));
-}
-inline void UnpackBlock(CXover& b, std::span<const uint8_t, kBlockRecordBytes<CXover>> at)
-{
-    for (size_t i = 0; i < CXover::kFilters; ++i)
-        b.Filters[i].UnpackWord(GetLe32(at.data() + 4 * i));
-}
 
 // No parameter message addresses the block.
 inline constexpr int kNoMessages = -1;
@@ -171,7 +35,7 @@ constexpr BlockSlot<Channel, Block> Slot(Block Channel::*member, int messageBloc
 
 // The member blocks of a channel in member order, which is also their stream order. The
 // channel has a `GlobalInfo` and a `GraphInfo` head of its own and a setup record of
-// `Channel::kRecordSize` bytes.
+// `Channel::kRecordSize` bytes; each block packs its `kImageBytes` at its offset.
 template <typename Channel, typename... Blocks>
 class ChannelLayout {
 public:
@@ -181,7 +45,7 @@ public:
     // A block that does not fit in the record stops the constant evaluation of the layout.
     constexpr explicit ChannelLayout(BlockSlot<Channel, Blocks>... slots) : m_slots(slots...)
     {
-        ((slots.recordOffset + kBlockRecordBytes<Blocks> <= Channel::kRecordSize
+        ((slots.recordOffset + Blocks::kImageBytes <= Channel::kRecordSize
               ? void()
               : throw std::out_of_range("block outside the channel record")),
          ...);
@@ -202,7 +66,7 @@ public:
     }
     void CopyValues(Channel& to, const Channel& from) const
     {
-        ForEach([&](const auto& s) { CopyBlockValues(to.*s.member, from.*s.member); });
+        ForEach([&](const auto& s) { (to.*s.member).CopyValues(from.*s.member); });
     }
     void SetModified(Channel& ch, uint8_t flag) const
     {
@@ -219,11 +83,11 @@ public:
     }
     void PackSetup(const Channel& ch, Record record) const
     {
-        ForEach([&](const auto& s) { PackBlock(ch.*s.member, Part(record, s)); });
+        ForEach([&](const auto& s) { (ch.*s.member).PackImage(Part(record, s)); });
     }
     void UnpackSetup(Channel& ch, ConstRecord record) const
     {
-        ForEach([&](const auto& s) { UnpackBlock(ch.*s.member, Part(record, s)); });
+        ForEach([&](const auto& s) { (ch.*s.member).UnpackImage(Part(record, s)); });
     }
     void Save(const Channel& ch, wxOutputStream& out) const
     {
@@ -255,7 +119,7 @@ private:
     template <typename Byte, typename Block>
     static auto Part(std::span<Byte, Channel::kRecordSize> record, const BlockSlot<Channel, Block>& s)
     {
-        return record.subspan(s.recordOffset).template first<kBlockRecordBytes<Block>>();
+        return record.subspan(s.recordOffset).template first<Block::kImageBytes>();
     }
 
     template <typename F>

@@ -20,10 +20,10 @@ constexpr size_t kDynamicEq = 40;
 constexpr size_t kStaticEq = 92;
 constexpr size_t kDelay = 152;
 
-static_assert(kComp + CComp::kRecordSize <= 24);
-static_assert(kDynamicEq + CDynamicEq::kRegionSize == kStaticEq);
-static_assert(kStaticEq + CStaticEq::kSetupSize == kDelay);
-static_assert(kDelay + 12 == CCoreinputch::kRecordSize);
+static_assert(kComp + CComp::kImageBytes <= 24);
+static_assert(kDynamicEq + CDynamicEq::kImageBytes == kStaticEq);
+static_assert(kStaticEq + CStaticEq::kImageBytes == kDelay);
+static_assert(kDelay + CDelay::kImageBytes == CCoreinputch::kRecordSize);
 
 enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6,
              kStaticEqBlock = 8, kDynamicEqBlock = 9 };

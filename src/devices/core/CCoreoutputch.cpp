@@ -19,9 +19,9 @@ constexpr size_t kLevelWord = 84;
 constexpr size_t kMeterWord = 88;
 constexpr size_t kComp = 92;
 
-static_assert(kFilterWords + 4 * CXover::kFilters == kStaticEq);
-static_assert(kStaticEq + CStaticEq::kSetupSize == kLevelWord);
-static_assert(kComp + CComp::kRecordSize == CCoreoutputch::kRecordSize);
+static_assert(kFilterWords + CXover::kImageBytes == kStaticEq);
+static_assert(kStaticEq + CStaticEq::kImageBytes == kLevelWord);
+static_assert(kComp + CComp::kImageBytes == CCoreoutputch::kRecordSize);
 
 enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, kXoverBlock = 7,
              kStaticEqBlock = 8 };

@@ -15,7 +15,7 @@ void CCoreDeviceData::BuildSetupImage(std::span<uint8_t, CoreSetupImage::kSize> 
         Inputs[i].PackSetup(image.subspan(CoreSetupImage::InputOffset(i)).first<CCoreinputch::kRecordSize>());
     for (int j = 0; j < UsedOutputs(); ++j)
         Outputs[j].PackSetup(image.subspan(CoreSetupImage::OutputOffset(j)).first<CCoreoutputch::kRecordSize>());
-    PwrProtect.PackWords(image.subspan<CoreSetupImage::kPwrProtectOffset, CPwrprotect::kPackedBytes>().data());
+    PwrProtect.PackImage(image.subspan<CoreSetupImage::kPwrProtectOffset, CPwrprotect::kImageBytes>());
 }
 
 void CCoreDeviceData::ReadSetupImage(std::span<const uint8_t, CoreSetupImage::kSize> image)
@@ -27,7 +27,7 @@ void CCoreDeviceData::ReadSetupImage(std::span<const uint8_t, CoreSetupImage::kS
         Inputs[i].UnpackSetup(image.subspan(CoreSetupImage::InputOffset(i)).first<CCoreinputch::kRecordSize>());
     for (int j = 0; j < UsedOutputs(); ++j)
         Outputs[j].UnpackSetup(image.subspan(CoreSetupImage::OutputOffset(j)).first<CCoreoutputch::kRecordSize>());
-    PwrProtect.UnpackWords(image.subspan<CoreSetupImage::kPwrProtectOffset, CPwrprotect::kPackedBytes>().data());
+    PwrProtect.UnpackImage(image.subspan<CoreSetupImage::kPwrProtectOffset, CPwrprotect::kImageBytes>());
 }
 
 void CCoreDeviceData::PackImage(std::span<uint8_t> image) const
