@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -112,7 +114,7 @@ TEST(CoreFactorySetRows, InputChannel)
          {{kSet3, {0x0100, 3, 1, 2, 1, 1, 0, 1, 0}}, {kLine2Demo, {0x0100, 3, 1, 2, 1, 1, 0, 1, 0}}}},
         {"Routing",
          [](auto& d) -> auto& { return d.Inputs[0].Routing.Routing; },
-         {0x0101, 0, 1, 13, 1, 1, 0, 0, 0},
+         {0x0101, 0, 1, 13, 1, 1, 0, 7, 0},
          {{kSet3, {0x0101, 0, 1, 13, 1, 1, 0, 2, 0}}}},
         {"meter VumParam1", [](auto& d) -> auto& { return d.Inputs[0].Vum.VumParam1; }, {0x0103, 1, 1, 13, 1, 1, 0, 0, 0}},
         {"compressor Atk",
@@ -129,10 +131,10 @@ TEST(CoreFactorySetRows, InputChannel)
           {kLine2Demo, {0x0106, 2, 1, 2, 1, 1, 0, 14, 11}}}},
         {"compressor Limiter",
          [](auto& d) -> auto& { return d.Inputs[0].Comp.Limiter; },
-         {0x0106, 3, 1, 2, 0, 1, 0, 0, 0},
-         {{kDemo, {0x0106, 3, 1, 2, 1, 1, 0, 0, 0}},
-          {kVirtual, {0x0106, 3, 1, 2, 1, 1, 0, 0, 0}},
-          {kLine2Demo, {0x0106, 3, 1, 2, 1, 1, 0, 0, 0}}}},
+         {0x0106, 3, 1, 2, 0, 1, 0, 1, 0},
+         {{kDemo, {0x0106, 3, 1, 2, 1, 1, 0, 1, 0}},
+          {kVirtual, {0x0106, 3, 1, 2, 1, 1, 0, 1, 0}},
+          {kLine2Demo, {0x0106, 3, 1, 2, 1, 1, 0, 1, 0}}}},
         {"compressor MaxThresh",
          [](auto& d) -> auto& { return d.Inputs[0].Comp.MaxThresh; },
          {0x0106, 4, 1, 2, 0, 1, 45, 220, 150},
@@ -230,7 +232,7 @@ TEST(CoreFactorySetRows, InputChannel)
 TEST(CoreFactorySetRows, FirstOutput)
 {
     const std::vector<Pin> pins = {
-        {"Routing", [](auto& d) -> auto& { return d.Outputs[0].Routing.Routing; }, {0x1101, 0, 1, 13, 1, 1, 0, 0, 0}},
+        {"Routing", [](auto& d) -> auto& { return d.Outputs[0].Routing.Routing; }, {0x1101, 0, 1, 13, 1, 1, 0, 7, 0}},
         {"delay Dly",
          [](auto& d) -> auto& { return d.Outputs[0].Delay.Dly; },
          {0x1102, 0, 4, 9, 1, 1, 0, 19200, 0},
@@ -302,8 +304,8 @@ TEST(CoreFactorySetRows, FirstOutput)
         {"compressor Thresh", [](auto& d) -> auto& { return d.Outputs[0].Comp.Thresh; }, {0x1106, 5, 1, 3, 0, 1, 0, 45, 45}},
         {"compressor Limiter",
          [](auto& d) -> auto& { return d.Outputs[0].Comp.Limiter; },
-         {0x1106, 3, 1, 9, 0, 1, 0, 0, 0},
-         {{kLine2Demo, {0x1106, 3, 1, 9, 0, 1, 0, 0, 1}}}},
+         {0x1106, 3, 1, 9, 0, 1, 0, 1, 0},
+         {{kLine2Demo, {0x1106, 3, 1, 9, 0, 1, 0, 1, 1}}}},
         {"compressor meter VumParam1",
          [](auto& d) -> auto& { return d.Outputs[0].Comp.Vum.VumParam1; },
          {0x1106, 8, 1, 13, 1, 1, 0, 0, 0}},
@@ -315,7 +317,7 @@ TEST(CoreFactorySetRows, FirstOutput)
 TEST(CoreFactorySetRows, SecondOutput)
 {
     const std::vector<Pin> pins = {
-        {"Routing", [](auto& d) -> auto& { return d.Outputs[1].Routing.Routing; }, {0x1201, 0, 1, 13, 1, 1, 0, 0, 0}},
+        {"Routing", [](auto& d) -> auto& { return d.Outputs[1].Routing.Routing; }, {0x1201, 0, 1, 13, 1, 1, 0, 7, 0}},
         {"delay DUnit", [](auto& d) -> auto& { return d.Outputs[1].Delay.DUnit; }, {0x1202, 4, 1, 9, 1, 1, 0, 6, 2}},
         {"delay Dly", [](auto& d) -> auto& { return d.Outputs[1].Delay.Dly; }, {0x1202, 0, 4, 9, 1, 1, 0, 19200, 0}},
         {"delay MaxDly", [](auto& d) -> auto& { return d.Outputs[1].Delay.MaxDly; }, {0x1202, 8, 4, 9, 1, 1, 0, 0, 0}},
@@ -361,15 +363,15 @@ TEST(CoreFactorySetRows, DeviceLevelParameters)
         {"preset modified",
          [](auto& d) -> auto& { return d.PresetModified; },
          {0x0002, 12, 1, 13, 1, 1, 0, 2, 0},
-         {{kDemo, {0x0002, 12, 1, 13, 1, 1, 0, 0, 0}},
-          {kVirtual, {0x0002, 12, 1, 13, 1, 1, 0, 0, 0}},
-          {kLine2Demo, {0x0002, 12, 1, 13, 1, 1, 0, 0, 0}}}},
+         {{kDemo, {0x0002, 12, 1, 13, 1, 1, 0, 15, 0}},
+          {kVirtual, {0x0002, 12, 1, 13, 1, 1, 0, 15, 0}},
+          {kLine2Demo, {0x0002, 12, 1, 13, 1, 1, 0, 15, 0}}}},
         {"preset kind",
          [](auto& d) -> auto& { return d.PresetKind; },
          {0x0002, 13, 1, 13, 1, 1, 0, 16, 3},
-         {{kDemo, {0x0002, 13, 1, 13, 1, 1, 0, 0, 3}},
-          {kVirtual, {0x0002, 13, 1, 13, 1, 1, 0, 0, 3}},
-          {kLine2Demo, {0x0002, 13, 1, 13, 1, 1, 0, 0, 3}}}},
+         {{kDemo, {0x0002, 13, 1, 13, 1, 1, 0, 15, 3}},
+          {kVirtual, {0x0002, 13, 1, 13, 1, 1, 0, 15, 3}},
+          {kLine2Demo, {0x0002, 13, 1, 13, 1, 1, 0, 15, 3}}}},
         {"ReductThresh 2", [](auto& d) -> auto& { return d.PwrProtect.ReductThresh[1]; }, {0x0003, 1, 1, 13, 1, 1, 1, 150, 150}},
         {"Reduction 1", [](auto& d) -> auto& { return d.PwrProtect.Reduction[0]; }, {0x0003, 2, 1, 13, 1, 1, 1, 150, 150}},
         {"Reduction 2", [](auto& d) -> auto& { return d.PwrProtect.Reduction[1]; }, {0x0003, 3, 1, 13, 1, 1, 1, 150, 150}},
@@ -438,6 +440,13 @@ TEST(CoreFactorySetRows, Configuration)
         {"CfgUserPreset", [](auto& d) -> auto& { return d.Config.CfgUserPreset; }, 47, 1, 2, 1, 1, 0, 1, 0},
         {"CfgDeviceId", [](auto& d) -> auto& { return d.Config.CfgDeviceId; }, 48, 1, 2, 1, 1, 0, 255, 0},
     };
+    // Line 2 bounds what the device reports by the member's record or status-word field.
+    const std::map<std::string, int> line2Max = {
+        {"CfgType", 255}, {"CfgFwRelease", 255}, {"CfgGroup", 63},       {"CfgLockState", 1},
+        {"CfgLockLevel", 15}, {"Cfg32", 7},      {"CfgPwrProt", 3},      {"CfgAmpTemp", 15},
+        {"CfgOverload", 1},   {"CfgSupply", 15}, {"Cfg39", 15},          {"Cfg40", 15},
+        {"Cfg44", 3},         {"CfgPresetNumber", 1023}, {"CfgUserPreset", 3}, {"CfgDeviceId", 255},
+    };
     for (CoreSet s : kSets) {
         const bool line2 = s == kVirtual || s == kLine2Demo;
         const CCoreDeviceData& set = CoreFactorySet(s);
@@ -445,8 +454,8 @@ TEST(CoreFactorySetRows, Configuration)
             SCOPED_TRACE(std::string(m.name) + ", " + SetName(s));
             const std::string name = m.name;
             Desc e{0x0001, m.reg, m.size, m.kind, m.visible, m.editable, m.min, m.max, m.value};
-            if (line2 && name != "CfgAirTemp" && name != "CfgAirTempUnit")
-                e.max = 0;
+            if (line2 && line2Max.count(name) != 0)
+                e.max = line2Max.at(name);
             if (line2 && name == "CfgFwRelease")
                 e.value = 10;
             if ((line2 || s == kDemo) && name == "CfgLockLevel")

@@ -208,14 +208,16 @@ TEST(CoreFactorySets, LineTwoAndDemoSets)
 
 TEST(CoreFactorySets, SetsWithHeldDefaultsClampOnFirstCheck)
 {
-    for (CoreSet s : {CoreSet::Set1, CoreSet::Set2, CoreSet::Set3}) {
+    for (CoreSet s : {CoreSet::Set1, CoreSet::Set2, CoreSet::Set3, CoreSet::Line2Demo}) {
         CCoreDeviceData d(CoreFactorySet(s));
         EXPECT_FALSE(d.ClampValues());
     }
-    for (CoreSet s : {CoreSet::CoreDemo, CoreSet::Line2Virtual, CoreSet::Line2Demo}) {
+    // Only the narrowed first crossover filter holds a default outside its limits; what a
+    // device reports (preset kind, release, limiter) is bounded by its field.
+    for (CoreSet s : {CoreSet::CoreDemo, CoreSet::Line2Virtual}) {
         CCoreDeviceData d(CoreFactorySet(s));
         EXPECT_TRUE(d.ClampValues());
-        EXPECT_EQ(d.PresetKind.value, 0);
+        EXPECT_EQ(d.PresetKind.value, 3);
     }
     CCoreDeviceData demo(CoreFactorySet(CoreSet::CoreDemo));
     demo.ClampValues();

@@ -135,15 +135,15 @@ TEST(CoreFactoryTables, RegistersAreDistinctWithinEachPage)
     }
 }
 
-TEST(CoreFactoryTables, DefaultsLieInRangeExceptTheFourHeldOnes)
+TEST(CoreFactoryTables, DefaultsLieInRangeExceptTheNarrowedFilter)
 {
     const std::map<CoreSet, std::set<std::string>> held = {
         {CoreSet::Set1, {}},
         {CoreSet::Set2, {}},
         {CoreSet::Set3, {}},
-        {CoreSet::CoreDemo, {"dev.PresetKind", "out1.xover.f0.Freq"}},
-        {CoreSet::Line2Virtual, {"dev.PresetKind", "cfg.CfgFwRelease", "out1.xover.f0.Freq"}},
-        {CoreSet::Line2Demo, {"dev.PresetKind", "cfg.CfgFwRelease", "out1.comp.Limiter"}},
+        {CoreSet::CoreDemo, {"out1.xover.f0.Freq"}},
+        {CoreSet::Line2Virtual, {"out1.xover.f0.Freq"}},
+        {CoreSet::Line2Demo, {}},
     };
     for (const auto& [set, names] : held) {
         const auto& table = CoreFactoryTree(set);
@@ -200,18 +200,18 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(At(CoreSet::Line2Virtual, "out2.comp.MaxThresh").value, 125);
     EXPECT_EQ(At(CoreSet::Line2Virtual, "in.comp.Ratio").value, 11);
     EXPECT_EQ(At(CoreSet::Line2Virtual, "out1.seq.b4.Type").value, 0);
-    ForEachParam(CoreFactoryTree(CoreSet::Line2Virtual).tree.Block("cfg"),
-                 [](const std::string& name, const ParamNode& p) {
-                     if (name == "CfgAirTemp" || name == "CfgAirTempUnit" || name == "Name" || name == "Password")
-                         return;
-                     EXPECT_EQ(p.data.GlobalInfo.max, 0) << name;
-                 });
+    // Line 2 bounds what the device reports by its record field; these were 0 to 0.
+    for (const auto& [name, max] : {std::pair{"CfgFwRelease", 255}, {"CfgGroup", 63}, {"CfgLockLevel", 15},
+                                    {"CfgSupply", 15}, {"CfgPresetNumber", 1023}, {"CfgDeviceId", 255}})
+        EXPECT_EQ(At(CoreSet::Line2Virtual, std::string("cfg.") + name).GlobalInfo.max, max) << name;
+    EXPECT_EQ(At(CoreSet::Line2Virtual, "cfg.Cfg27").GlobalInfo.max, 0);
+    EXPECT_EQ(At(CoreSet::Line2Virtual, "cfg.CfgAirTemp").GlobalInfo.max, 90);
 
     const auto& d2 = CoreFactoryTree(CoreSet::Line2Demo);
     EXPECT_EQ(d2.inputs, 2);
     EXPECT_EQ(d2.outputs, 1);
     EXPECT_EQ(d2.tree.Block("cfg").Param("Name").text, "DEMO        ");
-    EXPECT_EQ(At(CoreSet::Line2Demo, "in.routing.Routing").GlobalInfo.max, 0);
+    EXPECT_EQ(At(CoreSet::Line2Demo, "in.routing.Routing").GlobalInfo.max, 7);
     EXPECT_EQ(At(CoreSet::Line2Demo, "in.seq.b0.Slope").GlobalInfo.max, 19);
     EXPECT_EQ(At(CoreSet::Line2Demo, "in.seq.b1.Slope").GlobalInfo.max, 12);
     EXPECT_EQ(At(CoreSet::Line2Demo, "in.seq.BankParam1").GlobalInfo.kind, 1);

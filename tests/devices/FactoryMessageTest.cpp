@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -133,7 +135,9 @@ void ForEachParam(const BlockNode& b, const std::function<void(const std::string
 // A value the member does not hold, within the field of a message of `size` bytes.
 int32_t Marker(const CBaseData& p)
 {
-    const int32_t v = p.GlobalInfo.max != p.value ? p.GlobalInfo.max : p.GlobalInfo.min;
+    // A two-byte register message (the preset number) carries six bits of its second byte.
+    const int32_t top = p.VscpInfo.size == 2 ? std::min(p.GlobalInfo.max, 0x3F) : p.GlobalInfo.max;
+    const int32_t v = top != p.value ? top : p.GlobalInfo.min;
     return v != p.value ? v : p.value + 1;
 }
 

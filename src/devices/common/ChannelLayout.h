@@ -106,6 +106,14 @@ public:
         Load(ch, in, [&](auto& block) { block.Load(in); });
     }
 
+    // Each member block of the channel in member order, for a family whose stream puts
+    // more than the head before the blocks.
+    template <typename Ch, typename F>
+    void ForEachBlock(Ch& ch, F&& f) const
+    {
+        ForEach([&](const auto& s) { f(ch.*s.member); });
+    }
+
 private:
     // The block's own bytes of the record.
     template <typename Byte, typename Block>

@@ -40,8 +40,14 @@ const Rows kOutputLevel = {
     {"Mute", 2, 1, kKindOutputChain, 1, 1, 0, 1, 0},
     {"Pol", 3, 1, kKindSpeakerOutput, 0, 1, 0, 1, 0},
 };
+// A limit a device report can exceed would make every read-up look corrupted: values that
+// a record, image or live word carries are bounded by their widest field.
+constexpr int kRoutingMax = 7;  // routing word bits 0-2
+constexpr int kFlagMax = 1;     // one-bit fields
+constexpr int kNibbleMax = 15;  // four-bit fields
+
 const Rows kRoutingRows = {
-    {"Routing", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"Routing", 0, 1, kKindReadOnly, 1, 1, 0, kRoutingMax, 0},
 };
 const Rows kMeterRows = {
     {"Reading", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
@@ -54,7 +60,7 @@ const Rows kInputComp = {
     {"Ratio", 2, 1, kKindInputChain, 0, 1, 0, 14, 11},
     {"MaxThresh", 4, 1, kKindInputChain, 0, 1, 45, 220, 150},
     {"Thresh", 5, 1, kKindInputChain, 0, 0, 0, 45, 45},
-    {"Limiter", 3, 1, kKindInputChain, 0, 1, 0, 0, 0},
+    {"Limiter", 3, 1, kKindInputChain, 0, 1, 0, kFlagMax, 0},
     {"ThreshUnit", 6, 1, kKindInputChain, 0, 1, 0, 0, 0},
 };
 const Rows kOutputComp = {
@@ -63,7 +69,7 @@ const Rows kOutputComp = {
     {"Ratio", 2, 1, kKindSpeakerOutput, 0, 1, 0, 14, 11},
     {"MaxThresh", 4, 1, kKindSpeakerOutput, 0, 1, 45, 220, 150},
     {"Thresh", 5, 1, kKindOutputChain, 0, 1, 0, 45, 45},
-    {"Limiter", 3, 1, kKindSpeakerOutput, 0, 1, 0, 0, 0},
+    {"Limiter", 3, 1, kKindSpeakerOutput, 0, 1, 0, kFlagMax, 0},
     {"ThreshUnit", 6, 1, kKindSpeakerOutput, 0, 1, 0, 0, 0},
 };
 constexpr int kCompMeterReg = 7;
@@ -290,8 +296,8 @@ const std::vector<Patch> kSet3 = {
 
 // Differences shared by the demonstration and line-2 sets.
 const std::vector<Patch> kNoPresetRanges = {
-    {"dev.PresetModified", Field::Range, 0, 0},
-    {"dev.PresetKind", Field::Range, 0, 0},
+    {"dev.PresetModified", Field::Range, 0, kNibbleMax},
+    {"dev.PresetKind", Field::Range, 0, kNibbleMax},
 };
 const std::vector<Patch> kOpenInputCompressor = {
     {"in.comp.Atk", Field::Flags, 1, 1},
@@ -314,26 +320,27 @@ const std::vector<Patch> kFirstFilterNarrow = {
     {"out1.xover.f0.*", Field::Kind, kKindOutputChain},
     {"out1.xover.f0.Freq", Field::Range, 18, 67},
 };
-// Line 2: every configuration member but the air temperature and its unit is fixed.
+// Line 2: the configuration members other than the air temperature and its unit are the
+// device's to report; each is bounded by its record or status-word field.
 const std::vector<Patch> kLine2Config = {
-    {"cfg.CfgType", Field::Range, 0, 0},
-    {"cfg.CfgFwRelease", Field::Range, 0, 0},
+    {"cfg.CfgType", Field::Range, 0, 255},
+    {"cfg.CfgFwRelease", Field::Range, 0, 255},
     {"cfg.CfgFwRelease", Field::Value, 10},
-    {"cfg.CfgGroup", Field::Range, 0, 0},
-    {"cfg.CfgLockState", Field::Range, 0, 0},
-    {"cfg.CfgLockLevel", Field::Range, 0, 0},
+    {"cfg.CfgGroup", Field::Range, 0, 63},
+    {"cfg.CfgLockState", Field::Range, 0, kFlagMax},
+    {"cfg.CfgLockLevel", Field::Range, 0, kNibbleMax},
     {"cfg.CfgLockLevel", Field::Value, 0},
-    {"cfg.Cfg32", Field::Range, 0, 0},
-    {"cfg.CfgPwrProt", Field::Range, 0, 0},
-    {"cfg.CfgAmpTemp", Field::Range, 0, 0},
-    {"cfg.CfgOverload", Field::Range, 0, 0},
-    {"cfg.CfgSupply", Field::Range, 0, 0},
-    {"cfg.Cfg39", Field::Range, 0, 0},
-    {"cfg.Cfg40", Field::Range, 0, 0},
-    {"cfg.Cfg44", Field::Range, 0, 0},
-    {"cfg.CfgPresetNumber", Field::Range, 0, 0},
-    {"cfg.CfgUserPreset", Field::Range, 0, 0},
-    {"cfg.CfgDeviceId", Field::Range, 0, 0},
+    {"cfg.Cfg32", Field::Range, 0, 7},
+    {"cfg.CfgPwrProt", Field::Range, 0, 3},
+    {"cfg.CfgAmpTemp", Field::Range, 0, kNibbleMax},
+    {"cfg.CfgOverload", Field::Range, 0, kFlagMax},
+    {"cfg.CfgSupply", Field::Range, 0, kNibbleMax},
+    {"cfg.Cfg39", Field::Range, 0, kNibbleMax},
+    {"cfg.Cfg40", Field::Range, 0, kNibbleMax},
+    {"cfg.Cfg44", Field::Range, 0, 3},
+    {"cfg.CfgPresetNumber", Field::Range, 0, 1023},
+    {"cfg.CfgUserPreset", Field::Range, 0, 3},
+    {"cfg.CfgDeviceId", Field::Range, 0, 255},
 };
 
 const std::vector<Patch> kCoreDemo = {
@@ -352,7 +359,7 @@ const std::vector<Patch> kLine2Virtual = {
 
 const std::vector<Patch> kLine2Demo = {
     {"cfg.Name", Field::Text, 0, 0, "DEMO        "},
-    {"in.routing.Routing", Field::Range, 0, 0},
+    {"in.routing.Routing", Field::Range, 0, kRoutingMax},
     {"in.seq.b0.Slope", Field::Range, 0, 19},
     {"out1.xover.f1", Field::Kind, kKindOutputChain},
     {"out1.xover.f1.*", Field::Kind, kKindOutputChain},
