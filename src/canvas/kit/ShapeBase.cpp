@@ -187,10 +187,13 @@ void wxSFShapeBase::DrawHandles(wxDC& dc)
     dc.SetPen(wxNullPen);
 }
 
-void wxSFShapeBase::Refresh()
+void wxSFShapeBase::Refresh(bool delayed)
 {
-    if (wxSFShapeCanvas* canvas = GetParentCanvas())
+    if (wxSFShapeCanvas* canvas = GetParentCanvas()) {
         canvas->RefreshCanvas(false, GetBoundingBox().Inflate(wxSFShapeHandle::kSize));
+        if (!delayed)
+            canvas->Update();
+    }
 }
 
 void wxSFShapeBase::Serialize(wxXmlNode* element) const

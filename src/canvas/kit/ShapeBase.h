@@ -137,8 +137,8 @@ public:
     // Drawing: the canvas calls Draw, which picks one of the three states and then draws children.
     void Draw(wxDC& dc, bool children = true);
     void DrawHandles(wxDC& dc);
-    // Repaints the shape's area on its canvas (nothing without one).
-    void Refresh();
+    // Repaints the shape's area on its canvas (nothing without one); at once unless delayed.
+    void Refresh(bool delayed = true);
 
     // Properties as <property> children of the element; unknown children are ignored.
     virtual void Serialize(wxXmlNode* element) const;

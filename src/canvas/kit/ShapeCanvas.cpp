@@ -64,7 +64,7 @@ void wxSFShapeCanvas::SetDiagramManager(wxSFDiagramManager* manager)
     m_manager = manager;
     m_mode = Mode::Ready;
     m_dragged.clear();
-    m_shapeUnderCursor = m_highlighted = nullptr;
+    m_shapeUnderCursor = m_highlighted = m_dropTarget = nullptr;
     m_activeHandle = nullptr;
     if (old && old->GetShapeCanvas() == this)
         old->SetShapeCanvas(nullptr);
@@ -201,6 +201,8 @@ void wxSFShapeCanvas::ForgetShape(wxSFShapeBase* shape)
         m_shapeUnderCursor = nullptr;
     if (gone(m_highlighted))
         m_highlighted = nullptr;
+    if (gone(m_dropTarget))
+        m_dropTarget = nullptr;
     if (m_activeHandle && gone(m_activeHandle->GetParentShape())) {
         m_activeHandle = nullptr;
         m_mode = Mode::Ready;
@@ -359,19 +361,21 @@ void wxSFShapeCanvas::OnMouseMove(wxMouseEvent& event)
         m_mode = Mode::Drag;
         m_lastPos = FitPositionToGrid(m_pressPos);
         for (size_t i = 0; i < m_dragged.size(); ++i)
-            if (i < m_dragged.size())
-                m_dragged[i].shape->OnBeginDrag(lpos);
+            m_dragged[i].shape->OnBeginDrag(lpos);
         [[fallthrough]];
     }
     case Mode::Drag: {
         const wxPoint snapped = FitPositionToGrid(lpos);
         const wxPoint delta = snapped - m_lastPos;
         m_lastPos = snapped;
-        for (Dragged& d : m_dragged) {
-            d.shape->Refresh();
-            d.shape->MoveBy(delta.x, delta.y);
-            d.shape->OnDragging(lpos);
-            d.shape->Refresh();
+        // Indexes, not iterators: a hook that deletes a shape shortens the list.
+        for (size_t i = 0; i < m_dragged.size(); ++i) {
+            wxSFShapeBase* s = m_dragged[i].shape;
+            s->Refresh();
+            s->MoveBy(delta.x, delta.y);
+            s->OnDragging(lpos);
+            if (i < m_dragged.size() && m_dragged[i].shape == s)
+                s->Refresh();
         }
         // Mark the shape that would take the drop.
         wxSFShapeBase* target = GetShapeAtPosition(lpos, 1, searchUNSELECTED);
@@ -398,12 +402,15 @@ void wxSFShapeCanvas::OnMouseMove(wxMouseEvent& event)
         if (delta == wxPoint())
             return;
         wxSFShapeBase* s = m_activeHandle->GetParentShape();
-        s->Refresh();
+        wxSFShapeBase* top = s;
+        while (top->GetParentShape() && top->GetParentShape() != m_manager->GetRootItem())
+            top = top->GetParentShape();
+        const wxRect before = top->GetBoundingBox();
         m_activeHandle->SetDelta(delta);
         s->OnHandle(*m_activeHandle);
         if (s->GetParentShape())
             s->GetParentShape()->Update();
-        RefreshCanvas(false);
+        RefreshCanvas(false, before.Union(top->GetBoundingBox()).Inflate(wxSFShapeHandle::kSize));
         break;
     }
     case Mode::MultiSelect: {
@@ -454,16 +461,22 @@ void wxSFShapeCanvas::FinishDrag(const wxPoint& lpos)
         m_highlighted->SetHighlighted(false);
         m_highlighted = nullptr;
     }
-    wxSFShapeBase* target = GetShapeAtPosition(lpos, 1, searchUNSELECTED);
-    // Hooks may delete shapes; work on a copy and check it is still dragged.
-    std::vector<Dragged> dragged = m_dragged;
-    for (const Dragged& d : dragged) {
-        auto alive = [this, &d] {
-            return std::any_of(m_dragged.begin(), m_dragged.end(), [&](const Dragged& x) { return x.shape == d.shape; });
+    m_dropTarget = GetShapeAtPosition(lpos, 1, searchUNSELECTED);
+    // Hooks may delete shapes; ForgetShape keeps m_dragged current, so look entries up there.
+    std::vector<wxSFShapeBase*> order;
+    for (const Dragged& d : m_dragged)
+        order.push_back(d.shape);
+    for (wxSFShapeBase* shape : order) {
+        auto live = [this, shape]() -> Dragged* {
+            for (Dragged& x : m_dragged)
+                if (x.shape == shape)
+                    return &x;
+            return nullptr;
         };
-        if (!alive())
+        if (!live())
             continue;
-        wxSFShapeBase* s = d.shape;
+        wxSFShapeBase* s = shape;
+        wxSFShapeBase* target = m_dropTarget;
         wxSFShapeBase* parent = s->GetParentShape();
         if (s->ContainsStyle(wxSFShapeBase::sfsPARENT_CHANGE) && m_manager) {
             wxSFShapeBase* newParent = m_manager->GetRootItem();
@@ -476,25 +489,29 @@ void wxSFShapeCanvas::FinishDrag(const wxPoint& lpos)
             if (parent != m_manager->GetRootItem())
                 parent->OnChildDropped(s->GetRelativePosition(), s);
         }
-        if (!alive())
+        if (!live())
             continue;
         s->OnEndDrag(lpos);
-        if (!alive())
+        if (!live())
             continue;
         // A shape that moved itself back to where it started also goes back to its old parent.
-        if (s->GetParentShape() != d.oldParent && d.oldParent && s->GetAbsolutePosition() == d.startAbs) {
-            s->Reparent(d.oldParent);
-        }
-        if (d.oldParent)
-            d.oldParent->Update();
-        if (s->GetParentShape())
-            s->GetParentShape()->Update();
+        wxSFShapeBase* oldParent = live()->oldParent;
+        if (oldParent && s->GetParentShape() != oldParent && s->GetAbsolutePosition() == live()->startAbs)
+            s->Reparent(oldParent);
+        // Parents may have grown; repaint them before and after.
+        for (wxSFShapeBase* p : {oldParent, s->GetParentShape()})
+            if (p && m_manager && p != m_manager->GetRootItem()) {
+                p->Refresh();
+                p->Update();
+                p->Refresh();
+            }
         s->Update();
+        s->Refresh();
     }
     m_dragged.clear();
+    m_dropTarget = nullptr;
     if (m_manager)
         m_manager->SetModified(true);
-    RefreshCanvas(false);
 }
 
 void wxSFShapeCanvas::OnLeftDoubleClick(wxMouseEvent& event)

@@ -110,6 +110,7 @@ private:
     Mode m_mode = Mode::Ready;
     wxSFShapeBase* m_shapeUnderCursor = nullptr;
     wxSFShapeBase* m_highlighted = nullptr;
+    wxSFShapeBase* m_dropTarget = nullptr;
     wxSFShapeHandle* m_activeHandle = nullptr;
     wxPoint m_pressPos;
     wxPoint m_lastPos;
