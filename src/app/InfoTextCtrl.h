@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/textctrl.h>
+
+// The info pane: a read-only log view that keeps its last kMaxLines lines.
+class InfoTextCtrl : public wxTextCtrl {
+public:
+    static constexpr int kId = 10068;
+    static constexpr int kMaxLines = 5000;
+
+    InfoTextCtrl() = default;
+    InfoTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+    // Always id 10068 at the default position, whatever is passed.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+    // The text, then a line feed; scrolls to the end.
+    void AppendLine(const wxString& text);
+    // Several lines at once, then the oldest dropped beyond kMaxLines. Main thread only.
+    void AppendLines(const std::vector<wxString>& lines);
+    int GetLineCount() const { return m_lines; }
+
+private:
+    void OnContextMenu(wxContextMenuEvent& event);
+    void TrimToLimit();
+
+    int m_lines = 0;
+
+    wxDECLARE_DYNAMIC_CLASS(InfoTextCtrl);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,3 @@
+#include "app/SonviaApp.h"
+
+wxIMPLEMENT_APP(SonviaApp);
