@@ -11,6 +11,8 @@
 #include "devices/core/CoreSetupImage.h"
 #include "model/CPwrprotect.h"
 
+class wxTextOutputStream;
+
 // The data model of a self-powered loudspeaker of either line and of the demo device.
 class CCoreDeviceData : public CDeviceData {
 public:
@@ -100,6 +102,8 @@ public:
     void UnpackStatus(std::span<const uint8_t> record) override;
     void PackConfig(std::span<uint8_t> record) override;
     void PackSetupImage(std::span<uint8_t> image) override;
+    // The whole device as one C initialiser of a factory preset table, named `name`.
+    void ExportSource(wxTextOutputStream& out, const wxString& name) const;
 
     uint8_t Modified = 1;
     CCoreconfig Config;
