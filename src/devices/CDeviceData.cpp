@@ -1,21 +1,29 @@
 #include "devices/CDeviceData.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
-#include "devices/DeviceHelpers.h"
-#include "util/CodePage.h"
+#include "devices/DumpServices.h"
+#include "devices/EditorServices.h"
+#include "devices/NetworkServices.h"
+#include "devices/NodeServices.h"
+#include "devices/ShellServices.h"
+#include "util/NameText.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CDeviceData, wxObject);
 
+using sonvia::ConfigRecord;
+
 namespace {
-wxString Text(const uint8_t (&chars)[sonvia::kNameLength], int32_t length)
-{
-    return sonvia::FromCp1252(reinterpret_cast<const char*>(chars),
-                              static_cast<size_t>(sonvia::ClampNameLength(length)));
-}
+// Value bytes an array edit carries at most.
+constexpr int kMaxValueBytes = 4;
+// Refresh reason of a change made outside the editor.
+constexpr int kRefreshByEdit = 1;
 } // namespace
 
-void CDeviceData::CopyPart(const CDeviceData&, int) {}
+void CDeviceData::CopyPart(const CDeviceData&, sonvia::CopyScope) {}
 
 void CDeviceData::SetType(int type)
 {
@@ -47,6 +55,16 @@ int CDeviceData::GetConfigValue2() const
     return Shared().fwRelease->value;
 }
 
+int CDeviceData::GetPresetModified() const
+{
+    return Book().status->value;
+}
+
+void CDeviceData::SetPresetModified(int value)
+{
+    Book().status->value = value;
+}
+
 bool CDeviceData::IsModified() const
 {
     return *Shared().modified != 0;
@@ -72,29 +90,62 @@ void CDeviceData::SetLockType(int level)
     Shared().lockLevel->value = level;
 }
 
-const uint8_t* CDeviceData::GetPasswordChars() const
+int CDeviceData::GetPresetKind() const
+{
+    return Book().kind->value;
+}
+
+void CDeviceData::SetPresetKind(int kind)
+{
+    Book().kind->value = kind;
+}
+
+std::span<const uint8_t, sonvia::kNameLength> CDeviceData::GetPasswordChars() const
 {
     return Shared().password->text;
 }
 
-void CDeviceData::SetPasswordChars(const uint8_t* chars)
+void CDeviceData::SetPasswordChars(sonvia::NameChars chars)
 {
     CBasePwd& pwd = *Shared().password;
-    std::memcpy(pwd.text, chars, static_cast<size_t>(sonvia::ClampNameLength(pwd.length)));
+    sonvia::CopyNameChars(pwd.text, chars, pwd.length);
 }
 
 wxString CDeviceData::GetPassword() const
 {
     const CBasePwd& pwd = *Shared().password;
-    return Text(pwd.text, pwd.length);
+    return sonvia::NameText(pwd.text, pwd.length);
 }
 
 wxString CDeviceData::GetDeviceName() const
 {
     const CBaseName& name = *Shared().name;
-    wxString text = Text(name.text, name.length);
-    TrimTrailingBlanks(text);
+    wxString text = sonvia::NameText(name.text, name.length);
+    sonvia::TrimTrailingBlanks(text);
     return text;
+}
+
+wxString CDeviceData::GetPresetNameTrimmed() const
+{
+    wxString name = GetName();
+    sonvia::TrimTrailingBlanks(name);
+    return name;
+}
+
+wxString CDeviceData::GetName() const
+{
+    const CBaseName& name = *Book().name;
+    return sonvia::NameText(name.text, name.length);
+}
+
+void CDeviceData::SetName(const wxString& name)
+{
+    Book().name->SetName(name);
+}
+
+void CDeviceData::SetNameChars(sonvia::NameChars chars)
+{
+    sonvia::SetNameChars(*Book().name, chars);
 }
 
 wxString CDeviceData::GetStatusText(int) const
@@ -114,10 +165,31 @@ int CDeviceData::LoadPresetLegacy(wxInputStream& in, int magic, int unused)
 
 int CDeviceData::CheckLoaded(int)
 {
-    return 0;
+    return sonvia::kLoadOk;
 }
 
-void CDeviceData::SendGroupMessage(const uint8_t*, sonvia::NodeServices&) {}
+void CDeviceData::SendGroupMessage(sonvia::MemberMessage, sonvia::NodeServices&) {}
+
+void CDeviceData::SendMemberMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)
+{
+    const int n = message[3];
+    if (n < 1 || n > kMaxValueBytes)
+        return;
+    const int nickname = node.GetNickname();
+    sonvia::RegisterMessage msg;
+    msg.data[0] = static_cast<uint8_t>(nickname);
+    msg.data[1] = message[0];
+    msg.data[2] = message[1];
+    msg.data[3] = message[2];
+    for (int i = 0; i < n; ++i)
+        msg.data[4 + i] = message[4 + i];
+    sonvia::ShellServices& shell = node.GetShell();
+    if (CDeviceData* live = node.GetLiveData())
+        live->DispatchMessage(msg, nickname, shell);
+    const auto value = static_cast<int32_t>(sonvia::GetBe(message.data() + 4, n));
+    shell.GetEditor().RefreshEditorIfShown(nickname, message[0], message[1], message[2], kRefreshByEdit);
+    shell.GetNetwork().WriteParameter(nickname, message[0], message[1], message[2], value, n);
+}
 
 int CDeviceData::GetConfigRecordSize() const
 {
@@ -129,19 +201,136 @@ int CDeviceData::GetUtilityImageSize() const
     return 0;
 }
 
-void CDeviceData::DownloadSetup(int, sonvia::ShellServices&) {}
-void CDeviceData::DownloadConfig(int, sonvia::ShellServices&) {}
+void CDeviceData::DownloadSetup(int nickname, sonvia::ShellServices& shell)
+{
+    const int imageSize = GetSetupImageSize();
+    std::array<uint8_t, ConfigRecord::kSize + 2> record{};
+    std::vector<uint8_t> image(static_cast<size_t>(imageSize) + 1);
+    PackConfig(record);
+    PackSetupImage(image);
+    shell.GetNetwork().DownloadSingleSetup(nickname, record, image, imageSize);
+}
+
+void CDeviceData::DownloadConfig(int nickname, sonvia::ShellServices& shell)
+{
+    std::array<uint8_t, ConfigRecord::kSize + 2> record{};
+    PackConfig(record);
+    sonvia::NetworkServices& net = shell.GetNetwork();
+    sonvia::NodeServices* node = net.FindNode(nickname);
+    if (shell.IsOnline() && node != nullptr && !node->IsBootLoader())
+        net.GetDump().DownloadConfig(nickname, record);
+}
+
 void CDeviceData::DownloadInputGanging(int, sonvia::ShellServices&) {}
 void CDeviceData::DownloadOutputGanging(int, sonvia::ShellServices&) {}
-void CDeviceData::RequestDump(int, sonvia::ShellServices&) {}
+
+void CDeviceData::RequestDump(int nickname, sonvia::ShellServices& shell)
+{
+    sonvia::DumpServices& dump = shell.GetNetwork().GetDump();
+    dump.RequestConfigUpload(nickname);
+    dump.RequestPresetUpload(nickname, GetSetupImageSize());
+    dump.RequestNameListUpload(nickname, GetUserNameListSize());
+    RequestLastUploads(nickname, dump);
+}
+
+void CDeviceData::RequestLastUploads(int, sonvia::DumpServices&) {}
+
 void CDeviceData::DecodeStatusWord(std::span<const uint32_t>) {}
 void CDeviceData::DecodeMeters2(std::span<const uint32_t>) {}
 void CDeviceData::DecodeAnalyserMeters(std::span<const uint32_t>) {}
 void CDeviceData::DecodeCtrlFlags(std::span<const uint32_t>) {}
 void CDeviceData::DecodeSplMeter(std::span<const uint32_t>) {}
-void CDeviceData::SetPresetIndex(int) {}
+
+void CDeviceData::UnpackConfig(std::span<const uint8_t> record)
+{
+    if (record.size() >= ConfigRecord::kSize)
+        UnpackConfigRecord(record.first<ConfigRecord::kSize>());
+}
+
+void CDeviceData::UnpackStatus(std::span<const uint8_t> record)
+{
+    if (record.size() >= ConfigRecord::kSize)
+        UnpackStatusRecord(record.first<ConfigRecord::kSize>());
+}
+
+void CDeviceData::PackConfig(std::span<uint8_t> record)
+{
+    if (record.size() < ConfigRecord::kSize)
+        return;
+    const auto out = record.first<ConfigRecord::kSize>();
+    std::fill(out.begin(), out.end(), uint8_t{0});
+    PackConfigRecord(out);
+}
+
+void CDeviceData::UnpackSetupImage(std::span<const uint8_t> image)
+{
+    const auto size = static_cast<size_t>(GetSetupImageSize());
+    if (image.size() >= size)
+        UnpackImage(image.first(size));
+}
+
+void CDeviceData::PackSetupImage(std::span<uint8_t> image)
+{
+    const auto size = static_cast<size_t>(GetSetupImageSize());
+    if (image.size() < size)
+        return;
+    // Unused bytes and the records of missing channels go out as 0.
+    const auto out = image.first(size);
+    std::fill(out.begin(), out.end(), uint8_t{0});
+    PackImage(out);
+}
+
+void CDeviceData::SetPresetIndex(int index)
+{
+    const PresetBook book = GetPresetBook();
+    if (index < 0 || static_cast<size_t>(index) >= book.entries.size())
+        return;
+    book.number->value = index;
+    *book.currentIndex = index;
+}
+
 void CDeviceData::SetFactoryPresetNames(std::span<const uint8_t>) {}
 void CDeviceData::UnpackUtilityImage(std::span<const uint8_t>) {}
+
+CSinglePrst* CDeviceData::SelectPreset(const PresetBook& book, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= book.entries.size())
+        return nullptr;
+    *book.currentIndex = index;
+    book.number->value = index;
+    if (book.userPreset != nullptr)
+        book.userPreset->value = book.rules.flagUserEntries && index >= book.factoryCount ? 1 : 0;
+    return &book.entries[static_cast<size_t>(index)];
+}
+
+void CDeviceData::StorePreset(int, int index, sonvia::NameChars name)
+{
+    const PresetBook book = GetPresetBook();
+    CSinglePrst* entry = SelectPreset(book, index);
+    if (entry == nullptr)
+        return;
+    if (!book.rules.factoryEntriesFixed || index >= book.factoryCount) {
+        std::copy(name.begin(), name.end(), entry->name);
+        entry->status = 1;
+        entry->kind = book.rules.storeKeepsKind ? book.kind->value : 0;
+    }
+    sonvia::SetNameChars(*book.name, entry->name);
+    if (book.rules.storeTakesStatus)
+        book.status->value = entry->status;
+}
+
+void CDeviceData::RecallPreset(int, int index)
+{
+    const PresetBook book = GetPresetBook();
+    CSinglePrst* entry = SelectPreset(book, index);
+    if (entry == nullptr)
+        return;
+    sonvia::SetNameChars(*book.name, entry->name);
+    book.status->value = entry->status;
+    if (book.rules.recallTakesKind)
+        SetPresetKind(entry->kind);
+}
+
 void CDeviceData::PackUtilityImage(std::span<uint8_t>) {}
 
 bool CDeviceData::IsUnlocked() const
@@ -150,3 +339,11 @@ bool CDeviceData::IsUnlocked() const
 }
 
 void CDeviceData::CopyGanging() {}
+
+void CDeviceData::LoadFactorySet(const CDeviceData* set, int type, bool modified)
+{
+    if (set != nullptr)
+        CopyPart(*set, sonvia::CopyScope::Everything);
+    SetModifiedAll(modified);
+    SetType(type);
+}

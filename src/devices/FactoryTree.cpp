@@ -116,7 +116,7 @@ int BlockNode::CountParams() const
     return n;
 }
 
-CGlobalInfo Header(int kind, int visible, int editable)
+CGlobalInfo Header(ParamKind kind, int visible, int editable)
 {
     return CGlobalInfo(1, static_cast<uint8_t>(visible), static_cast<uint8_t>(editable), kind, 0, 0);
 }

@@ -11,13 +11,29 @@
 // path. The device-data classes are then built from the finished tree.
 namespace sonvia {
 
+// Parameter classes of the factory rows (the `kind` of the limits); the program carries
+// and saves them and never branches on them.
+enum ParamKind : int {
+    kKindNone = 0,
+    // Level mutes; the loudspeakers' static-EQ bank parameters.
+    kKindSwitch = 1,
+    // The input chain, the configuration values and the texts.
+    kKindInputChain = 2,
+    // Amplifier and processor outputs; loudspeaker output level and mute; most registers.
+    kKindOutputChain = 3,
+    // The loudspeaker output chain.
+    kKindSpeakerOutput = 9,
+    // Meters, routing, power protection and the read-only registers.
+    kKindReadOnly = 13,
+};
+
 // One parameter row: register inside its page, byte count, kind, the visible and
 // editable flags, limits, default and the reserved limits field.
 struct ParamRow {
     const char* name;
     int reg;
     int size;
-    int kind;
+    ParamKind kind;
     int visible;
     int editable;
     int min;
@@ -49,7 +65,7 @@ struct BlockNode {
 };
 
 // Block header: modified 1, the given kind and flags, limits 0.
-CGlobalInfo Header(int kind, int visible = 1, int editable = 1);
+CGlobalInfo Header(ParamKind kind, int visible = 1, int editable = 1);
 
 // A block of the given rows on one register page; registers are offset by regBase.
 BlockNode MakeBlock(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,

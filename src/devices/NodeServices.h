@@ -18,8 +18,6 @@ public:
     virtual void SetGroup(int group) = 0;
     // The live device data (not the uploaded copy); null before it is created.
     virtual CDeviceData* GetLiveData() = 0;
-    // With reason 1, 2 or 3, refreshes the open editor when it shows this node.
-    virtual void RefreshEditorIfShown(int nickname, int pageHigh, int pageLow, int reg, int reason) = 0;
     // The main window the node belongs to.
     virtual ShellServices& GetShell() = 0;
 };

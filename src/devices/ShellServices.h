@@ -4,6 +4,7 @@ class DeviceTypeTable;
 
 namespace sonvia {
 
+class EditorServices;
 class NetworkServices;
 
 // What device data and nodes read of the main window. The main window implements it;
@@ -20,6 +21,7 @@ public:
     // The 512-slot table indexed by type code; null before start-up has filled it.
     virtual const DeviceTypeTable* GetDeviceTypeTable() const = 0;
     virtual NetworkServices& GetNetwork() = 0;
+    virtual EditorServices& GetEditor() = 0;
 };
 
 } // namespace sonvia

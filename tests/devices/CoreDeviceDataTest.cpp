@@ -6,7 +6,7 @@
 
 #include "CoreFixtures.h"
 #include "FakeServices.h"
-#include "devices/DeviceHelpers.h"
+#include "devices/DeviceTypes.h"
 
 using namespace sonvia::test;
 
@@ -61,7 +61,7 @@ TEST(CoreDeviceData, SharedConfigurationAccessors)
 
     const uint8_t pwd[12] = {'o', 'p', 'e', 'n', ' ', 's', 'e', 's', 'a', 'm', 'e', '!'};
     data.SetPasswordChars(pwd);
-    EXPECT_EQ(std::memcmp(data.GetPasswordChars(), pwd, 12), 0);
+    EXPECT_EQ(std::memcmp(data.GetPasswordChars().data(), pwd, 12), 0);
     EXPECT_EQ(data.GetPassword(), "open sesame!");
     d.Config.Password.length = 4;
     const uint8_t other[12] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
@@ -203,7 +203,7 @@ TEST(CoreDeviceData, CopyParts)
     for (const Expect& e : cases) {
         CCoreDeviceData d = SampleDevice(2, e.part == 0 ? 2 : 1);  // an unused output stays default
         d.Inputs[0].Delay.Temp.value = 50;
-        d.CopyPart(src, e.part);
+        d.CopyPart(src, static_cast<sonvia::CopyScope>(e.part));
         EXPECT_EQ(d.Config.CfgGroup.value, e.group) << e.part;
         EXPECT_EQ(d.Config.CfgDeviceId.value, e.deviceId) << e.part;
         EXPECT_EQ(d.Presets.Entries[5].status, e.entry5Status) << e.part;
@@ -215,14 +215,14 @@ TEST(CoreDeviceData, CopyParts)
     }
 
     CCoreDeviceData whole = SampleDevice(1, 1);
-    whole.CopyPart(src, 0);
+    whole.CopyPart(src, sonvia::CopyScope::Everything);
     EXPECT_EQ(whole.Modified, 0);
     EXPECT_EQ(whole.OutputCount, 2);
     EXPECT_EQ(whole.Presets.CurrentIndex, 5);
     EXPECT_EQ(whole.GetName(), "Src preset  ");
 
     CCoreDeviceData p1 = SampleDevice();
-    p1.CopyPart(src, 1);
+    p1.CopyPart(src, sonvia::CopyScope::ChannelValues);
     EXPECT_EQ(p1.GetName(), "Src preset  ");
     EXPECT_EQ(p1.PresetModified.value, 1);
     EXPECT_EQ(p1.Inputs[0].Level.Level.value, 11);

@@ -12,9 +12,9 @@
 using sonvia::CoreFactorySet;
 using sonvia::CoreSet;
 
-// One row of every block of every factory set, read from the finished device objects
-// (so the wiring of rows into blocks is checked too). The values are the register map
-// of set 1 and the difference tables of the other five sets, written out by hand.
+// The golden register map of factory set 1, with the difference tables of the other five
+// sets, written out by hand: rows of every block, read from the finished device objects
+// (so the wiring of rows into blocks is checked too). No other test restates the map.
 namespace {
 
 struct Desc {
@@ -133,6 +133,12 @@ TEST(CoreFactorySetRows, InputChannel)
          {{kDemo, {0x0106, 3, 1, 2, 1, 1, 0, 0, 0}},
           {kVirtual, {0x0106, 3, 1, 2, 1, 1, 0, 0, 0}},
           {kLine2Demo, {0x0106, 3, 1, 2, 1, 1, 0, 0, 0}}}},
+        {"compressor MaxThresh",
+         [](auto& d) -> auto& { return d.Inputs[0].Comp.MaxThresh; },
+         {0x0106, 4, 1, 2, 0, 1, 45, 220, 150},
+         {{kDemo, {0x0106, 4, 1, 2, 1, 1, 45, 220, 150}},
+          {kVirtual, {0x0106, 4, 1, 2, 1, 1, 45, 220, 150}},
+          {kLine2Demo, {0x0106, 4, 1, 2, 1, 1, 45, 220, 150}}}},
         {"compressor Thresh", [](auto& d) -> auto& { return d.Inputs[0].Comp.Thresh; }, {0x0106, 5, 1, 2, 0, 0, 0, 45, 45}},
         {"compressor ThreshUnit",
          [](auto& d) -> auto& { return d.Inputs[0].Comp.ThreshUnit; },
@@ -140,6 +146,22 @@ TEST(CoreFactorySetRows, InputChannel)
         {"compressor meter Reading",
          [](auto& d) -> auto& { return d.Inputs[0].Comp.Vum.Reading; },
          {0x0106, 7, 1, 13, 1, 1, 0, 0, 0}},
+        {"compressor meter VumParam2",
+         [](auto& d) -> auto& { return d.Inputs[0].Comp.Vum.VumParam2; },
+         {0x0106, 9, 1, 13, 1, 1, 0, 0, 0}},
+        {"static EQ BankParam1",
+         [](auto& d) -> auto& { return d.Inputs[0].StaticEq.BankParam1; },
+         {0x0108, 42, 1, 1, 1, 1, 0, 0, 0},
+         {{kDemo, {0x0108, 42, 1, 2, 1, 1, 0, 0, 0}}, {kVirtual, {0x0108, 42, 1, 2, 1, 1, 0, 0, 0}}}},
+        {"static EQ band 1 Freq",
+         [](auto& d) -> auto& { return d.Inputs[0].StaticEq.Bands[0].Freq; },
+         {0x0108, 3, 1, 2, 1, 1, 0, 220, 120}},
+        {"static EQ band 3 Gain",
+         [](auto& d) -> auto& { return d.Inputs[0].StaticEq.Bands[2].Gain; },
+         {0x0108, 13, 1, 2, 1, 1, 0, 152, 76},
+         {{kDemo, {0x0108, 13, 1, 2, 1, 1, 1, 152, 76}},
+          {kVirtual, {0x0108, 13, 1, 2, 1, 1, 1, 152, 76}},
+          {kLine2Demo, {0x0108, 13, 1, 2, 1, 1, 1, 152, 76}}}},
         {"static EQ BankParam2",
          [](auto& d) -> auto& { return d.Inputs[0].StaticEq.BankParam2; },
          {0x0108, 43, 1, 1, 1, 1, 0, 0, 0},
@@ -160,6 +182,24 @@ TEST(CoreFactorySetRows, InputChannel)
         {"dynamic EQ block parameter 1",
          [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.BankParam1; },
          {0x0109, 51, 1, 2, 1, 1, 0, 0, 0}},
+        {"dynamic EQ block parameter 2",
+         [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.BankParam2; },
+         {0x0109, 52, 1, 2, 1, 1, 0, 0, 0}},
+        {"dynamic EQ band 1 Gain",
+         [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.Bands[0].Gain; },
+         {0x0109, 1, 1, 2, 1, 1, 1, 151, 76}},
+        {"dynamic EQ band 2 Freq",
+         [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.Bands[1].Freq; },
+         {0x0109, 20, 1, 2, 1, 1, 0, 221, 120}},
+        {"dynamic EQ band 2 Side",
+         [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.Bands[1].Side; },
+         {0x0109, 24, 1, 2, 1, 1, 0, 1, 0}},
+        {"dynamic EQ band 3 Inv",
+         [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.Bands[2].Inv; },
+         {0x0109, 42, 1, 2, 1, 1, 0, 1, 0}},
+        {"dynamic EQ band 3 gain meter VumParam2",
+         [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.Bands[2].GainVum.VumParam2; },
+         {0x0109, 50, 1, 2, 1, 1, 0, 0, 0}},
         {"dynamic EQ band 2 Atk",
          [](auto& d) -> auto& { return d.Inputs[0].DynamicEq.Bands[1].Atk; },
          {0x0109, 21, 1, 2, 1, 1, 0, 99, 0},
@@ -181,6 +221,7 @@ TEST(CoreFactorySetRows, InputChannel)
          {0x0109, 14, 1, 2, 1, 1, 0, 0, 0}},
         {"delay Dly", [](auto& d) -> auto& { return d.Inputs[0].Delay.Dly; }, {0x0102, 0, 4, 2, 1, 1, 0, 57600, 0}},
         {"delay Temp", [](auto& d) -> auto& { return d.Inputs[0].Delay.Temp; }, {0x0102, 5, 1, 2, 1, 1, 0, 90, 50}},
+        {"delay TUnit", [](auto& d) -> auto& { return d.Inputs[0].Delay.TUnit; }, {0x0102, 6, 1, 2, 1, 1, 0, 2, 0}},
         {"delay MaxDly", [](auto& d) -> auto& { return d.Inputs[0].Delay.MaxDly; }, {0x0102, 8, 4, 2, 1, 1, 0, 0, 0}},
     };
     Check(pins);
@@ -201,6 +242,7 @@ TEST(CoreFactorySetRows, FirstOutput)
           {kSet3, {0x1102, 4, 1, 9, 1, 1, 0, 6, 0}},
           {kLine2Demo, {0x1102, 4, 1, 9, 1, 1, 0, 6, 0}}}},
         {"delay TUnit", [](auto& d) -> auto& { return d.Outputs[0].Delay.TUnit; }, {0x1102, 6, 1, 9, 1, 1, 0, 2, 0}},
+        {"crossover BankParam1", [](auto& d) -> auto& { return d.Outputs[0].Xover.BankParam1; }, {0, 0, 1, 9, 1, 1, 0, 0, 0}},
         {"crossover BankParam2", [](auto& d) -> auto& { return d.Outputs[0].Xover.BankParam2; }, {0, 0, 1, 9, 1, 1, 0, 0, 0}},
         {"crossover filter 1 Type",
          [](auto& d) -> auto& { return d.Outputs[0].Xover.Filters[0].Type; },
@@ -276,6 +318,7 @@ TEST(CoreFactorySetRows, SecondOutput)
         {"Routing", [](auto& d) -> auto& { return d.Outputs[1].Routing.Routing; }, {0x1201, 0, 1, 13, 1, 1, 0, 0, 0}},
         {"delay DUnit", [](auto& d) -> auto& { return d.Outputs[1].Delay.DUnit; }, {0x1202, 4, 1, 9, 1, 1, 0, 6, 2}},
         {"delay Dly", [](auto& d) -> auto& { return d.Outputs[1].Delay.Dly; }, {0x1202, 0, 4, 9, 1, 1, 0, 19200, 0}},
+        {"delay MaxDly", [](auto& d) -> auto& { return d.Outputs[1].Delay.MaxDly; }, {0x1202, 8, 4, 9, 1, 1, 0, 0, 0}},
         {"crossover filter 1 Freq",
          [](auto& d) -> auto& { return d.Outputs[1].Xover.Filters[0].Freq; },
          {0x1207, 1, 1, 9, 1, 1, 0, 220, 120}},
@@ -329,8 +372,11 @@ TEST(CoreFactorySetRows, DeviceLevelParameters)
           {kLine2Demo, {0x0002, 13, 1, 13, 1, 1, 0, 0, 3}}}},
         {"ReductThresh 2", [](auto& d) -> auto& { return d.PwrProtect.ReductThresh[1]; }, {0x0003, 1, 1, 13, 1, 1, 1, 150, 150}},
         {"Reduction 1", [](auto& d) -> auto& { return d.PwrProtect.Reduction[0]; }, {0x0003, 2, 1, 13, 1, 1, 1, 150, 150}},
+        {"Reduction 2", [](auto& d) -> auto& { return d.PwrProtect.Reduction[1]; }, {0x0003, 3, 1, 13, 1, 1, 1, 150, 150}},
+        {"MaxCntr 1", [](auto& d) -> auto& { return d.PwrProtect.MaxCntr[0]; }, {0x0003, 4, 1, 13, 1, 1, 1, 100, 10}},
         {"MaxCntr 2", [](auto& d) -> auto& { return d.PwrProtect.MaxCntr[1]; }, {0x0003, 5, 1, 13, 1, 1, 1, 100, 10}},
         {"Byp 1", [](auto& d) -> auto& { return d.PwrProtect.Byp[0]; }, {0x0003, 6, 1, 13, 1, 1, 1, 1, 1}},
+        {"Byp 2", [](auto& d) -> auto& { return d.PwrProtect.Byp[1]; }, {0x0003, 7, 1, 13, 1, 1, 1, 1, 1}},
     };
     Check(pins);
 
@@ -346,7 +392,8 @@ TEST(CoreFactorySetRows, DeviceLevelParameters)
         EXPECT_EQ(set.Config.Password.GlobalInfo.kind, 2);
         EXPECT_EQ(set.Config.GetPassword(), wxString(' ', 12));
         EXPECT_EQ(set.Config.Name.VscpInfo, CVscpInfo(0x0001, 0, 4));
-        EXPECT_EQ(set.Config.Name.GlobalInfo.kind, 2);
+        EXPECT_EQ(set.Config.Name.GlobalInfo, CGlobalInfo(1, 1, 1, 2, 0, 0));
+        EXPECT_EQ(set.Config.Password.GlobalInfo, CGlobalInfo(1, 1, 1, 2, 0, 0));
         EXPECT_EQ(set.Presets.FactoryCount, 3);
         EXPECT_EQ(set.Presets.UserCount, 16);
         EXPECT_EQ(set.Presets.CurrentIndex, 0);

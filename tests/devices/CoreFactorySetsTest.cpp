@@ -126,6 +126,7 @@ TEST(CoreFactorySets, DeviceCreatedFromItsRegistryRowLoadsItsSet)
     EXPECT_EQ(created, 13);
 }
 
+// The shape of set 1 as a device; its register map is the golden table of the rows test.
 TEST(CoreFactorySets, Set1AsADevice)
 {
     CBrisaDeviceData d;
@@ -134,8 +135,6 @@ TEST(CoreFactorySets, Set1AsADevice)
     EXPECT_EQ(d.Config.Name.GetName(), "-----       ");
     EXPECT_EQ(d.Config.Password.GetName(), wxString(' ', 12));
     EXPECT_EQ(d.GetName(), "------------");
-    ExpectParam(d.PresetKind, 0x0002, 13, 1, 13, 0, 16, 3);
-    ExpectParam(d.Config.CfgPresetNumber, 0x0001, 45, 2, 2, 0, 32, 0);
     for (int i = 0; i < CCoreprst::kEntryCount; ++i) {
         EXPECT_EQ(d.Presets.Entries[i].GetName(), "------------");
         EXPECT_EQ(d.Presets.Entries[i].kind, i < 3 ? 3 : 0);
@@ -152,15 +151,10 @@ TEST(CoreFactorySets, Set1AsADevice)
         EXPECT_EQ(eq->Bands[6].GlobalInfo.kind, 0);
     }
     EXPECT_EQ(d.Inputs[0].DynamicEq.BandCount, 3);
-    ExpectParam(d.Inputs[0].DynamicEq.Bands[2].GainVum.VumParam2, 0x0109, 50, 1, 2, 0, 0, 0);
     EXPECT_EQ(d.Outputs[0].Xover.FilterCount, 2);
-    ExpectParam(d.Outputs[0].Xover.Filters[0].Freq, 0x1107, 1, 1, 9, 18, 120, 120);
-    ExpectParam(d.Outputs[0].Xover.BankParam1, 0, 0, 1, 9, 0, 0, 0);
     EXPECT_EQ(d.Outputs[1].Comp.Atk.GlobalInfo.reserved, 100);
-    EXPECT_EQ(d.Outputs[1].Comp.MaxThresh.value, 125);
     EXPECT_EQ(d.Outputs[1].GraphInfo, CGraphInfo(0, 129, 0, 0));
     EXPECT_EQ(d.Outputs[1].Level.GraphInfo, CGraphInfo(0, 129, 4, 0));
-    ExpectParam(d.PwrProtect.MaxCntr[1], 0x0003, 5, 1, 13, 1, 100, 10);
     EXPECT_EQ(d.PwrProtect.GraphInfo, CGraphInfo(0, 256, 0, 0));
     EXPECT_EQ(d.Config.GraphInfo, CGraphInfo(0, 256, 0, 0));
 }

@@ -75,67 +75,6 @@ void ForEachParam(const BlockNode& b, const std::function<void(const std::string
 
 } // namespace
 
-// Rows written out from the register map of set 1.
-TEST(CoreFactoryTables, Set1RegisterMap)
-{
-    const Row rows[] = {
-        {"in.level.Gain", 0x0100, 0, 1, 2, 0, 0, 0, 150, 150},
-        {"in.level.Level", 0x0100, 1, 1, 2, 1, 1, 0, 180, 150},
-        {"out1.level.Level", 0x1100, 1, 1, 3, 1, 1, 15, 45, 30},
-        {"out2.level.Level", 0x1200, 1, 1, 3, 1, 1, 15, 45, 30},
-        {"out1.level.Pol", 0x1100, 3, 1, 9, 0, 1, 0, 1, 0},
-        {"out2.level.Pol", 0x1200, 3, 1, 9, 0, 0, 0, 1, 0},
-        {"in.delay.Dly", 0x0102, 0, 4, 2, 1, 1, 0, 57600, 0},
-        {"out1.delay.Dly", 0x1102, 0, 4, 9, 1, 1, 0, 19200, 0},
-        {"out2.delay.DUnit", 0x1202, 4, 1, 9, 1, 1, 0, 6, 2},
-        {"in.delay.TUnit", 0x0102, 6, 1, 2, 1, 1, 0, 2, 0},
-        {"out2.delay.MaxDly", 0x1202, 8, 4, 9, 1, 1, 0, 0, 0},
-        {"in.routing.Routing", 0x0101, 0, 1, 13, 1, 1, 0, 0, 0},
-        {"out1.meter.VumParam2", 0x1103, 2, 1, 13, 1, 1, 0, 0, 0},
-        {"in.comp.MaxThresh", 0x0106, 4, 1, 2, 0, 1, 45, 220, 150},
-        {"in.comp.Thresh", 0x0106, 5, 1, 2, 0, 0, 0, 45, 45},
-        {"out1.comp.Thresh", 0x1106, 5, 1, 3, 0, 1, 0, 45, 45},
-        {"out2.comp.MaxThresh", 0x1206, 4, 1, 9, 0, 1, 45, 220, 125},
-        {"out1.comp.Limiter", 0x1106, 3, 1, 9, 0, 1, 0, 0, 0},
-        {"in.comp.meter.VumParam2", 0x0106, 9, 1, 13, 1, 1, 0, 0, 0},
-        {"in.seq.b0.Freq", 0x0108, 3, 1, 2, 1, 1, 0, 220, 120},
-        {"in.seq.b2.Gain", 0x0108, 13, 1, 2, 1, 1, 0, 152, 76},
-        {"out1.seq.b4.Slope", 0x1108, 29, 1, 9, 1, 1, 0, 12, 12},
-        {"out2.seq.b4.Slope", 0x1208, 29, 1, 9, 1, 1, 0, 12, 0},
-        {"in.seq.BankParam1", 0x0108, 42, 1, 1, 1, 1, 0, 0, 0},
-        {"out2.seq.BankParam2", 0x1208, 43, 1, 9, 1, 1, 0, 0, 0},
-        {"in.deq.b2.Inv", 0x0109, 42, 1, 2, 1, 1, 0, 1, 0},
-        {"in.deq.b1.Side", 0x0109, 24, 1, 2, 1, 1, 0, 1, 0},
-        {"in.deq.b0.Gain", 0x0109, 1, 1, 2, 1, 1, 1, 151, 76},
-        {"in.deq.b1.Freq", 0x0109, 20, 1, 2, 1, 1, 0, 221, 120},
-        {"in.deq.b2.gainmeter.VumParam2", 0x0109, 50, 1, 2, 1, 1, 0, 0, 0},
-        {"in.deq.BlockParam2", 0x0109, 52, 1, 2, 1, 1, 0, 0, 0},
-        {"out1.xover.f0.Freq", 0x1107, 1, 1, 9, 1, 1, 18, 120, 120},
-        {"out2.xover.f0.Freq", 0x1207, 1, 1, 9, 1, 1, 0, 220, 120},
-        {"out1.xover.f1.Byp", 0x1107, 5, 1, 9, 1, 1, 0, 1, 1},
-        {"out1.xover.BankParam1", 0, 0, 1, 9, 1, 1, 0, 0, 0},
-        {"cfg.Name", 0x0001, 0, 4, 2, 1, 1, 0, 0, 0},
-        {"cfg.Password", 0x0001, 12, 4, 2, 1, 1, 0, 0, 0},
-        {"cfg.Cfg27", 0x0001, 27, 1, 2, 0, 0, 0, 0, 0},
-        {"cfg.CfgLockLevel", 0x0001, 29, 1, 13, 1, 1, 0, 16, 3},
-        {"cfg.CfgSupply", 0x0001, 34, 1, 13, 1, 1, 0, 16, 0},
-        {"cfg.CfgAirTemp", 0x0001, 41, 1, 2, 1, 1, 0, 90, 50},
-        {"cfg.CfgPresetNumber", 0x0001, 45, 2, 2, 1, 1, 0, 32, 0},
-        {"cfg.CfgDeviceId", 0x0001, 48, 1, 2, 1, 1, 0, 255, 0},
-        {"dev.PresetName", 0x0002, 0, 4, 13, 1, 1, 0, 0, 0},
-        {"dev.PresetKind", 0x0002, 13, 1, 13, 1, 1, 0, 16, 3},
-        {"pwr.Reduction1", 0x0003, 3, 1, 13, 1, 1, 1, 150, 150},
-        {"pwr.MaxCntr0", 0x0003, 4, 1, 13, 1, 1, 1, 100, 10},
-        {"pwr.Byp1", 0x0003, 7, 1, 13, 1, 1, 1, 1, 1},
-    };
-    for (const Row& r : rows)
-        ExpectRow(CoreSet::Set1, r);
-    EXPECT_EQ(At(CoreSet::Set1, "out1.comp.Atk").GlobalInfo.reserved, 100);
-    EXPECT_EQ(At(CoreSet::Set1, "in.comp.Atk").GlobalInfo.reserved, 0);
-    EXPECT_EQ(CoreFactoryTree(CoreSet::Set1).tree.Block("cfg").Param("Name").text, "-----       ");
-    EXPECT_EQ(CoreFactoryTree(CoreSet::Set1).tree.Block("dev").Param("PresetName").text, "------------");
-}
-
 TEST(CoreFactoryTables, BlockHeaders)
 {
     struct Head {

@@ -305,7 +305,7 @@ TEST(CorePresetStream, ImportTakesOnlyTheDevicesOwnChannels)
 
 TEST(CorePresetOperations, StoreAndRecall)
 {
-    const uint8_t* name = reinterpret_cast<const uint8_t*>("My preset   ");
+    const sonvia::NameChars name(reinterpret_cast<const uint8_t*>("My preset   "), 12);
 
     CBrisaDeviceData d = Device();
     d.StorePreset(9, 1, name);  // a factory preset: the table stays

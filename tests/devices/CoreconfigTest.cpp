@@ -10,6 +10,7 @@
 using sonvia::test::FactoryConfig;
 using sonvia::test::Le32At;
 using sonvia::test::Written;
+using sonvia::ConfigRecord;
 using Record = std::array<uint8_t, ConfigRecord::kSize>;
 
 namespace {
@@ -279,11 +280,11 @@ TEST(Coreconfig, CopiesAndClamping)
     EXPECT_EQ(values.GetName(), "Speaker     ");
 
     CCoreconfig part = FactoryConfig();
-    part.CopyPart(src, 3);
+    part.CopyPart(src, sonvia::CopyScope::PresetTable);
     EXPECT_EQ(part.CfgGroup.value, 0);
     CCoreconfig shortName = src;
     shortName.Name.length = 5;
-    part.CopyPart(shortName, 4);
+    part.CopyPart(shortName, sonvia::CopyScope::ConfigAndChannels);
     EXPECT_EQ(part.Name.length, 5);
     EXPECT_EQ(part.GetName(), "Front");
     EXPECT_EQ(part.GetPassword(), "secret      ");
@@ -315,7 +316,7 @@ TEST(Coreconfig, StoredLengthsNeverCopyMoreThan12)
     EXPECT_EQ(c.GetName(), wxString(12, 'x'));
     EXPECT_EQ(c.GetPassword(), "");
     CCoreconfig other = FactoryConfig();
-    other.CopyPart(c, 4);
+    other.CopyPart(c, sonvia::CopyScope::ConfigAndChannels);
     EXPECT_EQ(other.Name.length, 12);
     EXPECT_EQ(other.Password.length, 0);
 }

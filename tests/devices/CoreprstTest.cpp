@@ -72,7 +72,7 @@ TEST(Coreprst, NameRecordNibbles)
     rec[14] = 0x12;
     rec[15] = 0x80;
     CSinglePrst e;
-    PresetNameRecord::Read(rec, e);
+    sonvia::PresetNameRecord::Read(rec, e);
     EXPECT_EQ(NameOf(e), "Vocal Show  ");
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.kind, 3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devices/DumpServices.h"
+#include "devices/EditorServices.h"
 #include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
 #include "devices/ShellServices.h"
@@ -62,10 +63,6 @@ public:
     bool IsBootLoader() const override { return bootLoader; }
     void SetGroup(int g) override { group = g; }
     CDeviceData* GetLiveData() override { return live; }
-    void RefreshEditorIfShown(int nick, int pageHigh, int pageLow, int reg, int reason) override
-    {
-        m_calls.push_back({"RefreshEditorIfShown", nick, {pageHigh, pageLow, reg, reason}, {}});
-    }
     ShellServices& GetShell() override { return m_shell; }
 
     int nickname;
@@ -108,14 +105,27 @@ private:
     std::vector<Call>& m_calls;
 };
 
+class FakeEditor : public EditorServices {
+public:
+    explicit FakeEditor(std::vector<Call>& calls) : m_calls(calls) {}
+    void RefreshEditorIfShown(int nick, int pageHigh, int pageLow, int reg, int reason) override
+    {
+        m_calls.push_back({"RefreshEditorIfShown", nick, {pageHigh, pageLow, reg, reason}, {}});
+    }
+
+private:
+    std::vector<Call>& m_calls;
+};
+
 class FakeShell : public ShellServices {
 public:
-    FakeShell() : network(calls) {}
+    FakeShell() : network(calls), editor(calls) {}
     bool IsOnline() const override { return online; }
     int GetAccessLevel() const override { return accessLevel; }
     int GetVendorIndex() const override { return vendorIndex; }
     const DeviceTypeTable* GetDeviceTypeTable() const override { return typeTable; }
     NetworkServices& GetNetwork() override { return network; }
+    EditorServices& GetEditor() override { return editor; }
 
     // A node registered with the fake network under its nickname.
     FakeNode& AddNode(int nickname, CDeviceData* live = nullptr)
@@ -131,6 +141,7 @@ public:
     int vendorIndex = 0;
     const DeviceTypeTable* typeTable = nullptr;
     FakeNetwork network;
+    FakeEditor editor;
 
 private:
     std::vector<std::unique_ptr<FakeNode>> m_nodes;

@@ -4,7 +4,11 @@
 
 #include "CoreFixtures.h"
 #include "FakeServices.h"
-#include "devices/DeviceHelpers.h"
+#include "devices/DataFileVersion.h"
+#include "devices/DeviceTypes.h"
+#include "devices/GroupLink.h"
+
+using namespace sonvia;
 
 namespace {
 std::set<int> Range(int lo, int hi)
@@ -34,11 +38,11 @@ TEST(DeviceHelpers, TypePredicatesMatchTheirSets)
     for (int t = -5; t <= 520; ++t) {
         EXPECT_EQ(IsAcceptedDeviceType(t), accepted.count(t) == 1) << t;
         EXPECT_EQ(IsLoudspeakerType(t), speakers.count(t) == 1) << t;
-        EXPECT_EQ(IsLayoutVariantType(t), layout.count(t) == 1) << t;
-        EXPECT_EQ(IsTypeBelow10(t), t >= 0 && t <= 9) << t;
-        EXPECT_EQ(GetThresholdUnitKind(t), percent.count(t) ? 1 : (volt.count(t) ? 2 : 0)) << t;
+        EXPECT_EQ(ReportsAmplifierStatus(t), layout.count(t) == 1) << t;
+        EXPECT_EQ(IsLine2LoudspeakerType(t), t >= 0 && t <= 9) << t;
+        EXPECT_EQ(static_cast<int>(GetSupplyUnit(t)), percent.count(t) ? 1 : (volt.count(t) ? 2 : 0)) << t;
         EXPECT_EQ(GetFirmwareImageOffset(t), (t == 64 || t == 65) ? 0x8000 : 0x6000) << t;
-        EXPECT_EQ(IsCode3Or11Or12(t), t == 3 || t == 11 || t == 12) << t;
+        EXPECT_EQ(IsEditablePresetKind(t), t == 3 || t == 11 || t == 12) << t;
     }
     EXPECT_FALSE(IsAcceptedDeviceType(66));
     EXPECT_FALSE(IsAcceptedDeviceType(260));
@@ -53,7 +57,7 @@ TEST(DeviceHelpers, CabinetKinds)
                  {36, 0}, {38, 0}, {39, 0}, {41, 0}, {37, 2}, {42, 2}, {43, 2}, {56, 2}, {10, 3}, {45, 4},
                  {44, -1}, {12, -1}, {64, -1}, {260, -1}, {-1, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(GetCabinetKind(c.type), c.kind) << c.type;
+        EXPECT_EQ(static_cast<int>(GetCabinetKind(c.type)), c.kind) << c.type;
 }
 
 TEST(DeviceHelpers, DataFileVersions)
@@ -72,26 +76,8 @@ TEST(DeviceHelpers, DataFileVersions)
     EXPECT_FALSE(IsValidDataFileVersion(1, 0x12345678));
 }
 
-TEST(DeviceHelpers, BlankHelpersAndRelease)
+TEST(DeviceHelpers, ReleaseText)
 {
-    wxString s = " a b  c ";
-    StripBlanks(s);
-    EXPECT_EQ(s, "abc");
-
-    wxString t = "  ab c  ";
-    TrimTrailingBlanks(t);
-    EXPECT_EQ(t, "  ab c");
-    wxString blanks = "     ";
-    TrimTrailingBlanks(blanks);
-    EXPECT_TRUE(blanks.empty());
-    wxString tab = "ab\t";
-    TrimTrailingBlanks(tab);  // only U+0020 counts as a blank
-    EXPECT_EQ(tab, "ab\t");
-
-    EXPECT_EQ(PadName12(""), wxString(12, ' '));
-    EXPECT_EQ(PadName12("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKL");
-    EXPECT_EQ(PadName12("Hi"), "Hi          ");
-
     EXPECT_EQ(GetReleaseText(), "1.1.0");
 }
 

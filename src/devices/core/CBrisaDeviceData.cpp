@@ -6,5 +6,5 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBrisaDeviceData, CCoreDeviceData);
 
 void CBrisaDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    sonvia::LoadCoreFactorySet(*this, sonvia::BrisaSetForType(type), type, modified);
+    LoadFactorySet(sonvia::CoreFactorySetOrNone(sonvia::BrisaSetForType(type)), type, modified);
 }

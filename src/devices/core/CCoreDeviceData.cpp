@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "devices/DeviceHelpers.h"
-#include "util/CodePage.h"
+#include "devices/DeviceTypes.h"
+#include "devices/DumpServices.h"
+#include "devices/common/PresetText.h"
+#include "devices/common/StatusText.h"
+#include "util/NameText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreDeviceData, CDeviceData);
 
@@ -15,36 +18,6 @@ int ChannelCount(int32_t count)
     return std::clamp<int32_t>(count, 0, CCoreDeviceData::kMaxChannels);
 }
 
-// Rows of the status and supply texts, indexed by a reading of 0..15.
-struct StatusRow {
-    const wchar_t* celsius;
-    const wchar_t* fahrenheit;
-    const wchar_t* percent;
-    const wchar_t* volt;
-};
-
-constexpr StatusRow kStatusRows[16] = {
-    {L"<20", L"68", L"<43", L"\u226465"},  {L"24", L"75", L"50", L"75"},
-    {L"28", L"82", L"54", L"87"},          {L"32", L"90", L"60", L"100"},
-    {L"36", L"97", L"65", L"115"},         {L"40", L"104", L"70", L"132"},
-    {L"45", L"113", L"76", L"150"},        {L"50", L"122", L"82", L"167"},
-    {L"55", L"131", L"87", L"185"},        {L"60", L"140", L"93", L"205"},
-    {L"70", L"158", L"100", L"225"},       {L"80", L"176", L"103", L"240"},
-    {L"90", L"194", L"110", L"260"},       {L"100", L"212", L"115", L"280"},
-    {L"110", L"230", L"120", L"295"},      {L">120", L"248", L">125", L"\u2265310"},
-};
-
-const StatusRow& RowOf(int32_t reading)
-{
-    return kStatusRows[std::clamp<int32_t>(reading, 0, 15)];
-}
-
-// "%2d" of a preset number counted from 1; any stored number, however large, is shown.
-wxString PresetNumberText(int32_t n)
-{
-    return wxString::Format("%2lld", static_cast<long long>(n) + 1);
-}
-
 // Name of preset table entry n, empty for a number outside the table.
 wxString EntryName(const CCoreprst& presets, int n)
 {
@@ -53,10 +26,10 @@ wxString EntryName(const CCoreprst& presets, int n)
 
 } // namespace
 
-CCoreDeviceData::CCoreDeviceData(const CCoreconfig& config, const CCoreprst& presets, int inputCount,
-                                 int outputCount, const CBaseName& presetName, const CBaseData& presetModified,
-                                 const CBaseData& presetKind, const CCoreinputch* inputs,
-                                 const CCoreoutputch* outputs, const CPwrprotect& pwrProtect)
+CCoreDeviceData::CCoreDeviceData(const CCoreconfig& config, const CCoreprst& presets, int inputCount, int outputCount,
+                                 const CBaseName& presetName, const CBaseData& presetModified,
+                                 const CBaseData& presetKind, InputSpan inputs, OutputSpan outputs,
+                                 const CPwrprotect& pwrProtect)
 {
     Set(config, presets, inputCount, outputCount, presetName, presetModified, presetKind, inputs, outputs,
         pwrProtect);
@@ -64,7 +37,7 @@ CCoreDeviceData::CCoreDeviceData(const CCoreconfig& config, const CCoreprst& pre
 
 void CCoreDeviceData::Set(const CCoreconfig& config, const CCoreprst& presets, int inputCount, int outputCount,
                           const CBaseName& presetName, const CBaseData& presetModified,
-                          const CBaseData& presetKind, const CCoreinputch* inputs, const CCoreoutputch* outputs,
+                          const CBaseData& presetKind, InputSpan inputs, OutputSpan outputs,
                           const CPwrprotect& pwrProtect)
 {
     Modified = 1;
@@ -101,17 +74,18 @@ int CCoreDeviceData::UsedOutputs() const
     return ChannelCount(OutputCount);
 }
 
-void CCoreDeviceData::CopyPart(const CDeviceData& source, int part)
+void CCoreDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scope)
 {
+    using sonvia::CopyScope;
     const auto* src = dynamic_cast<const CCoreDeviceData*>(&source);
     if (src == nullptr || src == this)
         return;
-    switch (part) {
-    case 0: Copy(*src); return;
-    case 2: Config.CopyValues(src->Config); return;
-    case 3: Presets.Copy(src->Presets); return;
-    case 4: Config.CopyPart(src->Config, 4); break;
-    case 1: break;
+    switch (scope) {
+    case CopyScope::Everything: Copy(*src); return;
+    case CopyScope::ConfigValues: Config.CopyValues(src->Config); return;
+    case CopyScope::PresetTable: Presets.Copy(src->Presets); return;
+    case CopyScope::ConfigAndChannels: Config.CopyPart(src->Config, scope); break;
+    case CopyScope::ChannelValues: break;
     default: return;
     }
     PresetName.CopyText(src->PresetName);
@@ -139,26 +113,6 @@ void CCoreDeviceData::SetConfigValue23(int deviceId)
 int CCoreDeviceData::GetConfigValue23() const
 {
     return Config.CfgDeviceId.value;
-}
-
-int CCoreDeviceData::GetPresetModified() const
-{
-    return PresetModified.value;
-}
-
-void CCoreDeviceData::SetPresetModified(int value)
-{
-    PresetModified.value = value;
-}
-
-int CCoreDeviceData::GetPresetKind() const
-{
-    return PresetKind.value;
-}
-
-void CCoreDeviceData::SetPresetKind(int kind)
-{
-    PresetKind.value = kind;
 }
 
 void CCoreDeviceData::SetModifiedAll(bool flag)
@@ -193,7 +147,7 @@ bool CCoreDeviceData::ClampValues()
 
 int CCoreDeviceData::CheckLoaded(int)
 {
-    return ClampValues() ? 6 : 0;
+    return ClampValues() ? sonvia::kLoadValueOutOfLimits : sonvia::kLoadOk;
 }
 
 void CCoreDeviceData::ApplyTemperature()
@@ -210,51 +164,27 @@ void CCoreDeviceData::ApplyTemperature()
     }
 }
 
-wxString CCoreDeviceData::GetName() const
-{
-    return sonvia::FromCp1252(reinterpret_cast<const char*>(PresetName.text),
-                              static_cast<size_t>(sonvia::ClampNameLength(PresetName.length)));
-}
-
-void CCoreDeviceData::SetName(const wxString& name)
-{
-    PresetName.SetName(name);
-}
-
-void CCoreDeviceData::SetNameChars(const uint8_t* chars)
-{
-    if (PresetName.length == 0)
-        PresetName.length = sonvia::kNameLength;
-    std::memcpy(PresetName.text, chars, static_cast<size_t>(sonvia::ClampNameLength(PresetName.length)));
-}
-
-wxString CCoreDeviceData::GetPresetNameTrimmed() const
-{
-    wxString name = GetName();
-    TrimTrailingBlanks(name);
-    return name;
-}
-
 wxString CCoreDeviceData::GetCurrentPresetLabel() const
 {
     const int n = Config.CfgPresetNumber.value;
     wxString name = EntryName(Presets, n);
-    StripBlanks(name);
-    return PresetNumberText(n) + " - " + name;
+    sonvia::StripBlanks(name);
+    return sonvia::PresetNumberText(n) + " - " + name;
 }
 
 wxString CCoreDeviceData::GetCurrentPresetTitle() const
 {
-    return PresetNumberText(Config.CfgPresetNumber.value) + "-" +
-           (Config.CfgUserPreset.value != 0 ? "U" : "F") + (PresetModified.value == 1 ? "*" : " ") + "-" +
-           GetPresetNameTrimmed();
+    return sonvia::PresetNumberText(Config.CfgPresetNumber.value) + "-" +
+           (Config.CfgUserPreset.value != 0 ? sonvia::kUserLetter : sonvia::kFactoryLetter) +
+           (PresetModified.value == 1 ? "*" : " ") + "-" + GetPresetNameTrimmed();
 }
 
 wxString CCoreDeviceData::GetPresetTitle(int n) const
 {
     wxString name = EntryName(Presets, n);
-    TrimTrailingBlanks(name);
-    return PresetNumberText(n) + "-" + (n < Presets.FactoryCount ? "F" : "U") + "-" + name;
+    sonvia::TrimTrailingBlanks(name);
+    return sonvia::PresetNumberText(n) + "-" +
+           (n < Presets.FactoryCount ? sonvia::kFactoryLetter : sonvia::kUserLetter) + "-" + name;
 }
 
 wxString CCoreDeviceData::GetOverloadText(int, int) const
@@ -264,20 +194,12 @@ wxString CCoreDeviceData::GetOverloadText(int, int) const
 
 wxString CCoreDeviceData::GetStatusText(int) const
 {
-    const StatusRow& row = RowOf(Config.CfgAmpTemp.value);
-    if (Config.CfgAirTempUnit.value == 0)
-        return wxString(row.celsius) + L"\u00B0C";
-    return wxString(row.fahrenheit) + L"\u00B0F";
+    return sonvia::TemperatureText(Config.CfgAmpTemp.value, Config.CfgAirTempUnit.value != 0);
 }
 
 wxString CCoreDeviceData::GetSupplyText(int type) const
 {
-    const StatusRow& row = RowOf(Config.CfgSupply.value);
-    switch (GetThresholdUnitKind(type)) {
-    case 1: return wxString(row.percent) + "%";
-    case 2: return wxString(row.volt) + "V";
-    default: return "---";
-    }
+    return sonvia::SupplyText(Config.CfgSupply.value, sonvia::GetSupplyUnit(type));
 }
 
 int CCoreDeviceData::GetCtrlWord() const
@@ -296,26 +218,19 @@ void CCoreDeviceData::DecodeCtrlWord(std::span<const uint32_t> words)
         CtrlData.Decode(words[0]);
 }
 
-void CCoreDeviceData::UnpackConfig(std::span<const uint8_t> record)
+void CCoreDeviceData::PackConfigRecord(sonvia::ConfigRecordBytes record) const
 {
-    if (record.size() >= ConfigRecord::kSize)
-        Config.UnpackConfig(record.first<ConfigRecord::kSize>());
+    Config.PackConfig(record);
 }
 
-void CCoreDeviceData::UnpackStatus(std::span<const uint8_t> record)
+void CCoreDeviceData::UnpackConfigRecord(sonvia::ConstConfigRecordBytes record)
 {
-    if (record.size() >= ConfigRecord::kSize)
-        Config.UnpackStatus(record.first<ConfigRecord::kSize>());
+    Config.UnpackConfig(record);
 }
 
-void CCoreDeviceData::PackConfig(std::span<uint8_t> record)
+void CCoreDeviceData::UnpackStatusRecord(sonvia::ConstConfigRecordBytes record)
 {
-    if (record.size() < ConfigRecord::kSize)
-        return;
-    // Bits no field holds go out as 0, whatever the caller's buffer held.
-    const auto out = record.first<ConfigRecord::kSize>();
-    std::fill(out.begin(), out.end(), uint8_t{0});
-    Config.PackConfig(out);
+    Config.UnpackStatus(record);
 }
 
 void CCoreDeviceData::SetUserPresetNames(std::span<const uint8_t> records)
@@ -330,13 +245,14 @@ void CCoreDeviceData::SetFactoryPresetNames(std::span<const uint8_t> records)
 
 bool CCoreDeviceData::IsUploadComplete(int kind, int step) const
 {
+    using namespace sonvia;
     switch (kind) {
-    case 1:
-    case 5: return step == kStepFactoryNames;
-    case 2: return step == kStepConfig;
-    case 3: return step == kStepSetupImage;
-    case 4: return step == kStepUserNames;
-    case 6: return false;
+    case kUploadFull:
+    case kUploadFactoryNames: return step == kStepFactoryNames;
+    case kUploadConfig: return step == kStepConfig;
+    case kUploadSetupImage: return step == kStepSetupImage;
+    case kUploadUserNames: return step == kStepUserNames;
+    case kUploadUtilityImage: return false;
     default: return true;
     }
 }
@@ -345,4 +261,28 @@ CDeviceData::SharedFields CCoreDeviceData::GetSharedFields()
 {
     return {&Modified,           &Config.Name,  &Config.Password,     &Config.CfgType, &Config.CfgFwRelease,
             &Config.CfgGroup,    &Config.Cfg27, &Config.CfgLockState, &Config.CfgLockLevel};
+}
+
+CDeviceData::PresetBook CCoreDeviceData::GetPresetBook()
+{
+    // A store into a factory entry only selects it; a user entry gets the name, status 1
+    // and kind 0. Both take the entry's name and status as the current preset's.
+    constexpr PresetRules kRules{.factoryEntriesFixed = true,
+                                 .flagUserEntries = true,
+                                 .storeKeepsKind = false,
+                                 .storeTakesStatus = true,
+                                 .recallTakesKind = false};
+    return {&PresetName,          &PresetModified,        &PresetKind, &Config.CfgPresetNumber,
+            &Config.CfgUserPreset, std::span(Presets.Entries), Presets.FactoryCount, &Presets.CurrentIndex,
+            kRules};
+}
+
+int CCoreDeviceData::GetUserNameListSize() const
+{
+    return CCoreprst::kUserEntries * static_cast<int>(sonvia::PresetNameRecord::kSize);
+}
+
+void CCoreDeviceData::RequestLastUploads(int nickname, sonvia::DumpServices& dump)
+{
+    dump.RequestFactoryNameListUpload(nickname);
 }

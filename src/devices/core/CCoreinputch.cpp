@@ -4,9 +4,9 @@
 
 #include <wx/txtstrm.h>
 
-#include "devices/core/ChannelParts.h"
+#include "devices/common/ChannelLayout.h"
 
-using namespace sonvia::core;
+using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreinputch, wxObject);
 
@@ -20,16 +20,16 @@ constexpr size_t kDynamicEq = 40;
 constexpr size_t kStaticEq = 92;
 constexpr size_t kDelay = 152;
 
-static_assert(kComp + CComp::kRecordSize <= 24);
-static_assert(kDynamicEq + CDynamicEq::kRegionSize == kStaticEq);
-static_assert(kStaticEq + CStaticEq::kSetupSize == kDelay);
-static_assert(kDelay + 12 == CCoreinputch::kRecordSize);
+static_assert(kComp + CComp::kImageBytes <= 24);
+static_assert(kDynamicEq + CDynamicEq::kImageBytes == kStaticEq);
+static_assert(kStaticEq + CStaticEq::kImageBytes == kDelay);
+static_assert(kDelay + CDelay::kImageBytes == CCoreinputch::kRecordSize);
 
 enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6,
              kStaticEqBlock = 8, kDynamicEqBlock = 9 };
 
 // Member order; the routing block takes messages at register 0 only.
-constexpr ChannelLayout kLayout{
+constexpr CCoreinputch::BlockLayout kLayout{
     Slot(&CCoreinputch::Level, kLevelBlock, kLevelWord),
     Slot(&CCoreinputch::Routing, kRoutingBlock, kRoutingWord),
     Slot(&CCoreinputch::Vum, kMeterBlock, kMeterWord),
@@ -51,31 +51,12 @@ void CCoreinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, con
                        const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
                        const CDynamicEq& dynamicEq, const CDelay& delay)
 {
-    GlobalInfo = header;
-    GraphInfo = display;
-    Level.Copy(level);
-    Routing.Copy(routing);
-    Vum.Copy(vum);
-    Comp.Copy(comp);
-    StaticEq.Copy(staticEq);
-    DynamicEq.Copy(dynamicEq);
-    Delay.Copy(delay);
+    kLayout.Set(*this, header, display, level, routing, vum, comp, staticEq, dynamicEq, delay);
 }
 
-void CCoreinputch::Copy(const CCoreinputch& other)
+const CCoreinputch::BlockLayout& CCoreinputch::Layout()
 {
-    if (&other != this)
-        kLayout.Copy(*this, other);
-}
-
-void CCoreinputch::CopyValues(const CCoreinputch& other)
-{
-    kLayout.CopyValues(*this, other);
-}
-
-void CCoreinputch::SetModified(uint8_t flag)
-{
-    kLayout.SetModified(*this, flag);
+    return kLayout;
 }
 
 bool CCoreinputch::ClampValues()
@@ -87,26 +68,6 @@ bool CCoreinputch::ClampValues()
     changed = DynamicEq.ClampValues() || changed;
     changed = Delay.ClampValues() || changed;
     return changed;
-}
-
-void CCoreinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CCoreinputch::PackSetup(Record record) const
-{
-    kLayout.PackSetup(*this, record.data());
-}
-
-void CCoreinputch::UnpackSetup(ConstRecord record)
-{
-    kLayout.UnpackSetup(*this, record.data());
-}
-
-void CCoreinputch::Save(wxOutputStream& out) const
-{
-    kLayout.Save(*this, out);
 }
 
 void CCoreinputch::Load(wxInputStream& in)

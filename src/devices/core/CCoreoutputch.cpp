@@ -2,9 +2,10 @@
 
 #include <wx/txtstrm.h>
 
-#include "devices/core/ChannelParts.h"
+#include "devices/common/ChannelLayout.h"
 
-using namespace sonvia::core;
+using sonvia::Slot;
+using sonvia::kNoMessages;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreoutputch, wxObject);
 
@@ -18,15 +19,15 @@ constexpr size_t kLevelWord = 84;
 constexpr size_t kMeterWord = 88;
 constexpr size_t kComp = 92;
 
-static_assert(kFilterWords + 4 * CXover::kFilters == kStaticEq);
-static_assert(kStaticEq + CStaticEq::kSetupSize == kLevelWord);
-static_assert(kComp + CComp::kRecordSize == CCoreoutputch::kRecordSize);
+static_assert(kFilterWords + CXover::kImageBytes == kStaticEq);
+static_assert(kStaticEq + CStaticEq::kImageBytes == kLevelWord);
+static_assert(kComp + CComp::kImageBytes == CCoreoutputch::kRecordSize);
 
 enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, kXoverBlock = 7,
              kStaticEqBlock = 8 };
 
 // Member order; no message addresses the routing block.
-constexpr ChannelLayout kLayout{
+constexpr CCoreoutputch::BlockLayout kLayout{
     Slot(&CCoreoutputch::Routing, kNoMessages, kRoutingWord),
     Slot(&CCoreoutputch::Delay, kDelayBlock, kDelay),
     Slot(&CCoreoutputch::Xover, kXoverBlock, kFilterWords),
@@ -48,31 +49,12 @@ void CCoreoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, co
                         const CDelay& delay, const CXover& xover, const CStaticEq& staticEq, const CLevel& level,
                         const CVum& vum, const CComp& comp)
 {
-    GlobalInfo = header;
-    GraphInfo = display;
-    Routing.Copy(routing);
-    Delay.Copy(delay);
-    Xover.Copy(xover);
-    StaticEq.Copy(staticEq);
-    Level.Copy(level);
-    Vum.Copy(vum);
-    Comp.Copy(comp);
+    kLayout.Set(*this, header, display, routing, delay, xover, staticEq, level, vum, comp);
 }
 
-void CCoreoutputch::Copy(const CCoreoutputch& other)
+const CCoreoutputch::BlockLayout& CCoreoutputch::Layout()
 {
-    if (&other != this)
-        kLayout.Copy(*this, other);
-}
-
-void CCoreoutputch::CopyValues(const CCoreoutputch& other)
-{
-    kLayout.CopyValues(*this, other);
-}
-
-void CCoreoutputch::SetModified(uint8_t flag)
-{
-    kLayout.SetModified(*this, flag);
+    return kLayout;
 }
 
 bool CCoreoutputch::ClampValues()
@@ -85,31 +67,6 @@ bool CCoreoutputch::ClampValues()
     changed = Level.ClampValues() || changed;
     changed = Comp.ClampValues() || changed;
     return changed;
-}
-
-void CCoreoutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CCoreoutputch::PackSetup(Record record) const
-{
-    kLayout.PackSetup(*this, record.data());
-}
-
-void CCoreoutputch::UnpackSetup(ConstRecord record)
-{
-    kLayout.UnpackSetup(*this, record.data());
-}
-
-void CCoreoutputch::Save(wxOutputStream& out) const
-{
-    kLayout.Save(*this, out);
-}
-
-void CCoreoutputch::Load(wxInputStream& in)
-{
-    kLayout.Load(*this, in);
 }
 
 void CCoreoutputch::ExportSource(wxTextOutputStream& out) const

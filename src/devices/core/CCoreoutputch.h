@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "devices/common/ChannelLayout.h"
 #include "model/CComp.h"
 #include "model/CDelay.h"
 #include "model/CLevel.h"
@@ -13,16 +14,15 @@
 class wxTextOutputStream;
 
 // Output channel of a loudspeaker-core device.
-class CCoreoutputch : public wxObject {
+class CCoreoutputch : public sonvia::LayoutChannel<CCoreoutputch, 104> {
 public:
-    static constexpr size_t kRecordSize = 104;
-    using Record = std::span<uint8_t, kRecordSize>;
-    using ConstRecord = std::span<const uint8_t, kRecordSize>;
+    using BlockLayout = sonvia::ChannelLayout<CCoreoutputch, CRouting, CDelay, CXover, CStaticEq, CLevel, CVum, CComp>;
+    static const BlockLayout& Layout();
 
     CCoreoutputch() = default;
     CCoreoutputch(const CGlobalInfo& header, const CGraphInfo& display, const CRouting& routing, const CDelay& delay,
                   CXover xover, const CStaticEq& staticEq, const CLevel& level, const CVum& vum, const CComp& comp);
-    CCoreoutputch(const CCoreoutputch& other) : wxObject() { Copy(other); }
+    CCoreoutputch(const CCoreoutputch& other) : LayoutChannel() { Copy(other); }
     CCoreoutputch& operator=(const CCoreoutputch& other)
     {
         Copy(other);
@@ -32,24 +32,10 @@ public:
     void Set(const CGlobalInfo& header, const CGraphInfo& display, const CRouting& routing, const CDelay& delay,
              const CXover& xover, const CStaticEq& staticEq, const CLevel& level, const CVum& vum,
              const CComp& comp);
-    void Copy(const CCoreoutputch& other);
-    void CopyValues(const CCoreoutputch& other);
-    void SetModified(uint8_t flag);
     // A Level value out of its limits is corrected without counting as a change.
     bool ClampValues();
-    // Routes by the block byte of the message; the routing block takes none.
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
-
-    // The 104-byte output record of the setup image.
-    void PackSetup(Record record) const;
-    void UnpackSetup(ConstRecord record);
-
-    void Save(wxOutputStream& out) const;
-    void Load(wxInputStream& in);
     void ExportSource(wxTextOutputStream& out) const;
 
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CRouting Routing;
     CDelay Delay;
     CXover Xover;

@@ -7,21 +7,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreprst, wxObject);
 
-void PresetNameRecord::Read(const uint8_t* record, CSinglePrst& entry)
-{
-    std::memcpy(entry.name, record, sizeof entry.name);
-    entry.status = record[kNibbleOffset] & 0x0F;
-    entry.kind = record[kNibbleOffset] >> 4;
-}
-
-void PresetNameRecord::ReadList(std::span<const uint8_t> records, CSinglePrst* first, int count)
-{
-    const int available = static_cast<int>(records.size() / kSize);
-    for (int i = 0; i < std::min(count, available); ++i)
-        Read(records.data() + kSize * i, first[i]);
-}
-
-CCoreprst::CCoreprst(int32_t, int32_t, int32_t, const CSinglePrst* entries)
+CCoreprst::CCoreprst(int32_t, int32_t, int32_t, std::span<const CSinglePrst, kEntryCount> entries)
     : FactoryCount(kFactoryEntries), UserCount(kUserEntries), CurrentIndex(0)
 {
     for (int i = 0; i < kEntryCount; ++i)
@@ -76,12 +62,14 @@ void CCoreprst::SetUserNames(std::span<const uint8_t> records)
     if (FactoryCount < 0 || FactoryCount >= kEntryCount || UserCount <= 0)
         return;
     const int count = std::min({UserCount, kUserEntries, kEntryCount - FactoryCount});
-    PresetNameRecord::ReadList(records, Entries + FactoryCount, count);
+    const auto first = static_cast<size_t>(FactoryCount);
+    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).subspan(first, static_cast<size_t>(count)));
 }
 
 void CCoreprst::SetFactoryNames(std::span<const uint8_t> records)
 {
     if (FactoryCount <= 0)
         return;
-    PresetNameRecord::ReadList(records, Entries, std::min(FactoryCount, kFactoryEntries));
+    const auto count = static_cast<size_t>(std::min(FactoryCount, kFactoryEntries));
+    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).first(count));
 }

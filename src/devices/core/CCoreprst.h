@@ -4,19 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "devices/common/PresetNameRecord.h"
 #include "model/CSinglePrst.h"
-
-// The 16-byte form of one preset name in the device's name-list dumps: 12 characters,
-// then status (bits 0-3) and kind (bits 4-7) in byte 12; bytes 13-15 unused.
-struct PresetNameRecord {
-    static constexpr size_t kSize = 16;
-    static constexpr size_t kNibbleOffset = 12;
-
-    // Name, status and kind of the record at `record` into `entry`.
-    static void Read(const uint8_t* record, CSinglePrst& entry);
-    // Up to `count` consecutive records into first[0..count-1]; stops where the buffer ends.
-    static void ReadList(std::span<const uint8_t> records, CSinglePrst* first, int count);
-};
 
 // The table of presets a loudspeaker-core device holds: factory entries, then user entries.
 class CCoreprst : public wxObject {
@@ -27,7 +16,8 @@ public:
 
     CCoreprst() = default;
     // The counts given are ignored: every factory table has 3 factory and 16 user entries.
-    CCoreprst(int32_t factoryCount, int32_t userCount, int32_t currentIndex, const CSinglePrst* entries);
+    CCoreprst(int32_t factoryCount, int32_t userCount, int32_t currentIndex,
+              std::span<const CSinglePrst, kEntryCount> entries);
     CCoreprst(const CCoreprst& other) : wxObject() { Copy(other); }
     CCoreprst& operator=(const CCoreprst& other)
     {

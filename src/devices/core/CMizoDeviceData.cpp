@@ -6,5 +6,5 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMizoDeviceData, CCoreDeviceData);
 
 void CMizoDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    sonvia::LoadCoreFactorySet(*this, sonvia::MizoSetForType(type), type, modified);
+    LoadFactorySet(sonvia::CoreFactorySetOrNone(sonvia::MizoSetForType(type)), type, modified);
 }

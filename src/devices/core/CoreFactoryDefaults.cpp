@@ -4,5 +4,5 @@
 // The core's own data class takes the demonstration set whatever the type.
 void CCoreDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    sonvia::LoadCoreFactorySet(*this, sonvia::CoreSet::CoreDemo, type, modified);
+    LoadFactorySet(&sonvia::CoreFactorySet(sonvia::CoreSet::CoreDemo), type, modified);
 }

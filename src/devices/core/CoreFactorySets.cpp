@@ -7,10 +7,17 @@
 #include "devices/core/CBrisaDeviceData.h"
 #include "devices/core/CMizoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/common/FactoryBlocks.h"
 
 namespace sonvia {
 
 namespace {
+
+using namespace factory;
+
+// Preset kinds of the table entries of every set.
+constexpr int32_t kFactoryEntryKind = 3;
+constexpr int32_t kUserEntryKind = 0;
 
 // Builds the device-data objects from a set's tree: every block from its own node,
 // parameters in member order.
@@ -32,64 +39,6 @@ public:
     }
 
 private:
-    static CBaseName Name(const ParamNode& p)
-    {
-        return CBaseName(p.data.VscpInfo, p.data.GlobalInfo, p.text.c_str());
-    }
-
-    static CLevel Level(const BlockNode& b)
-    {
-        return CLevel(b.head, b.graph, b.Data("Gain"), b.Data("Level"), b.Data("Mute"), b.Data("Pol"));
-    }
-
-    static CRouting Routing(const BlockNode& b) { return CRouting(b.head, b.graph, b.Data("Routing")); }
-
-    static CVum Meter(const BlockNode& b)
-    {
-        return CVum(b.head, b.graph, b.Data("Reading"), b.Data("VumParam1"), b.Data("VumParam2"));
-    }
-
-    static CComp Comp(const BlockNode& b)
-    {
-        return CComp(b.head, b.graph, b.Data("Atk"), b.Data("Rel"), b.Data("Ratio"), b.Data("MaxThresh"),
-                     b.Data("Thresh"), b.Data("Limiter"), b.Data("ThreshUnit"), Meter(b.Block("meter")));
-    }
-
-    static CDelay Delay(const BlockNode& b)
-    {
-        return CDelay(b.head, b.graph, b.Data("Dly"), b.Data("DUnit"), b.Data("Temp"), b.Data("TUnit"),
-                      b.Data("Hum"), b.Data("MaxDly"));
-    }
-
-    static CStaticEq StaticEq(const BlockNode& b)
-    {
-        std::vector<CParEq> bands;
-        for (const BlockNode& band : b.blocks)
-            bands.emplace_back(band.head, band.graph, band.Data("Type"), band.Data("Freq"), band.Data("Band"),
-                               band.Data("Gain"), band.Data("Flat"), band.Data("Slope"));
-        return CStaticEq(b.head, b.graph, b.Data("BankParam1"), b.Data("BankParam2"), bands);
-    }
-
-    static CDynamicEq DynamicEq(const BlockNode& b)
-    {
-        std::vector<CDynEq> bands;
-        for (const BlockNode& band : b.blocks)
-            bands.emplace_back(band.head, band.graph, band.Data("Type"), band.Data("Freq"), band.Data("Band"),
-                               band.Data("Gain"), band.Data("Atk"), band.Data("Rel"), band.Data("Thr"),
-                               band.Data("Inv"), band.Data("Side"), band.Data("Byp"), Meter(band.Block("inmeter")),
-                               Meter(band.Block("gainmeter")));
-        return CDynamicEq(b.head, b.graph, static_cast<int>(bands.size()), b.Data("BlockParam1"),
-                          b.Data("BlockParam2"), bands);
-    }
-
-    static CXover Xover(const BlockNode& b)
-    {
-        std::vector<CXovEq> filters;
-        for (const BlockNode& f : b.blocks)
-            filters.emplace_back(f.head, f.graph, f.Data("Type"), f.Data("Freq"), f.Data("Byp"));
-        return CXover(b.head, b.graph, b.Data("BankParam1"), b.Data("BankParam2"), filters);
-    }
-
     static CCoreinputch Input(const BlockNode& c)
     {
         return CCoreinputch(c.head, c.graph, Level(c.Block("level")), Routing(c.Block("routing")),
@@ -121,8 +70,8 @@ private:
     {
         std::array<CSinglePrst, CCoreprst::kEntryCount> entries;
         for (size_t i = 0; i < entries.size(); ++i)
-            entries[i] = CSinglePrst("------------", 0, i < kCoreFactoryPresets ? 3 : 0);
-        return CCoreprst(kCoreFactoryPresets, kCoreUserPresets, 0, entries.data());
+            entries[i] = CSinglePrst("------------", 0, i < kCoreFactoryPresets ? kFactoryEntryKind : kUserEntryKind);
+        return CCoreprst(kCoreFactoryPresets, kCoreUserPresets, 0, entries);
     }
 
     static CPwrprotect Power(const BlockNode& b)
@@ -168,12 +117,9 @@ void BuildCoreFactorySets()
     CoreFactorySet(CoreSet::Set1);
 }
 
-void LoadCoreFactorySet(CCoreDeviceData& device, std::optional<CoreSet> set, int type, bool modified)
+const CCoreDeviceData* CoreFactorySetOrNone(std::optional<CoreSet> set)
 {
-    if (set)
-        device.Copy(CoreFactorySet(*set));
-    device.SetModifiedAll(modified);
-    device.SetType(type);
+    return set ? &CoreFactorySet(*set) : nullptr;
 }
 
 std::optional<CoreSet> BrisaSetForType(int type)

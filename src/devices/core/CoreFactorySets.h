@@ -16,9 +16,8 @@ const CCoreDeviceData& CoreFactorySet(CoreSet set);
 // Builds every set; the program calls it at start-up, before its threads run.
 void BuildCoreFactorySets();
 
-// Copies the set, when there is one, over the device, then stamps the modified flags
-// and the type code: the factory-defaults step of every loudspeaker data class.
-void LoadCoreFactorySet(CCoreDeviceData& device, std::optional<CoreSet> set, int type, bool modified);
+// The set's object, or null for none.
+const CCoreDeviceData* CoreFactorySetOrNone(std::optional<CoreSet> set);
 
 // The set that each loudspeaker line gives a type code; none for codes it has no set for.
 std::optional<CoreSet> BrisaSetForType(int type);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "devices/common/FactoryBlocks.h"
+
 namespace sonvia {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr int kFirstOutputChannel = 17;
 
 // The same rows with another kind, for blocks whose input and output rows differ in
 // nothing else.
-Rows WithKind(Rows rows, int kind)
+Rows WithKind(Rows rows, ParamKind kind)
 {
     for (ParamRow& r : rows)
         r.kind = kind;
@@ -27,101 +29,101 @@ Rows WithKind(Rows rows, int kind)
 
 // Columns: name, reg, size, kind, visible, editable, min, max, default[, reserved].
 const Rows kInputLevel = {
-    {"Gain", 0, 1, 2, 0, 0, 0, 150, 150},
-    {"Level", 1, 1, 2, 1, 1, 0, 180, 150},
-    {"Mute", 2, 1, 1, 1, 1, 0, 1, 0},
-    {"Pol", 3, 1, 2, 0, 0, 0, 1, 0},
+    {"Gain", 0, 1, kKindInputChain, 0, 0, 0, 150, 150},
+    {"Level", 1, 1, kKindInputChain, 1, 1, 0, 180, 150},
+    {"Mute", 2, 1, kKindSwitch, 1, 1, 0, 1, 0},
+    {"Pol", 3, 1, kKindInputChain, 0, 0, 0, 1, 0},
 };
 const Rows kOutputLevel = {
-    {"Gain", 0, 1, 9, 0, 1, 0, 225, 0},
-    {"Level", 1, 1, 3, 1, 1, 15, 45, 30},
-    {"Mute", 2, 1, 3, 1, 1, 0, 1, 0},
-    {"Pol", 3, 1, 9, 0, 1, 0, 1, 0},
+    {"Gain", 0, 1, kKindSpeakerOutput, 0, 1, 0, 225, 0},
+    {"Level", 1, 1, kKindOutputChain, 1, 1, 15, 45, 30},
+    {"Mute", 2, 1, kKindOutputChain, 1, 1, 0, 1, 0},
+    {"Pol", 3, 1, kKindSpeakerOutput, 0, 1, 0, 1, 0},
 };
 const Rows kRoutingRows = {
-    {"Routing", 0, 1, 13, 1, 1, 0, 0, 0},
+    {"Routing", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
 };
 const Rows kMeterRows = {
-    {"Reading", 0, 1, 13, 1, 1, 0, 0, 0},
-    {"VumParam1", 1, 1, 13, 1, 1, 0, 0, 0},
-    {"VumParam2", 2, 1, 13, 1, 1, 0, 0, 0},
+    {"Reading", 0, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"VumParam1", 1, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"VumParam2", 2, 1, kKindReadOnly, 1, 1, 0, 0, 0},
 };
 const Rows kInputComp = {
-    {"Atk", 0, 1, 2, 0, 1, 0, 99, 8},
-    {"Rel", 1, 1, 2, 0, 1, 0, 99, 8},
-    {"Ratio", 2, 1, 2, 0, 1, 0, 14, 11},
-    {"MaxThresh", 4, 1, 2, 0, 1, 45, 220, 150},
-    {"Thresh", 5, 1, 2, 0, 0, 0, 45, 45},
-    {"Limiter", 3, 1, 2, 0, 1, 0, 0, 0},
-    {"ThreshUnit", 6, 1, 2, 0, 1, 0, 0, 0},
+    {"Atk", 0, 1, kKindInputChain, 0, 1, 0, 99, 8},
+    {"Rel", 1, 1, kKindInputChain, 0, 1, 0, 99, 8},
+    {"Ratio", 2, 1, kKindInputChain, 0, 1, 0, 14, 11},
+    {"MaxThresh", 4, 1, kKindInputChain, 0, 1, 45, 220, 150},
+    {"Thresh", 5, 1, kKindInputChain, 0, 0, 0, 45, 45},
+    {"Limiter", 3, 1, kKindInputChain, 0, 1, 0, 0, 0},
+    {"ThreshUnit", 6, 1, kKindInputChain, 0, 1, 0, 0, 0},
 };
 const Rows kOutputComp = {
-    {"Atk", 0, 1, 9, 0, 1, 0, 99, 8, 100},
-    {"Rel", 1, 1, 9, 0, 1, 0, 99, 8},
-    {"Ratio", 2, 1, 9, 0, 1, 0, 14, 11},
-    {"MaxThresh", 4, 1, 9, 0, 1, 45, 220, 150},
-    {"Thresh", 5, 1, 3, 0, 1, 0, 45, 45},
-    {"Limiter", 3, 1, 9, 0, 1, 0, 0, 0},
-    {"ThreshUnit", 6, 1, 9, 0, 1, 0, 0, 0},
+    {"Atk", 0, 1, kKindSpeakerOutput, 0, 1, 0, 99, 8, 100},
+    {"Rel", 1, 1, kKindSpeakerOutput, 0, 1, 0, 99, 8},
+    {"Ratio", 2, 1, kKindSpeakerOutput, 0, 1, 0, 14, 11},
+    {"MaxThresh", 4, 1, kKindSpeakerOutput, 0, 1, 45, 220, 150},
+    {"Thresh", 5, 1, kKindOutputChain, 0, 1, 0, 45, 45},
+    {"Limiter", 3, 1, kKindSpeakerOutput, 0, 1, 0, 0, 0},
+    {"ThreshUnit", 6, 1, kKindSpeakerOutput, 0, 1, 0, 0, 0},
 };
 constexpr int kCompMeterReg = 7;
 const Rows kInputDelay = {
-    {"Dly", 0, 4, 2, 1, 1, 0, 57600, 0},
-    {"DUnit", 4, 1, 2, 1, 1, 0, 6, 0},
-    {"Temp", 5, 1, 2, 1, 1, 0, 90, 50},
-    {"TUnit", 6, 1, 2, 1, 1, 0, 2, 0},
-    {"Hum", 7, 1, 2, 1, 1, 0, 0, 0},
-    {"MaxDly", 8, 4, 2, 1, 1, 0, 0, 0},
+    {"Dly", 0, 4, kKindInputChain, 1, 1, 0, 57600, 0},
+    {"DUnit", 4, 1, kKindInputChain, 1, 1, 0, 6, 0},
+    {"Temp", 5, 1, kKindInputChain, 1, 1, 0, 90, 50},
+    {"TUnit", 6, 1, kKindInputChain, 1, 1, 0, 2, 0},
+    {"Hum", 7, 1, kKindInputChain, 1, 1, 0, 0, 0},
+    {"MaxDly", 8, 4, kKindInputChain, 1, 1, 0, 0, 0},
 };
 const Rows kOutputDelay = {
-    {"Dly", 0, 4, 9, 1, 1, 0, 19200, 0},
-    {"DUnit", 4, 1, 9, 1, 1, 0, 6, 2},
-    {"Temp", 5, 1, 9, 1, 1, 0, 90, 50},
-    {"TUnit", 6, 1, 9, 1, 1, 0, 2, 0},
-    {"Hum", 7, 1, 9, 1, 1, 0, 0, 0},
-    {"MaxDly", 8, 4, 9, 1, 1, 0, 0, 0},
+    {"Dly", 0, 4, kKindSpeakerOutput, 1, 1, 0, 19200, 0},
+    {"DUnit", 4, 1, kKindSpeakerOutput, 1, 1, 0, 6, 2},
+    {"Temp", 5, 1, kKindSpeakerOutput, 1, 1, 0, 90, 50},
+    {"TUnit", 6, 1, kKindSpeakerOutput, 1, 1, 0, 2, 0},
+    {"Hum", 7, 1, kKindSpeakerOutput, 1, 1, 0, 0, 0},
+    {"MaxDly", 8, 4, kKindSpeakerOutput, 1, 1, 0, 0, 0},
 };
 
 // Static EQ: bank parameters, then one band in member order; band b adds 6 b.
 constexpr int kStaticEqBands = 5;
 constexpr int kStaticEqStride = 6;
 const Rows kInputStaticEqBank = {
-    {"BankParam1", 42, 1, 1, 1, 1, 0, 0, 0},
-    {"BankParam2", 43, 1, 1, 1, 1, 0, 0, 0},
+    {"BankParam1", 42, 1, kKindSwitch, 1, 1, 0, 0, 0},
+    {"BankParam2", 43, 1, kKindSwitch, 1, 1, 0, 0, 0},
 };
-const Rows kOutputStaticEqBank = WithKind(kInputStaticEqBank, 9);
+const Rows kOutputStaticEqBank = WithKind(kInputStaticEqBank, kKindSpeakerOutput);
 const Rows kInputStaticEqBand = {
-    {"Type", 0, 1, 2, 1, 1, 0, 13, 0},
-    {"Freq", 3, 1, 2, 1, 1, 0, 220, 120},
-    {"Band", 2, 1, 2, 1, 1, 0, 59, 19},
-    {"Gain", 1, 1, 2, 1, 1, 0, 152, 76},
-    {"Flat", 4, 1, 2, 1, 1, 0, 1, 0},
-    {"Slope", 5, 1, 2, 1, 1, 0, 12, 0},
+    {"Type", 0, 1, kKindInputChain, 1, 1, 0, 13, 0},
+    {"Freq", 3, 1, kKindInputChain, 1, 1, 0, 220, 120},
+    {"Band", 2, 1, kKindInputChain, 1, 1, 0, 59, 19},
+    {"Gain", 1, 1, kKindInputChain, 1, 1, 0, 152, 76},
+    {"Flat", 4, 1, kKindInputChain, 1, 1, 0, 1, 0},
+    {"Slope", 5, 1, kKindInputChain, 1, 1, 0, 12, 0},
 };
-const Rows kOutputStaticEqBand = WithKind(kInputStaticEqBand, 9);
+const Rows kOutputStaticEqBand = WithKind(kInputStaticEqBand, kKindSpeakerOutput);
 
 // Dynamic EQ of the input: block parameters, then one band; band b adds 17 b.
 // Register 10 of a band carries nothing.
 constexpr int kDynEqBands = 3;
 constexpr int kDynEqStride = 17;
 const Rows kDynEqBank = {
-    {"BlockParam1", 51, 1, 2, 1, 1, 0, 0, 0},
-    {"BlockParam2", 52, 1, 2, 1, 1, 0, 0, 0},
+    {"BlockParam1", 51, 1, kKindInputChain, 1, 1, 0, 0, 0},
+    {"BlockParam2", 52, 1, kKindInputChain, 1, 1, 0, 0, 0},
 };
 const Rows kDynEqBand = {
-    {"Type", 0, 1, 2, 1, 1, 0, 3, 0},
-    {"Freq", 3, 1, 2, 1, 1, 0, 221, 120},
-    {"Band", 2, 1, 2, 1, 1, 0, 59, 19},
-    {"Gain", 1, 1, 2, 1, 1, 1, 151, 76},
-    {"Atk", 4, 1, 2, 1, 1, 0, 99, 0},
-    {"Rel", 5, 1, 2, 1, 1, 0, 99, 0},
-    {"Thr", 6, 1, 2, 1, 1, 0, 220, 220},
-    {"Inv", 8, 1, 2, 1, 1, 0, 1, 0},
-    {"Side", 7, 1, 2, 1, 1, 0, 1, 0},
-    {"Byp", 9, 1, 2, 1, 1, 0, 1, 0},
+    {"Type", 0, 1, kKindInputChain, 1, 1, 0, 3, 0},
+    {"Freq", 3, 1, kKindInputChain, 1, 1, 0, 221, 120},
+    {"Band", 2, 1, kKindInputChain, 1, 1, 0, 59, 19},
+    {"Gain", 1, 1, kKindInputChain, 1, 1, 1, 151, 76},
+    {"Atk", 4, 1, kKindInputChain, 1, 1, 0, 99, 0},
+    {"Rel", 5, 1, kKindInputChain, 1, 1, 0, 99, 0},
+    {"Thr", 6, 1, kKindInputChain, 1, 1, 0, 220, 220},
+    {"Inv", 8, 1, kKindInputChain, 1, 1, 0, 1, 0},
+    {"Side", 7, 1, kKindInputChain, 1, 1, 0, 1, 0},
+    {"Byp", 9, 1, kKindInputChain, 1, 1, 0, 1, 0},
 };
 // The band meters are the channel meter rows with kind 2.
-const Rows kDynEqMeter = WithKind(kMeterRows, 2);
+const Rows kDynEqMeter = WithKind(kMeterRows, kKindInputChain);
 constexpr int kDynEqInputMeterReg = 11;
 constexpr int kDynEqGainMeterReg = 14;
 
@@ -130,110 +132,91 @@ constexpr int kDynEqGainMeterReg = 14;
 constexpr int kXoverFilters = 2;
 constexpr int kXoverStride = 3;
 const Rows kXoverBank = {
-    {"BankParam1", 0, 1, 9, 1, 1, 0, 0, 0},
-    {"BankParam2", 0, 1, 9, 1, 1, 0, 0, 0},
+    {"BankParam1", 0, 1, kKindSpeakerOutput, 1, 1, 0, 0, 0},
+    {"BankParam2", 0, 1, kKindSpeakerOutput, 1, 1, 0, 0, 0},
 };
 const Rows kXoverFilter = {
-    {"Type", 0, 1, 9, 1, 1, 0, 25, 0},
-    {"Freq", 1, 1, 9, 1, 1, 0, 220, 120},
-    {"Byp", 2, 1, 9, 1, 1, 0, 1, 1},
+    {"Type", 0, 1, kKindSpeakerOutput, 1, 1, 0, 25, 0},
+    {"Freq", 1, 1, kKindSpeakerOutput, 1, 1, 0, 220, 120},
+    {"Byp", 2, 1, kKindSpeakerOutput, 1, 1, 0, 1, 1},
 };
 
 // Configuration (page 0x0001) in member order; the name and password are 4-byte words.
 const Rows kConfigTexts = {
-    {"Name", 0, 4, 2, 1, 1, 0, 0, 0},
-    {"Password", 12, 4, 2, 1, 1, 0, 0, 0},
+    {"Name", 0, 4, kKindInputChain, 1, 1, 0, 0, 0},
+    {"Password", 12, 4, kKindInputChain, 1, 1, 0, 0, 0},
 };
 const Rows kConfigParams = {
-    {"CfgType", 24, 1, 13, 1, 1, 0, 255, 0},
-    {"CfgFwRelease", 25, 1, 13, 1, 1, 0, 99, 0},
-    {"CfgGroup", 26, 1, 2, 1, 1, 0, 32, 0},
-    {"Cfg27", 27, 1, 2, 0, 0, 0, 0, 0},
-    {"CfgLockState", 28, 1, 13, 1, 1, 0, 1, 0},
-    {"CfgLockLevel", 29, 1, 13, 1, 1, 0, 16, 3},
-    {"Cfg30", 30, 1, 13, 1, 1, 0, 0, 0},
-    {"Cfg31", 31, 1, 13, 1, 1, 0, 0, 0},
-    {"Cfg32", 32, 1, 13, 1, 1, 0, 1, 0},
-    {"Cfg33", 33, 1, 13, 1, 1, 0, 0, 0},
-    {"CfgPwrProt", 37, 1, 13, 1, 1, 0, 1, 0},
-    {"CfgAmpTemp", 35, 1, 13, 1, 1, 0, 16, 0},
-    {"CfgOverload", 36, 1, 13, 1, 1, 0, 1, 0},
-    {"CfgSupply", 34, 1, 13, 1, 1, 0, 16, 0},
-    {"Cfg39", 39, 1, 13, 1, 1, 0, 6, 0},
-    {"Cfg40", 40, 1, 13, 1, 1, 0, 6, 0},
-    {"CfgAirTemp", 41, 1, 2, 1, 1, 0, 90, 50},
-    {"CfgAirTempUnit", 42, 1, 2, 1, 1, 0, 1, 0},
-    {"Cfg43", 43, 1, 2, 1, 1, 0, 0, 0},
-    {"Cfg44", 44, 1, 2, 1, 1, 0, 2, 0},
-    {"CfgPresetNumber", 45, 2, 2, 1, 1, 0, 32, 0},
-    {"CfgUserPreset", 47, 1, 2, 1, 1, 0, 1, 0},
-    {"CfgDeviceId", 48, 1, 2, 1, 1, 0, 255, 0},
+    {"CfgType", 24, 1, kKindReadOnly, 1, 1, 0, 255, 0},
+    {"CfgFwRelease", 25, 1, kKindReadOnly, 1, 1, 0, 99, 0},
+    {"CfgGroup", 26, 1, kKindInputChain, 1, 1, 0, 32, 0},
+    {"Cfg27", 27, 1, kKindInputChain, 0, 0, 0, 0, 0},
+    {"CfgLockState", 28, 1, kKindReadOnly, 1, 1, 0, 1, 0},
+    {"CfgLockLevel", 29, 1, kKindReadOnly, 1, 1, 0, 16, 3},
+    {"Cfg30", 30, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"Cfg31", 31, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"Cfg32", 32, 1, kKindReadOnly, 1, 1, 0, 1, 0},
+    {"Cfg33", 33, 1, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"CfgPwrProt", 37, 1, kKindReadOnly, 1, 1, 0, 1, 0},
+    {"CfgAmpTemp", 35, 1, kKindReadOnly, 1, 1, 0, 16, 0},
+    {"CfgOverload", 36, 1, kKindReadOnly, 1, 1, 0, 1, 0},
+    {"CfgSupply", 34, 1, kKindReadOnly, 1, 1, 0, 16, 0},
+    {"Cfg39", 39, 1, kKindReadOnly, 1, 1, 0, 6, 0},
+    {"Cfg40", 40, 1, kKindReadOnly, 1, 1, 0, 6, 0},
+    {"CfgAirTemp", 41, 1, kKindInputChain, 1, 1, 0, 90, 50},
+    {"CfgAirTempUnit", 42, 1, kKindInputChain, 1, 1, 0, 1, 0},
+    {"Cfg43", 43, 1, kKindInputChain, 1, 1, 0, 0, 0},
+    {"Cfg44", 44, 1, kKindInputChain, 1, 1, 0, 2, 0},
+    {"CfgPresetNumber", 45, 2, kKindInputChain, 1, 1, 0, 32, 0},
+    {"CfgUserPreset", 47, 1, kKindInputChain, 1, 1, 0, 1, 0},
+    {"CfgDeviceId", 48, 1, kKindInputChain, 1, 1, 0, 255, 0},
 };
 
 // Device registers (page 0x0002).
 const Rows kDeviceRegisters = {
-    {"PresetName", 0, 4, 13, 1, 1, 0, 0, 0},
-    {"PresetModified", 12, 1, 13, 1, 1, 0, 2, 0},
-    {"PresetKind", 13, 1, 13, 1, 1, 0, 16, 3},
+    {"PresetName", 0, 4, kKindReadOnly, 1, 1, 0, 0, 0},
+    {"PresetModified", 12, 1, kKindReadOnly, 1, 1, 0, 2, 0},
+    {"PresetKind", 13, 1, kKindReadOnly, 1, 1, 0, 16, 3},
 };
 
 // Power protection (page 0x0003) in member order: four pairs.
 const Rows kPowerProtection = {
-    {"ReductThresh0", 0, 1, 13, 1, 1, 1, 150, 150},
-    {"ReductThresh1", 1, 1, 13, 1, 1, 1, 150, 150},
-    {"Reduction0", 2, 1, 13, 1, 1, 1, 150, 150},
-    {"Reduction1", 3, 1, 13, 1, 1, 1, 150, 150},
-    {"MaxCntr0", 4, 1, 13, 1, 1, 1, 100, 10},
-    {"MaxCntr1", 5, 1, 13, 1, 1, 1, 100, 10},
-    {"Byp0", 6, 1, 13, 1, 1, 1, 1, 1},
-    {"Byp1", 7, 1, 13, 1, 1, 1, 1, 1},
+    {"ReductThresh0", 0, 1, kKindReadOnly, 1, 1, 1, 150, 150},
+    {"ReductThresh1", 1, 1, kKindReadOnly, 1, 1, 1, 150, 150},
+    {"Reduction0", 2, 1, kKindReadOnly, 1, 1, 1, 150, 150},
+    {"Reduction1", 3, 1, kKindReadOnly, 1, 1, 1, 150, 150},
+    {"MaxCntr0", 4, 1, kKindReadOnly, 1, 1, 1, 100, 10},
+    {"MaxCntr1", 5, 1, kKindReadOnly, 1, 1, 1, 100, 10},
+    {"Byp0", 6, 1, kKindReadOnly, 1, 1, 1, 1, 1},
+    {"Byp1", 7, 1, kKindReadOnly, 1, 1, 1, 1, 1},
 };
 
 constexpr int kDeviceGraphChannel = 256;
-
-BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
-               const Rows& bankRows, const Rows& entryRows, const CGlobalInfo& entryHead, const char* entryPrefix,
-               int entries, int stride)
-{
-    BlockNode bank = MakeBlock(name, page, head, graph, bankRows);
-    for (int i = 0; i < entries; ++i) {
-        CGraphInfo g = graph;
-        g.index = i;
-        bank.blocks.push_back(MakeBlock(entryPrefix + std::to_string(i), page, entryHead, g, entryRows, stride * i));
-    }
-    return bank;
-}
-
-BlockNode Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const Rows& rows)
-{
-    BlockNode comp = MakeBlock("comp", page, head, graph, rows);
-    comp.blocks.push_back(MakeBlock("meter", page, Header(13), graph, kMeterRows, kCompMeterReg));
-    return comp;
-}
 
 // Block headers below: kind and flags of the block, then its display record.
 BlockNode InputChannel()
 {
     const int ch = kInputChannel << 8;
     auto graph = [](int stage) { return CGraphInfo(0, 0, stage, 0); };
-    BlockNode in{"in", Header(1), graph(0), {}, {}};
-    in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(1), graph(0), kInputLevel));
-    in.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(13), graph(1), kRoutingRows));
-    in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(13), graph(2), kMeterRows));
-    in.blocks.push_back(Compressor(ch | kComp, Header(2), graph(3), kInputComp));
-    in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(2), graph(4), kInputStaticEqBank, kInputStaticEqBand,
-                             Header(2), "b", kStaticEqBands, kStaticEqStride));
-    BlockNode deq = Bank("deq", ch | kDynEq, Header(2), graph(5), kDynEqBank, kDynEqBand, Header(2), "b",
-                         kDynEqBands, kDynEqStride);
+    BlockNode in{"in", Header(kKindSwitch), graph(0), {}, {}};
+    in.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(0), kInputLevel));
+    in.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(kKindReadOnly), graph(1), kRoutingRows));
+    in.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(2), kMeterRows));
+    in.blocks.push_back(Compressor(ch | kComp, Header(kKindInputChain), graph(3), kInputComp, kMeterRows, kKindReadOnly,
+                                   kCompMeterReg));
+    in.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindInputChain), graph(4), kInputStaticEqBank,
+                             kInputStaticEqBand, Header(kKindInputChain), "b", kStaticEqBands, kStaticEqStride));
+    BlockNode deq = Bank("deq", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqBank, kDynEqBand,
+                         Header(kKindInputChain), "b", kDynEqBands, kDynEqStride);
     for (int b = 0; b < kDynEqBands; ++b) {
         const int base = kDynEqStride * b;
-        deq.blocks[b].blocks.push_back(
-            MakeBlock("inmeter", ch | kDynEq, Header(2), graph(5), kDynEqMeter, base + kDynEqInputMeterReg));
-        deq.blocks[b].blocks.push_back(
-            MakeBlock("gainmeter", ch | kDynEq, Header(2), graph(5), kDynEqMeter, base + kDynEqGainMeterReg));
+        deq.blocks[b].blocks.push_back(MakeBlock("inmeter", ch | kDynEq, Header(kKindInputChain), graph(5), kDynEqMeter,
+                                                 base + kDynEqInputMeterReg));
+        deq.blocks[b].blocks.push_back(MakeBlock("gainmeter", ch | kDynEq, Header(kKindInputChain), graph(5),
+                                                 kDynEqMeter, base + kDynEqGainMeterReg));
     }
     in.blocks.push_back(deq);
-    in.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(2), graph(6), kInputDelay));
+    in.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindInputChain), graph(6), kInputDelay));
     return in;
 }
 
@@ -242,35 +225,36 @@ BlockNode OutputChannel(int index)
     const int ch = (kFirstOutputChannel + index) << 8;
     const int graphChannel = 128 + index;
     auto graph = [graphChannel](int stage) { return CGraphInfo(0, graphChannel, stage, 0); };
-    BlockNode out{"out" + std::to_string(index + 1), Header(13), graph(0), {}, {}};
-    out.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(13, 0, 1), graph(0), kRoutingRows));
-    out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(9, 0, 1), graph(0), kOutputDelay));
-    BlockNode xover = Bank("xover", ch | kXover, Header(9), graph(1), {}, kXoverFilter, Header(9), "f",
-                           kXoverFilters, kXoverStride);
-    xover.params = MakeBlock("", 0, Header(9), graph(1), kXoverBank).params;
+    BlockNode out{"out" + std::to_string(index + 1), Header(kKindReadOnly), graph(0), {}, {}};
+    out.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(kKindReadOnly, 0, 1), graph(0), kRoutingRows));
+    out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindSpeakerOutput, 0, 1), graph(0), kOutputDelay));
+    BlockNode xover = Bank("xover", ch | kXover, Header(kKindSpeakerOutput), graph(1), {}, kXoverFilter,
+                           Header(kKindSpeakerOutput), "f", kXoverFilters, kXoverStride);
+    xover.params = MakeBlock("", 0, Header(kKindSpeakerOutput), graph(1), kXoverBank).params;
     out.blocks.push_back(xover);
-    out.blocks.push_back(Bank("seq", ch | kStaticEq, Header(9), graph(2), kOutputStaticEqBank,
-                              kOutputStaticEqBand, Header(9), "b", kStaticEqBands, kStaticEqStride));
-    out.blocks.push_back(MakeBlock("level", ch | kLevel, Header(1), graph(4), kOutputLevel));
-    out.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(13), graph(3), kMeterRows));
-    out.blocks.push_back(Compressor(ch | kComp, Header(1), graph(5), kOutputComp));
+    out.blocks.push_back(Bank("seq", ch | kStaticEq, Header(kKindSpeakerOutput), graph(2), kOutputStaticEqBank,
+                              kOutputStaticEqBand, Header(kKindSpeakerOutput), "b", kStaticEqBands, kStaticEqStride));
+    out.blocks.push_back(MakeBlock("level", ch | kLevel, Header(kKindSwitch), graph(4), kOutputLevel));
+    out.blocks.push_back(MakeBlock("meter", ch | kMeter, Header(kKindReadOnly), graph(3), kMeterRows));
+    out.blocks.push_back(
+        Compressor(ch | kComp, Header(kKindSwitch), graph(5), kOutputComp, kMeterRows, kKindReadOnly, kCompMeterReg));
     return out;
 }
 
 BlockNode Set1Tree()
 {
     const CGraphInfo deviceGraph(0, kDeviceGraphChannel, 0, 0);
-    BlockNode cfg = MakeBlock("cfg", kConfigPage, Header(2), deviceGraph, kConfigTexts);
+    BlockNode cfg = MakeBlock("cfg", kConfigPage, Header(kKindInputChain), deviceGraph, kConfigTexts);
     cfg.params[0].text = "-----       ";
     cfg.params[1].text = "            ";
-    for (const ParamNode& p : MakeBlock("", kConfigPage, Header(2), deviceGraph, kConfigParams).params)
+    for (const ParamNode& p : MakeBlock("", kConfigPage, Header(kKindInputChain), deviceGraph, kConfigParams).params)
         cfg.params.push_back(p);
 
-    BlockNode dev = MakeBlock("dev", kDeviceRegPage, Header(13), CGraphInfo(), kDeviceRegisters);
+    BlockNode dev = MakeBlock("dev", kDeviceRegPage, Header(kKindReadOnly), CGraphInfo(), kDeviceRegisters);
     dev.params[0].text = "------------";
 
-    BlockNode device{"device", Header(0), CGraphInfo(), {}, {}};
-    device.blocks = {cfg, dev, MakeBlock("pwr", kPowerPage, Header(13), deviceGraph, kPowerProtection),
+    BlockNode device{"device", Header(kKindNone), CGraphInfo(), {}, {}};
+    device.blocks = {cfg, dev, MakeBlock("pwr", kPowerPage, Header(kKindReadOnly), deviceGraph, kPowerProtection),
                      InputChannel(), OutputChannel(0), OutputChannel(1)};
     return device;
 }
@@ -284,10 +268,10 @@ const std::vector<Patch> kSet1Outputs = {
 };
 
 const std::vector<Patch> kSet2 = {
-    {"out1.delay", Field::Kind, 1},
+    {"out1.delay", Field::Kind, kKindSwitch},
     {"out1.delay", Field::Flags, 1, 1},
-    {"out1.delay.Dly", Field::Kind, 3},
-    {"out1.delay.DUnit", Field::Kind, 3},
+    {"out1.delay.Dly", Field::Kind, kKindOutputChain},
+    {"out1.delay.DUnit", Field::Kind, kKindOutputChain},
 };
 
 const std::vector<Patch> kSet3 = {
@@ -300,7 +284,7 @@ const std::vector<Patch> kSet3 = {
     {"in.deq.b1.Rel", Field::Value, 7},
     {"out1.delay.DUnit", Field::Value, 0},
     {"out1.xover.f0.Freq", Field::Range, 0, 220},
-    {"out1.level.Mute", Field::Kind, 9},
+    {"out1.level.Mute", Field::Kind, kKindSpeakerOutput},
     {"out1.level.Mute", Field::Flags, 0, 1},
 };
 
@@ -320,14 +304,14 @@ const std::vector<Patch> kStaticEqGainFrom1 = {
     {"*.seq.b*.Gain", Field::Range, 1, 152},
 };
 const std::vector<Patch> kInputBankKind2 = {
-    {"in.seq.BankParam*", Field::Kind, 2},
+    {"in.seq.BankParam*", Field::Kind, kKindInputChain},
 };
 const std::vector<Patch> kOutputLevelWide = {
     {"out*.level.Level", Field::Range, 0, 60},
 };
 const std::vector<Patch> kFirstFilterNarrow = {
-    {"out1.xover.f0", Field::Kind, 3},
-    {"out1.xover.f0.*", Field::Kind, 3},
+    {"out1.xover.f0", Field::Kind, kKindOutputChain},
+    {"out1.xover.f0.*", Field::Kind, kKindOutputChain},
     {"out1.xover.f0.Freq", Field::Range, 18, 67},
 };
 // Line 2: every configuration member but the air temperature and its unit is fixed.
@@ -370,8 +354,8 @@ const std::vector<Patch> kLine2Demo = {
     {"cfg.Name", Field::Text, 0, 0, "DEMO        "},
     {"in.routing.Routing", Field::Range, 0, 0},
     {"in.seq.b0.Slope", Field::Range, 0, 19},
-    {"out1.xover.f1", Field::Kind, 3},
-    {"out1.xover.f1.*", Field::Kind, 3},
+    {"out1.xover.f1", Field::Kind, kKindOutputChain},
+    {"out1.xover.f1.*", Field::Kind, kKindOutputChain},
     {"out1.seq.b1.Flat", Field::Value, 1},
     {"out1.comp.Limiter", Field::Value, 1},
 };

@@ -1,8 +1,6 @@
 #include "devices/core/CCoreDeviceData.h"
 
-#include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
-#include "devices/ShellServices.h"
 #include "util/Bits.h"
 
 using sonvia::RegisterMessage;
@@ -24,12 +22,10 @@ constexpr int kDeviceRegisterBlock = 2;
 constexpr int kPowerBlock = 3;
 
 // Device registers.
+constexpr sonvia::NameWordReceiver kPresetNameWords{0};
 constexpr int kPresetModifiedReg = 12;
 constexpr int kPresetKindReg = 13;
 
-// A parameter message of the panels: page high, page low, register, byte count n,
-// then n value bytes.
-constexpr int kMaxValueBytes = 4;
 
 void SetReading(CVum& meter, uint32_t word, int pos)
 {
@@ -66,50 +62,22 @@ void CCoreDeviceData::ApplyRegisterMessage(const RegisterMessage& msg)
     }
     if (msg.Block() != kDeviceRegisterBlock)
         return;
+    if (kPresetNameWords.Takes(reg)) {
+        if (kPresetNameWords.Store(NameWords, reg, msg.Word()))
+            SetNameChars(sonvia::NameWordChars(NameWords));
+        return;
+    }
     switch (reg) {
-    case 0:
-    case 4:
-    case 8:
-        NameWords[reg / 4] = static_cast<uint32_t>(msg.Word());
-        if (reg == 8) {
-            // Each word carries its four characters from the least significant byte up.
-            uint8_t chars[sonvia::kNameLength];
-            for (int i = 0; i < sonvia::kNameLength; ++i)
-                chars[i] = static_cast<uint8_t>(NameWords[i / 4] >> (8 * (i % 4)));
-            SetNameChars(chars);
-        }
-        break;
     case kPresetModifiedReg: PresetModified.value = msg.Byte(); break;
     case kPresetKindReg: SetPresetKind(msg.Byte()); break;
     default: break;
     }
 }
 
-void CCoreDeviceData::SendGroupMessage(const uint8_t* message, sonvia::NodeServices& node)
+void CCoreDeviceData::SendGroupMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)
 {
     if (message[0] == kInputChannel)
         SendMemberMessage(message, node);
-}
-
-void CCoreDeviceData::SendMemberMessage(const uint8_t* message, sonvia::NodeServices& node)
-{
-    const int n = message[3];
-    if (n < 1 || n > kMaxValueBytes)
-        return;
-    const int nickname = node.GetNickname();
-    RegisterMessage msg;
-    msg.data[0] = static_cast<uint8_t>(nickname);
-    msg.data[1] = message[0];
-    msg.data[2] = message[1];
-    msg.data[3] = message[2];
-    for (int i = 0; i < n; ++i)
-        msg.data[4 + i] = message[4 + i];
-    sonvia::ShellServices& shell = node.GetShell();
-    if (CDeviceData* live = node.GetLiveData())
-        live->DispatchMessage(msg, nickname, shell);
-    const auto value = static_cast<int32_t>(sonvia::GetBe(message + 4, n));
-    node.RefreshEditorIfShown(nickname, message[0], message[1], message[2], 1);
-    shell.GetNetwork().WriteParameter(nickname, message[0], message[1], message[2], value, n);
 }
 
 void CCoreDeviceData::DecodeStatusWord(std::span<const uint32_t> words)

@@ -1,21 +1,14 @@
-#include <algorithm>
-#include <array>
 #include <vector>
 
 #include <wx/mstream.h>
 
-#include "devices/DumpServices.h"
-#include "devices/NetworkServices.h"
-#include "devices/NodeServices.h"
-#include "devices/ShellServices.h"
+#include "devices/common/StreamBody.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "util/LeStream.h"
 
 namespace {
 
-// Results of the stream readers above 0.
-constexpr int kStreamEndedEarly = 1;
-constexpr int kCountOutOfRange = 2;
+using sonvia::StreamBody;
 
 constexpr size_t kCountsSize = 8;
 constexpr size_t kPresetFieldsSize = CBaseName::kStreamSize + 2 * CBaseData::kStreamSize;
@@ -35,38 +28,7 @@ size_t ChannelsSize(int inputs, int outputs)
            static_cast<size_t>(outputs) * CCoreoutputch::kStreamSize;
 }
 
-// The body of a stream, read whole before anything is applied: the fixed head up to
-// and including the channel counts, then what the counts say follows.
-class StreamBody {
-public:
-    // Reads `head` bytes, takes the counts at `countsOffset`, then the rest that
-    // `tail(inputs, outputs)` sizes. Result 0, or the reason the body is unusable.
-    template <typename Tail>
-    int Read(wxInputStream& in, size_t head, size_t countsOffset, Tail tail)
-    {
-        if (!Append(in, head))
-            return kStreamEndedEarly;
-        inputs = static_cast<int32_t>(sonvia::GetLe32(bytes.data() + countsOffset));
-        outputs = static_cast<int32_t>(sonvia::GetLe32(bytes.data() + countsOffset + 4));
-        if (!CountOk(inputs) || !CountOk(outputs))
-            return kCountOutOfRange;
-        return Append(in, tail(inputs, outputs)) ? 0 : kStreamEndedEarly;
-    }
-
-    std::vector<uint8_t> bytes;
-    int inputs = 0;
-    int outputs = 0;
-
-private:
-    static bool CountOk(int32_t count) { return count >= 1 && count <= CCoreDeviceData::kMaxChannels; }
-
-    bool Append(wxInputStream& in, size_t n)
-    {
-        const size_t start = bytes.size();
-        bytes.resize(start + n);
-        return in.ReadAll(bytes.data() + start, n);
-    }
-};
+constexpr StreamBody::Limits kChannelLimits{CCoreDeviceData::kMaxChannels, CCoreDeviceData::kMaxChannels};
 
 // What follows the counts in the legacy and import orders.
 size_t LegacyOrderTail(int inputs, int outputs)
@@ -103,14 +65,14 @@ void CCoreDeviceData::SavePreset(wxOutputStream& out)
 
 int CCoreDeviceData::LoadPreset(wxInputStream& in, int, int)
 {
-    StreamBody body;
+    StreamBody body(kChannelLimits);
     const int result = body.Read(in, kCurrentHeadSize, kCurrentCountsOffset, [](int inputs, int outputs) {
         return ChannelsSize(inputs, outputs) + CPwrprotect::kStreamSize;
     });
-    if (result != 0)
+    if (result != sonvia::kLoadOk)
         return result;
     if (!PresetTableOk(body.bytes, kCurrentPresetsOffset))
-        return kCountOutOfRange;
+        return sonvia::kLoadCorrupt;
 
     wxMemoryInputStream mem(body.bytes.data(), body.bytes.size());
     sonvia::LeReader r(mem);
@@ -127,14 +89,14 @@ int CCoreDeviceData::LoadPreset(wxInputStream& in, int, int)
     for (int j = 0; j < OutputCount; ++j)
         Outputs[j].Load(mem);
     PwrProtect.Load(mem);
-    return 0;
+    return sonvia::kLoadOk;
 }
 
 int CCoreDeviceData::LoadPresetLegacy(wxInputStream& in, int, int)
 {
-    StreamBody body;
+    StreamBody body(kChannelLimits);
     const int result = body.Read(in, kLegacyCountsOffset + kCountsSize, kLegacyCountsOffset, LegacyOrderTail);
-    if (result != 0)
+    if (result != sonvia::kLoadOk)
         return result;
 
     wxMemoryInputStream mem(body.bytes.data(), body.bytes.size());
@@ -149,14 +111,14 @@ int CCoreDeviceData::LoadPresetLegacy(wxInputStream& in, int, int)
     PresetName.Load(mem);
     PresetModified.Load(mem);
     PresetKind.Load(mem);
-    return 0;
+    return sonvia::kLoadOk;
 }
 
 void CCoreDeviceData::ImportPreset(wxInputStream& in, int, int, int)
 {
-    StreamBody body;
+    StreamBody body(kChannelLimits);
     const int result = body.Read(in, kImportCountsOffset + kCountsSize, kImportCountsOffset, LegacyOrderTail);
-    if (result != 0)
+    if (result != sonvia::kLoadOk)
         return;
 
     CCoreconfig config(Config);
@@ -195,66 +157,4 @@ void CCoreDeviceData::ImportPreset(wxInputStream& in, int, int, int)
     SetPresetModified(1);
     Config.Copy(config);
     ApplyTemperature();
-}
-
-void CCoreDeviceData::StorePreset(int, int index, const uint8_t* name)
-{
-    if (!CCoreprst::IsEntry(index))
-        return;
-    Presets.CurrentIndex = index;
-    Config.CfgPresetNumber.value = index;
-    if (index < Presets.FactoryCount) {
-        Config.CfgUserPreset.value = 0;
-    } else {
-        Config.CfgUserPreset.value = 1;
-        CSinglePrst& entry = Presets.Entries[index];
-        std::copy(name, name + sonvia::kNameLength, entry.name);
-        entry.status = 1;
-        entry.kind = 0;
-    }
-    TakeCurrentEntry(index);
-}
-
-void CCoreDeviceData::RecallPreset(int, int index)
-{
-    if (!CCoreprst::IsEntry(index))
-        return;
-    Presets.CurrentIndex = index;
-    Config.CfgPresetNumber.value = index;
-    Config.CfgUserPreset.value = index < Presets.FactoryCount ? 0 : 1;
-    TakeCurrentEntry(index);
-}
-
-void CCoreDeviceData::SetPresetIndex(int index)
-{
-    if (!CCoreprst::IsEntry(index))
-        return;
-    Config.CfgPresetNumber.value = index;
-    Presets.CurrentIndex = index;
-}
-
-void CCoreDeviceData::TakeCurrentEntry(int index)
-{
-    const CSinglePrst& entry = Presets.Entries[index];
-    SetNameChars(entry.name);
-    PresetModified.value = entry.status;
-}
-
-void CCoreDeviceData::DownloadConfig(int nickname, sonvia::ShellServices& shell)
-{
-    std::array<uint8_t, ConfigRecord::kSize + 2> record{};
-    Config.PackConfig(std::span(record).first<ConfigRecord::kSize>());
-    sonvia::NetworkServices& net = shell.GetNetwork();
-    sonvia::NodeServices* node = net.FindNode(nickname);
-    if (shell.IsOnline() && node != nullptr && !node->IsBootLoader())
-        net.GetDump().DownloadConfig(nickname, record);
-}
-
-void CCoreDeviceData::RequestDump(int nickname, sonvia::ShellServices& shell)
-{
-    sonvia::DumpServices& dump = shell.GetNetwork().GetDump();
-    dump.RequestConfigUpload(nickname);
-    dump.RequestPresetUpload(nickname, kSetupImageSize);
-    dump.RequestNameListUpload(nickname, CCoreprst::kUserEntries * PresetNameRecord::kSize);
-    dump.RequestFactoryNameListUpload(nickname);
 }

@@ -24,4 +24,4 @@ struct CoreSetupImage {
 
 static_assert(CoreSetupImage::InputOffset(2) == CoreSetupImage::kOutputOffset);
 static_assert(CoreSetupImage::OutputOffset(2) == CoreSetupImage::kPwrProtectOffset);
-static_assert(CoreSetupImage::kPwrProtectOffset + CPwrprotect::kPackedBytes == CoreSetupImage::kSize);
+static_assert(CoreSetupImage::kPwrProtectOffset + CPwrprotect::kImageBytes == CoreSetupImage::kSize);

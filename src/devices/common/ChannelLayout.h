@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <tuple>
+
+#include "model/BlockIo.h"
+#include "model/CGlobalInfo.h"
+#include "model/CGraphInfo.h"
+
+// What the channels of every family share. A channel is a list of member blocks that
+// differ in kind and order; ChannelLayout walks such a list for the operations whose logic
+// is the same in all of them (copies, flags, message routing, record packing, streams).
+namespace sonvia {
+
+// No parameter message addresses the block.
+inline constexpr int kNoMessages = -1;
+
+// One member block of a channel: the member, the block number of the messages it takes
+// and where its fields start in the channel's setup record.
+template <typename Channel, typename Block>
+struct BlockSlot {
+    Block Channel::*member;
+    int messageBlock;
+    size_t recordOffset;
+};
+
+template <typename Channel, typename Block>
+constexpr BlockSlot<Channel, Block> Slot(Block Channel::*member, int messageBlock, size_t recordOffset)
+{
+    return {member, messageBlock, recordOffset};
+}
+
+// The member blocks of a channel in member order, which is also their stream order. The
+// channel has a `GlobalInfo` and a `GraphInfo` head of its own and a setup record of
+// `Channel::kRecordSize` bytes; each block packs its `kImageBytes` at its offset.
+template <typename Channel, typename... Blocks>
+class ChannelLayout {
+public:
+    using Record = std::span<uint8_t, Channel::kRecordSize>;
+    using ConstRecord = std::span<const uint8_t, Channel::kRecordSize>;
+
+    // A block that does not fit in the record stops the constant evaluation of the layout.
+    constexpr explicit ChannelLayout(BlockSlot<Channel, Blocks>... slots) : m_slots(slots...)
+    {
+        ((slots.recordOffset + Blocks::kImageBytes <= Channel::kRecordSize
+              ? void()
+              : throw std::out_of_range("block outside the channel record")),
+         ...);
+    }
+
+    // The head, then every member from the block given for it, in member order.
+    void Set(Channel& ch, const CGlobalInfo& head, const CGraphInfo& graph, const Blocks&... blocks) const
+    {
+        ch.GlobalInfo = head;
+        ch.GraphInfo = graph;
+        std::apply([&](const auto&... s) { ((ch.*s.member).Copy(blocks), ...); }, m_slots);
+    }
+    void Copy(Channel& to, const Channel& from) const
+    {
+        to.GlobalInfo = from.GlobalInfo;
+        to.GraphInfo = from.GraphInfo;
+        ForEach([&](const auto& s) { (to.*s.member).Copy(from.*s.member); });
+    }
+    void CopyValues(Channel& to, const Channel& from) const
+    {
+        ForEach([&](const auto& s) { (to.*s.member).CopyValues(from.*s.member); });
+    }
+    void SetModified(Channel& ch, uint8_t flag) const
+    {
+        ch.GlobalInfo.modified = flag;
+        ForEach([&](const auto& s) { (ch.*s.member).SetModified(flag); });
+    }
+    // To the block the message's block byte names; a block no member takes is ignored.
+    void ApplyMessage(Channel& ch, const RegisterMessage& msg) const
+    {
+        ForEach([&](const auto& s) {
+            if (s.messageBlock != kNoMessages && s.messageBlock == msg.Block())
+                (ch.*s.member).ApplyMessage(msg);
+        });
+    }
+    void PackSetup(const Channel& ch, Record record) const
+    {
+        ForEach([&](const auto& s) { (ch.*s.member).PackImage(Part(record, s)); });
+    }
+    void UnpackSetup(Channel& ch, ConstRecord record) const
+    {
+        ForEach([&](const auto& s) { (ch.*s.member).UnpackImage(Part(record, s)); });
+    }
+    void Save(const Channel& ch, wxOutputStream& out) const
+    {
+        SaveHead(out, ch.GlobalInfo, ch.GraphInfo);
+        ForEach([&](const auto& s) { (ch.*s.member).Save(out); });
+    }
+    // `loadBlock` (block&) reads one block from `in`, in member order, after the head.
+    template <typename LoadBlock>
+    void Load(Channel& ch, wxInputStream& in, LoadBlock&& loadBlock) const
+    {
+        LoadHead(in, ch.GlobalInfo, ch.GraphInfo);
+        ForEach([&](const auto& s) { loadBlock(ch.*s.member); });
+    }
+    void Load(Channel& ch, wxInputStream& in) const
+    {
+        Load(ch, in, [&](auto& block) { block.Load(in); });
+    }
+
+private:
+    // The block's own bytes of the record.
+    template <typename Byte, typename Block>
+    static auto Part(std::span<Byte, Channel::kRecordSize> record, const BlockSlot<Channel, Block>& s)
+    {
+        return record.subspan(s.recordOffset).template first<Block::kImageBytes>();
+    }
+
+    template <typename F>
+    void ForEach(F&& f) const
+    {
+        std::apply([&](const auto&... s) { (f(s), ...); }, m_slots);
+    }
+
+    std::tuple<BlockSlot<Channel, Blocks>...> m_slots;
+};
+
+// A channel of any family whose member blocks its layout lists: `Channel::Layout()`
+// returns the channel's ChannelLayout. The channel adds its own limits check, its export
+// and, where it reads a block differently, its own Load.
+template <typename Channel, size_t RecordSize>
+class LayoutChannel : public wxObject {
+public:
+    static constexpr size_t kRecordSize = RecordSize;
+    using Record = std::span<uint8_t, kRecordSize>;
+    using ConstRecord = std::span<const uint8_t, kRecordSize>;
+
+    void Copy(const Channel& other)
+    {
+        if (&other != &Self())
+            Channel::Layout().Copy(Self(), other);
+    }
+    // Values only; headers and descriptors stay.
+    void CopyValues(const Channel& other) { Channel::Layout().CopyValues(Self(), other); }
+    void SetModified(uint8_t flag) { Channel::Layout().SetModified(Self(), flag); }
+    // Routes by the block byte of the message.
+    void ApplyMessage(const RegisterMessage& msg) { Channel::Layout().ApplyMessage(Self(), msg); }
+
+    // The channel's record of the setup image.
+    void PackSetup(Record record) const { Channel::Layout().PackSetup(Self(), record); }
+    void UnpackSetup(ConstRecord record) { Channel::Layout().UnpackSetup(Self(), record); }
+
+    void Save(wxOutputStream& out) const { Channel::Layout().Save(Self(), out); }
+    void Load(wxInputStream& in) { Channel::Layout().Load(Self(), in); }
+
+    CGlobalInfo GlobalInfo;
+    CGraphInfo GraphInfo;
+
+protected:
+    LayoutChannel() = default;
+    LayoutChannel(const LayoutChannel&) : wxObject() {}
+    LayoutChannel& operator=(const LayoutChannel&) { return *this; }
+
+private:
+    Channel& Self() { return static_cast<Channel&>(*this); }
+    const Channel& Self() const { return static_cast<const Channel&>(*this); }
+};
+
+} // namespace sonvia

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devices/FactoryTree.h"
+#include "model/CBaseName.h"
+#include "model/CComp.h"
+#include "model/CDelay.h"
+#include "model/CDynamicEq.h"
+#include "model/CLevel.h"
+#include "model/CRouting.h"
+#include "model/CStaticEq.h"
+#include "model/CVum.h"
+#include "model/CXover.h"
+
+// What every family's factory sets share: the tree builders of the banked blocks, and
+// the model blocks built from the finished tree, each from its own node with its
+// parameters in member order. The node names are those the tree builders give.
+namespace sonvia {
+
+// A block of `bankRows` with `entries` sub-blocks named prefix0, prefix1, ... of
+// `entryRows`; entry i has display index i and its registers offset by stride * i.
+BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
+               const std::vector<ParamRow>& bankRows, const std::vector<ParamRow>& entryRows,
+               const CGlobalInfo& entryHead, const char* entryPrefix, int entries, int stride);
+
+// A compressor "comp" of `rows` with its gain-reduction meter "meter" of `meterRows`
+// (header kind `meterKind`) from register `meterReg` on.
+BlockNode Compressor(int page, const CGlobalInfo& head, const CGraphInfo& graph, const std::vector<ParamRow>& rows,
+                     const std::vector<ParamRow>& meterRows, ParamKind meterKind, int meterReg);
+
+// Model blocks from their nodes.
+namespace factory {
+CBaseName Name(const ParamNode& p);
+CLevel Level(const BlockNode& b);
+CRouting Routing(const BlockNode& b);
+CVum Meter(const BlockNode& b);
+CComp Comp(const BlockNode& b);
+CDelay Delay(const BlockNode& b);
+CStaticEq StaticEq(const BlockNode& b);
+CDynamicEq DynamicEq(const BlockNode& b);
+CXover Xover(const BlockNode& b);
+} // namespace factory
+
+} // namespace sonvia
