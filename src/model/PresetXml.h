@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ranges>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include <wx/string.h>
@@ -126,14 +127,21 @@ bool ReadCell(const wxXmlNode& cell, Bands& bands, Members<BandOf<Bands>> member
 template <typename Block, typename F>
 bool ReadBlock(const wxXmlDocument& doc, const wxString& proctype, Block& target, F&& read);
 
+// The program writes small, shallow documents. Anything far beyond that is refused before
+// the XML library sees it (its tree would be freed recursively): more than kMaxDocumentBytes
+// of UTF-8, elements nested deeper than kMaxDepth, or a document type declaration.
+inline constexpr size_t kMaxDocumentBytes = 1 << 20;
+inline constexpr int kMaxDepth = 16;
+bool WithinLimits(std::string_view utf8);
+
 // Loads a file as UTF-8 with default flags (white-space-only text dropped); false when
-// it cannot be opened or is not well-formed (the XML library logs why).
+// it cannot be opened, is beyond the limits or is not well-formed (the XML library logs why).
 bool LoadFile(const wxString& path, wxXmlDocument& doc);
 // Saves with an indent step of 2 and LF line ends; false when the file cannot be written.
 bool SaveFile(const wxXmlDocument& doc, const wxString& path);
 // The same text as SaveFile writes, for the clipboard.
 wxString ToText(const wxXmlDocument& doc);
-// Parses clipboard text as UTF-8; false when it is not well-formed.
+// Parses clipboard text as UTF-8; false when it is beyond the limits or not well-formed.
 bool ParseText(const wxString& text, wxXmlDocument& doc);
 
 template <typename Block>

@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <span>
 #include <tuple>
+#include <vector>
+
+#include <wx/mstream.h>
 
 #include "model/BlockFields.h"
 
@@ -256,6 +259,20 @@ public:
 
 protected:
     TableBlock() = default;
+
+    // Load for a stream that may end early: B::kStreamSize bytes are read first, and only a
+    // whole record is taken; on a short stream the block stays as it was and the result is false.
+    bool LoadWhole(wxInputStream& in)
+    {
+        std::vector<uint8_t> bytes(B::kStreamSize);
+        if (!in.ReadAll(bytes.data(), bytes.size()))
+            return false;
+        wxMemoryInputStream record(bytes.data(), bytes.size());
+        B read(Self());
+        read.TableBlock::Load(record);
+        Self() = read;
+        return true;
+    }
 
     // The head, then the parameters in row order.
     void Assign(const CGlobalInfo& header, const CGraphInfo& display, std::initializer_list<const CBaseData*> params)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 
 #include <wx/filename.h>
 #include <wx/ffile.h>
@@ -267,4 +268,83 @@ TEST(PresetXmlFiles, UnreadableOrMalformedFilesAndTextsAreRefused)
     EXPECT_TRUE(SameValues(target, Sample()));
 
     EXPECT_FALSE(PresetXml::SaveBlockFile(TempPath("no-such-dir") + "/x.xml", Sample()));
+}
+
+namespace {
+
+std::string Nested(int depth, const std::string& inner = "")
+{
+    std::string s;
+    for (int i = 0; i < depth; ++i)
+        s += "<n>";
+    s += inner;
+    for (int i = 0; i < depth; ++i)
+        s += "</n>";
+    return s;
+}
+
+// A valid document whose elements reach `depth` levels, root included.
+std::string DocOfDepth(int depth)
+{
+    return "<processor><top>1</top>" + Nested(depth - 1) + "</processor>";
+}
+
+} // namespace
+
+TEST(PresetXmlLimits, HugeOrDeepDocumentsAreRefusedBeforeParsing)
+{
+    // 300,000 levels in 2 MB: the XML library would run out of stack freeing the tree.
+    const std::string deep = "<processor>" + Nested(300000 / 2) + "</processor>";
+    const struct {
+        std::string xml;
+        bool ok;
+    } cases[] = {
+        {DocOfDepth(PresetXml::kMaxDepth), true},
+        {DocOfDepth(PresetXml::kMaxDepth + 1), false},
+        {"<processor><top>1</top>" + std::string(40, ' ') + "<a/><a/><a/></processor>", true},
+        {"<processor><top a='>' b=\"<x>\">1</top><!--" + Nested(40) + "--></processor>", true},
+        {"<processor><top><![CDATA[" + Nested(40) + "]]></top></processor>", true},
+        {"<?xml version=\"1.0\"?><!DOCTYPE processor><processor/>", false},
+        {"</a></a></a><processor>" + Nested(PresetXml::kMaxDepth) + "</processor>", false},
+        {deep, false},
+        {"<processor><top>1</top><!--" + std::string(PresetXml::kMaxDocumentBytes, ' ') + "--></processor>", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PresetXml::WithinLimits(c.xml), c.ok) << c.xml.substr(0, 80);
+        Block target = Sample();
+        wxLogNull quiet;
+        const bool read = PresetXml::BlockFromText(wxString::FromUTF8(c.xml.data(), c.xml.size()), target);
+        if (!c.ok) {
+            EXPECT_FALSE(read) << c.xml.substr(0, 80);
+            EXPECT_TRUE(SameValues(target, Sample()));
+        }
+    }
+    Block target = Sample();
+    EXPECT_TRUE(PresetXml::BlockFromText(wxString(DocOfDepth(PresetXml::kMaxDepth)), target));
+    EXPECT_EQ(target.Top.value, 1);
+
+    // Files: the same refusal; a file just at the size limit is still read.
+    const wxString path = TempPath("deep.xml");
+    {
+        wxFFile f(path, "wb");
+        f.Write(deep.data(), deep.size());
+    }
+    EXPECT_FALSE(PresetXml::LoadBlockFile(path, target));
+    std::string atLimit = "<processor><top>3</top><!--";
+    atLimit += std::string(PresetXml::kMaxDocumentBytes - atLimit.size() - 16, ' ') + "--></processor>";
+    atLimit.resize(PresetXml::kMaxDocumentBytes, ' ');
+    {
+        wxFFile f(path, "wb");
+        f.Write(atLimit.data(), atLimit.size());
+    }
+    EXPECT_TRUE(PresetXml::LoadBlockFile(path, target));
+    EXPECT_EQ(target.Top.value, 3);
+    {
+        wxFFile f(path, "ab");
+        f.Write(" ", 1);
+    }
+    target = Sample();
+    EXPECT_FALSE(PresetXml::LoadBlockFile(path, target));
+    EXPECT_TRUE(SameValues(target, Sample()));
+    wxRemoveFile(path);
 }

@@ -27,6 +27,6 @@ TEST(Registration, EveryRegisteredClassIsCreatedByName)
     for (const char* name : {"CVscpInfo", "CGlobalInfo", "CGraphInfo", "CBaseData", "CBaseName", "CBasePwd",
                              "CSinglePrst", "CLevel", "CRouting", "CVum", "CDelay", "CComp", "CCompbig", "CParEq",
                              "CStaticEq", "CDynEq", "CDynamicEq", "CXovEq", "CXover", "CGeqln", "CGeq28", "CRtaln",
-                             "CRta", "CMute", "CGanging", "CPwrprotect", "CHumCanc", "CNoise"})
+                             "CRta", "CMute", "CGanging", "CPwrprotect", "CHumCanc", "CNoise", "CParEqArray", "CStaticEqArray"})
         EXPECT_TRUE(found.count(name)) << name << " is not registered";
 }

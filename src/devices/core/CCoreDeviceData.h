@@ -11,6 +11,8 @@
 #include "devices/core/CoreSetupImage.h"
 #include "model/CPwrprotect.h"
 
+class wxTextOutputStream;
+
 // The data model of a self-powered loudspeaker of either line and of the demo device.
 class CCoreDeviceData : public CDeviceData {
 public:
@@ -80,6 +82,8 @@ public:
     void SendGroupMessage(sonvia::MemberMessage message, sonvia::NodeServices& node) override;
     void DecodeStatusWord(std::span<const uint32_t> words) override;
     int LoadPresetLegacy(wxInputStream& in, int magic, int unused) override;
+    // The whole device as one C initialiser of a factory preset table, named `name`.
+    void ExportSource(wxTextOutputStream& out, const wxString& name) const;
 
     uint8_t Modified = 1;
     CCoreconfig Config;
