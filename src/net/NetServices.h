@@ -51,6 +51,12 @@ public:
     virtual void OpenModalProgress(const wxString& title, const wxString& message) = 0;
     virtual void UpdateModalProgress(const wxString& message = wxString()) = 0;
     virtual void CloseModalProgress() = 0;
+    // A save file dialog (overwrite confirmed); the chosen path, empty when cancelled.
+    virtual wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
+    {
+        (void)message, (void)proposedName, (void)wildcard;
+        return wxString();
+    }
 };
 
 // The open device editor.

@@ -110,6 +110,14 @@ public:
     }
     void UpdateModalProgress(const wxString& message) override { m_r.Add("UpdateProgress", message); }
     void CloseModalProgress() override { m_r.Add("CloseProgress"); }
+    wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard) override
+    {
+        m_r.Add("AskSave", message + "|" + proposedName + "|" + wildcard);
+        return savePath;
+    }
+
+    // What the save dialog answers; empty: cancelled.
+    wxString savePath;
 
 private:
     Recorder& m_r;
