@@ -1,5 +1,7 @@
 #pragma once
 
+class wxXmlNode;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +60,9 @@ public:
     int LoadPresetFile(const wxString& path, int part, CDeviceNode* node, bool download);
     // A new node of the file's type with the file's data; none when the file is refused.
     CDeviceNode* AddNodeFromPresetFile(const wxString& path, int part, bool download);
+    // The "DeviceListNoArray" section of a snapshot; `folder` ends in a separator.
+    bool SaveDeviceList(wxXmlNode* parent, const wxString& folder);
+    bool LoadDeviceList(const wxXmlNode* root, const wxString& folder, bool restoreShapes);
     static wxString ProposedPresetFileName(const CDeviceNode& node);
 
     // The lock of `node` changed while group link is on: the same lock and the new

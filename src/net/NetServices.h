@@ -9,6 +9,7 @@
 #include "devices/ShellServices.h"
 
 class CDeviceData;
+class wxXmlNode;
 class CDeviceNode;
 class PrintOptions;
 
@@ -89,6 +90,19 @@ public:
     virtual void RemoveShape(NodeShape* shape) = 0;
     virtual void SetShapeVisible(NodeShape* shape, bool visible) = 0;
     virtual bool IsInDiagram(NodeShape* shape) = 0;
+    // Snapshots: a shape standing directly on the workspace (not in an array), and the
+    // shape's own properties written into and read from its device element; reading only
+    // the position when not `allProperties`.
+    virtual bool IsOnWorkspace(NodeShape* shape)
+    {
+        (void)shape;
+        return true;
+    }
+    virtual void SerializeShape(NodeShape* shape, wxXmlNode* element) { (void)shape, (void)element; }
+    virtual void DeserializeShape(NodeShape* shape, const wxXmlNode* element, bool allProperties)
+    {
+        (void)shape, (void)element, (void)allProperties;
+    }
 };
 
 // The report printer a node creates by class name.
