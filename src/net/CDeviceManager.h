@@ -1,5 +1,7 @@
 #pragma once
 
+class wxXmlNode;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +53,17 @@ public:
     // The nodes as they are now, for walks that may delete some of them.
     std::vector<CDeviceNode*> Snapshot() const;
     void ReleaseShapes();
+
+    // Whole-device preset files with their messages. Save: -1 refused, 0 cancelled or
+    // written, 1 not written. Load: -1 without node or path, else the node's result.
+    int SavePresetFile(CDeviceNode* node);
+    int LoadPresetFile(const wxString& path, int part, CDeviceNode* node, bool download);
+    // A new node of the file's type with the file's data; none when the file is refused.
+    CDeviceNode* AddNodeFromPresetFile(const wxString& path, int part, bool download);
+    // The "DeviceListNoArray" section of a snapshot; `folder` ends in a separator.
+    bool SaveDeviceList(wxXmlNode* parent, const wxString& folder);
+    bool LoadDeviceList(const wxXmlNode* root, const wxString& folder, bool restoreShapes);
+    static wxString ProposedPresetFileName(const CDeviceNode& node);
 
     // The lock of `node` changed while group link is on: the same lock and the new
     // password for every other node of its group that may take it. Result 0.

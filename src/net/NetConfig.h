@@ -27,6 +27,9 @@ struct VscpDaemonIfEntry {
     wxString host;
     wxString username;
     wxString password;
+    // A protected password of the file that did not open; written back as it is while
+    // `password` stays empty.
+    wxString unopenedPassword;
     bool level2 = false;
     // An interface inside the daemon.
     wxString interfacename;

@@ -83,6 +83,8 @@ NetManager::NetManager() : m_timer(this), m_processes(&sonvia::SystemProcessCont
 NetManager::~NetManager()
 {
     m_timer.Stop();
+    if (m_configLoaded && !m_configUnreadable)
+        SaveConfig();
     DeleteControllers();
     m_update.reset();
     EndDaemon();

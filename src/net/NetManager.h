@@ -52,6 +52,12 @@ public:
     void SetProcessControl(sonvia::ProcessControl& processes) { m_processes = &processes; }
 
     NetConfig& GetConfig() { return m_config; }
+    // The configuration file "SonviaQzNet.conf" in the user's data folder. The main window
+    // loads it once after SetMainFrame; a loaded configuration is saved again at shut-down
+    // unless the file could not be read.
+    bool LoadConfig();
+    bool SaveConfig();
+    static wxString ConfigFilePath();
     const sonvia::WorkingInterface& GetWorkingInterface() const { return m_working; }
 
     // Opening, closing and the scan timer.
@@ -141,6 +147,8 @@ private:
     long m_daemonPid = 0;
     wxString m_credentialsFile;
     NetConfig m_config;
+    bool m_configLoaded = false;
+    bool m_configUnreadable = false;
     sonvia::WorkingInterface m_working;
     std::array<NodeConflictEntry, kConflictSlots> m_conflicts{};
     sonvia::ControllerFactory* m_factory = nullptr;

@@ -9,6 +9,7 @@
 #include "devices/ShellServices.h"
 
 class CDeviceData;
+class wxXmlNode;
 class CDeviceNode;
 class PrintOptions;
 
@@ -51,6 +52,12 @@ public:
     virtual void OpenModalProgress(const wxString& title, const wxString& message) = 0;
     virtual void UpdateModalProgress(const wxString& message = wxString()) = 0;
     virtual void CloseModalProgress() = 0;
+    // A save file dialog (overwrite confirmed); the chosen path, empty when cancelled.
+    virtual wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
+    {
+        (void)message, (void)proposedName, (void)wildcard;
+        return wxString();
+    }
 };
 
 // The open device editor.
@@ -83,6 +90,19 @@ public:
     virtual void RemoveShape(NodeShape* shape) = 0;
     virtual void SetShapeVisible(NodeShape* shape, bool visible) = 0;
     virtual bool IsInDiagram(NodeShape* shape) = 0;
+    // Snapshots: a shape standing directly on the workspace (not in an array), and the
+    // shape's own properties written into and read from its device element; reading only
+    // the position when not `allProperties`.
+    virtual bool IsOnWorkspace(NodeShape* shape)
+    {
+        (void)shape;
+        return true;
+    }
+    virtual void SerializeShape(NodeShape* shape, wxXmlNode* element) { (void)shape, (void)element; }
+    virtual void DeserializeShape(NodeShape* shape, const wxXmlNode* element, bool allProperties)
+    {
+        (void)shape, (void)element, (void)allProperties;
+    }
 };
 
 // The report printer a node creates by class name.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/xml/xml.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -89,6 +91,7 @@ struct FakeShape {
     bool enabled = true;
     bool visible = true;
     bool inDiagram = true;
+    bool inArray = false;
 };
 
 class FakeFeedback : public UserFeedback {
@@ -111,6 +114,14 @@ public:
     }
     void UpdateModalProgress(const wxString& message) override { m_r.Add("UpdateProgress", message); }
     void CloseModalProgress() override { m_r.Add("CloseProgress"); }
+    wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard) override
+    {
+        m_r.Add("AskSave", message + "|" + proposedName + "|" + wildcard);
+        return savePath;
+    }
+
+    // What the save dialog answers; empty: cancelled.
+    wxString savePath;
 
 private:
     Recorder& m_r;
@@ -153,6 +164,16 @@ public:
     }
     void SetShapeVisible(NodeShape* shape, bool visible) override { Get(shape)->visible = visible; }
     bool IsInDiagram(NodeShape* shape) override { return Get(shape)->inDiagram; }
+    bool IsOnWorkspace(NodeShape* shape) override { return !Get(shape)->inArray; }
+    void SerializeShape(NodeShape*, wxXmlNode* element) override
+    {
+        new wxXmlNode(element, wxXML_ELEMENT_NODE, "shapeProperties");
+    }
+    void DeserializeShape(NodeShape* shape, const wxXmlNode* element, bool allProperties) override
+    {
+        m_r.Add("Deserialize", element->GetChildren() ? element->GetChildren()->GetName() : wxString(),
+                {Get(shape)->node->GetNickname(), allProperties ? 1 : 0});
+    }
 
     // A shape of the fake canvas as the network holds it.
     static NodeShape* Handle(FakeShape* shape) { return reinterpret_cast<NodeShape*>(shape); }

@@ -1,0 +1,202 @@
+// Whole-device preset files (".dvp"): a header naming the type and the release of the
+// format, then the device data's preset stream.
+#include <cstring>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/mstream.h>
+
+#include "devices/CDeviceData.h"
+#include "devices/DataFileVersion.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "net/CDeviceManager.h"
+#include "net/CDeviceNode.h"
+#include "net/NetConfigFile.h"
+#include "net/NetServices.h"
+
+namespace {
+
+constexpr int32_t kMagic = 0x020ECC22;
+constexpr int32_t kOlderMagic = 0x010DBB11;
+constexpr int32_t kRelease = 1010;
+
+struct Header {
+    int32_t magic = 0;
+    int32_t type = 0;
+    int32_t release = 0;
+    size_t size = 0; // bytes before the preset stream; 0 when not readable
+};
+
+int32_t Le32(const std::string& b, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+    return static_cast<int32_t>(v);
+}
+
+void PutLe32(wxOutputStream& out, int32_t value)
+{
+    uint8_t b[4];
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    out.Write(b, 4);
+}
+
+Header ReadHeader(const std::string& bytes)
+{
+    Header h;
+    if (bytes.size() < 4)
+        return h;
+    h.magic = Le32(bytes, 0);
+    const size_t need = h.magic == kMagic ? 24 : h.magic == kOlderMagic ? 12 : 0;
+    if (need == 0 || bytes.size() < need)
+        return h;
+    h.type = Le32(bytes, 4);
+    h.release = Le32(bytes, 8);
+    h.size = need;
+    return h;
+}
+
+const char* LoadMessage(int result)
+{
+    switch (result) {
+    case 1: return "Error! Preset File can't be opened!";
+    case 3: return "Error! The preset is for a different type of device.!";
+    case 4: return "Error! The preset is not compatible with this Release of Sonvia.";
+    case 5: return "Error! The preset is not compatible with this firmware Release of the device.";
+    case 6: return "Error! Data corrupted.";
+    default: return "Error! Preset File can't be loaded!";
+    }
+}
+
+} // namespace
+
+int CDeviceNode::SavePresetFile(const wxString& path)
+{
+    CDeviceData* data = GetLiveData();
+    if (data == nullptr)
+        return 1;
+    wxMemoryOutputStream out;
+    PutLe32(out, kMagic);
+    PutLe32(out, m_type);
+    PutLe32(out, kRelease);
+    PutLe32(out, data->GetConfigValue2());
+    PutLe32(out, data->GetConfigValue23());
+    PutLe32(out, m_dataState);
+    data->SavePreset(out);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return sonvia::ReplaceFileAtomically(path, bytes, false) ? 0 : 1;
+}
+
+int CDeviceNode::LoadPresetFile(const wxString& path, int part)
+{
+    bool opened = false;
+    const std::string bytes = wxFileName::FileExists(path) ? sonvia::ReadWholeFile(path, opened) : std::string();
+    if (!opened)
+        return 1;
+    const Header h = ReadHeader(bytes);
+    if (h.size == 0)
+        return 2;
+    if (h.type != m_type)
+        return 3;
+    if (!sonvia::IsValidDataFileVersion(h.release, h.magic))
+        return 4;
+    CDeviceData* uploaded = GetUploadedData();
+    CDeviceData* live = GetLiveData();
+    if (uploaded == nullptr || live == nullptr)
+        return 2;
+    wxMemoryInputStream in(bytes.data() + h.size, bytes.size() - h.size);
+    const int read = h.magic == kMagic ? uploaded->LoadPreset(in, h.magic, h.release)
+                                       : uploaded->LoadPresetLegacy(in, h.magic, h.release);
+    if (read > 0)
+        return read;
+    const int checked = uploaded->CheckLoaded(part);
+    if (checked > 0)
+        return checked;
+    live->CopyPart(*uploaded, static_cast<sonvia::CopyScope>(part));
+    if (m_dataState == kDemo && (h.magic == kOlderMagic || !uploaded->IsModified())) {
+        m_dataState = kVirtual;
+        live->SetModifiedAll(false);
+    }
+    return 0;
+}
+
+wxString CDeviceManager::ProposedPresetFileName(const CDeviceNode& node)
+{
+    const wxString preset = node.GetPresetName();
+    const bool named = !preset.empty() && preset != "------------";
+    return node.GetTypeName() + (named ? "-" + preset : wxString("-preset")) + ".dvp";
+}
+
+int CDeviceManager::SavePresetFile(CDeviceNode* node)
+{
+    if (node == nullptr || m_shell == nullptr)
+        return -1;
+    sonvia::UserFeedback& feedback = m_shell->GetFeedback();
+    const wxString caption = wxGetTranslation("Preset File interface");
+    if (node->GetDataState() == CDeviceNode::kDemo) {
+        feedback.ShowMessage(wxGetTranslation("Cannot save a preset file for a DEMO device!"), caption,
+                             wxOK | wxICON_ERROR);
+        return -1;
+    }
+    if (node->IsCorrupted()) {
+        feedback.ShowMessage(wxGetTranslation("Cannot save a corrupted device!"), caption, wxOK | wxICON_ERROR);
+        return -1;
+    }
+    const wxString path = feedback.AskSaveFile(wxGetTranslation("Save preset file"), ProposedPresetFileName(*node),
+                                               "*.dvp");
+    if (path.empty())
+        return 0;
+    const int result = node->SavePresetFile(path);
+    if (result != 0)
+        feedback.ShowMessage(wxGetTranslation("Preset File can't be saved!"), caption, wxOK | wxICON_ERROR);
+    return result;
+}
+
+int CDeviceManager::LoadPresetFile(const wxString& path, int part, CDeviceNode* node, bool download)
+{
+    if (node == nullptr || path.empty())
+        return -1;
+    const int result = node->LoadPresetFile(path, part);
+    if (result != 0) {
+        if (m_shell)
+            m_shell->GetFeedback().ShowMessage(wxGetTranslation(LoadMessage(result)),
+                                               wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
+        return result;
+    }
+    if (download)
+        node->DownloadToDevice();
+    return 0;
+}
+
+CDeviceNode* CDeviceManager::AddNodeFromPresetFile(const wxString& path, int part, bool download)
+{
+    bool opened = false;
+    const std::string bytes = wxFileName::FileExists(path) ? sonvia::ReadWholeFile(path, opened) : std::string();
+    if (!opened || m_shell == nullptr)
+        return nullptr;
+    const Header h = ReadHeader(bytes);
+    const auto message = [this](const wxString& text) {
+        m_shell->GetFeedback().ShowMessage(text, wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
+    };
+    if (h.size == 0 || !sonvia::IsValidDataFileVersion(h.release, h.magic)) {
+        if (h.size != 0 && h.magic == kMagic && static_cast<uint32_t>(h.release) > static_cast<uint32_t>(kRelease))
+            message(wxGetTranslation("The preset is saved with a newer Sonvia release."));
+        else
+            message(wxGetTranslation("The preset is saved with an older Sonvia release.\n Convert to a more recent "
+                                     "format (e.g. use the last Sonvia release to open and convert the file.)"));
+        return nullptr;
+    }
+    const DeviceTypeTable* table = m_shell->GetDeviceTypeTable();
+    if (h.type < 0 || h.type >= DeviceTypeTable::kSize || table == nullptr ||
+        table->GetDataClassName(h.type).empty() || !wxClassInfo::FindClass(table->GetDataClassName(h.type))) {
+        message(wxGetTranslation(LoadMessage(2)));
+        return nullptr;
+    }
+    CDeviceNode* node = AddNode(h.type);
+    if (node == nullptr || LoadPresetFile(path, part, node, download) != 0)
+        return nullptr;
+    return node;
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+#include "devices/CDeviceData.h"
+#include "net/CDeviceManager.h"
+#include "net/CDeviceNode.h"
+#include "NetFakes.h"
+
+namespace {
+
+using namespace sonvia::test;
+
+constexpr int kBrisa8 = 32;
+constexpr int kBrisa15S = 33;
+
+class DeviceList : public ::testing::Test {
+protected:
+    DeviceList() : saved(shell), loaded(shell)
+    {
+        char pattern[] = "/tmp/sonvia-snap-XXXXXX";
+        folder = mkdtemp(pattern);
+        folder += "/";
+        root = new wxXmlNode(wxXML_ELEMENT_NODE, "snapshot");
+        doc.SetRoot(root);
+    }
+    ~DeviceList() override { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+
+    // Two devices on the workspace and one in an array.
+    void SaveThree()
+    {
+        CDeviceNode* a = saved.AddNode(kBrisa8);
+        a->SetNickName(12);
+        a->GetLiveData()->SetConfigValue3(4);
+        CDeviceNode* b = saved.AddNode(kBrisa15S);
+        b->SetNickName(3);
+        CDeviceNode* inArray = saved.AddNode(kBrisa8);
+        FakeShapes::Get(inArray->GetShape())->inArray = true;
+        ASSERT_TRUE(saved.SaveDeviceList(root, folder));
+    }
+
+    FakeNetShell shell;
+    CDeviceManager saved;
+    CDeviceManager loaded;
+    wxXmlDocument doc;
+    wxXmlNode* root = nullptr;
+    wxString folder;
+};
+
+TEST_F(DeviceList, SectionLayout)
+{
+    SaveThree();
+    const wxXmlNode* section = root->GetChildren();
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetName(), "DeviceListNoArray");
+    EXPECT_EQ(section->GetAttribute("DeviceCount"), "2");
+    const wxXmlNode* first = section->GetChildren();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "DeviceNode");
+    std::vector<wxString> names;
+    for (const wxXmlAttribute* a = first->GetAttributes(); a; a = a->GetNext())
+        names.push_back(a->GetName());
+    EXPECT_EQ(names, (std::vector<wxString>{"ID", "Type", "DeviceName", "DataFileName"}));
+    const CDeviceNode* a = saved.FindNode(12);
+    EXPECT_EQ(first->GetAttribute("ID"), "12");
+    EXPECT_EQ(first->GetAttribute("Type"), a->GetTypeName());
+    EXPECT_EQ(first->GetAttribute("DeviceName"), a->GetDeviceName());
+    EXPECT_EQ(first->GetAttribute("DataFileName"), "ID12" + a->GetTypeName() + ".dvp");
+    EXPECT_TRUE(wxFileName::FileExists(folder + first->GetAttribute("DataFileName")));
+    ASSERT_NE(first->GetChildren(), nullptr);
+    EXPECT_EQ(first->GetChildren()->GetName(), "shapeProperties");
+    ASSERT_NE(first->GetNext(), nullptr);
+    EXPECT_EQ(first->GetNext()->GetAttribute("ID"), "3");
+    EXPECT_EQ(first->GetNext()->GetNext(), nullptr);
+}
+
+TEST_F(DeviceList, LoadRestoresNodesNicknamesAndData)
+{
+    SaveThree();
+    shell.rec.Clear();
+    ASSERT_TRUE(loaded.LoadDeviceList(root, folder, true));
+    ASSERT_EQ(loaded.GetNodeCount(), 2);
+    CDeviceNode* a = loaded.FindNode(12);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetTypeCode(), kBrisa8);
+    EXPECT_EQ(a->GetLiveData()->GetConfigValue23(), 12);
+    EXPECT_EQ(a->GetLiveData()->GetConfigValue3(), 4);
+    ASSERT_NE(loaded.FindNode(3), nullptr);
+    EXPECT_EQ(loaded.FindNode(3)->GetTypeCode(), kBrisa15S);
+    EXPECT_EQ(shell.rec.Texts("Deserialize"), (std::vector<wxString>{"shapeProperties", "shapeProperties"}));
+    EXPECT_TRUE(shell.rec.Texts("Message").empty());
+}
+
+TEST_F(DeviceList, TypeMismatchMarksCorruptedWithOneMessage)
+{
+    SaveThree();
+    for (wxXmlNode* e = root->GetChildren()->GetChildren(); e; e = e->GetNext()) {
+        e->DeleteAttribute("Type");
+        e->AddAttribute("Type", "Other");
+    }
+    shell.rec.Clear();
+    EXPECT_FALSE(loaded.LoadDeviceList(root, folder, false));
+    EXPECT_EQ(shell.rec.Texts("Message"),
+              std::vector<wxString>{"Snapshot|Error on data files! Mismatch on snapshot device types."});
+    ASSERT_EQ(loaded.GetNodeCount(), 2);
+    EXPECT_TRUE(loaded.GetNodeAt(0)->IsCorrupted());
+    EXPECT_TRUE(loaded.GetNodeAt(1)->IsCorrupted());
+}
+
+TEST_F(DeviceList, RootWithoutTheSectionFails)
+{
+    EXPECT_FALSE(loaded.LoadDeviceList(root, folder, true));
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+#include "devices/CDeviceData.h"
+#include "model/CVscpInfo.h"
+#include "net/CDeviceManager.h"
+#include "net/CDeviceNode.h"
+#include "net/NetConfigFile.h"
+#include "NetFakes.h"
+
+namespace {
+
+using namespace sonvia::test;
+
+constexpr int kBrisa8 = 32;
+constexpr int kBrisa15S = 33;
+const wxString kCaption = "Preset File interface";
+
+class PresetFiles : public ::testing::Test {
+protected:
+    PresetFiles() : registry(shell)
+    {
+        char pattern[] = "/tmp/sonvia-dvp-XXXXXX";
+        dir = mkdtemp(pattern);
+        dir += "/";
+    }
+    ~PresetFiles() override { wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE); }
+
+    std::string Read(const std::string& name) const
+    {
+        bool ok = false;
+        std::string bytes = sonvia::ReadWholeFile(dir + name, ok);
+        return ok ? bytes : std::string();
+    }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        ASSERT_TRUE(sonvia::ReplaceFileAtomically(dir + name, bytes, false));
+    }
+    static std::string Le(int32_t v)
+    {
+        std::string b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+        return b;
+    }
+    // A file saved from a node of `type` whose group is `group`.
+    std::string Saved(int type, int group, int dataState = CDeviceNode::kVirtual)
+    {
+        CDeviceNode node(type, 9, shell);
+        node.SetDataState(dataState);
+        node.GetLiveData()->SetConfigValue3(group);
+        const std::string name = "saved" + std::to_string(type) + ".dvp";
+        EXPECT_EQ(node.SavePresetFile(dir + name), 0);
+        return name;
+    }
+    std::vector<wxString> Messages() const { return shell.rec.Texts("Message"); }
+
+    FakeNetShell shell;
+    CDeviceManager registry;
+    std::string dir;
+};
+
+TEST_F(PresetFiles, HeaderBytes)
+{
+    const std::string bytes = Read(Saved(kBrisa8, 5, CDeviceNode::kDemo));
+    const std::string header = std::string("\x22\xCC\x0E\x02", 4) + Le(kBrisa8) + std::string("\xF2\x03\x00\x00", 4);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(0, 12), header);
+    EXPECT_EQ(bytes.substr(16, 8), Le(9) + Le(CDeviceNode::kDemo));
+}
+
+TEST(VscpInfoStream, TwentyFourBytesRoundTrip)
+{
+    wxMemoryOutputStream out;
+    CVscpInfo(0x1101, 5, 2).Save(out);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    EXPECT_EQ(bytes, std::string("\x01\x11\x00\x00\x05\x00\x00\x00\x02\x00\x00\x00", 12) + std::string(12, '\0'));
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    CVscpInfo back;
+    back.Load(in);
+    EXPECT_EQ(back, CVscpInfo(0x1101, 5, 2));
+}
+
+TEST_F(PresetFiles, RoundTripIntoTheSameType)
+{
+    const std::string name = Saved(kBrisa8, 7);
+    CDeviceNode* node = registry.AddNode(kBrisa8);
+    EXPECT_EQ(registry.LoadPresetFile(dir + name, 0, node, false), 0);
+    EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 7);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PresetFiles, RefusalsLeaveTheLiveDataAndShowTheirMessage)
+{
+    const std::string good = Read(Saved(kBrisa8, 7));
+    Write("other-type.dvp", Read(Saved(kBrisa15S, 7)));
+    Write("bad-magic.dvp", "\x01\x02\x03\x04" + good.substr(4));
+    Write("short.dvp", good.substr(0, 10));
+    Write("newer.dvp", good.substr(0, 8) + Le(1011) + good.substr(12));
+    Write("older-ok.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(20201));
+    Write("older-bad.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(20202));
+    struct Case {
+        std::string file;
+        int result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.dvp", 1, "Error! Preset File can't be opened!"},
+        {"bad-magic.dvp", 2, "Error! Preset File can't be loaded!"},
+        {"short.dvp", 2, "Error! Preset File can't be loaded!"},
+        {"other-type.dvp", 3, "Error! The preset is for a different type of device.!"},
+        {"newer.dvp", 4, "Error! The preset is not compatible with this Release of Sonvia."},
+        {"older-bad.dvp", 4, "Error! The preset is not compatible with this Release of Sonvia."},
+    };
+    CDeviceNode* node = registry.AddNode(kBrisa8);
+    node->GetLiveData()->SetConfigValue3(3);
+    for (const Case& c : cases) {
+        shell.rec.Clear();
+        EXPECT_EQ(registry.LoadPresetFile(dir + c.file, 1, node, false), c.result) << c.file;
+        EXPECT_EQ(Messages(), std::vector<wxString>{kCaption + "|" + c.message}) << c.file;
+        EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 3) << c.file;
+        EXPECT_EQ(node->GetDataState(), CDeviceNode::kDemo) << c.file;
+    }
+    // The older form with an accepted release reaches the family's older reader.
+    EXPECT_NE(node->LoadPresetFile(dir + "older-ok.dvp", 1), 4);
+    EXPECT_EQ(registry.LoadPresetFile(wxString(), 1, node, false), -1);
+    EXPECT_EQ(registry.LoadPresetFile(dir + "x", 1, nullptr, false), -1);
+}
+
+TEST_F(PresetFiles, TruncatedStreamChangesNothing)
+{
+    const std::string good = Read(Saved(kBrisa8, 7));
+    Write("cut.dvp", good.substr(0, 24 + (good.size() - 24) / 2));
+    CDeviceNode* node = registry.AddNode(kBrisa8);
+    node->GetLiveData()->SetConfigValue3(3);
+    EXPECT_NE(registry.LoadPresetFile(dir + "cut.dvp", 0, node, false), 0);
+    EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 3);
+}
+
+TEST_F(PresetFiles, DemoNodeBecomesVirtualOnlyForUnmodifiedData)
+{
+    CDeviceNode source(kBrisa8, 9, shell);
+    source.GetLiveData()->SetModifiedAll(false);
+    ASSERT_EQ(source.SavePresetFile(dir + "clean.dvp"), 0);
+    source.GetLiveData()->SetModifiedAll(true);
+    ASSERT_EQ(source.SavePresetFile(dir + "modified.dvp"), 0);
+
+    CDeviceNode* clean = registry.AddNode(kBrisa8);
+    EXPECT_EQ(clean->LoadPresetFile(dir + "clean.dvp", 1), 0);
+    EXPECT_EQ(clean->GetDataState(), CDeviceNode::kVirtual);
+    CDeviceNode* modified = registry.AddNode(kBrisa8);
+    EXPECT_EQ(modified->LoadPresetFile(dir + "modified.dvp", 1), 0);
+    EXPECT_EQ(modified->GetDataState(), CDeviceNode::kDemo);
+}
+
+TEST_F(PresetFiles, AddNodeFromFile)
+{
+    const std::string good = Read(Saved(kBrisa8, 7));
+    Write("newer.dvp", good.substr(0, 8) + Le(1011) + good.substr(12));
+    Write("older.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(19999));
+    Write("type-600.dvp", good.substr(0, 4) + Le(600) + good.substr(8));
+    Write("no-class.dvp", good.substr(0, 4) + Le(66) + good.substr(8));
+
+    EXPECT_EQ(registry.AddNodeFromPresetFile(dir + "missing.dvp", 1, false), nullptr);
+    EXPECT_TRUE(Messages().empty());
+    const std::pair<std::string, wxString> refused[] = {
+        {"newer.dvp", "The preset is saved with a newer Sonvia release."},
+        {"older.dvp", "The preset is saved with an older Sonvia release.\n Convert to a more recent format (e.g. use "
+                      "the last Sonvia release to open and convert the file.)"},
+        {"type-600.dvp", "Error! Preset File can't be loaded!"},
+        {"no-class.dvp", "Error! Preset File can't be loaded!"},
+    };
+    for (const auto& [file, text] : refused) {
+        shell.rec.Clear();
+        EXPECT_EQ(registry.AddNodeFromPresetFile(dir + file, 1, false), nullptr) << file;
+        EXPECT_EQ(Messages(), std::vector<wxString>{kCaption + "|" + text}) << file;
+    }
+    EXPECT_EQ(registry.GetNodeCount(), 0);
+
+    CDeviceNode* node = registry.AddNodeFromPresetFile(dir + "saved32.dvp", 0, false);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetTypeCode(), kBrisa8);
+    EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 7);
+}
+
+TEST_F(PresetFiles, SaveCommand)
+{
+    CDeviceNode* node = registry.AddNode(kBrisa8);
+    EXPECT_EQ(registry.SavePresetFile(node), -1);
+    node->SetDataState(CDeviceNode::kVirtual);
+    node->SetCorrupted(true);
+    EXPECT_EQ(registry.SavePresetFile(node), -1);
+    EXPECT_EQ(Messages(), (std::vector<wxString>{kCaption + "|Cannot save a preset file for a DEMO device!",
+                                                 kCaption + "|Cannot save a corrupted device!"}));
+    node->SetCorrupted(false);
+    shell.rec.Clear();
+    EXPECT_EQ(registry.SavePresetFile(node), 0); // cancelled
+    const wxString proposed = node->GetTypeName() + "-" +
+                              (node->GetPresetName().empty() || node->GetPresetName() == "------------"
+                                   ? wxString("preset")
+                                   : node->GetPresetName()) +
+                              ".dvp";
+    EXPECT_EQ(shell.rec.Texts("AskSave"), std::vector<wxString>{"Save preset file|" + proposed + "|*.dvp"});
+    shell.feedback.savePath = dir + "chosen.dvp";
+    EXPECT_EQ(registry.SavePresetFile(node), 0);
+    EXPECT_FALSE(Read("chosen.dvp").empty());
+    shell.feedback.savePath = dir + "no-folder/chosen.dvp";
+    EXPECT_EQ(registry.SavePresetFile(node), 1);
+    EXPECT_TRUE(shell.rec.HasText("Message", kCaption + "|Preset File can't be saved!"));
+}
+
+TEST_F(PresetFiles, FailedWriteKeepsThePreviousFile)
+{
+    CDeviceNode node(kBrisa8, 9, shell);
+    // A folder in the way of the rename: it stays, and no temporary file is left.
+    ASSERT_TRUE(wxFileName::Mkdir(dir + "taken.dvp/x", 0700, wxPATH_MKDIR_FULL));
+    EXPECT_EQ(node.SavePresetFile(dir + "taken.dvp"), 1);
+    EXPECT_TRUE(wxFileName::DirExists(dir + "taken.dvp/x"));
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, "taken.dvp.*", wxDIR_FILES);
+    EXPECT_TRUE(files.empty());
+}
+
+} // namespace
