@@ -5,14 +5,14 @@
 #include <memory>
 #include <thread>
 
-#include "OwnedEvent.h"
+#include "net/vscp/OwnedEvent.h"
+#include "ClientWaits.h"
 #include "SimDaemon.h"
 #include "net/vscp/VscpTcpIf.h"
 
 using namespace sonvia;
 using sonvia::test::kPassword;
 using sonvia::test::kUser;
-using sonvia::test::OwnedEvent;
 using sonvia::test::SimDaemon;
 
 namespace {
@@ -32,10 +32,13 @@ int Receive(VscpTcpIf& c)
     return c.doCmdReceive(&e);
 }
 
-// With a silent daemon a wait ends at the 2 s response time-out, counted from the command;
-// the upper margin is for loaded machines and sanitizer builds.
-constexpr double kSilentMin = 1.95;
-constexpr double kSilentMax = 3.5;
+using namespace sonvia::test;
+
+constexpr double kSilentMin = kSilentWaitMin - kEarly;
+constexpr double kSilentMax = kSilentWaitMax + kSlack;
+// An answer this late comes after any wait for it has ended.
+constexpr int kBeyondTheWaitMs = static_cast<int>((kSilentWaitMin + 0.5) * 1000);
+constexpr int kWithinTheWaitMs = static_cast<int>(kResponseTimeout / 2 * 1000);
 
 struct FaultCase {
     const char* name;
@@ -70,11 +73,14 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
 {
     const auto open = [](VscpTcpIf&) { return 0L; };
     std::vector<FaultCase> cases = {
-        {"greeting silent", Fault(SimFaultKind::StaySilent, "GREETING"), open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
+        {"greeting silent", Fault(SimFaultKind::StaySilent, "GREETING"), open, 0, kOpenPause + kSilentMin,
+         kOpenPause + kSilentMax},
         {"greeting without +OK", [] { SimFault f = Fault(SimFaultKind::RawAnswer, "GREETING"); f.answer = "Hello\r\n"; return f; }(),
-         open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
-        {"greeting closed", Fault(SimFaultKind::CloseConnection, "GREETING"), open, 0, 0.4, 2.0},
-        {"login silent", Fault(SimFaultKind::StaySilent, "PASS"), open, 0, kSilentMin + 0.5, kSilentMax + 0.5},
+         open, 0, kOpenPause + kSilentMin, kOpenPause + kSilentMax},
+        {"greeting closed", Fault(SimFaultKind::CloseConnection, "GREETING"), open, 0, kOpenPause,
+         kOpenPause + kSlack},
+        {"login silent", Fault(SimFaultKind::StaySilent, "PASS"), open, 0, kOpenPause + kSilentMin,
+         kOpenPause + kSilentMax},
         {"NOOP silent", Fault(SimFaultKind::StaySilent, "NOOP"), [](VscpTcpIf& c) { return long{c.doCmdNoop()}; },
          kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"SEND silent", Fault(SimFaultKind::StaySilent, "SEND"),
@@ -87,20 +93,21 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
          [](VscpTcpIf& c) { VscpEventFilter f; return long{c.doCmdFilter(f)}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"QUIT silent", Fault(SimFaultKind::StaySilent, "QUIT"), [](VscpTcpIf& c) { return long{c.doCmdClose()}; },
          kVscpFailed, kSilentMin, kSilentMax},
-        {"NOOP late within the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", 1000),
-         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpOk, 0.95, 2.5},
-        {"NOOP late beyond the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", 4500),
+        {"NOOP late within the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", kWithinTheWaitMs),
+         [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpOk, kWithinTheWaitMs / 1000.0 - kEarly,
+         kWithinTheWaitMs / 1000.0 + kSlack},
+        {"NOOP late beyond the time-out", Fault(SimFaultKind::AnswerLate, "NOOP", kBeyondTheWaitMs),
          [](VscpTcpIf& c) { return long{c.doCmdNoop()}; }, kVscpFailed, kSilentMin, kSilentMax, false, true},
         {"RETR closed mid-answer", Fault(SimFaultKind::CloseConnection, "RETR"),
-         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, 1.5, true, false,
+         [](VscpTcpIf& c) { return long{Receive(c)}; }, kVscpFailed, 0, kSlack, true, false,
          [](SimBus& bus) { SimEvent e; e.vscpClass = 20; e.vscpType = 9; e.data = {1, 2, 3}; bus.Inject(e); }},
         {"CDTA closed mid-answer", Fault(SimFaultKind::CloseConnection, "CDTA"),
-         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, 0, 1.5, true},
+         [](VscpTcpIf& c) { return long{c.doCmdDataAvailable()}; }, 0, 0, kSlack, true},
         {"NOOP closed", Fault(SimFaultKind::CloseConnection, "NOOP"), [](VscpTcpIf& c) { return long{c.doCmdNoop()}; },
-         kVscpFailed, 0, 1.5, true},
+         kVscpFailed, 0, kSlack, true},
         {"INTERFACE LIST closed mid-answer", Fault(SimFaultKind::CloseConnection, "INTERFACE"),
          [](VscpTcpIf& c) { wxArrayString l; const int r = c.doCmdInterfaceList(l); return long{l.empty() ? r : -2}; },
-         kVscpFailed, 0, 1.5, true},
+         kVscpFailed, 0, kSlack, true},
     };
 
     std::vector<std::unique_ptr<SimDaemon>> daemons;
@@ -152,7 +159,7 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
             EXPECT_EQ(c.cdta, 0);
             EXPECT_EQ(c.close, kVscpFailed);
             EXPECT_EQ(c.after, kVscpNoConnection);
-            EXPECT_LT(c.followSeconds, 1.0);
+            EXPECT_LT(c.followSeconds, kSlack);
         }
         if (c.abandonedAfter) {
             EXPECT_EQ(c.noop, kVscpNoConnection);

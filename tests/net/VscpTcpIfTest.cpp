@@ -11,15 +11,14 @@
 
 #include <wx/log.h>
 
-#include "OwnedEvent.h"
+#include "net/vscp/OwnedEvent.h"
+#include "ClientWaits.h"
 #include "SimDaemon.h"
 #include "net/vscp/VscpTcpIf.h"
 
 using namespace sonvia;
-using sonvia::test::Bytes;
 using sonvia::test::kPassword;
 using sonvia::test::kUser;
-using sonvia::test::OwnedEvent;
 using sonvia::test::SimDaemon;
 
 namespace {
@@ -161,7 +160,7 @@ TEST_F(DaemonSession, SendReachesOtherClientsAndTheBusButNeverTheSender)
     EXPECT_EQ(got.vscp_type, 9);
     EXPECT_EQ(got.head, 96);
     EXPECT_EQ(got.obid, static_cast<uint32_t>(sent[0].client));
-    EXPECT_EQ(Bytes(got), (std::vector<uint8_t>{0, 255, 255}));
+    EXPECT_EQ(got.Bytes(), (std::vector<uint8_t>{0, 255, 255}));
 }
 
 TEST_F(DaemonSession, FilterLinesCarryTheGuidByteFifteenFirst)
@@ -201,9 +200,11 @@ TEST_F(DaemonSession, FilterLinesCarryTheGuidByteFifteenFirst)
     EXPECT_EQ(a->doCmdReceive(&y), kVscpOk);
 }
 
-TEST_F(DaemonSession, FilterGuidBytesMeetTheSameEventGuidBytes)
+TEST_F(DaemonSession, FilterGuidReachesTheDaemonMirrored)
 {
-    // Only events from nickname 0x21 (GUID byte 15) with GUID byte 0 at 0xFF.
+    // The client writes the filter GUID byte 15 first and the daemon reads it byte 0 first,
+    // so filter byte i meets event GUID byte 15 - i. The workers filter on all-zero GUIDs,
+    // which read alike either way.
     VscpEventFilter filter;
     filter.filter_GUID[15] = 0x21;
     filter.mask_GUID[15] = 0xFF;
@@ -219,15 +220,15 @@ TEST_F(DaemonSession, FilterGuidBytesMeetTheSameEventGuidBytes)
     other.guid[0] = 0xFF;
     SimEvent mirrored = MakeEvent(20, 9, 0xFF, {2});
     mirrored.guid[0] = 0x21;
-    SimEvent wanted = MakeEvent(20, 9, 0x21, {3});
-    wanted.guid[0] = 0xFF;
-    for (const SimEvent& e : {other, mirrored, wanted})
+    SimEvent same = MakeEvent(20, 9, 0x21, {3});
+    same.guid[0] = 0xFF;
+    for (const SimEvent& e : {other, mirrored, same})
         daemon->Bus().Inject(e);
     ASSERT_EQ(b->doCmdDataAvailable(), 1);
     OwnedEvent got;
     ASSERT_EQ(b->doCmdReceive(&got), kVscpOk);
-    EXPECT_EQ(got.GUID[15], 0x21);
-    EXPECT_EQ(Bytes(got), std::vector<uint8_t>{3});
+    EXPECT_EQ(got.GUID[0], 0x21);
+    EXPECT_EQ(got.Bytes(), std::vector<uint8_t>{2});
 
     VscpEventFilter open;
     EXPECT_EQ(b->doCmdFilter(open), kVscpOk);
@@ -275,7 +276,7 @@ TEST_F(DaemonSession, ReceiveFetchesQueuedEvents)
     EXPECT_EQ(got.timestamp, 123456789u);
     EXPECT_EQ(got.GUID[0], 0xFF);
     EXPECT_EQ(got.GUID[15], 0x21);
-    EXPECT_EQ(Bytes(got), (std::vector<uint8_t>{9, 8, 7}));
+    EXPECT_EQ(got.Bytes(), (std::vector<uint8_t>{9, 8, 7}));
 
     // An answer line with 600 values: the first 512 are kept.
     OwnedEvent longest;
@@ -321,7 +322,7 @@ TEST_F(DaemonSession, ReceiveRefusesAnswersThatAreNoEvent)
     EXPECT_EQ(few.GUID[1], 2);
     EXPECT_EQ(few.GUID[2], 0xAA);
     EXPECT_EQ(few.GUID[15], 0xAA);
-    EXPECT_EQ(Bytes(few), std::vector<uint8_t>{5});
+    EXPECT_EQ(few.Bytes(), std::vector<uint8_t>{5});
 
     // Too many groups: the first sixteen count.
     daemon->Bus().SetFault(Raw("RETR", "0,20,9,0,0,1:2:3:4:5:6:7:8:9:A:B:C:D:E:F:10:11:12\r\n+OK\r\n"));
@@ -409,7 +410,7 @@ TEST(VscpTcpIfOpen, LogsInWithTrimmedCredentialsAndClosesWithQuit)
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(client.doCmdOpen(" 127.0.0.1 : " + daemon.Host().AfterFirst(':') + " ", " admin\t", " secret "),
               kVscpOpened);
-    EXPECT_GE(SecondsSince(start), 1.0);
+    EXPECT_GE(SecondsSince(start), 2 * sonvia::test::kOpenPause);
     // The stand-in masks the password in its log but keeps the blanks around it.
     EXPECT_EQ(daemon.LinesSince(0), (std::vector<std::string>{"USER admin\r\n", "PASS ********\r\n"}));
 
@@ -473,7 +474,8 @@ TEST(VscpTcpIfOpen, UnusableHostsFailAndLeaveADeadSocket)
     ::close(blocker);
     for (const auto& c : cases) {
         EXPECT_EQ(c.result, 0) << c.host;
-        EXPECT_LT(c.seconds, 2.0) << c.host;
+        // The pause before connecting, then an at once failure.
+        EXPECT_LT(c.seconds, sonvia::test::kOpenPause + sonvia::test::kSlack) << c.host;
         EXPECT_EQ(c.noop, kVscpFailed) << c.host;
         EXPECT_EQ(c.cdta, 0) << c.host;
         EXPECT_EQ(c.close, kVscpFailed) << c.host;

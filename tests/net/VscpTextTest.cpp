@@ -4,12 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "OwnedEvent.h"
+#include "net/vscp/OwnedEvent.h"
 #include "net/vscp/VscpEvent.h"
 #include "net/vscp/VscpTcpIf.h"
 
-using sonvia::test::Bytes;
-using sonvia::test::OwnedEvent;
+using sonvia::OwnedEvent;
 
 TEST(VscpText, ReadNumberTextIsDecimalOrHexWithLeadingNumberOnly)
 {
@@ -123,7 +122,7 @@ TEST(VscpText, EventDataTextParsesBackWithinItsLimit)
     for (const auto& c : cases) {
         OwnedEvent e;
         EXPECT_TRUE(ParseEventDataText(&e, c.text));
-        EXPECT_EQ(Bytes(e), c.bytes) << c.text;
+        EXPECT_EQ(e.Bytes(), c.bytes) << c.text;
         EXPECT_EQ(e.sizeData, c.bytes.size());
     }
 
@@ -151,7 +150,7 @@ TEST(VscpText, EventDataTextParsesBackWithinItsLimit)
     ASSERT_TRUE(FormatEventDataText(source, text));
     OwnedEvent back;
     ASSERT_TRUE(ParseEventDataText(&back, text));
-    EXPECT_EQ(Bytes(back), data);
+    EXPECT_EQ(back.Bytes(), data);
 
     EXPECT_FALSE(ParseEventDataText(nullptr, "1"));
 }
@@ -173,7 +172,7 @@ TEST(VscpText, CopyRefusesOversizeAndOwnsItsData)
     OwnedEvent dst;
     ASSERT_TRUE(CopyEventRecord(&dst, &src));
     EXPECT_NE(dst.pdata, src.pdata);
-    EXPECT_EQ(Bytes(dst), (std::vector<uint8_t>{7, 8, 9}));
+    EXPECT_EQ(dst.Bytes(), (std::vector<uint8_t>{7, 8, 9}));
     EXPECT_EQ(dst.crc, 0x1234);
     EXPECT_EQ(dst.obid, 0xFFFFFFFFu);
     EXPECT_EQ(dst.timestamp, 42u);
@@ -204,7 +203,7 @@ TEST(VscpText, CopyRefusesOversizeAndOwnsItsData)
     sizeOnly.sizeData = 2;
     OwnedEvent zeroed;
     ASSERT_TRUE(CopyEventRecord(&zeroed, &sizeOnly));
-    EXPECT_EQ(Bytes(zeroed), (std::vector<uint8_t>{0, 0}));
+    EXPECT_EQ(zeroed.Bytes(), (std::vector<uint8_t>{0, 0}));
 
     EXPECT_FALSE(CopyEventRecord(nullptr, &src));
     EXPECT_FALSE(CopyEventRecord(&copy, nullptr));
@@ -241,7 +240,7 @@ TEST(VscpText, EventLinesParseOrAreRefused)
     EXPECT_EQ(e.timestamp, 123456u);
     EXPECT_EQ(e.GUID[1], 1);
     EXPECT_EQ(e.GUID[15], 42);
-    EXPECT_EQ(Bytes(e), (std::vector<uint8_t>{0, 255, 255}));
+    EXPECT_EQ(e.Bytes(), (std::vector<uint8_t>{0, 255, 255}));
 
     // No data values: a data array of length 0.
     OwnedEvent bare;
@@ -267,5 +266,141 @@ TEST(VscpText, EventLinesParseOrAreRefused)
         EXPECT_EQ(r.sizeData, 77);
         EXPECT_EQ(r.pdata, nullptr);
         EXPECT_EQ(r.GUID[0], 0x33);
+    }
+}
+
+TEST(OwnedEvent, OwnsCopiesAndReleasesItsDataArray)
+{
+    uint8_t bytes[] = {1, 2, 3};
+    VscpEvent borrowed;
+    borrowed.vscp_class = 20;
+    borrowed.GUID[15] = 7;
+    borrowed.pdata = bytes;
+    borrowed.sizeData = 3;
+
+    OwnedEvent own(borrowed);
+    EXPECT_NE(own.pdata, bytes);
+    EXPECT_EQ(own.Bytes(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(own.vscp_class, 20);
+    EXPECT_EQ(own.GUID[15], 7);
+
+    OwnedEvent copy(own);
+    EXPECT_NE(copy.pdata, own.pdata);
+    EXPECT_EQ(copy.Bytes(), own.Bytes());
+
+    const uint8_t* array = copy.pdata;
+    OwnedEvent moved(std::move(copy));
+    EXPECT_EQ(moved.pdata, array);
+    EXPECT_EQ(copy.pdata, nullptr); // NOLINT(bugprone-use-after-move): a moved-from event is empty
+    EXPECT_EQ(copy.sizeData, 0);
+
+    // Assignment releases the array it replaces (the sanitizer build catches a leak).
+    OwnedEvent target;
+    target.SetData(std::vector<uint8_t>{9, 9});
+    target = own;
+    EXPECT_EQ(target.Bytes(), (std::vector<uint8_t>{1, 2, 3}));
+    target = std::move(moved);
+    EXPECT_EQ(target.pdata, array);
+    target = target;
+    EXPECT_EQ(target.Bytes(), (std::vector<uint8_t>{1, 2, 3}));
+
+    // A data size without an array is no data; SetData of nothing gives an array of length 0.
+    OwnedEvent sizeOnly;
+    sizeOnly.sizeData = 4;
+    EXPECT_TRUE(sizeOnly.Data().empty());
+    OwnedEvent sizeOnlyCopy(sizeOnly);
+    EXPECT_EQ(sizeOnlyCopy.pdata, nullptr);
+    sizeOnly.SetData({});
+    EXPECT_NE(sizeOnly.pdata, nullptr);
+    EXPECT_EQ(sizeOnly.sizeData, 0);
+    sizeOnly.ReleaseData();
+    EXPECT_EQ(sizeOnly.pdata, nullptr);
+
+    // Reused for a second fill after ReleaseData.
+    OwnedEvent reused;
+    ASSERT_TRUE(ParseEventDataText(&reused, "1,2"));
+    reused.ReleaseData();
+    ASSERT_TRUE(ParseEventDataText(&reused, "3"));
+    EXPECT_EQ(reused.Bytes(), std::vector<uint8_t>{3});
+}
+
+TEST(VscpText, EventLinesOfBothFormsParse)
+{
+    using sonvia::EventLineForm;
+    const char* guid = "00:01:02:03:04:05:06:07:08:09:0A:0B:0C:0D:0E:2A";
+    struct Case {
+        std::string line;
+        EventLineForm form;
+        uint32_t obid, timestamp;
+        uint8_t guid0, guid15;
+        std::vector<uint8_t> data;
+    };
+    const std::string g = guid;
+    const Case cases[] = {
+        {"96,20,9,4294967295,123456," + g + ",0,0xFF,255", EventLineForm::Plain, 4294967295u, 123456, 0, 42, {0, 255, 255}},
+        {"0,20,9,7,2026-12-16T23:05:48,123," + g + ",1,2", EventLineForm::WithDateTime, 7, 123, 0, 42, {1, 2}},
+        {"0,20,9,7,2026-12-16T23:05:48.250Z,123," + g, EventLineForm::WithDateTime, 7, 123, 0, 42, {}},
+        {"0,20,9,7,2026-12-16 23:05:48,5,-,9", EventLineForm::WithDateTime, 7, 5, 0, 0, {9}},
+        // Empty date-time: the GUID is one field further on.
+        {"0,20,3,,,,-,0,1,2", EventLineForm::WithDateTime, 0, 0, 0, 0, {0, 1, 2}},
+        {"0,20,3,1,,8,FF:1,4", EventLineForm::WithDateTime, 1, 8, 0xFF, 0, {4}},
+        // An empty timestamp of the plain form, and look-alikes of a date-time.
+        {"0,20,9,1,,-,1,2", EventLineForm::Plain, 1, 0, 0, 0, {1, 2}},
+        {"0,20,9,1,2026-12-16,2A:00,3", EventLineForm::Plain, 1, 2026, 0x2A, 0, {3}},
+        {"0,20,9,1,2026-12-16T23:05:4,5,-", EventLineForm::Plain, 1, 2026, 5, 0, {0}},
+    };
+    for (const auto& c : cases) {
+        OwnedEvent e;
+        ASSERT_EQ(sonvia::ParseEventLine(c.line, e), c.form) << c.line;
+        EXPECT_EQ(e.vscp_class, 20) << c.line;
+        EXPECT_EQ(e.obid, c.obid) << c.line;
+        EXPECT_EQ(e.timestamp, c.timestamp) << c.line;
+        EXPECT_EQ(e.GUID[0], c.guid0) << c.line;
+        EXPECT_EQ(e.GUID[15], c.guid15) << c.line;
+        EXPECT_EQ(e.Bytes(), c.data) << c.line;
+    }
+
+    // A date-time line without its GUID field is no event line.
+    for (const char* refused : {"0,20,9,7,2026-12-16T23:05:48,123", "0,20,9,7,2026-12-16T23:05:48,123,", "1,2,3,4,5"}) {
+        OwnedEvent r;
+        r.sizeData = 77;
+        r.GUID[0] = 0x33;
+        EXPECT_EQ(sonvia::ParseEventLine(std::string_view(refused), r), EventLineForm::NotAnEvent) << refused;
+        EXPECT_EQ(r.sizeData, 77);
+        EXPECT_EQ(r.pdata, nullptr);
+        EXPECT_EQ(r.GUID[0], 0x33);
+    }
+
+    // Both forms keep at most 512 values; the plain form reads as the client's own parser does.
+    wxString line = "0,0,0,0,2026-01-02T03:04:05,0,-";
+    for (int i = 0; i < 600; ++i)
+        line << "," << i % 256;
+    OwnedEvent longest;
+    ASSERT_EQ(sonvia::ParseEventLine(line, longest), EventLineForm::WithDateTime);
+    ASSERT_EQ(longest.sizeData, 512);
+    EXPECT_EQ(longest.pdata[511], 511 % 256);
+    for (const char* plain : {"96,20,9,1,2,00:01:02,0x10,,7\r\n", "0,20,9,0,0,1:2:3:4:5:6:7:8:9:A:B:C:D:E:F:10:11", "1,2,3,4,5,6"}) {
+        OwnedEvent mine, theirs;
+        std::memset(mine.GUID, 0xAA, 16);
+        std::memset(theirs.GUID, 0xAA, 16);
+        ASSERT_EQ(sonvia::ParseEventLine(wxString(plain), mine), EventLineForm::Plain) << plain;
+        ASSERT_TRUE(ParseEventText(plain, theirs)) << plain;
+        EXPECT_EQ(std::memcmp(mine.GUID, theirs.GUID, 16), 0) << plain;
+        EXPECT_EQ(mine.Bytes(), theirs.Bytes()) << plain;
+        EXPECT_EQ(mine.timestamp, theirs.timestamp) << plain;
+    }
+}
+
+TEST(VscpText, EventCountReadsANumberWithTrailingBlanks)
+{
+    struct Case { const char* answer; uint16_t count; };
+    const Case cases[] = {
+        {"8\r\n+OK\r\n", 8}, {"8 \r\n+OK\r\n", 8},     {"8 \t\r\n+OK\r\n", 8}, {"12", 12},
+        {"65539\r\n", 3},    {" 8\r\n+OK\r\n", 0},     {"8 8\r\n", 0},         {"0x3\r\n", 0},
+        {"\r\n3\r\n", 0},    {"-OK - no\r\n", 0},      {"", 0},               {" \r\n", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sonvia::ReadEventCount(std::string_view(c.answer)), c.count) << "'" << c.answer << "'";
+        EXPECT_EQ(sonvia::ReadEventCount(wxString(c.answer)), c.count) << "'" << c.answer << "'";
     }
 }

@@ -15,9 +15,12 @@ namespace sonvia::test {
 // including the first line that begins with "+OK" or "-OK".
 class RawClient {
 public:
-    explicit RawClient(uint16_t port)
+    // A receive buffer size other than 0 is set before connecting (a client slow to read).
+    explicit RawClient(uint16_t port, int receiveBuffer = 0)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -32,10 +35,25 @@ public:
 
     bool Connected() const { return m_connected; }
 
-    void Send(const std::string& line)
+    void Send(const std::string& line) { SendRaw(line + "\r\n"); }
+
+    // The bytes as they are, all of them unless the connection fails.
+    void SendRaw(const std::string& bytes)
     {
-        const std::string bytes = line + "\r\n";
-        [[maybe_unused]] const ssize_t n = ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            done += static_cast<size_t>(n);
+        }
+    }
+
+    // False when the bytes do not go out at once, whole.
+    bool TrySend(const std::string& bytes)
+    {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+               static_cast<ssize_t>(bytes.size());
     }
 
     // The next answer, or what came before the time-out or the end of the connection.

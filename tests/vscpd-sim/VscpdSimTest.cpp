@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "RawClient.h"
 #include "vscpd-sim/VscpdSim.h"
@@ -25,6 +27,16 @@ SimEvent MakeEvent(uint16_t vscpClass, uint16_t vscpType, uint8_t nickname, std:
     e.guid[15] = nickname;
     e.data = std::move(data);
     return e;
+}
+
+// A client's interface GUID, the GUID of its SENDs without one: FF x 7, FD, four 00, the
+// client number in bytes 12 and 13, and the nickname bytes 0.
+std::string InterfaceGuidText(int client)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "FF:FF:FF:FF:FF:FF:FF:FD:00:00:00:00:%02X:%02X:00:00", (client >> 8) & 0xFF,
+                  client & 0xFF);
+    return text;
 }
 
 SimFault Fault(SimFaultKind kind, const char* command, int times = -1)
@@ -218,9 +230,9 @@ TEST(SimFilter, PassesWhenMaskedBitsMatch)
 TEST_F(StandIn, FilterAndMaskSelectWhatAClientGets)
 {
     auto c = LoggedIn();
-    // The filter GUID text comes byte 15 first: its first group is the nickname.
-    EXPECT_EQ(c->Command("SFLT 0,0,37,21:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00"), kOk);
-    EXPECT_EQ(c->Command("SMSK 0,0xFFFF,0xFFFF,FF:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00"), kOk);
+    // The filter GUID text comes byte 0 first, as in event lines: its last group is the nickname.
+    EXPECT_EQ(c->Command("SFLT 0,0,37,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:21"), kOk);
+    EXPECT_EQ(c->Command("SMSK 0,0xFFFF,0xFFFF,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:FF"), kOk);
     sim.Bus().Inject(MakeEvent(0, 37, 0x22));
     sim.Bus().Inject(MakeEvent(0, 38, 0x21));
     sim.Bus().Inject(MakeEvent(1, 37, 0x21));
@@ -231,12 +243,15 @@ TEST_F(StandIn, FilterAndMaskSelectWhatAClientGets)
     EXPECT_EQ(c->Command("CDTA"), std::string("1\r\n") + kOk);
     EXPECT_EQ(c->Command("RETR"), std::string("0,0,37,0,0,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:21,4\r\n") + kOk);
 
-    // Too few groups fill from byte 15 down; the rest of the GUID is 0.
-    EXPECT_EQ(c->Command("SFLT 0,0,37,21:05"), kOk);
+    // Too few groups fill from byte 0 up; the rest of the GUID is 0.
+    EXPECT_EQ(c->Command("SFLT 0,0,37,05:21"), kOk);
     EXPECT_EQ(c->Command("SMSK 0,0,0,FF:FF"), kOk);
-    SimEvent both = MakeEvent(0, 37, 0x21);
-    both.guid[14] = 0x05;
-    sim.Bus().Inject(MakeEvent(0, 37, 0x21));
+    SimEvent both = MakeEvent(0, 37, 0x00);
+    both.guid[0] = 0x05;
+    both.guid[1] = 0x21;
+    SimEvent first = both;
+    first.guid[1] = 0x00;
+    sim.Bus().Inject(first);
     sim.Bus().Inject(both);
     EXPECT_EQ(c->Command("CDTA"), std::string("1\r\n") + kOk);
 }
@@ -286,8 +301,8 @@ TEST_F(StandIn, SendFansOutToOtherClientsWhoseFilterPassesAndToTheBus)
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].client, sent[0].client);
     }
-    const std::string line = std::to_string(96) + ",20,9," + std::to_string(sent[0].client) +
-                             ",0,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00,0,255,255\r\n";
+    const std::string line = "96,20,9," + std::to_string(sent[0].client) + ",0," + InterfaceGuidText(sent[0].client) +
+                             ",0,255,255\r\n";
     for (int i = 0; i < kClients; ++i) {
         const bool gets = i != 0 && i % 2 == 0;
         EXPECT_EQ(clients[i]->Command("RETR"), gets ? line + kOk : "-OK - No event(s) available.\r\n") << i;
@@ -363,13 +378,89 @@ TEST_F(StandIn, RefusedLoginAndSilentGreetingHitNewClients)
     EXPECT_TRUE(closed.WaitClosed());
 }
 
-TEST_F(StandIn, OverlongLineIsRefusedAndTheSessionGoesOn)
+TEST_F(StandIn, OverlongLineGetsOneAnswerAndTheSessionGoesOn)
 {
     auto c = LoggedIn();
-    c->Send("SEND 0,20,9,0,0,-," + std::string(VscpdSim::kMaxLine + 100, '1'));
-    EXPECT_EQ(c->Answer(), "-OK - Line too long.\r\n");
-    EXPECT_EQ(c->Command("NOOP"), kOk);
+    // Just over the limit, and 8 MB that run on without a line end until the end comes.
+    for (const size_t length : {VscpdSim::kMaxLine + 100, size_t{8} << 20}) {
+        c->SendRaw("SEND 0,20,9,0,0,-," + std::string(length, '1'));
+        c->Send("");
+        EXPECT_EQ(c->Answer(), "-OK - Line too long.\r\n") << length;
+        EXPECT_EQ(c->Command("NOOP"), kOk) << length;
+    }
     EXPECT_TRUE(sim.Bus().Sent().empty());
+}
+
+TEST_F(StandIn, SendTakesBothEventLineFormsAndRetrieveGivesThePlainOne)
+{
+    auto sender = LoggedIn();
+    auto listener = LoggedIn();
+    ASSERT_EQ(sender->Command("NOOP"), kOk);
+    const std::string guid = "00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:05";
+    struct Case { std::string send; std::string retr; };
+    // The retrieved line carries the sender's number as obid ("#") and a "-" GUID becomes
+    // the sender's interface GUID ("*").
+    const Case cases[] = {
+        {"SEND 0,20,9,0,7," + guid + ",1,2", "0,20,9,#,7," + guid + ",1,2"},
+        {"SEND 0,20,9,0,2026-12-16T23:05:48Z,7," + guid + ",1,2", "0,20,9,#,7," + guid + ",1,2"},
+        {"SEND 0,20,9,3,2026-12-16T23:05:48.120,7," + guid, "0,20,9,#,7," + guid},
+        {"SEND 0,20,3,,,,-,0,1,2", "0,20,3,#,0,*,0,1,2"},
+        {"SEND 96,20,9,0,0,-,0,255,255", "96,20,9,#,0,*,0,255,255"},
+        {"SEND 96,20,9,0,0,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00,1", "96,20,9,#,0,*,1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(sender->Command(c.send), kOk) << c.send;
+        const int client = sim.Bus().Sent().back().client;
+        std::string line = c.retr;
+        line.replace(line.find('#'), 1, std::to_string(client));
+        if (const size_t star = line.find('*'); star != std::string::npos)
+            line.replace(star, 1, InterfaceGuidText(client));
+        EXPECT_EQ(listener->Command("RETR"), line + "\r\n" + kOk) << c.send;
+    }
+    // A date-time line without its GUID is no event.
+    EXPECT_EQ(sender->Command("SEND 0,20,9,0,2026-12-16T23:05:48,7"), "-OK - Invalid event.\r\n");
+    EXPECT_EQ(sim.Bus().Sent().size(), std::size(cases));
+
+    // The interface list shows the same GUID for the sender.
+    const int client = sim.Bus().Sent().back().client;
+    const std::string entry = std::to_string(client) + ",4," + InterfaceGuidText(client) + ",TcpClient" +
+                              std::to_string(client) + " | TCP/IP client\r\n";
+    EXPECT_NE(listener->Command("INTERFACE LIST").find(entry), std::string::npos) << entry;
+}
+
+TEST_F(StandIn, RetrieveOfManyEventsAnswersInBoundedPieces)
+{
+    auto c = LoggedIn();
+    constexpr uint32_t kEvents = 1000;
+    for (uint32_t i = 0; i < kEvents; ++i) {
+        SimEvent e = MakeEvent(10, 50, 1, std::vector<uint8_t>(200, 0xAB));
+        e.timestamp = i;
+        sim.Bus().Inject(e);
+    }
+    size_t mark = 0;
+    {
+        std::lock_guard lock(mutex);
+        mark = writes.size();
+    }
+    const std::string answer = c->Command("RETR 5000");
+
+    std::string line200;
+    for (int i = 0; i < 200; ++i)
+        line200 += ",171";
+    std::string expected;
+    for (uint32_t i = 0; i < kEvents; ++i)
+        expected += "0,10,50,0," + std::to_string(i) + ",00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:01" + line200 +
+                    "\r\n";
+    EXPECT_EQ(answer, expected + kOk);
+
+    std::lock_guard lock(mutex);
+    std::string written;
+    for (size_t i = mark; i < writes.size(); ++i) {
+        EXPECT_LE(writes[i].size(), VscpdSim::kAnswerPiece);
+        written += writes[i];
+    }
+    EXPECT_GT(writes.size() - mark, answer.size() / VscpdSim::kAnswerPiece);
+    EXPECT_EQ(written, answer);
 }
 
 TEST(StandInLifecycle, NeedsCredentialsPicksFreePortsAndStopsWithClients)
@@ -405,11 +496,151 @@ TEST(StandInLifecycle, NeedsCredentialsPicksFreePortsAndStopsWithClients)
     busy.Send("NOOP");
     EXPECT_EQ(idle.Answer().rfind("Welcome", 0), 0u);
 
-    // Stop ends a pending late answer and every connection at once.
+    // Stop ends a pending late answer and every connection at once, well before the answer.
     const auto start = std::chrono::steady_clock::now();
     one.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(late.delayMs) / 4);
     EXPECT_TRUE(idle.WaitClosed());
     EXPECT_TRUE(busy.WaitClosed());
     one.Stop();
+}
+
+namespace {
+
+// On top of an upper time bound: loaded machines and sanitizer builds.
+constexpr auto kSlack = std::chrono::milliseconds(1500);
+
+VscpdSim::Options LimitOptions(std::chrono::milliseconds idle)
+{
+    VscpdSim::Options options;
+    options.port = 0;
+    options.credentials = {{"a", "b"}};
+    options.idleTimeout = idle;
+    return options;
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(StandInLimits, IdleClientsAreClosedAndFreeTheirPlaces)
+{
+    constexpr auto kIdle = std::chrono::milliseconds(1000);
+    VscpdSim sim(LimitOptions(kIdle));
+    ASSERT_TRUE(sim.Start());
+    // An empty line is a sign of life too: each new client's greeting is followed by one
+    // from every client, so that however slow the start, every place is taken at the end.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (size_t i = 0; i < VscpdSim::kMaxClients; ++i) {
+        idle.push_back(std::make_unique<RawClient>(sim.Port()));
+        ASSERT_EQ(idle.back()->Answer().rfind("Welcome", 0), 0u) << i;
+        for (auto& client : idle)
+            client->Send("");
+    }
+    const auto lastLine = std::chrono::steady_clock::now();
+    RawClient turnedAway(sim.Port());
+    EXPECT_EQ(turnedAway.Answer(), "-OK - Too many clients.\r\n");
+
+    // A client that sends no line is closed after the idle time, not before.
+    for (auto& client : idle)
+        EXPECT_TRUE(client->WaitClosed(kIdle + kSlack));
+    EXPECT_GE(std::chrono::steady_clock::now() - lastLine, kIdle);
+    RawClient welcome(sim.Port());
+    EXPECT_EQ(welcome.Answer().rfind("Welcome", 0), 0u);
+
+    // A client that keeps sending lines stays.
+    welcome.Command("USER a");
+    ASSERT_EQ(welcome.Command("PASS b"), "+OK - Success.\r\n");
+    const auto busyUntil = std::chrono::steady_clock::now() + kIdle * 3 / 2;
+    while (std::chrono::steady_clock::now() < busyUntil)
+        ASSERT_EQ(welcome.Command("NOOP"), "+OK - Success.\r\n");
+}
+
+TEST(StandInLimits, ClientThatNeverReadsIsClosed)
+{
+    constexpr auto kIdle = std::chrono::milliseconds(500);
+    VscpdSim sim(LimitOptions(kIdle));
+    ASSERT_TRUE(sim.Start());
+    RawClient c(sim.Port(), 4096);
+    ASSERT_TRUE(c.Login("a", "b"));
+
+    // Large answers pile up in the socket buffers until the daemon cannot write any more.
+    SimFault big;
+    big.kind = SimFaultKind::RawAnswer;
+    big.command = "NOOP";
+    big.answer = std::string(256 * 1024, 'x') + "\r\n+OK\r\n";
+    sim.Bus().SetFault(big);
+    for (int i = 0; i < 400 && c.TrySend("NOOP\r\n"); ++i)
+        ;
+    const auto stuck = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WaitUntil([&] { return sim.ClientCount() == 0; }, kIdle + kSlack));
+    EXPECT_GE(std::chrono::steady_clock::now() - stuck, kIdle / 2);
+}
+
+TEST(StandInLimits, QueuesAreBoundedInEventsAndInBytes)
+{
+    const auto event = [](size_t size) { return MakeEvent(10, 50, 1, std::vector<uint8_t>(size, 1)); };
+    const size_t big = event(487).QueuedBytes();
+    const size_t small = event(8).QueuedBytes();
+    struct Case { size_t events, bytes; std::vector<size_t> sizes; size_t kept; };
+    const Case cases[] = {
+        {10, 1 << 20, std::vector<size_t>(50, 8), 10},
+        {65536, 20 * big, std::vector<size_t>(100, 487), 20},
+        // A large event that no longer fits leaves room for a small one that does.
+        {65536, 3 * big + small, {487, 487, 487, 487, 8, 8}, 4},
+        {65536, 3 * big + small, {8, 487, 487, 487, 487}, 4},
+    };
+    for (const auto& c : cases) {
+        SimBus::Limits limits;
+        limits.queueEvents = c.events;
+        limits.queueBytes = c.bytes;
+        SimBus bus(limits);
+        const int client = bus.Attach();
+        for (size_t size : c.sizes)
+            bus.Inject(event(size));
+        EXPECT_EQ(bus.Pending(client), c.kept) << c.events << "/" << c.bytes;
+        // What is taken makes room again.
+        bus.Take(client, 1);
+        bus.Inject(event(c.sizes.front()));
+        EXPECT_EQ(bus.Pending(client), c.kept) << c.events << "/" << c.bytes;
+    }
+}
+
+TEST(StandInLimits, SendRecordKeepsOnlyTheLatest)
+{
+    SimBus::Limits limits;
+    limits.sentRecord = 3;
+    SimBus bus(limits);
+    int heard = 0;
+    bus.AddSendListener([&](const SentEvent&) { ++heard; });
+    const int client = bus.Attach();
+    for (uint32_t i = 0; i < 10; ++i) {
+        SimEvent e;
+        e.timestamp = i;
+        bus.Send(client, e);
+    }
+    const auto sent = bus.Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].event.timestamp, 7u);
+    EXPECT_EQ(sent[2].event.timestamp, 9u);
+    EXPECT_EQ(heard, 10);
+    EXPECT_TRUE(bus.WaitForSent(10, std::chrono::milliseconds(0)));
+    bus.ClearSent();
+    EXPECT_FALSE(bus.WaitForSent(1, std::chrono::milliseconds(0)));
+
+    limits.sentRecord = 0;
+    SimBus none(limits);
+    none.Send(none.Attach(), SimEvent{});
+    EXPECT_TRUE(none.Sent().empty());
+    EXPECT_TRUE(none.WaitForSent(1, std::chrono::milliseconds(0)));
 }

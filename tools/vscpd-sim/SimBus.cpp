@@ -1,19 +1,53 @@
 #include "vscpd-sim/SimBus.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace sonvia {
 
+std::string GuidText(const std::array<uint8_t, 16>& guid)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(47);
+    for (size_t i = 0; i < guid.size(); ++i) {
+        if (i > 0)
+            text += ':';
+        text += hex[guid[i] >> 4];
+        text += hex[guid[i] & 15];
+    }
+    return text;
+}
+
 std::string SimEvent::Line() const
 {
-    std::string line = std::to_string(head) + "," + std::to_string(vscpClass) + "," + std::to_string(vscpType) + "," +
-                       std::to_string(obid) + "," + std::to_string(timestamp) + ",";
-    wxString guidText;
-    FormatGuidText(guid.data(), guidText);
-    line += guidText.ToStdString();
-    for (uint8_t b : data)
-        line += "," + std::to_string(b);
+    char fields[64];
+    const int n = std::snprintf(fields, sizeof fields, "%u,%u,%u,%lu,%lu,", unsigned{head}, unsigned{vscpClass},
+                                unsigned{vscpType}, static_cast<unsigned long>(obid),
+                                static_cast<unsigned long>(timestamp));
+    std::string line(fields, static_cast<size_t>(n));
+    line.reserve(line.size() + 48 + data.size() * 4);
+    line += GuidText(guid);
+    for (uint8_t b : data) {
+        line += ',';
+        line += std::to_string(b);
+    }
     return line;
+}
+
+SimEvent SimEvent::From(const VscpEvent& event)
+{
+    SimEvent e;
+    e.head = event.head;
+    e.vscpClass = event.vscp_class;
+    e.vscpType = event.vscp_type;
+    e.obid = event.obid;
+    e.timestamp = event.timestamp;
+    std::copy(std::begin(event.GUID), std::end(event.GUID), e.guid.begin());
+    if (event.pdata)
+        e.data.assign(event.pdata, event.pdata + event.sizeData);
+    return e;
 }
 
 bool FilterPasses(const VscpEventFilter& filter, const SimEvent& event)
@@ -32,9 +66,14 @@ bool FilterPasses(const VscpEventFilter& filter, const SimEvent& event)
 
 void SimBus::Deliver(const SimEvent& event, int except)
 {
-    for (auto& [id, client] : m_clients)
-        if (id != except && client.queue.size() < kQueueLimit && FilterPasses(client.filter, event))
-            client.queue.push_back(event);
+    const size_t cost = event.QueuedBytes();
+    for (auto& [id, client] : m_clients) {
+        if (id == except || client.queue.size() >= m_limits.queueEvents ||
+            client.bytes + cost > m_limits.queueBytes || !FilterPasses(client.filter, event))
+            continue;
+        client.queue.push_back(event);
+        client.bytes += cost;
+    }
 }
 
 void SimBus::Inject(const SimEvent& event)
@@ -46,19 +85,20 @@ void SimBus::Inject(const SimEvent& event)
 std::vector<SentEvent> SimBus::Sent() const
 {
     std::lock_guard lock(m_mutex);
-    return m_sent;
+    return {m_sent.begin(), m_sent.end()};
 }
 
 bool SimBus::WaitForSent(size_t count, std::chrono::milliseconds timeout) const
 {
     std::unique_lock lock(m_mutex);
-    return m_sentChanged.wait_for(lock, timeout, [&] { return m_sent.size() >= count; });
+    return m_sentChanged.wait_for(lock, timeout, [&] { return m_sentCount >= count; });
 }
 
 void SimBus::ClearSent()
 {
     std::lock_guard lock(m_mutex);
     m_sent.clear();
+    m_sentCount = 0;
 }
 
 void SimBus::AddSendListener(SendListener listener)
@@ -82,8 +122,10 @@ void SimBus::ClearFaults()
 void SimBus::ClearQueues()
 {
     std::lock_guard lock(m_mutex);
-    for (auto& [id, client] : m_clients)
+    for (auto& [id, client] : m_clients) {
         client.queue.clear();
+        client.bytes = 0;
+    }
 }
 
 std::map<int, size_t> SimBus::QueueSizes() const
@@ -135,7 +177,12 @@ void SimBus::Send(int client, const SimEvent& event)
     std::vector<SendListener> listeners;
     {
         std::lock_guard lock(m_mutex);
-        m_sent.push_back(sent);
+        ++m_sentCount;
+        if (m_limits.sentRecord > 0) {
+            if (m_sent.size() == m_limits.sentRecord)
+                m_sent.pop_front();
+            m_sent.push_back(sent);
+        }
         Deliver(event, client);
         listeners = m_listeners;
     }
@@ -160,6 +207,7 @@ std::vector<SimEvent> SimBus::Take(int client, size_t count)
         return taken;
     auto& queue = it->second.queue;
     while (taken.size() < count && !queue.empty()) {
+        it->second.bytes -= queue.front().QueuedBytes();
         taken.push_back(std::move(queue.front()));
         queue.pop_front();
     }
@@ -170,8 +218,10 @@ void SimBus::ClearQueue(int client)
 {
     std::lock_guard lock(m_mutex);
     const auto it = m_clients.find(client);
-    if (it != m_clients.end())
+    if (it != m_clients.end()) {
         it->second.queue.clear();
+        it->second.bytes = 0;
+    }
 }
 
 std::optional<SimFault> SimBus::TakeFault(const std::string& command)

@@ -29,7 +29,14 @@ struct SimEvent {
     uint8_t Priority() const { return static_cast<uint8_t>((head >> 5) & 7); }
     // The daemon's event line: "head,class,type,obid,timestamp,GUID[,data...]".
     std::string Line() const;
+    // What the event holds in a client's queue, counted against its byte limit.
+    size_t QueuedBytes() const { return sizeof(SimEvent) + data.size(); }
+
+    static SimEvent From(const VscpEvent& event);
 };
+
+// Sixteen "%02X" groups joined by ":", byte 0 first.
+std::string GuidText(const std::array<uint8_t, 16>& guid);
 
 // A SEND from a client, as the bus saw it.
 struct SentEvent {
@@ -67,13 +74,23 @@ class SimBus {
 public:
     using SendListener = std::function<void(const SentEvent&)>;
 
-    static constexpr size_t kQueueLimit = 65536;
+    struct Limits {
+        // Each client's queue; an event that would pass either limit is dropped for it.
+        size_t queueEvents = 65536;
+        size_t queueBytes = 2 * 1024 * 1024;
+        // The latest SENDs kept for Sent(); 0 keeps none.
+        size_t sentRecord = 4096;
+    };
+
+    SimBus() = default;
+    explicit SimBus(const Limits& limits) : m_limits(limits) {}
 
     // As if a device sent it: queued for every client whose filter passes it.
     void Inject(const SimEvent& event);
 
-    // Every SEND in order.
+    // The latest SENDs in order, at most Limits::sentRecord of them.
     std::vector<SentEvent> Sent() const;
+    // Waits until count SENDs came since the start or the last ClearSent, kept or not.
     bool WaitForSent(size_t count, std::chrono::milliseconds timeout) const;
     void ClearSent();
     // Called on the sending client's thread after the event was recorded and fanned out,
@@ -103,15 +120,18 @@ private:
     struct Client {
         VscpEventFilter filter;
         std::deque<SimEvent> queue;
+        size_t bytes = 0;
     };
 
     void Deliver(const SimEvent& event, int except);
 
+    const Limits m_limits;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_sentChanged;
     std::map<int, Client> m_clients;
     int m_nextClient = 1;
-    std::vector<SentEvent> m_sent;
+    std::deque<SentEvent> m_sent;
+    size_t m_sentCount = 0;
     std::vector<SendListener> m_listeners;
     std::vector<SimFault> m_faults;
 };

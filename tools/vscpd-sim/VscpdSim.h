@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -15,8 +16,10 @@
 
 namespace sonvia {
 
+class ClientConnection;
+
 // A stand-in for the VSCP daemon: the client side of its TCP/IP text protocol over a
-// simulated bus. One thread accepts, one thread serves each client.
+// simulated bus. One thread accepts, one thread serves each client (ClientConnection).
 class VscpdSim {
 public:
     struct Options {
@@ -26,12 +29,18 @@ public:
         // User name and password pairs accepted by USER and PASS.
         std::vector<std::pair<std::string, std::string>> credentials;
         // Every line in (incoming, as received, CR LF included, the argument of PASS masked)
-        // and every answer out, with the client id. Calls are serialised.
+        // and every write out, with the client id. Calls are serialised.
         std::function<void(int client, bool incoming, const std::string& text)> log;
+        // A client that sends no line for this long, or does not take a write within it,
+        // is closed, so that idle clients do not hold the client places for good.
+        std::chrono::milliseconds idleTimeout{120000};
+        SimBus::Limits limits;
     };
 
     static constexpr size_t kMaxClients = 64;
     static constexpr size_t kMaxLine = 16384;
+    // Longest write of an answer: "RETR n" answers in pieces of at most this size.
+    static constexpr size_t kAnswerPiece = 16384;
 
     explicit VscpdSim(Options options);
     ~VscpdSim();
@@ -48,10 +57,13 @@ public:
     size_t ClientCount() const;
 
 private:
-    struct Session;
+    struct Session {
+        std::unique_ptr<ClientConnection> connection;
+        std::thread thread;
+        std::atomic<bool> finished{false};
+    };
 
     void AcceptLoop();
-    void Serve(Session& session);
     void ReapFinished();
     void Log(int client, bool incoming, const std::string& text);
 

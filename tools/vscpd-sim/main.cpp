@@ -16,8 +16,10 @@ void Usage()
 {
     std::cerr << "usage: vscpd-sim [--listen ADDRESS[:PORT]] [--port PORT]\n"
                  "                 [--user NAME --password PASSWORD] [--credentials FILE] [--log FILE|-]\n"
+                 "                 [--idle-timeout SECONDS]\n"
                  "Listens on 127.0.0.1:9598 unless told otherwise. A credentials file holds one\n"
-                 "NAME:PASSWORD a line; blank lines and lines starting with # are skipped.\n";
+                 "NAME:PASSWORD a line; blank lines and lines starting with # are skipped. A client\n"
+                 "that sends no line or takes no answer for the idle time-out (120 s) is closed.\n";
 }
 
 bool ReadPort(const std::string& text, uint16_t& port)
@@ -28,6 +30,17 @@ bool ReadPort(const std::string& text, uint16_t& port)
     if (value > 65535)
         return false;
     port = static_cast<uint16_t>(value);
+    return true;
+}
+
+bool ReadSeconds(const std::string& text, std::chrono::milliseconds& time)
+{
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long seconds = std::stoul(text);
+    if (seconds == 0)
+        return false;
+    time = std::chrono::seconds(seconds);
     return true;
 }
 
@@ -83,6 +96,8 @@ void WriteLog(std::ostream& out, int client, bool incoming, const std::string& t
 int main(int argc, char** argv)
 {
     sonvia::VscpdSim::Options options;
+    // Nothing in this process reads the record of SENDs.
+    options.limits.sentRecord = 0;
     std::string user, password, logPath;
     bool haveUser = false, havePassword = false;
     for (int i = 1; i < argc; ++i) {
@@ -122,6 +137,11 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--log") {
             logPath = value;
+        } else if (arg == "--idle-timeout") {
+            if (!ReadSeconds(value, options.idleTimeout)) {
+                Usage();
+                return 2;
+            }
         } else {
             Usage();
             return 2;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -65,5 +67,43 @@ std::vector<wxString> SplitPieces(const wxString& text, const wxString& delimite
 
 // Decimal number at the start of the trimmed text, low 32 bits; 0 when there is none.
 uint32_t ReadDecimalText(const wxString& text);
+
+// Largest data size that an event line carries.
+constexpr size_t kMaxEventLineData = 512;
+
+// The two forms of a daemon's event line: "head,class,type,obid,timestamp,GUID,data..." and
+// the newer daemons' "head,class,type,obid,datetime,timestamp,GUID,data...".
+enum class EventLineForm { NotAnEvent, Plain, WithDateTime };
+
+// Reads an event line of either form, told apart by the field count and the shape of the
+// date-time field ("YYYY-MM-DDTHH:MM:SS", a blank for the T, an optional fraction and Z;
+// or empty, with the GUID one field further on). Splits at ",", CR and LF. Head, class,
+// type, obid and timestamp are decimal; data values decimal or "0x" hexadecimal, low 8
+// bits, at most kMaxEventLineData. Without a GUID field it is no event line: the GUID, data
+// size and data stay as they were. Otherwise a new data array (also of length 0) is
+// allocated; the event is given without one.
+EventLineForm ParseEventLine(std::string_view line, VscpEvent& event);
+EventLineForm ParseEventLine(const wxString& line, VscpEvent& event);
+inline EventLineForm ParseEventLine(const std::string& line, VscpEvent& event)
+{
+    return ParseEventLine(std::string_view(line), event);
+}
+inline EventLineForm ParseEventLine(const char* line, VscpEvent& event)
+{
+    return ParseEventLine(std::string_view(line), event);
+}
+
+// The count of a "CDTA" answer: the text before its first CR, a decimal number followed by
+// nothing but blanks; low 16 bits; 0 for anything else.
+uint16_t ReadEventCount(std::string_view answer);
+uint16_t ReadEventCount(const wxString& answer);
+inline uint16_t ReadEventCount(const std::string& answer)
+{
+    return ReadEventCount(std::string_view(answer));
+}
+inline uint16_t ReadEventCount(const char* answer)
+{
+    return ReadEventCount(std::string_view(answer));
+}
 
 } // namespace sonvia
