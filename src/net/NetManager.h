@@ -52,6 +52,8 @@ public:
     void SetProcessControl(sonvia::ProcessControl& processes) { m_processes = &processes; }
 
     NetConfig& GetConfig() { return m_config; }
+    sonvia::NetShellServices* GetShell() const { return m_shell; }
+    CDeviceManager* GetRegistry() const { return m_registry; }
     const sonvia::WorkingInterface& GetWorkingInterface() const { return m_working; }
 
     // Opening, closing and the scan timer.
