@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <wx/app.h>
 
 #include "NetFakes.h"
@@ -461,4 +463,182 @@ TEST(NodeHandlers, HeartbeatWithoutItsBytesIsDropped)
     beat(7, "");
     EXPECT_EQ(f.registry.FindNode(6), nullptr);
     EXPECT_EQ(f.registry.FindNode(7), nullptr);
+}
+
+namespace {
+
+// The program's network on the stand-in daemon with simulated devices, workers on real
+// connections, the scan timer driven tick by tick on the manual clock.
+struct OnLine {
+    OnLine() : registry(shell), factory(workerClock)
+    {
+        shell.network = &manager;
+        shell.ownNetwork.registry = &registry;
+        shell.onDispatch = [] {
+            if (wxAppConsole* app = wxAppConsole::GetInstance())
+                app->ProcessPendingEvents();
+        };
+        manager.SetMainFrame(&shell, &registry);
+        manager.SetControllerFactory(&factory);
+    }
+    ~OnLine() { manager.SetControllerFactory(nullptr); }
+
+    void UseDaemon(const wxString& host, int selected)
+    {
+        auto& config = manager.GetConfig();
+        config.vscpIfs.clear();
+        for (int i = 0; i < 2; ++i) {
+            auto entry = std::make_unique<VscpDaemonIfEntry>();
+            entry->host = host;
+            entry->username = kUser;
+            entry->password = kPassword;
+            config.vscpIfs.push_back(std::move(entry));
+        }
+        config.SelectedInterface = selected;
+        manager.SelectInterface();
+    }
+    // One second of the scan timer; the devices get a little real time meanwhile.
+    void Tick()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        shell.clock.Advance(1);
+        manager.Tick();
+    }
+    template <typename Pred>
+    bool TickUntil(Pred pred, int ticks)
+    {
+        for (int i = 0; i < ticks && !pred(); ++i)
+            Tick();
+        return pred();
+    }
+    int State(int nickname) const
+    {
+        const CDeviceNode* node = registry.FindNode(nickname);
+        return node ? node->GetState() : -1;
+    }
+
+    ScaledClock workerClock{1};
+    ThreadSafeShell shell;
+    CDeviceManager registry;
+    NetManager manager;
+    DaemonControllerFactory factory;
+};
+
+// Devices run on a clock ten times the wall clock: a heartbeat every 100 ms.
+SimDevices::Options FastDevices(ScaledClock& clock)
+{
+    SimDevices::Options options;
+    options.nowMs = [&clock] { return clock.Ms(); };
+    return options;
+}
+
+} // namespace
+
+// Remote mode with loudspeakers of mixed types: open, scan, upload requests, the first
+// upload; live measurement and control events reach the nodes; faults act on their node.
+TEST(OnLineTraffic, LoudspeakersGoOnLineAndStayLive)
+{
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started());
+    ScaledClock deviceClock(10);
+    SimDevices devices(daemon.Bus(), FastDevices(deviceClock));
+    const std::vector<int> types = {38, 32, 10, 45};
+    for (size_t i = 0; i < types.size(); ++i)
+        ASSERT_TRUE(devices.Add(static_cast<int>(i + 1), types[i]));
+
+    OnLine net;
+    net.UseDaemon(daemon.Host(), NetConfig::kRemoteDaemon);
+    ASSERT_TRUE(net.manager.OpenCommunication());
+    ASSERT_TRUE(net.TickUntil([&] { return net.manager.GetScanPhase() >= NetManager::kSettling; }, 40));
+    EXPECT_EQ(net.shell.CountLog("4 Devices connected found!"), 1);
+    for (int nickname = 1; nickname <= 4; ++nickname)
+        EXPECT_EQ(net.State(nickname), 2) << nickname;
+    EXPECT_NE(net.manager.GetUploadingNickname(), -1);
+
+    // Live data asked for at device 3: its measurement events reach its decoders.
+    VscpTcpIf writer;
+    ASSERT_EQ(writer.doCmdOpen(daemon.Host(), kUser, kPassword), kVscpOpened);
+    OwnedEvent live;
+    live.vscp_type = 38;
+    live.SetData(std::vector<uint8_t>{3, 0, 0, 1, 1});
+    ASSERT_EQ(writer.doCmdSend(live), kVscpOk);
+    auto* data3 = dynamic_cast<CCoreDeviceData*>(net.registry.FindNode(3)->GetLiveData());
+    ASSERT_NE(data3, nullptr);
+    data3->Config.CfgSupply.value = 0;
+    EXPECT_TRUE(net.TickUntil([&] { return data3->Config.CfgSupply.value == 3; }, 20));
+
+    // A device-side change reaches the data of its node.
+    auto* data1 = net.registry.FindNode(1)->GetLiveData();
+    data1->SetPresetModified(0);
+    ASSERT_TRUE(devices.SendControl(1, 0, 2, 12, {1}));
+    EXPECT_TRUE(net.TickUntil([&] { return data1->GetPresetModified() == 1; }, 20));
+
+    // A silent device falls out of its state; a changed type code removes its node.
+    SimDeviceFaults silent;
+    silent.silent = true;
+    devices.SetFaults(2, silent);
+    SimDeviceFaults retyped;
+    retyped.typeCode = 33;
+    devices.SetFaults(4, retyped);
+    EXPECT_TRUE(net.TickUntil([&] { return net.registry.FindNode(4) == nullptr; }, 40));
+    EXPECT_TRUE(net.TickUntil([&] { const int s = net.State(2); return s == 0 || s == 4 || s == -1; }, 40));
+    EXPECT_EQ(net.State(1), 2);
+
+    const auto start = Clock::now();
+    EXPECT_TRUE(net.manager.CloseCommunication());
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(net.manager.HasControllers());
+}
+
+// A daemon whose logins are refused: the open fails and leaves nothing running.
+TEST(OnLineTraffic, RefusedLoginFailsTheOpen)
+{
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started());
+    SimFault refuse;
+    refuse.kind = SimFaultKind::RefuseLogin;
+    refuse.command = "PASS";
+    refuse.times = 1;
+    daemon.Bus().SetFault(refuse);
+    OnLine net;
+    net.UseDaemon(daemon.Host(), NetConfig::kRemoteDaemon);
+    EXPECT_FALSE(net.manager.OpenCommunication());
+    EXPECT_FALSE(net.manager.HasControllers());
+    EXPECT_FALSE(net.manager.IsTimerRunning());
+    EXPECT_EQ(net.shell.CountLog("VSCP HeartBeat thread - Unable to connect to server."), 1);
+    EXPECT_TRUE(WaitFor([&] { return daemon.Bus().QueueSizes().empty(); }, std::chrono::seconds(5)));
+}
+
+// The local-mode default command starts the stand-in with two simulated loudspeakers, and
+// the program finds them.
+TEST(OnLineTraffic, LocalDefaultCommandBringsTwoLoudspeakers)
+{
+    const char* program = std::getenv("SONVIAQZ_DAEMON");
+    if (program == nullptr || ::access(program, X_OK) != 0)
+        GTEST_SKIP() << "SONVIAQZ_DAEMON does not name the stand-in daemon";
+    // A free port for the daemon to listen on.
+    uint16_t port = 0;
+    {
+        VscpdSim::Options probe;
+        probe.port = 0;
+        probe.credentials = {{kUser, kPassword}};
+        VscpdSim sim(probe);
+        ASSERT_TRUE(sim.Start());
+        port = sim.Port();
+    }
+    OnLine net;
+    net.UseDaemon(wxString::Format("127.0.0.1:%u", static_cast<unsigned>(port)), NetConfig::kLocalDaemon);
+    net.shell.clock.realPauses = true;
+    const bool opened = net.manager.OpenCommunication();
+    net.shell.clock.realPauses = false;
+    ASSERT_TRUE(opened);
+    // Heartbeats come once a second of real time here.
+    for (int i = 0; i < 60 && net.registry.FindNode(2) == nullptr; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        net.shell.onDispatch();
+    }
+    EXPECT_NE(net.registry.FindNode(1), nullptr);
+    EXPECT_NE(net.registry.FindNode(2), nullptr);
+    EXPECT_EQ(net.registry.FindNode(3), nullptr);
+    net.manager.CloseCommunication();
 }
