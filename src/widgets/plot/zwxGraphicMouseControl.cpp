@@ -1,0 +1,3 @@
+#include "widgets/plot/zwxGraphicMouseControl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(zwxGraphicMouseControl, wxWindow);

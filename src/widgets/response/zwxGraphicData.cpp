@@ -1,0 +1,3 @@
+#include "widgets/response/zwxGraphicData.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(zwxGraphicData, wxObject);

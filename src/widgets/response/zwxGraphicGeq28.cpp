@@ -1,0 +1,3 @@
+#include "widgets/response/zwxGraphicGeq28.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(zwxGraphicGeq28, wxObject);

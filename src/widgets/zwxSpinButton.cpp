@@ -1,0 +1,144 @@
+#include "widgets/zwxSpinButton.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/spinbutt.h>
+
+#include "widgets/KitFont.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(zwxSpinButton, wxControl);
+
+wxBEGIN_EVENT_TABLE(zwxSpinButton, wxControl)
+    EVT_MOUSE_EVENTS(zwxSpinButton::OnMouse)
+    EVT_KEY_DOWN(zwxSpinButton::OnKeyDown)
+    EVT_MOUSE_CAPTURE_LOST(zwxSpinButton::OnCaptureLost)
+    EVT_PAINT(zwxSpinButton::OnPaint)
+    EVT_ERASE_BACKGROUND(zwxSpinButton::OnEraseBackground)
+    EVT_TIMER(wxID_ANY, zwxSpinButton::OnRepeat)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// Like the platform's spin button: a first repeat after a pause, then a steady rate.
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+
+} // namespace
+
+zwxSpinButton::zwxSpinButton() : m_repeat(this) {}
+
+zwxSpinButton::zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize& size, bool up)
+    : m_size(size), m_up(up), m_repeat(this)
+{
+    if (parent) {
+        m_foreground = parent->GetForegroundColour();
+        m_background = parent->GetBackgroundColour();
+    }
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, id, wxDefaultPosition, size, wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "wxSpinButton");
+    if (parent) {
+        SetBackgroundColour(m_background);
+        SetForegroundColour(m_foreground);
+    } else {
+        m_foreground = GetForegroundColour();
+        m_background = GetBackgroundColour();
+    }
+    SetInitialSize(size);
+}
+
+zwxSpinButton::~zwxSpinButton()
+{
+    m_repeat.Stop();
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void zwxSpinButton::Step()
+{
+    wxSpinEvent event(m_up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, GetId());
+    event.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(event);
+}
+
+void zwxSpinButton::Release()
+{
+    m_repeat.Stop();
+    if (HasCapture())
+        ReleaseMouse();
+    if (m_pressed) {
+        m_pressed = false;
+        Refresh();
+    }
+}
+
+void zwxSpinButton::OnMouse(wxMouseEvent& event)
+{
+    if (event.LeftDown() || event.LeftDClick()) {
+        m_pressed = true;
+        Refresh();
+        if (!HasCapture())
+            CaptureMouse();
+        Step();
+        m_repeat.StartOnce(kFirstRepeatMs);
+    } else if (event.ButtonDown() || event.ButtonDClick()) {
+        m_pressed = true;
+        Refresh();
+    } else if (event.ButtonUp()) {
+        Release();
+    }
+    event.Skip();
+}
+
+void zwxSpinButton::OnKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN)
+        Step();
+    else
+        event.Skip();
+}
+
+void zwxSpinButton::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    m_repeat.Stop();
+    m_pressed = false;
+    Refresh();
+}
+
+void zwxSpinButton::OnRepeat(wxTimerEvent&)
+{
+    if (!m_pressed)
+        return;
+    Step();
+    m_repeat.StartOnce(kRepeatMs);
+}
+
+void zwxSpinButton::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const int w = m_size.x;
+    const int h = m_size.y;
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetPen(wxPen(wxColour(255, 255, 255), 1));
+    dc.SetBrush(wxBrush(m_background));
+    dc.DrawRectangle(0, 0, w, h);
+    dc.SetPen(wxPen(wxColour(200, 200, 200), 1));
+    dc.DrawRectangle(1, 1, w - 2, h - 2);
+    const wxColour face = m_pressed ? wxColour(150, 255, 255) : wxColour(190, 190, 190);
+    dc.SetPen(wxPen(face, 1));
+    dc.SetBrush(wxBrush(face));
+    dc.DrawRectangle(2, 2, w - 4, h - 4);
+
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(sonvia::KitFont(8, wxFONTWEIGHT_BOLD));
+    const wxString text = m_up ? _("+") : _("-");
+    wxCoord tw = 0;
+    wxCoord th = 0;
+    dc.GetTextExtent(text, &tw, &th);
+    tw = std::min<wxCoord>(tw, w);
+    th = std::min<wxCoord>(th, h);
+    dc.DrawText(text, (w - tw) / 2, (h - th) / 2);
+}

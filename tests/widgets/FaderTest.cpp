@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <cmath>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include "GuiKit.h"
+#include "widgets/KitFont.h"
+#include "widgets/zwxFader.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testkit::FocusOn;
+using testkit::Settle;
+using testkit::TestFrame;
+using testkit::WaitFor;
+using testkit::Xpm;
+
+// The level panels' fader: 30 x 150, 12 x 24 thumbs, labels on the left.
+constexpr long kLevelStyle = 0x2001F0;
+
+class FaderTest : public ::testing::Test {
+protected:
+    zwxFader* Make(bool throttled = false, long style = kLevelStyle, wxSize size = wxSize(30, 150))
+    {
+        auto* fader = new zwxFader(t.panel, 601, wxPoint(300, 300), size, style, "fader", readOnly.data(),
+                                   highlighted.data(), normal.data(), throttled);
+        fader->Move(40, 10);
+        fader->SetRange(0, 100);
+        fader->SetFont(sonvia::KitFont(6));
+        fader->Bind(wxEVT_SLIDER, [this](wxCommandEvent& e) {
+            events.push_back(e.GetInt());
+            e.Skip();
+        });
+        other = new wxButton(t.panel, wxID_ANY, "other", wxPoint(150, 10));
+        Settle();
+        return fader;
+    }
+
+    // At the thumb's centre column, row y.
+    static void Mouse(zwxFader* f, wxEventType type, int y, bool leftHeld = false)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(f->GetThumbRect().x + 6, y));
+        event.m_leftDown = leftHeld;
+        event.SetEventObject(f);
+        f->GetEventHandler()->ProcessEvent(event);
+    }
+    static void Wheel(zwxFader* f, int rotation)
+    {
+        wxMouseEvent event(wxEVT_MOUSEWHEEL);
+        event.SetPosition(wxPoint(20, 50));
+        event.m_wheelRotation = rotation;
+        event.m_wheelDelta = 120;
+        f->GetEventHandler()->ProcessEvent(event);
+    }
+    static void Key(zwxFader* f, int code)
+    {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = code;
+        f->GetEventHandler()->ProcessEvent(event);
+    }
+
+    TestFrame t;
+    Xpm readOnly{12, 24, "#707070"};
+    Xpm highlighted{12, 24, "#f0f080"};
+    Xpm normal{12, 24, "#d0d0d0"};
+    wxButton* other = nullptr;
+    std::vector<int> events;
+};
+
+TEST_F(FaderTest, LevelFaderGeometry)
+{
+    zwxFader* fader = Make();
+    EXPECT_EQ(fader->GetSize(), wxSize(30, 150));
+    EXPECT_EQ(fader->GetTrackLength(), 118);
+    EXPECT_EQ(fader->GetTrackTop(), 16);
+    EXPECT_EQ(fader->RowOf(100), 16);
+    EXPECT_EQ(fader->RowOf(0), 133);
+    EXPECT_EQ(fader->RowOf(500), 16);
+
+    fader->SetValue(100);
+    EXPECT_EQ(fader->GetThumbRect(), wxRect(fader->GetThumbRect().x, 16 - 12, 12, 24));
+    fader->SetValue(0);
+    EXPECT_EQ(fader->GetThumbRect().y, 133 - 12);
+    // The thumb sits in the ruler, right of the labels: ruler x 13 + 14 / 2 - 12 / 2.
+    EXPECT_GT(fader->GetThumbRect().x, 0);
+    EXPECT_LE(fader->GetThumbRect().GetRight(), 29);
+}
+
+TEST_F(FaderTest, RangeAndValueFromCodeSendNothing)
+{
+    zwxFader* fader = Make();
+    fader->SetValue(40);
+    fader->SetRange(80, 20);
+    EXPECT_EQ(fader->GetMin(), 20);
+    EXPECT_EQ(fader->GetMax(), 80);
+    EXPECT_EQ(fader->GetValue(), 40);
+
+    fader->SetRange(50, 60);
+    EXPECT_EQ(fader->GetValue(), 50);
+    fader->SetValue(75.5f);
+    EXPECT_EQ(fader->GetValue(), 60);
+    EXPECT_TRUE(events.empty());
+
+    EXPECT_FALSE(fader->ChangeValue(60));
+    EXPECT_TRUE(events.empty());
+    // Outside the range: the value stays at the end, the event still goes out.
+    EXPECT_TRUE(fader->ChangeValue(61));
+    EXPECT_EQ(fader->GetValue(), 60);
+    EXPECT_TRUE(fader->ChangeValue(55.7f));
+    EXPECT_EQ(events, (std::vector<int>{60, 55}));
+}
+
+TEST_F(FaderTest, EmptyRangePutsTheThumbAtTheTop)
+{
+    zwxFader* fader = Make();
+    fader->SetRange(7, 7);
+    fader->SetValue(7);
+    EXPECT_EQ(fader->RowOf(7), fader->GetTrackTop());
+    EXPECT_EQ(fader->TickLabels().size(), 1u);
+    fader->Refresh();
+    fader->Update();
+    ASSERT_TRUE(FocusOn(fader));
+    Mouse(fader, wxEVT_LEFT_DOWN, fader->GetThumbRect().y + 5);
+    Mouse(fader, wxEVT_MOTION, 60, true);
+    EXPECT_EQ(fader->GetValue(), 7);
+}
+
+TEST_F(FaderTest, WheelStepsOncePerFullDelta)
+{
+    zwxFader* fader = Make();
+    fader->SetValue(10.5f);
+    ASSERT_TRUE(FocusOn(fader));
+    std::vector<float> seen;
+    for (int rotation : {30, 30, 30, 30, 30, 30, 30, 30, 30, -30, 30, 30, 30, 30})
+        Wheel(fader, rotation), seen.push_back(fader->GetValue());
+    const std::vector<float> expected{10.5f, 10.5f, 10.5f, 11.5f, 11.5f, 11.5f, 11.5f,
+                                      12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 13.5f};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(events, (std::vector<int>{11, 12, 13}));
+}
+
+TEST_F(FaderTest, KeysStepFromTheValueAndSnapToItsIntegerPart)
+{
+    zwxFader* fader = Make();
+    ASSERT_TRUE(FocusOn(fader));
+    fader->SetPageStep(5);
+    fader->SetLineStep(2);
+    struct Case {
+        float start;
+        int key;
+        float expected;
+    };
+    const Case cases[] = {
+        {10.5f, 'a', 10},        {10.5f, WXK_UP, 12},        {10.5f, WXK_RIGHT, 12},
+        {10.5f, WXK_DOWN, 8},    {10.5f, WXK_LEFT, 8},       {10.5f, WXK_PAGEUP, 15},
+        {10.5f, WXK_PAGEDOWN, 5}, {99.5f, WXK_PAGEUP, 100},   {1.5f, WXK_PAGEDOWN, 0},
+    };
+    for (const Case& c : cases) {
+        fader->SetValue(c.start);
+        events.clear();
+        Key(fader, c.key);
+        EXPECT_EQ(fader->GetValue(), c.expected) << "key " << c.key;
+        EXPECT_EQ(events, std::vector<int>{static_cast<int>(c.expected)}) << "key " << c.key;
+    }
+    // An integer value and a key that does not step: no change, no event.
+    fader->SetValue(30);
+    events.clear();
+    Key(fader, 'a');
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(FaderTest, ReadOnlyOrUnarmedFaderIgnoresInput)
+{
+    zwxFader* fader = Make();
+    fader->SetValue(20.5f);
+    Key(fader, WXK_UP);
+    Wheel(fader, 120);
+    EXPECT_EQ(fader->GetValue(), 20.5f);
+
+    ASSERT_TRUE(FocusOn(fader));
+    fader->SetReadOnly(true);
+    Key(fader, WXK_UP);
+    Wheel(fader, 120);
+    Mouse(fader, wxEVT_LEFT_DOWN, fader->GetThumbRect().y + 5);
+    Mouse(fader, wxEVT_MOTION, 30, true);
+    EXPECT_EQ(fader->GetValue(), 20.5f);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(FaderTest, DragGivesIntegersFollowingThePointer)
+{
+    zwxFader* fader = Make();
+    fader->SetValue(50);
+    ASSERT_TRUE(FocusOn(fader));
+    Mouse(fader, wxEVT_LEFT_DOWN, fader->GetThumbRect().y + 5);
+    for (int row : {20, 33, 70, 77, 120, 133, 149, 0}) {
+        Mouse(fader, wxEVT_MOTION, row, true);
+        const float v = fader->GetValue();
+        EXPECT_EQ(v, std::trunc(v)) << "row " << row;
+        EXPECT_EQ(v, std::trunc(std::min(100.0f, std::max(0.0f, fader->ValueAt(row))))) << "row " << row;
+    }
+    EXPECT_EQ(fader->GetValue(), 100);
+    // Motion without a held button moves nothing.
+    Mouse(fader, wxEVT_MOTION, 120, false);
+    EXPECT_EQ(fader->GetValue(), 100);
+}
+
+TEST_F(FaderTest, FirstClickOnAnUnfocusedFaderOnlyFocusesIt)
+{
+    zwxFader* fader = Make();
+    fader->SetValue(50);
+    ASSERT_TRUE(FocusOn(other));
+    EXPECT_FALSE(fader->IsHighlighted());
+
+    wxUIActionSimulator sim;
+    const wxPoint origin = fader->GetScreenRect().GetPosition();
+    sim.MouseMove(origin + wxPoint(fader->GetThumbRect().GetLeft() + 4, 30));
+    Settle();
+    sim.MouseDown();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == fader; }));
+    EXPECT_EQ(fader->GetValue(), 50);
+    EXPECT_TRUE(fader->IsHighlighted());
+    EXPECT_TRUE(events.empty());
+
+    sim.MouseMove(origin + wxPoint(fader->GetThumbRect().GetLeft() + 4, 40));
+    ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
+    sim.MouseUp();
+    Settle();
+    EXPECT_EQ(fader->GetValue(), std::trunc(fader->ValueAt(40)));
+}
+
+TEST_F(FaderTest, CustomLabelsOnlyWithOneMoreThanTheDivisions)
+{
+    zwxFader* fader = Make();
+    fader->SetRange(0, 225);
+    fader->divisionCount = 5;
+    const wxArrayString numbers = [] {
+        wxArrayString texts;
+        for (const char* text : {"0", "45", "90", "135", "180", "225"})
+            texts.push_back(text);
+        return texts;
+    }();
+    struct Case {
+        int count;
+        bool custom;
+    };
+    for (const Case c : {Case{6, true}, Case{5, false}, Case{7, false}, Case{0, false}}) {
+        wxArrayString labels;
+        for (int i = 0; i < c.count; ++i)
+            labels.push_back(wxString::Format("L%d", i));
+        fader->SetScaleLabels(labels);
+        const wxArrayString drawn = fader->TickLabels();
+        ASSERT_EQ(drawn.size(), 6u);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_EQ(drawn[i], c.custom ? labels[i] : numbers[i]) << c.count << " labels, tick " << i;
+    }
+}
+
+TEST_F(FaderTest, ThrottledDragChangesAtMostOncePerWindow)
+{
+    zwxFader* fader = Make(true);
+    fader->SetValue(50);
+    ASSERT_TRUE(FocusOn(fader));
+    Mouse(fader, wxEVT_LEFT_DOWN, fader->GetThumbRect().y + 5);
+
+    // Two moves in one open window: the first is applied, the second waits for the gate.
+    Mouse(fader, wxEVT_MOTION, 40, true);
+    const float first = fader->GetValue();
+    EXPECT_NE(first, 50);
+    Mouse(fader, wxEVT_MOTION, 100, true);
+    EXPECT_EQ(fader->GetValue(), first);
+    const float last = std::trunc(fader->ValueAt(100));
+    ASSERT_TRUE(WaitFor([&] { return fader->GetValue() == last; }, 1s));
+
+    // A steady drag: between two ticks of the drag timer at most one change.
+    std::string trace;
+    fader->Bind(wxEVT_SLIDER, [&](wxCommandEvent& e) {
+        trace += 'C';
+        e.Skip();
+    });
+    fader->Bind(wxEVT_TIMER, [&](wxTimerEvent& e) {
+        trace += 'T';
+        e.Skip();
+    });
+    const auto end = std::chrono::steady_clock::now() + 600ms;
+    int row = 20;
+    while (std::chrono::steady_clock::now() < end) {
+        Mouse(fader, wxEVT_MOTION, row, true);
+        row = row >= 130 ? 20 : row + 3;
+        WaitFor([] { return false; }, 2ms);
+    }
+    EXPECT_GE(std::count(trace.begin(), trace.end(), 'C'), 3) << trace;
+    EXPECT_GE(std::count(trace.begin(), trace.end(), 'T'), 6) << trace;
+    EXPECT_EQ(trace.find("CC"), std::string::npos) << trace;
+}
+
+} // namespace

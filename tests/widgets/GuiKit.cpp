@@ -1,0 +1,147 @@
+#include "GuiKit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace testkit {
+
+namespace {
+
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        // A failed toolkit check is a test failure, not a dialog.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                              const wxString& msg) {
+            ADD_FAILURE() << "wx assertion " << cond << " " << msg << " in " << func << " at " << file << ":" << line;
+        });
+        wxApp::SetInstance(new wxApp);
+        int argc = 0;
+        ASSERT_TRUE(wxEntryStart(argc, static_cast<wxChar**>(nullptr)));
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+        wxInitAllImageHandlers();
+        // Log lines go to stderr; a GUI log target would open a message box at the end.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxLog::SetLogLevel(wxLOG_Warning);
+        m_loop = std::make_unique<wxEventLoop>();
+        wxEventLoopBase::SetActive(m_loop.get());
+    }
+    void TearDown() override
+    {
+        Settle();
+        wxEventLoopBase::SetActive(nullptr);
+        m_loop.reset();
+        wxEntryCleanup();
+    }
+
+private:
+    std::unique_ptr<wxEventLoop> m_loop;
+};
+
+const auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+void Pump()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop)
+        loop->YieldFor(wxEVT_CATEGORY_ALL);
+    wxTheApp->ProcessPendingEvents();
+}
+
+} // namespace
+
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return cond();
+        Pump();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+void Settle()
+{
+    // A few rounds: a handled event can queue the next (a repaint after a refresh).
+    for (int i = 0; i < 5; ++i) {
+        Pump();
+        wxMilliSleep(2);
+    }
+}
+
+TestFrame::TestFrame(const wxSize& size, const wxColour& back)
+{
+    frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), size);
+    panel = new wxPanel(frame, wxID_ANY);
+    panel->SetBackgroundColour(back);
+    panel->SetForegroundColour(wxColour(230, 230, 230));
+    frame->Show();
+    frame->Raise();
+    WaitFor([this] { return frame->IsShownOnScreen(); });
+    Settle();
+}
+
+TestFrame::~TestFrame()
+{
+    // Controls go at once, with their timers, before the blocks a test bound them to;
+    // the frame itself is destroyed only when idle.
+    frame->DestroyChildren();
+    frame->Destroy();
+    Settle();
+}
+
+bool FocusOn(wxWindow* window)
+{
+    window->SetFocus();
+    return WaitFor([window] { return wxWindow::FindFocus() == window; }, std::chrono::seconds(2));
+}
+
+Xpm::Xpm(int width, int height, const std::string& face, const std::string& edge)
+{
+    m_text.push_back(std::to_string(width) + " " + std::to_string(height) + " 2 1");
+    m_text.push_back("e c " + edge);
+    m_text.push_back(". c " + face);
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? 'e' : '.';
+        m_text.push_back(row);
+    }
+    for (const auto& line : m_text)
+        m_rows.push_back(line.c_str());
+}
+
+std::string SaveShot(wxWindow* window, const std::string& name)
+{
+    window->Refresh();
+    window->Update();
+    Settle();
+    const wxRect area = window->GetScreenRect();
+    wxBitmap shot(area.width, area.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    wxFileName dir(wxFileName::GetCwd(), "");
+    dir.AppendDir("screenshots");
+    dir.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString path = wxFileName(dir.GetPath(), name + ".png").GetFullPath();
+    shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path.ToStdString();
+}
+
+} // namespace testkit

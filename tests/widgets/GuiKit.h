@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/colour.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+namespace testkit {
+
+// Runs the event loop until cond holds or the deadline passes; returns cond().
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds deadline = std::chrono::seconds(5));
+// Lets queued events and repaints through.
+void Settle();
+
+// A shown top-level window at a fixed place with one panel to put controls on.
+struct TestFrame {
+    explicit TestFrame(const wxSize& size = wxSize(400, 300), const wxColour& back = wxColour(60, 60, 60));
+    ~TestFrame();
+    TestFrame(const TestFrame&) = delete;
+    TestFrame& operator=(const TestFrame&) = delete;
+
+    wxFrame* frame = nullptr;
+    wxPanel* panel = nullptr;
+};
+
+// Gives a window the keyboard focus, waiting until the toolkit reports it.
+bool FocusOn(wxWindow* window);
+
+// An XPM picture of one face colour with a one-pixel border.
+class Xpm {
+public:
+    Xpm(int width, int height, const std::string& face, const std::string& edge = "#202020");
+    const char* const* data() const { return m_rows.data(); }
+
+private:
+    std::vector<std::string> m_text;
+    std::vector<const char*> m_rows;
+};
+
+// Saves what the window shows as PNG into the test output folder; returns the path.
+std::string SaveShot(wxWindow* window, const std::string& name);
+
+} // namespace testkit
