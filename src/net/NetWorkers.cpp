@@ -558,7 +558,13 @@ void ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, 
     request.vscp_class = 0;
     request.vscp_type = 38;
     request.SetData(data);
-    QueueAndWait(request, sonvia::kRegWriteWaitSeconds);
+    if (QueueAndWait(request, sonvia::kRegWriteWaitSeconds))
+        return;
+    // No worker, or no end of the exchange within the bound: the write timed out.
+    wxThreadEvent timeout(EVT_NET_REG_WRITE, m_context.eventId);
+    timeout.SetInt(2);
+    timeout.SetExtraLong(nickname);
+    wxQueueEvent(this, timeout.Clone());
 }
 
 void ctrlRdWr::SetNickname(int nickname, int newNickname)

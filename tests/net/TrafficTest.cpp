@@ -293,11 +293,16 @@ TEST(Workers, NoDaemonNoWorkerAndNoWait)
     ctrlRdWr rdwr(&registry, shell, clock);
     EXPECT_EQ(rdwr.StartWorkers(none), 0);
     EXPECT_EQ(rdwr.GetRdWr().GetWorker(), nullptr);
+    std::vector<std::pair<int, long>> results;
+    rdwr.Bind(EVT_NET_REG_WRITE, [&results](wxThreadEvent& e) { results.emplace_back(e.GetInt(), e.GetExtraLong()); });
     const auto start = Clock::now();
     const uint8_t value[1] = {1};
     rdwr.WriteRegisters(3, 0, 0, 1, value);
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
     EXPECT_EQ(rdwr.Context().QueuedCount(), 0u);
+    // Ended as a time-out of that write.
+    rdwr.ProcessPendingEvents();
+    EXPECT_EQ(results, (std::vector<std::pair<int, long>>{{2, 3}}));
 }
 
 // A daemon that stalls or closes mid-run: every wait of the main thread ends within its

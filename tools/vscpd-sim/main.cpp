@@ -176,16 +176,6 @@ int main(int argc, char** argv)
     if (haveUser)
         options.credentials.emplace_back(user, password);
 
-    wxInitializer wx;
-    std::vector<int> deviceTypes;
-    if (!deviceList.empty()) {
-        std::string why;
-        deviceTypes = sonvia::SimDevices::ParseDeviceList(deviceList, &why);
-        if (deviceTypes.empty()) {
-            std::cerr << "vscpd-sim: " << why << "\n";
-            return 2;
-        }
-    }
 
     std::ofstream logFile;
     if (logPath == "-") {
@@ -217,6 +207,18 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cerr << "vscpd-sim listening on " << options.address << ":" << sim.Port() << "\n";
+    // After the bind, so that a taken port ends the program at once.
+    wxInitializer wx;
+    std::vector<int> deviceTypes;
+    if (!deviceList.empty()) {
+        std::string why;
+        deviceTypes = sonvia::SimDevices::ParseDeviceList(deviceList, &why);
+        if (deviceTypes.empty()) {
+            std::cerr << "vscpd-sim: " << why << "\n";
+            sim.Stop();
+            return 2;
+        }
+    }
     std::unique_ptr<sonvia::SimDevices> devices;
     if (!deviceTypes.empty()) {
         devices = std::make_unique<sonvia::SimDevices>(sim.Bus(), deviceOptions);
