@@ -3,11 +3,14 @@
 // one command. A CAN bus at 125 kbit/s carries about 1,000 frames per second.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "net/vscp/OwnedEvent.h"
 #include "net/vscp/VscpTcpIf.h"
 #include "vscpd-sim/VscpdSim.h"
 
@@ -61,6 +64,79 @@ void CommandRoundTrip(benchmark::State& state)
         }
 }
 BENCHMARK(CommandRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The intake by CDTA and RETR beside the NOOP round trip of the same run: the protocol takes
+// at most one event per two round trips.
+void IntakeAgainstCeiling(benchmark::State& state)
+{
+    constexpr int kCount = 2000;
+    sonvia::SimEvent measurement;
+    measurement.vscpClass = 10;
+    measurement.vscpType = 50;
+    measurement.guid[15] = 0x21;
+    measurement.data = {0x80, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07};
+    double noopSeconds = 0, intakeSeconds = 0;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        auto start = Clock::now();
+        for (int i = 0; i < kCount; ++i)
+            gClient->doCmdNoop();
+        noopSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        for (int i = 0; i < kCount; ++i)
+            gSim->Bus().Inject(measurement);
+        start = Clock::now();
+        for (int i = 0; i < kCount; ++i) {
+            if (gClient->doCmdDataAvailable() == 0) {
+                state.SkipWithError("no event waiting");
+                return;
+            }
+            sonvia::OwnedEvent event;
+            gClient->doCmdReceive(&event);
+        }
+        intakeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const double n = static_cast<double>(state.iterations()) * kCount;
+    state.counters["noop_us"] = noopSeconds / n * 1e6;
+    state.counters["events_per_s"] = n / intakeSeconds;
+    state.counters["ceiling_per_s"] = n / (2 * noopSeconds);
+    state.counters["fraction"] = 2 * noopSeconds / intakeSeconds;
+}
+BENCHMARK(IntakeAgainstCeiling)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The SEND line of an event with eight data bytes and a GUID.
+void FormatEventLine(benchmark::State& state)
+{
+    sonvia::OwnedEvent event;
+    event.head = 96;
+    event.vscp_class = 10;
+    event.vscp_type = 50;
+    event.obid = 123456;
+    event.timestamp = 987654321;
+    event.GUID[15] = 0x21;
+    event.SetData(std::vector<uint8_t>{0x80, 1, 2, 3, 4, 5, 6, 255});
+    std::string line;
+    for (auto _ : state) {
+        line.clear();
+        line += "SEND ";
+        sonvia::AppendEventFields(line, event);
+        line += "\r\n";
+        benchmark::DoNotOptimize(line.data());
+    }
+}
+BENCHMARK(FormatEventLine)->Unit(benchmark::kNanosecond);
+
+// A RETR answer line with eight data bytes.
+void ParseEventLine(benchmark::State& state)
+{
+    const std::string line =
+        "0,10,50,17,123456,FF:FF:FF:FF:FF:FF:FF:FE:00:00:00:00:00:00:00:21,128,1,2,3,4,5,6,255";
+    for (auto _ : state) {
+        VscpEvent event;
+        benchmark::DoNotOptimize(sonvia::ParseEventLine(std::string_view(line), event));
+        delete[] event.pdata;
+    }
+}
+BENCHMARK(ParseEventLine)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

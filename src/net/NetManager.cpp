@@ -35,6 +35,9 @@ public:
 
 NoDump gNoDump;
 
+// The simulated devices of the local stand-in daemon: two loudspeakers.
+const char* const kLocalSimDevices = "Brisa 12,Brisa 15";
+
 // The daemon of local mode: the one the environment names, else vscpd-sim beside the
 // program.
 std::string DaemonProgram()
@@ -214,6 +217,12 @@ long NetManager::StartDaemon()
     if (!m_credentialsFile.empty()) {
         argv.push_back("--credentials");
         argv.push_back(std::string(m_credentialsFile.utf8_str()));
+    }
+    // The stand-in daemon comes with two simulated loudspeakers, so the program goes on line
+    // without hardware.
+    if (std::filesystem::path(argv[0]).filename() == "vscpd-sim") {
+        argv.push_back("--devices");
+        argv.push_back(kLocalSimDevices);
     }
     m_daemonPid = m_processes->Start(argv);
     if (m_daemonPid == 0)

@@ -58,6 +58,8 @@ public:
     bool LoadConfig();
     bool SaveConfig();
     static wxString ConfigFilePath();
+    sonvia::NetShellServices* GetShell() const { return m_shell; }
+    CDeviceManager* GetRegistry() const { return m_registry; }
     const sonvia::WorkingInterface& GetWorkingInterface() const { return m_working; }
 
     // Opening, closing and the scan timer.

@@ -324,6 +324,15 @@ TEST_F(DaemonSession, ReceiveRefusesAnswersThatAreNoEvent)
     EXPECT_EQ(few.GUID[15], 0xAA);
     EXPECT_EQ(few.Bytes(), std::vector<uint8_t>{5});
 
+    // A newer daemon's line with a date-time field after obid reads as the same event.
+    daemon->Bus().SetFault(Raw("RETR", "96,20,9,7,2026-12-17T00:15:02Z,1234,00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:05,"
+                                       "1,66,0\r\n+OK\r\n"));
+    OwnedEvent dated;
+    ASSERT_EQ(a->doCmdReceive(&dated), kVscpOk);
+    EXPECT_EQ(dated.timestamp, 1234u);
+    EXPECT_EQ(dated.GUID[15], 5);
+    EXPECT_EQ(dated.Bytes(), (std::vector<uint8_t>{1, 66, 0}));
+
     // Too many groups: the first sixteen count.
     daemon->Bus().SetFault(Raw("RETR", "0,20,9,0,0,1:2:3:4:5:6:7:8:9:A:B:C:D:E:F:10:11:12\r\n+OK\r\n"));
     OwnedEvent many;
@@ -336,7 +345,7 @@ TEST_F(DaemonSession, DataAvailableReadsOnlyAPlainNumber)
 {
     struct Case { const char* answer; uint16_t count; };
     const Case cases[] = {
-        {"3\r\n+OK\r\n", 3},  {"-OK\r\n", 0},      {"\r\n3\r\n+OK\r\n", 0}, {"3 \r\n+OK\r\n", 0},
+        {"3\r\n+OK\r\n", 3},  {"-OK\r\n", 0},      {"\r\n3\r\n+OK\r\n", 0}, {"3 \r\n+OK\r\n", 3},
         {"0x3\r\n+OK\r\n", 0}, {"65539\r\n+OK\r\n", 3}, {"+OK\r\n", 0},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,11 @@
 #include <iostream>
 #include <string>
 
+#include <memory>
+
+#include <wx/init.h>
+
+#include "vscpd-sim/SimDevices.h"
 #include "vscpd-sim/VscpdSim.h"
 
 namespace {
@@ -16,10 +21,14 @@ void Usage()
 {
     std::cerr << "usage: vscpd-sim [--listen ADDRESS[:PORT]] [--port PORT]\n"
                  "                 [--user NAME --password PASSWORD] [--credentials FILE] [--log FILE|-]\n"
-                 "                 [--idle-timeout SECONDS]\n"
+                 "                 [--idle-timeout SECONDS] [--devices LIST] [--vendor INDEX]\n"
+                 "                 [--frame-rate FRAMES]\n"
                  "Listens on 127.0.0.1:9598 unless told otherwise. A credentials file holds one\n"
                  "NAME:PASSWORD a line; blank lines and lines starting with # are skipped. A client\n"
-                 "that sends no line or takes no answer for the idle time-out (120 s) is closed.\n";
+                 "that sends no line or takes no answer for the idle time-out (120 s) is closed.\n"
+                 "--devices puts simulated devices on the bus: TYPE[xCOUNT],... with TYPE a type code\n"
+                 "or model name, nicknames from 1 up; their heartbeats carry the vendor index (2).\n"
+                 "--frame-rate paces device frames (1000 is a 125 kbit/s CAN bus); unpaced by default.\n";
 }
 
 bool ReadPort(const std::string& text, uint16_t& port)
@@ -98,7 +107,8 @@ int main(int argc, char** argv)
     sonvia::VscpdSim::Options options;
     // Nothing in this process reads the record of SENDs.
     options.limits.sentRecord = 0;
-    std::string user, password, logPath;
+    std::string user, password, logPath, deviceList;
+    sonvia::SimDevices::Options deviceOptions;
     bool haveUser = false, havePassword = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -137,6 +147,18 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--log") {
             logPath = value;
+        } else if (arg == "--devices") {
+            deviceList = value;
+        } else if (arg == "--vendor" || arg == "--frame-rate") {
+            if (value.empty() || value.size() > 6 || value.find_first_not_of("0123456789") != std::string::npos) {
+                Usage();
+                return 2;
+            }
+            (arg == "--vendor" ? deviceOptions.vendorIndex : deviceOptions.framesPerSecond) = std::stoi(value);
+            if (deviceOptions.vendorIndex > 7) {
+                Usage();
+                return 2;
+            }
         } else if (arg == "--idle-timeout") {
             if (!ReadSeconds(value, options.idleTimeout)) {
                 Usage();
@@ -153,6 +175,7 @@ int main(int argc, char** argv)
     }
     if (haveUser)
         options.credentials.emplace_back(user, password);
+
 
     std::ofstream logFile;
     if (logPath == "-") {
@@ -184,8 +207,27 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cerr << "vscpd-sim listening on " << options.address << ":" << sim.Port() << "\n";
+    // After the bind, so that a taken port ends the program at once.
+    wxInitializer wx;
+    std::vector<int> deviceTypes;
+    if (!deviceList.empty()) {
+        std::string why;
+        deviceTypes = sonvia::SimDevices::ParseDeviceList(deviceList, &why);
+        if (deviceTypes.empty()) {
+            std::cerr << "vscpd-sim: " << why << "\n";
+            sim.Stop();
+            return 2;
+        }
+    }
+    std::unique_ptr<sonvia::SimDevices> devices;
+    if (!deviceTypes.empty()) {
+        devices = std::make_unique<sonvia::SimDevices>(sim.Bus(), deviceOptions);
+        for (size_t i = 0; i < deviceTypes.size(); ++i)
+            devices->Add(static_cast<int>(i + 1), deviceTypes[i]);
+    }
     int received = 0;
     sigwait(&signals, &received);
+    devices.reset();
     sim.Stop();
     return 0;
 }

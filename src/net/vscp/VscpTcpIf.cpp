@@ -1,6 +1,7 @@
 #include "net/vscp/VscpTcpIf.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -21,7 +22,6 @@ namespace {
 
 const int kConnectWaitMs = 10000;
 const int kIoTimeoutMs = 2000;
-const size_t kMaxEventLineData = 512;
 const auto kOpenPause = std::chrono::milliseconds(500);
 
 const wxString& Rule()
@@ -73,9 +73,13 @@ VscpTcpIf::~VscpTcpIf() = default;
 
 void VscpTcpIf::SendLine(const wxString& line)
 {
+    SendBytes(sonvia::ToCp1252(line));
+}
+
+void VscpTcpIf::SendBytes(std::string_view line)
+{
     DropStaleBytes();
-    const std::string bytes = sonvia::ToCp1252(line);
-    m_socket->Write(bytes.data(), bytes.size());
+    m_socket->Write(line.data(), line.size());
 }
 
 // Whatever is waiting before a command goes out belongs to an earlier one.
@@ -97,14 +101,15 @@ void VscpTcpIf::Abandon(const char* reason)
 bool VscpTcpIf::checkReturnValue()
 {
     m_reply.clear();
+    m_answer.clear();
     if (!m_socket)
         return false;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(m_responseTimeout);
-    std::string answer;
+    std::string& answer = m_answer;
     bool sawOk = false;
     bool sawFail = false;
-    char buffer[512];
+    char buffer[4096];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) {
@@ -129,10 +134,8 @@ bool VscpTcpIf::checkReturnValue()
         const std::string_view fresh = std::string_view(answer).substr(from);
         sawOk = sawOk || fresh.find("+OK") != std::string_view::npos;
         sawFail = sawFail || fresh.find("-OK") != std::string_view::npos;
-        if (sawOk || sawFail) {
-            m_reply = DecodeAnswer(answer.data(), answer.size());
+        if (sawOk || sawFail)
             return sawOk;
-        }
     }
 }
 
@@ -191,7 +194,7 @@ int VscpTcpIf::doCmdNoop()
 {
     if (!m_socket)
         return kVscpNoConnection;
-    SendLine("NOOP\r\n");
+    SendBytes("NOOP\r\n");
     return checkReturnValue() ? kVscpOk : kVscpFailed;
 }
 
@@ -201,25 +204,11 @@ int VscpTcpIf::doCmdSend(const VscpEvent& event)
         return kVscpNoConnection;
     if (event.sizeData != 0 && !event.pdata)
         return kVscpFailed;
-
-    wxString line = wxString::Format("SEND %d,%d,%d,%lu,%lu,", event.head, event.vscp_class, event.vscp_type,
-                                     static_cast<unsigned long>(event.obid),
-                                     static_cast<unsigned long>(event.timestamp));
-    if (AllZero(event.GUID, sizeof event.GUID)) {
-        line += "-";
-    } else {
-        wxString guid;
-        FormatGuidText(event.GUID, guid);
-        line += guid;
-    }
-    line += ",";
-    for (int i = 0; i < event.sizeData; ++i) {
-        if (i > 0)
-            line += ",";
-        line << static_cast<int>(event.pdata[i]);
-    }
-    line += "\r\n";
-    SendLine(line);
+    m_line.clear();
+    m_line += "SEND ";
+    sonvia::AppendEventFields(m_line, event);
+    m_line += "\r\n";
+    SendBytes(m_line);
     return checkReturnValue() ? kVscpOk : kVscpFailed;
 }
 
@@ -227,19 +216,10 @@ uint16_t VscpTcpIf::doCmdDataAvailable()
 {
     if (!m_socket)
         return 0;
-    SendLine("CDTA\r\n");
+    SendBytes("CDTA\r\n");
     if (!checkReturnValue())
         return 0;
-    const wxString count = m_reply.BeforeFirst('\r');
-    if (count.empty())
-        return 0;
-    uint16_t value = 0;
-    for (wxUniChar ch : count) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        value = static_cast<uint16_t>(value * 10 + (ch.GetValue() - '0'));
-    }
-    return value;
+    return sonvia::ReadEventCount(std::string_view(m_answer));
 }
 
 int VscpTcpIf::doCmdReceive(VscpEvent* event)
@@ -248,13 +228,14 @@ int VscpTcpIf::doCmdReceive(VscpEvent* event)
         return kVscpNoConnection;
     if (!event)
         return kVscpFailed;
-    SendLine("RETR\r\n");
+    SendBytes("RETR\r\n");
     if (!checkReturnValue())
         return kVscpFailed;
-    const wxString line = m_reply.BeforeFirst('\r');
+    std::string_view line(m_answer);
+    line = line.substr(0, line.find('\r'));
     if (line.empty())
         return kVscpFailed;
-    return ParseEventText(line, *event) ? kVscpOk : kVscpNoConnection;
+    return sonvia::ParseEventLine(line, *event) != sonvia::EventLineForm::NotAnEvent ? kVscpOk : kVscpNoConnection;
 }
 
 int VscpTcpIf::doCmdFilter(const VscpEventFilter& filter)
@@ -276,6 +257,7 @@ int VscpTcpIf::doCmdInterfaceList(wxArrayString& list)
     SendLine("INTERFACE LIST\r\n");
     if (!checkReturnValue())
         return kVscpFailed;
+    m_reply = DecodeAnswer(m_answer.data(), m_answer.size());
     for (const wxString& piece : sonvia::SplitPieces(m_reply, "\r\n"))
         if (!piece.empty() && !piece.Contains("+OK"))
             list.Add(piece);
@@ -284,22 +266,45 @@ int VscpTcpIf::doCmdInterfaceList(wxArrayString& list)
 
 bool ParseEventText(const wxString& line, VscpEvent& event)
 {
-    const std::vector<wxString> pieces = sonvia::SplitPieces(line, ",\r\n");
-    const auto field = [&pieces](size_t i) { return i < pieces.size() ? sonvia::ReadDecimalText(pieces[i]) : 0u; };
-    event.head = static_cast<uint16_t>(field(0));
-    event.vscp_class = static_cast<uint16_t>(field(1));
-    event.vscp_type = static_cast<uint16_t>(field(2));
-    event.obid = field(3);
-    event.timestamp = field(4);
-    if (pieces.size() < 6 || pieces[5].empty())
-        return false;
-
-    const size_t count = std::min(pieces.size() - 6, kMaxEventLineData);
-    uint8_t* data = new uint8_t[count];
-    for (size_t i = 0; i < count; ++i)
-        data[i] = static_cast<uint8_t>(ReadNumberText(pieces[6 + i]));
-    ParseGuidText(&event, pieces[5]);
-    event.pdata = data;
-    event.sizeData = static_cast<uint16_t>(count);
-    return true;
+    return sonvia::ParseEventLine(line, event) != sonvia::EventLineForm::NotAnEvent;
 }
+
+namespace sonvia {
+
+void AppendEventFields(std::string& out, const VscpEvent& event)
+{
+    char number[16];
+    const auto append = [&out, &number](unsigned long value) {
+        const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+        out.append(number, end);
+    };
+    append(event.head);
+    out += ',';
+    append(event.vscp_class);
+    out += ',';
+    append(event.vscp_type);
+    out += ',';
+    append(event.obid);
+    out += ',';
+    append(event.timestamp);
+    out += ',';
+    if (AllZero(event.GUID, sizeof event.GUID)) {
+        out += '-';
+    } else {
+        static const char kHex[] = "0123456789ABCDEF";
+        for (int i = 0; i < 16; ++i) {
+            if (i > 0)
+                out += ':';
+            out += kHex[event.GUID[i] >> 4];
+            out += kHex[event.GUID[i] & 15];
+        }
+    }
+    out += ',';
+    for (int i = 0; i < event.sizeData && event.pdata; ++i) {
+        if (i > 0)
+            out += ',';
+        append(event.pdata[i]);
+    }
+}
+
+} // namespace sonvia

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -57,15 +59,24 @@ public:
 
 private:
     void SendLine(const wxString& line);
+    void SendBytes(std::string_view line);
     void DropStaleBytes();
     void Abandon(const char* reason);
 
     std::unique_ptr<sonvia::TcpClientSocket> m_socket;
     wxString m_reply;
+    // The bytes of the last answer and the last event line sent; kept to reuse their room.
+    std::string m_answer;
+    std::string m_line;
     const uint8_t m_responseTimeout = 2;
 };
 
-// Reads an event line "head,class,type,obid,timestamp,GUID,data..." into the event; false
-// when the GUID field is missing or empty. Keeps at most 512 data values and allocates a
-// new data array (also of length 0) only when it returns true.
+// Reads an event line of either form (sonvia::ParseEventLine) into the event; false when it
+// is no event line. Allocates a new data array (also of length 0) only when it returns true.
 bool ParseEventText(const wxString& line, VscpEvent& event);
+
+namespace sonvia {
+// Appends "head,class,type,obid,timestamp,GUID,data..." of a SEND: decimal numbers, "-" for
+// an all-zero GUID.
+void AppendEventFields(std::string& out, const VscpEvent& event);
+} // namespace sonvia

@@ -1,0 +1,628 @@
+#include "net/NetWorkers.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <wx/intl.h>
+
+#include "net/CDeviceManager.h"
+#include "net/CDeviceNode.h"
+#include "net/NetClock.h"
+#include "net/NetManager.h"
+#include "net/NetServices.h"
+#include "devices/CDeviceData.h"
+#include "model/BlockIo.h"
+
+wxDEFINE_EVENT(EVT_NET_HEARTBEAT, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_MEASURE, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_CONTROL, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_DUMP, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_THREAD_ERROR, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_REG_WRITE, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_UPDATE, wxThreadEvent);
+wxDEFINE_EVENT(EVT_NET_UPDATE_LOST, wxThreadEvent);
+
+namespace {
+
+VscpEventFilter MakeFilter(uint16_t vscpClass, uint16_t classMask, uint16_t type, uint16_t typeMask)
+{
+    VscpEventFilter f;
+    f.filter_class = vscpClass;
+    f.mask_class = classMask;
+    f.filter_type = type;
+    f.mask_type = typeMask;
+    return f;
+}
+
+std::vector<uint8_t> ParseDataText(const wxString& text, bool& ok)
+{
+    VscpEvent e;
+    ok = ParseEventDataText(&e, text);
+    std::vector<uint8_t> bytes;
+    if (e.pdata)
+        bytes.assign(e.pdata, e.pdata + e.sizeData);
+    delete[] e.pdata;
+    return bytes;
+}
+
+} // namespace
+
+// ---- context
+
+OutQueueContext::OutQueueContext() = default;
+
+OutQueueContext::~OutQueueContext()
+{
+    ReleaseQueue();
+}
+
+uint64_t OutQueueContext::Queue(const VscpEvent& event)
+{
+    uint64_t place = 0;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        eventOutQueue.emplace_back(event);
+        place = ++queued;
+    }
+    wake.Post();
+    return place;
+}
+
+bool OutQueueContext::TakeHead(sonvia::OwnedEvent& event)
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    if (eventOutQueue.empty())
+        return false;
+    event = std::move(eventOutQueue.front());
+    eventOutQueue.pop_front();
+    return true;
+}
+
+void OutQueueContext::SignalCompletion()
+{
+    std::lock_guard<std::mutex> lock(completionMutex);
+    ++completed;
+    completion.notify_all();
+}
+
+void OutQueueContext::ReleaseQueue()
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    eventOutQueue.clear();
+}
+
+size_t OutQueueContext::QueuedCount()
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    return eventOutQueue.size();
+}
+
+// ---- workers
+
+NetWorkerThread::NetWorkerThread(OutQueueContext* context, const Channel& channel)
+    : wxThread(wxTHREAD_JOINABLE), m_context(context), m_channel(channel)
+{
+}
+
+void NetWorkerThread::SetState(State state)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_state = state;
+    }
+    m_stateChanged.notify_all();
+    if (state == kFailed || state == kEnded) {
+        // A main thread waiting for an exchange of this worker learns that none will come.
+        std::lock_guard<std::mutex> lock(m_context->completionMutex);
+        m_context->completion.notify_all();
+    }
+}
+
+NetWorkerThread::State NetWorkerThread::WaitStarted(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_stateMutex);
+    m_stateChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_state != kStarting; });
+    return m_state;
+}
+
+void NetWorkerThread::Log(const wxString& text)
+{
+    if (m_context->shell)
+        m_context->shell->logMsg(wxGetTranslation(text), 0, 2);
+}
+
+void NetWorkerThread::Post(wxThreadEvent& event)
+{
+    if (m_context->owner)
+        wxQueueEvent(m_context->owner, event.Clone());
+}
+
+wxThread::ExitCode NetWorkerThread::Entry()
+{
+    VscpTcpIf tcp;
+    const char* failure = nullptr;
+    if (tcp.doCmdOpen(m_context->daemon.host, m_context->daemon.username, m_context->daemon.password) == 0)
+        failure = m_channel.connectText;
+    else if (tcp.doCmdFilter(m_channel.filter) != sonvia::kVscpOk)
+        failure = m_channel.filterText;
+    if (failure) {
+        Log(failure);
+        m_context->errorCode = -1;
+        wxThreadEvent lost(m_channel.failureEvent, m_context->eventId);
+        lost.SetInt(0);
+        Post(lost);
+        SetState(kFailed);
+        return nullptr;
+    }
+    SetState(kRunning);
+    tcp.doCmdNoop();
+    Loop(tcp);
+    tcp.doCmdClose();
+    SetState(kEnded);
+    return nullptr;
+}
+
+void ListeningWorker::Loop(VscpTcpIf& tcp)
+{
+    while (!m_context->stop.load()) {
+        if (tcp.doCmdDataAvailable() == 0) {
+            m_context->clock->Pause(50);
+        } else {
+            sonvia::OwnedEvent event;
+            if (tcp.doCmdReceive(&event) == sonvia::kVscpOk)
+                Handle(tcp, event);
+            AfterFetch(tcp);
+        }
+        if (TestDestroy())
+            break;
+    }
+}
+
+HBWorkerThread::HBWorkerThread(OutQueueContext* context)
+    : ListeningWorker(context, MakeChannel()), m_heartbeat(EVT_NET_HEARTBEAT, context->eventId)
+{
+}
+
+NetWorkerThread::Channel HBWorkerThread::MakeChannel()
+{
+    return {MakeFilter(20, 0xFFFF, 0, 0), "VSCP HeartBeat thread - Unable to connect to server.",
+            "VSCP HeartBeat thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+}
+
+void HBWorkerThread::Handle(VscpTcpIf&, const VscpEvent& event)
+{
+    if (event.vscp_class != 20 || event.vscp_type != 9)
+        return;
+    wxString text;
+    FormatEventDataText(event, text);
+    m_heartbeat.SetInt(event.GUID[15]);
+    m_heartbeat.SetString(text);
+    Post(m_heartbeat);
+}
+
+void HBWorkerThread::AfterFetch(VscpTcpIf& tcp)
+{
+    const int64_t now = m_context->clock->Now();
+    if (now - m_lastHeartbeat.load() < 5)
+        return;
+    sonvia::OwnedEvent own;
+    own.head = 96;
+    own.vscp_class = 20;
+    own.vscp_type = 9;
+    const uint8_t data[3] = {0, 255, 255};
+    own.SetData(data);
+    tcp.doCmdSend(own);
+    m_lastHeartbeat = now;
+}
+
+CtrlWorkerThread::CtrlWorkerThread(OutQueueContext* context)
+    : ListeningWorker(context, MakeChannel()), m_measure(EVT_NET_MEASURE, context->eventId),
+      m_control(EVT_NET_CONTROL, context->eventId)
+{
+}
+
+NetWorkerThread::Channel CtrlWorkerThread::MakeChannel()
+{
+    return {MakeFilter(30, 0xFFEB, 0, 0), "VSCP Measure/Ctrl thread - Unable to connect to server.",
+            "VSCP Measure/Ctrl thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+}
+
+void CtrlWorkerThread::Handle(VscpTcpIf&, const VscpEvent& event)
+{
+    wxThreadEvent* out = nullptr;
+    if (event.vscp_class == 10 && event.vscp_type >= 50 && event.vscp_type <= 58)
+        out = &m_measure;
+    else if (event.vscp_class == 30 && event.vscp_type == 25)
+        out = &m_control;
+    if (!out)
+        return;
+    wxString text;
+    FormatEventDataText(event, text);
+    out->SetInt(event.GUID[15]);
+    out->SetExtraLong(event.vscp_type);
+    out->SetString(text);
+    Post(*out);
+}
+
+QueueWorker::QueueWorker(OutQueueContext* context, const Channel& channel, int periodMs)
+    : NetWorkerThread(context, channel), m_periodMs(periodMs)
+{
+}
+
+void QueueWorker::Loop(VscpTcpIf& tcp)
+{
+    while (!Stopping()) {
+        if (m_context->wake.WaitTimeout(static_cast<unsigned long>(m_periodMs)) != wxSEMA_NO_ERROR)
+            continue;
+        sonvia::OwnedEvent event;
+        if (!m_context->TakeHead(event))
+            continue;
+        tcp.doCmdSend(event);
+        Exchange(tcp, event);
+        m_context->SignalCompletion();
+    }
+}
+
+DUMPWorkerThread::DUMPWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 50) {}
+
+NetWorkerThread::Channel DUMPWorkerThread::MakeChannel()
+{
+    return {MakeFilter(0, 0xFFFF, 42, 0xFFFF), "VSCP dump thread - Unable to connect to server.",
+            "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+}
+
+RDWRWorkerThread::RDWRWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 200) {}
+
+NetWorkerThread::Channel RDWRWorkerThread::MakeChannel()
+{
+    return {MakeFilter(0, 0xFFFF, 37, 0xFFFF), "VSCP TX thread - Unable to connect to server.",
+            "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+}
+
+UPDATEWorkerThread::UPDATEWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 100) {}
+
+NetWorkerThread::Channel UPDATEWorkerThread::MakeChannel()
+{
+    return {MakeFilter(0, 0xFFFF, 0x1F, 0xFFE0), "VSCP TX thread - Unable to connect to server.",
+            "VSCP update thread - Unable to set filters.", EVT_NET_UPDATE_LOST};
+}
+
+// ---- launchers
+
+WorkerLauncher::WorkerLauncher(OutQueueContext* context, const char* createText, const char* runText)
+    : m_context(context), m_createText(createText), m_runText(runText)
+{
+}
+
+WorkerLauncher::~WorkerLauncher()
+{
+    Join();
+}
+
+int WorkerLauncher::StartWorker(std::unique_ptr<NetWorkerThread> worker)
+{
+    Join();
+    int result = 0;
+    m_worker = std::move(worker);
+    const auto log = [this](const char* text) {
+        if (m_context->shell)
+            m_context->shell->logMsg(wxGetTranslation(text), 0, 2);
+    };
+    if (m_worker->Create() != wxTHREAD_NO_ERROR) {
+        log(m_createText);
+        m_worker.reset();
+        result = 2;
+    } else {
+        m_worker->SetPriority(50);
+        if (m_worker->Run() != wxTHREAD_NO_ERROR) {
+            log(m_runText);
+            result = 1;
+        } else {
+            m_started = true;
+            // A worker that cannot reach the daemon fails the start.
+            if (m_worker->WaitStarted(sonvia::kWorkerStartWaitMs) != NetWorkerThread::kRunning)
+                result = 1;
+        }
+    }
+    return result;
+}
+
+void WorkerLauncher::Join()
+{
+    if (!m_worker)
+        return;
+    if (m_started)
+        m_worker->Wait();
+    m_worker.reset();
+    m_started = false;
+}
+
+int ThreadHB::StartWorker()
+{
+    auto worker = std::make_unique<HBWorkerThread>(Context());
+    worker->m_lastHeartbeat = Context()->clock->Now();
+    return WorkerLauncher::StartWorker(std::move(worker));
+}
+
+int ThreadCtrl::StartWorker()
+{
+    return WorkerLauncher::StartWorker(std::make_unique<CtrlWorkerThread>(Context()));
+}
+
+int ThreadDump::StartWorker()
+{
+    return WorkerLauncher::StartWorker(std::make_unique<DUMPWorkerThread>(Context()));
+}
+
+int ThreadRdWr::StartWorker()
+{
+    if (Context()->useDaemon != 1)
+        return 0;
+    return WorkerLauncher::StartWorker(std::make_unique<RDWRWorkerThread>(Context()));
+}
+
+int ThreadUpdate::StartWorker()
+{
+    if (Context()->useDaemon != 1)
+        return 0;
+    return WorkerLauncher::StartWorker(std::make_unique<UPDATEWorkerThread>(Context()));
+}
+
+// ---- controllers
+
+namespace sonvia {
+
+ControllerFrame::ControllerFrame(NetShellServices& shell, NetClock& clock) : m_shell(shell), m_clock(clock)
+{
+    m_context.owner = this;
+    m_context.shell = &shell;
+    m_context.clock = &clock;
+}
+
+ControllerFrame::~ControllerFrame()
+{
+    // Events still queued are released unsent; nothing posted to this handler is run.
+    m_context.ReleaseQueue();
+    DeletePendingEvents();
+}
+
+void ControllerFrame::SetInterface(int useDaemon, const VscpDaemonIfEntry& daemon, const CanalIfEntry& canal)
+{
+    m_context.useDaemon = useDaemon;
+    m_context.daemon = daemon;
+    m_context.canal = canal;
+}
+
+bool ControllerFrame::QueueEvent(const VscpEvent& event)
+{
+    if (!WorkerRuns())
+        return false;
+    m_context.Queue(event);
+    return true;
+}
+
+bool ControllerFrame::QueueAndWait(const VscpEvent& event, int boundSeconds)
+{
+    if (!WorkerRuns())
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(m_context.completionMutex);
+    const uint64_t place = m_context.Queue(event);
+    const bool done = m_context.completion.wait_until(lock, start + std::chrono::seconds(boundSeconds), [&] {
+        return m_context.completed >= place || !WorkerRuns();
+    }) && m_context.completed >= place;
+    lock.unlock();
+    const int64_t waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    m_longestWaitMs = std::max(m_longestWaitMs, waited);
+    return done;
+}
+
+} // namespace sonvia
+
+ctrlNodes::ctrlNodes(CDeviceManager* registry, sonvia::NetShellServices& shell, NetManager* manager,
+                     sonvia::NetClock& clock)
+    : ControllerFrame(shell, clock), m_registry(registry), m_manager(manager)
+{
+    Bind(EVT_NET_HEARTBEAT, &ctrlNodes::OnHeartbeatEvent, this);
+    Bind(EVT_NET_MEASURE, &ctrlNodes::OnMeasureEvent, this);
+    Bind(EVT_NET_CONTROL, &ctrlNodes::OnControlEvent, this);
+    Bind(EVT_NET_THREAD_ERROR, [](wxThreadEvent&) {});
+}
+
+ctrlNodes::~ctrlNodes()
+{
+    // Both workers stop on the one flag; the control worker is joined after the heartbeat
+    // worker.
+    m_context.stop = true;
+    m_clock.Pause(300);
+    m_hb.Join();
+    m_context.stop = true;
+    m_clock.Pause(300);
+    m_ctrl.Join();
+}
+
+int ctrlNodes::StartWorkers(const sonvia::WorkingInterface& settings)
+{
+    SetInterface(settings.useDaemon, settings.daemon, settings.canal);
+    const int hb = m_hb.StartWorker();
+    const int ctrl = m_ctrl.StartWorker();
+    return hb != 0 ? hb : ctrl;
+}
+
+void ctrlNodes::OnHeartbeatEvent(wxThreadEvent& event)
+{
+    bool ok = false;
+    const std::vector<uint8_t> bytes = ParseDataText(event.GetString(), ok);
+    // A heartbeat whose bytes cannot be rebuilt is dropped: the last heartbeat's bytes
+    // belong to another node.
+    if (!ok || bytes.size() < 3)
+        return;
+    std::copy(bytes.begin(), bytes.begin() + 3, m_lastHeartbeat);
+    if (m_manager)
+        m_manager->OnNodeHeartbeat(event.GetInt(), static_cast<int8_t>(bytes[0]), bytes[1], bytes[2]);
+}
+
+void ctrlNodes::OnMeasureEvent(wxThreadEvent& event)
+{
+    CDeviceNode* node = m_registry ? m_registry->FindNode(event.GetInt()) : nullptr;
+    if (!node || !node->GetLiveData())
+        return;
+    bool ok = false;
+    const std::vector<uint8_t> bytes = ParseDataText(event.GetString(), ok);
+    // Every decoder reads two words; a shorter event is dropped.
+    if (!ok || bytes.size() < 8)
+        return;
+    const std::vector<uint32_t> words = sonvia::MeasurementWords(bytes);
+    CDeviceData* data = node->GetLiveData();
+    switch (event.GetExtraLong()) {
+    case 50: data->DecodeMeters(words); break;
+    case 53: data->DecodeMeters3(words); break;
+    case 54: data->DecodeStatusWord(words); break;
+    case 55: data->DecodeMeters2(words); break;
+    case 56: data->DecodeAnalyserMeters(words); break;
+    case 57: data->DecodeCtrlFlags(words); break;
+    case 58: data->DecodeSplMeter(words); break;
+    default: break; // 51, 52: dropped
+    }
+}
+
+void ctrlNodes::OnControlEvent(wxThreadEvent& event)
+{
+    CDeviceNode* node = m_registry ? m_registry->FindNode(event.GetInt()) : nullptr;
+    if (!node || !node->GetLiveData() || event.GetExtraLong() != 25)
+        return;
+    bool ok = false;
+    const std::vector<uint8_t> bytes = ParseDataText(event.GetString(), ok);
+    // Page, register and at least one value byte, or the event is dropped.
+    if (!ok || bytes.size() < 5)
+        return;
+    const auto message = sonvia::RegisterMessage::From(bytes);
+    node->GetLiveData()->DispatchMessage(message, event.GetInt(), m_shell);
+    if (m_shell.GetEditedNode() == node) {
+        m_shell.GetEditorView().RefreshCaption();
+        m_shell.GetEditorView().UpdatePages(event.GetInt(), bytes[1], bytes[2], bytes[3]);
+    }
+}
+
+ctrlDump::ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
+    : ControllerFrame(shell, clock), m_registry(registry)
+{
+    Bind(EVT_NET_THREAD_ERROR, &ctrlDump::OnThreadError, this);
+}
+
+ctrlDump::~ctrlDump()
+{
+    m_context.stop = true;
+    m_clock.Pause(1000);
+    m_dump.Join();
+}
+
+int ctrlDump::StartWorkers(const sonvia::WorkingInterface& settings)
+{
+    SetInterface(settings.useDaemon, settings.daemon, settings.canal);
+    return m_dump.StartWorker();
+}
+
+void ctrlDump::OnThreadError(wxThreadEvent& event)
+{
+    if (CDeviceNode* node = m_registry ? m_registry->FindNode(event.GetInt()) : nullptr)
+        node->OnDumpTimeout();
+}
+
+ctrlRdWr::ctrlRdWr(CDeviceManager*, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
+    : ControllerFrame(shell, clock)
+{
+    Bind(EVT_NET_THREAD_ERROR, [](wxThreadEvent&) {});
+}
+
+ctrlRdWr::~ctrlRdWr()
+{
+    m_context.stop = true;
+    m_clock.Pause(300);
+    m_rdwr.Join();
+}
+
+int ctrlRdWr::StartWorkers(const sonvia::WorkingInterface& settings)
+{
+    SetInterface(settings.useDaemon, settings.daemon, settings.canal);
+    return m_rdwr.StartWorker();
+}
+
+void ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes)
+{
+    std::vector<uint8_t> data{static_cast<uint8_t>(nickname), static_cast<uint8_t>(pageHigh),
+                              static_cast<uint8_t>(pageLow), static_cast<uint8_t>(reg)};
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    sonvia::OwnedEvent request;
+    request.vscp_class = 0;
+    request.vscp_type = 38;
+    request.SetData(data);
+    if (QueueAndWait(request, sonvia::kRegWriteWaitSeconds))
+        return;
+    // No worker, or no end of the exchange within the bound: the write timed out.
+    wxThreadEvent timeout(EVT_NET_REG_WRITE, m_context.eventId);
+    timeout.SetInt(2);
+    timeout.SetExtraLong(nickname);
+    wxQueueEvent(this, timeout.Clone());
+}
+
+void ctrlRdWr::SetNickname(int nickname, int newNickname)
+{
+    sonvia::OwnedEvent request;
+    request.vscp_type = 6;
+    const uint8_t data[2] = {static_cast<uint8_t>(nickname), static_cast<uint8_t>(newNickname)};
+    request.SetData(data);
+    QueueEvent(request);
+}
+
+ctrlUpdate::ctrlUpdate(CDeviceManager*, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
+    : ControllerFrame(shell, clock)
+{
+}
+
+ctrlUpdate::~ctrlUpdate()
+{
+    m_context.stop = true;
+    m_clock.Pause(300);
+    m_update.Join();
+}
+
+int ctrlUpdate::StartWorkers(const sonvia::WorkingInterface& settings)
+{
+    SetInterface(settings.useDaemon, settings.daemon, settings.canal);
+    return m_update.StartWorker();
+}
+
+namespace sonvia {
+
+std::unique_ptr<NetController> DaemonControllerFactory::CreateNodes(NetManager& manager)
+{
+    return std::make_unique<ctrlNodes>(manager.GetRegistry(), *manager.GetShell(), &manager, m_clock);
+}
+
+std::unique_ptr<DumpController> DaemonControllerFactory::CreateDump(NetManager& manager)
+{
+    return std::make_unique<ctrlDump>(manager.GetRegistry(), *manager.GetShell(), m_clock);
+}
+
+std::unique_ptr<ReadWriteController> DaemonControllerFactory::CreateReadWrite(NetManager& manager)
+{
+    return std::make_unique<ctrlRdWr>(manager.GetRegistry(), *manager.GetShell(), m_clock);
+}
+
+std::unique_ptr<NetController> DaemonControllerFactory::CreateUpdate(NetManager& manager)
+{
+    return std::make_unique<ctrlUpdate>(manager.GetRegistry(), *manager.GetShell(), m_clock);
+}
+
+std::vector<uint32_t> MeasurementWords(std::span<const uint8_t> bytes)
+{
+    std::vector<uint32_t> words(bytes.size() / 4);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
+                   static_cast<uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
+    return words;
+}
+
+} // namespace sonvia

@@ -1,0 +1,388 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/event.h>
+#include <wx/thread.h>
+
+#include "net/NetConfig.h"
+#include "net/NetControllers.h"
+#include "net/vscp/OwnedEvent.h"
+#include "net/vscp/VscpTcpIf.h"
+
+class CDeviceManager;
+class NetManager;
+
+namespace sonvia {
+class NetClock;
+class NetShellServices;
+} // namespace sonvia
+
+// The network's own event types: results that workers post to their controllers, as
+// thread events (integer, extra long, string), whose copies carry their own string.
+wxDECLARE_EVENT(EVT_NET_HEARTBEAT, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_MEASURE, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_CONTROL, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_DUMP, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_THREAD_ERROR, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_REG_WRITE, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_UPDATE, wxThreadEvent);
+wxDECLARE_EVENT(EVT_NET_UPDATE_LOST, wxThreadEvent);
+
+namespace sonvia {
+
+// How long the main thread waits for one awaited exchange: above each channel's own
+// give-up, so the channel's time-out comes first while its worker runs.
+constexpr int kRegWriteWaitSeconds = 15;
+constexpr int kDumpWaitSeconds = 10;
+constexpr int kBootStepWaitSeconds = 25;
+// How long a launcher waits for its worker's connect and filter result: the connect
+// time-out plus one answer, with the client's pauses.
+constexpr int kWorkerStartWaitMs = 14000;
+
+} // namespace sonvia
+
+// What a controller shares with its workers.
+struct OutQueueContext {
+    OutQueueContext();
+    ~OutQueueContext();
+    OutQueueContext(const OutQueueContext&) = delete;
+    OutQueueContext& operator=(const OutQueueContext&) = delete;
+
+    // Appends the event and wakes the worker; returns the event's place in the sequence of
+    // exchanges (1 for the first).
+    uint64_t Queue(const VscpEvent& event);
+    // Takes the event at the head of the queue; false when it is empty.
+    bool TakeHead(sonvia::OwnedEvent& event);
+    // One exchange ended (worker side): counts it and wakes a waiting main thread.
+    void SignalCompletion();
+    // Releases every queued event unsent.
+    void ReleaseQueue();
+    size_t QueuedCount();
+
+    std::atomic<bool> stop{false};
+    wxEvtHandler* owner = nullptr;
+    std::atomic<int> errorCode{0};
+    std::deque<sonvia::OwnedEvent> eventOutQueue;
+    std::mutex queueMutex;
+    wxSemaphore wake{0, 0};
+    std::mutex completionMutex;
+    std::condition_variable completion;
+    // Exchanges queued and ended; under the queue and completion mutex respectively.
+    uint64_t queued = 0;
+    uint64_t completed = 0;
+    int useDaemon = 0;
+    CanalIfEntry canal;
+    VscpDaemonIfEntry daemon;
+    int eventId = -1;
+    // Log lines, time and pauses; both callable from any thread.
+    sonvia::NetShellServices* shell = nullptr;
+    sonvia::NetClock* clock = nullptr;
+};
+
+// One worker: its own daemon connection and filter. Runs only Entry.
+class NetWorkerThread : public wxThread {
+public:
+    enum State { kStarting, kRunning, kFailed, kEnded };
+
+    struct Channel {
+        VscpEventFilter filter;
+        const char* connectText;
+        const char* filterText;
+        wxEventType failureEvent;
+    };
+
+    NetWorkerThread(OutQueueContext* context, const Channel& channel);
+
+    State GetState() const { return m_state.load(); }
+    // Waits (at most timeoutMs) until the worker runs its loop or has failed.
+    State WaitStarted(int timeoutMs);
+
+protected:
+    ExitCode Entry() override;
+    virtual void Loop(VscpTcpIf& tcp) = 0;
+    bool Stopping() { return m_context->stop.load() || TestDestroy(); }
+    // Posts a copy of the event object to the owner.
+    void Post(wxThreadEvent& event);
+    void Log(const wxString& text);
+
+    OutQueueContext* m_context;
+
+private:
+    void SetState(State state);
+
+    Channel m_channel;
+    std::atomic<State> m_state{kStarting};
+    std::mutex m_stateMutex;
+    std::condition_variable m_stateChanged;
+};
+
+// Heartbeat and measurement/control workers: poll the daemon and take what waits.
+class ListeningWorker : public NetWorkerThread {
+public:
+    using NetWorkerThread::NetWorkerThread;
+
+protected:
+    void Loop(VscpTcpIf& tcp) override;
+    virtual void Handle(VscpTcpIf& tcp, const VscpEvent& event) = 0;
+    // After every pass on which events were waiting, fetched or not.
+    virtual void AfterFetch(VscpTcpIf&) {}
+};
+
+class HBWorkerThread : public ListeningWorker {
+public:
+    explicit HBWorkerThread(OutQueueContext* context);
+    static Channel MakeChannel();
+    // The time the last own heartbeat was sent (whole seconds).
+    std::atomic<int64_t> m_lastHeartbeat{0};
+
+protected:
+    void Handle(VscpTcpIf& tcp, const VscpEvent& event) override;
+    void AfterFetch(VscpTcpIf& tcp) override;
+
+private:
+    wxThreadEvent m_heartbeat;
+};
+
+class CtrlWorkerThread : public ListeningWorker {
+public:
+    explicit CtrlWorkerThread(OutQueueContext* context);
+    static Channel MakeChannel();
+
+protected:
+    void Handle(VscpTcpIf& tcp, const VscpEvent& event) override;
+
+private:
+    wxThreadEvent m_measure;
+    wxThreadEvent m_control;
+};
+
+// Dump, read/write and update workers: send what the controller queues, one exchange at a
+// time.
+class QueueWorker : public NetWorkerThread {
+public:
+    QueueWorker(OutQueueContext* context, const Channel& channel, int periodMs);
+
+protected:
+    void Loop(VscpTcpIf& tcp) override;
+    // The exchange of one sent event; the frame counts it ended afterwards.
+    virtual void Exchange(VscpTcpIf&, const VscpEvent&) {}
+
+private:
+    int m_periodMs;
+};
+
+class DUMPWorkerThread : public QueueWorker {
+public:
+    explicit DUMPWorkerThread(OutQueueContext* context);
+    static Channel MakeChannel();
+};
+
+class RDWRWorkerThread : public QueueWorker {
+public:
+    explicit RDWRWorkerThread(OutQueueContext* context);
+    static Channel MakeChannel();
+};
+
+class UPDATEWorkerThread : public QueueWorker {
+public:
+    explicit UPDATEWorkerThread(OutQueueContext* context);
+    static Channel MakeChannel();
+};
+
+// Starts one worker and owns it.
+class WorkerLauncher : public wxEvtHandler {
+public:
+    WorkerLauncher(OutQueueContext* context, const char* createText, const char* runText);
+    ~WorkerLauncher() override;
+
+    // 0 the worker runs; 2 the thread could not be created; 1 it did not run, or could not
+    // reach the daemon or set its filter.
+    int StartWorker(std::unique_ptr<NetWorkerThread> worker);
+    // Joins and deletes the worker; nothing when none was created.
+    void Join();
+    NetWorkerThread* GetWorker() const { return m_worker.get(); }
+    bool IsRunning() const { return m_worker && m_worker->GetState() == NetWorkerThread::kRunning; }
+
+protected:
+    OutQueueContext* Context() const { return m_context; }
+
+private:
+    OutQueueContext* m_context;
+    const char* m_createText;
+    const char* m_runText;
+    std::unique_ptr<NetWorkerThread> m_worker;
+    bool m_started = false;
+};
+
+class ThreadHB : public WorkerLauncher {
+public:
+    explicit ThreadHB(OutQueueContext* c) : WorkerLauncher(c, "Unable to create HB thread.", "Unable to run HB thread.") {}
+    int StartWorker();
+};
+class ThreadCtrl : public WorkerLauncher {
+public:
+    explicit ThreadCtrl(OutQueueContext* c)
+        : WorkerLauncher(c, "Unable to create ctrl thread.", "Unable to run ctrl thread.") {}
+    int StartWorker();
+};
+class ThreadDump : public WorkerLauncher {
+public:
+    explicit ThreadDump(OutQueueContext* c)
+        : WorkerLauncher(c, "Unable to create DUMP device thread.", "Unable to run DUMP device thread.") {}
+    int StartWorker();
+};
+class ThreadRdWr : public WorkerLauncher {
+public:
+    explicit ThreadRdWr(OutQueueContext* c)
+        : WorkerLauncher(c, "Unable to create RD/WR device thread.", "Unable to run RD/WR device thread.") {}
+    int StartWorker();
+};
+class ThreadUpdate : public WorkerLauncher {
+public:
+    explicit ThreadUpdate(OutQueueContext* c)
+        : WorkerLauncher(c, "Unable to create UPDATE device thread.", "Unable to run UPDATE device thread.") {}
+    int StartWorker();
+};
+
+namespace sonvia {
+
+// The frame every controller shares: its context and the hand-over to its workers.
+class ControllerFrame : public wxEvtHandler {
+public:
+    ControllerFrame(NetShellServices& shell, NetClock& clock);
+    ~ControllerFrame() override;
+
+    void SetInterface(int useDaemon, const VscpDaemonIfEntry& daemon, const CanalIfEntry& canal);
+    OutQueueContext& Context() { return m_context; }
+
+    // Queue without waiting; false (nothing queued) when no worker runs.
+    bool QueueEvent(const VscpEvent& event);
+    // Queue and wait for the end of its exchange, at most boundSeconds. False at once when no
+    // worker runs, or when the bound passed or the worker ended meanwhile: the caller's
+    // time-out handling follows.
+    bool QueueAndWait(const VscpEvent& event, int boundSeconds);
+    // The longest a QueueAndWait of this controller has blocked, in milliseconds.
+    int64_t LongestWaitMs() const { return m_longestWaitMs; }
+
+protected:
+    virtual bool WorkerRuns() const = 0;
+
+    OutQueueContext m_context;
+    NetShellServices& m_shell;
+    NetClock& m_clock;
+    int64_t m_longestWaitMs = 0;
+};
+
+} // namespace sonvia
+
+// Heartbeat and measurement/control traffic.
+class ctrlNodes : public sonvia::ControllerFrame, public sonvia::NetController {
+public:
+    ctrlNodes(CDeviceManager* registry, sonvia::NetShellServices& shell, NetManager* manager, sonvia::NetClock& clock);
+    ~ctrlNodes() override;
+
+    int StartWorkers(const sonvia::WorkingInterface& settings) override;
+    void OnHeartbeatEvent(wxThreadEvent& event);
+    void OnMeasureEvent(wxThreadEvent& event);
+    void OnControlEvent(wxThreadEvent& event);
+
+    ThreadHB& GetHB() { return m_hb; }
+    ThreadCtrl& GetCtrl() { return m_ctrl; }
+
+protected:
+    bool WorkerRuns() const override { return m_hb.IsRunning() || m_ctrl.IsRunning(); }
+
+private:
+    ThreadHB m_hb{&m_context};
+    ThreadCtrl m_ctrl{&m_context};
+    CDeviceManager* m_registry;
+    NetManager* m_manager;
+    uint8_t m_lastHeartbeat[3] = {};
+};
+
+// Bulk transfers: the worker's frame; the transfer requests go out with the bulk-transfer
+// exchange.
+class ctrlDump : public sonvia::ControllerFrame, public sonvia::DumpController {
+public:
+    ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
+    ~ctrlDump() override;
+
+    int StartWorkers(const sonvia::WorkingInterface& settings) override;
+    void DownloadConfig(int, std::span<const uint8_t>) override {}
+    void RequestConfigUpload(int) override {}
+    void RequestPresetUpload(int, int) override {}
+    void RequestNameListUpload(int, int) override {}
+    void RequestFactoryNameListUpload(int) override {}
+    void DownloadSingleSetup(int, std::span<const uint8_t>, std::span<const uint8_t>, int) override {}
+    void WritePassword(int, std::span<const uint8_t, 12>) override {}
+    void OnThreadError(wxThreadEvent& event);
+
+protected:
+    bool WorkerRuns() const override { return m_dump.IsRunning(); }
+
+private:
+    ThreadDump m_dump{&m_context};
+    CDeviceManager* m_registry;
+};
+
+// Register writes.
+class ctrlRdWr : public sonvia::ControllerFrame, public sonvia::ReadWriteController {
+public:
+    ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
+    ~ctrlRdWr() override;
+
+    int StartWorkers(const sonvia::WorkingInterface& settings) override;
+    void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override;
+    void SetNickname(int nickname, int newNickname) override;
+    ThreadRdWr& GetRdWr() { return m_rdwr; }
+
+protected:
+    bool WorkerRuns() const override { return m_rdwr.IsRunning(); }
+
+private:
+    ThreadRdWr m_rdwr{&m_context};
+};
+
+// The boot-loader exchange.
+class ctrlUpdate : public sonvia::ControllerFrame, public sonvia::NetController {
+public:
+    ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
+    ~ctrlUpdate() override;
+
+    int StartWorkers(const sonvia::WorkingInterface& settings) override;
+
+protected:
+    bool WorkerRuns() const override { return m_update.IsRunning(); }
+
+private:
+    ThreadUpdate m_update{&m_context};
+};
+
+namespace sonvia {
+
+// The controllers of the program: workers on daemon connections. The clock paces the
+// workers (idle poll, own heartbeat) and must be callable from any thread.
+class DaemonControllerFactory : public ControllerFactory {
+public:
+    explicit DaemonControllerFactory(NetClock& workerClock) : m_clock(workerClock) {}
+    std::unique_ptr<NetController> CreateNodes(NetManager& manager) override;
+    std::unique_ptr<DumpController> CreateDump(NetManager& manager) override;
+    std::unique_ptr<ReadWriteController> CreateReadWrite(NetManager& manager) override;
+    std::unique_ptr<NetController> CreateUpdate(NetManager& manager) override;
+
+private:
+    NetClock& m_clock;
+};
+
+// The little-endian 32-bit words of a measurement event's data; a last partial word is left
+// out.
+std::vector<uint32_t> MeasurementWords(std::span<const uint8_t> bytes);
+
+} // namespace sonvia

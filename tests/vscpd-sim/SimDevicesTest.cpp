@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "vscpd-sim/SimDevices.h"
+
+using namespace sonvia;
+
+namespace {
+
+// Devices on a bus with one listening client and a clock that moves only when told.
+struct DeviceBench {
+    DeviceBench() : client(bus.Attach()), devices(bus, Options(now)) {}
+
+    static SimDevices::Options Options(std::atomic<int64_t>& now)
+    {
+        SimDevices::Options options;
+        options.nowMs = [&now] { return now.load(); };
+        return options;
+    }
+    // The events the client receives within the limit, at least count of them.
+    std::vector<SimEvent> Take(size_t count, int limitMs = 2000)
+    {
+        std::vector<SimEvent> got;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (got.size() < count && std::chrono::steady_clock::now() < end) {
+            for (auto& e : bus.Take(client, 64))
+                if (e.vscpType != 38 || e.vscpClass != 0) // the test's own register writes
+                    got.push_back(e);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return got;
+    }
+    // Nothing further arrives meanwhile.
+    std::vector<SimEvent> Quiet(int ms = 100)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        std::vector<SimEvent> got;
+        for (auto& e : bus.Take(client, 64))
+            if (e.vscpType != 38 || e.vscpClass != 0)
+                got.push_back(e);
+        return got;
+    }
+    void WriteRegister(int nickname, int reg, uint8_t value)
+    {
+        SimEvent e;
+        e.vscpType = 38;
+        e.data = {static_cast<uint8_t>(nickname), 0, 0, static_cast<uint8_t>(reg), value};
+        bus.Send(writer, e);
+    }
+
+    std::atomic<int64_t> now{0};
+    SimBus bus;
+    int client;
+    int writer = bus.Attach();
+    SimDevices devices;
+};
+
+} // namespace
+
+TEST(SimDevices, DeviceListItems)
+{
+    struct Case {
+        const char* list;
+        std::vector<int> types;
+    };
+    const Case cases[] = {
+        {"38", {38}},
+        {"Brisa 8x2,10", {32, 32, 10}},
+        {" 38X3 , Brisa 15 ", {38, 38, 38, 40}},
+        {"Mizo 5", {}},   // type not enabled
+        {"Lmx 26", {}},   // no device data yet
+        {"999", {}},
+        {"", {}},
+        {"38,,32", {}},
+        {"38x0", {}},
+        {"38x254", {}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(SimDevices::ParseDeviceList(c.list, &error), c.types) << c.list;
+        EXPECT_EQ(error.empty(), !c.types.empty()) << c.list;
+    }
+}
+
+// Heartbeat: class 20 type 9, GUID byte 15 the nickname, type code, flags with bit 1 and the
+// vendor bits; then once per period.
+TEST(SimDevices, HeartbeatsAndTheirFaults)
+{
+    DeviceBench b;
+    std::string error;
+    EXPECT_FALSE(b.devices.Add(254, 38, &error));
+    EXPECT_FALSE(b.devices.Add(2, 1, &error));
+    ASSERT_TRUE(b.devices.Add(5, 38, &error)) << error;
+    EXPECT_FALSE(b.devices.Add(5, 32, &error));
+
+    auto got = b.Take(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].vscpClass, 20);
+    EXPECT_EQ(got[0].vscpType, 9);
+    EXPECT_EQ(got[0].guid[15], 5);
+    EXPECT_EQ(got[0].guid[0], 0);
+    ASSERT_EQ(got[0].data.size(), 3u);
+    EXPECT_EQ(got[0].data[0], 38);
+    EXPECT_EQ(got[0].data[1], 0x42);
+    EXPECT_TRUE(b.Quiet().empty());
+    b.now = 1000;
+    EXPECT_EQ(b.Take(1).size(), 1u);
+
+    struct Case {
+        const char* name;
+        SimDeviceFaults faults;
+        int nickname;
+        std::vector<uint8_t> head; // the data bytes compared
+        size_t size;
+    };
+    std::vector<Case> cases(5);
+    cases[0] = {"no bit 1", {}, 5, {38, 0x40}, 3};
+    cases[0].faults.noConnectedFlag = true;
+    cases[1] = {"wrong vendor", {}, 5, {38, 0x62}, 3};
+    cases[1].faults.wrongVendor = true;
+    cases[2] = {"changed type", {}, 5, {33, 0x42}, 3};
+    cases[2].faults.typeCode = 33;
+    cases[3] = {"duplicate nickname", {}, 9, {38, 0x42}, 3};
+    cases[3].faults.nickname = 9;
+    cases[4] = {"short", {}, 5, {38, 0x42}, 2};
+    cases[4].faults.shortEvents = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.now += 1000;
+        b.Take(1);
+        b.devices.SetFaults(5, c.faults);
+        got = b.Take(1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].guid[15], c.nickname);
+        ASSERT_EQ(got[0].data.size(), c.size);
+        EXPECT_EQ(std::vector<uint8_t>(got[0].data.begin(), got[0].data.begin() + 2), c.head);
+    }
+
+    SimDeviceFaults silent;
+    silent.silent = true;
+    b.devices.SetFaults(5, silent);
+    b.now += 5000;
+    EXPECT_TRUE(b.Quiet().empty());
+
+    SimDeviceFaults slow;
+    slow.heartbeatPeriodMs = 3000;
+    b.devices.SetFaults(5, slow);
+    EXPECT_EQ(b.Take(1).size(), 1u);
+    b.now += 2000;
+    EXPECT_TRUE(b.Quiet().empty());
+    b.now += 1000;
+    EXPECT_EQ(b.Take(1).size(), 1u);
+    b.devices.Remove(5);
+    b.now += 5000;
+    EXPECT_TRUE(b.Quiet().empty());
+}
+
+// Registers 1, 4 or 5 of page 0 switch live data: measurement events with the marker words;
+// every register write is echoed.
+TEST(SimDevices, LiveDataAndRegisterEcho)
+{
+    DeviceBench b;
+    ASSERT_TRUE(b.devices.Add(3, 32));
+    b.Take(1);
+    b.WriteRegister(3, 4, 1);
+    EXPECT_TRUE(b.devices.IsLive(3));
+    auto got = b.Take(4);
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(got[0].vscpType, 37);
+    EXPECT_EQ(got[0].guid[15], 3);
+    EXPECT_EQ(got[0].data, (std::vector<uint8_t>{0, 0, 4, 1}));
+    std::vector<int> types;
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(got[i].vscpClass, 10);
+        types.push_back(got[i].vscpType);
+        if (got[i].vscpType == 54) {
+            EXPECT_EQ(got[i].data, (std::vector<uint8_t>{3, 0, 0, 54, 0xFF, 0xFF, 0xFF, 0xFF}));
+        }
+    }
+    EXPECT_EQ(types, (std::vector<int>{50, 53, 54}));
+    b.now += 100;
+    EXPECT_EQ(b.Take(3).size(), 3u);
+
+    b.WriteRegister(3, 4, 0);
+    EXPECT_FALSE(b.devices.IsLive(3));
+    b.Take(1); // the echo
+    b.now += 500;
+    EXPECT_TRUE(b.Quiet().empty());
+
+    // A device-side change.
+    ASSERT_TRUE(b.devices.SendControl(3, 17, 8, 2, {0x01, 0x02}));
+    got = b.Take(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].vscpClass, 30);
+    EXPECT_EQ(got[0].vscpType, 25);
+    EXPECT_EQ(got[0].data, (std::vector<uint8_t>{0, 17, 8, 2, 1, 2}));
+    EXPECT_FALSE(b.devices.SendControl(4, 0, 0, 0, {1}));
+}

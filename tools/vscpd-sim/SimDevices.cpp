@@ -1,0 +1,325 @@
+#include "vscpd-sim/SimDevices.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <wx/object.h>
+
+#include "devices/CDeviceData.h"
+#include "devices/DeviceTypeRegistry.h"
+
+namespace sonvia {
+
+struct SimDevices::Shared {
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::map<int, Device> devices;
+    bool stop = false;
+    // Register writes answered on the client's thread go out through the bus directly.
+    SimDevices* owner = nullptr;
+};
+
+namespace {
+
+// The device data of a type, created by the class name of its registry row; null when the
+// row has none or the class is no device data.
+std::unique_ptr<CDeviceData> CreateData(int type)
+{
+    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
+        if (row.code != type || !row.enabled || row.dataClassName.empty())
+            continue;
+        const wxClassInfo* info = wxClassInfo::FindClass(row.dataClassName);
+        if (!info || !info->IsKindOf(wxCLASSINFO(CDeviceData)))
+            return nullptr;
+        std::unique_ptr<CDeviceData> data(static_cast<CDeviceData*>(info->CreateObject()));
+        if (!data)
+            return nullptr;
+        data->LoadFactoryDefaults(type, false, 0);
+        data->ClampValues();
+        return data;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SimDevices::SimDevices(SimBus& bus, Options options)
+    : m_bus(bus), m_options(std::move(options)), m_shared(std::make_shared<Shared>())
+{
+    if (!m_options.nowMs) {
+        const auto start = std::chrono::steady_clock::now();
+        m_options.nowMs = [start] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        };
+    }
+    m_shared->owner = this;
+    m_paceStart = std::chrono::steady_clock::now();
+    // Register writes to a device: live data switches and the echo.
+    std::weak_ptr<Shared> weak = m_shared;
+    m_bus.AddSendListener([weak](const SentEvent& sent) {
+        const auto shared = weak.lock();
+        if (!shared)
+            return;
+        const SimEvent& e = sent.event;
+        if (e.vscpClass != 0 || e.vscpType != 38 || e.data.size() < 5)
+            return;
+        std::unique_lock<std::mutex> lock(shared->mutex);
+        if (!shared->owner)
+            return;
+        const auto it = shared->devices.find(e.data[0]);
+        if (it == shared->devices.end() || it->second.faults.silent)
+            return;
+        Device& d = it->second;
+        if (e.data[1] == 0 && e.data[2] == 0) {
+            const int reg = e.data[3];
+            const bool on = std::any_of(e.data.begin() + 4, e.data.end(), [](uint8_t b) { return b != 0; });
+            if (reg == 1)
+                d.live[0] = on;
+            else if (reg == 4)
+                d.live[1] = on;
+            else if (reg == 5)
+                d.live[2] = on;
+        }
+        const SimEvent echo = shared->owner->Frame(d, 0, 37, {e.data[1], e.data[2], e.data[3], e.data[4]});
+        SimDevices* owner = shared->owner;
+        lock.unlock();
+        owner->Emit(echo);
+    });
+    m_thread = std::thread([this] { Run(); });
+}
+
+SimDevices::~SimDevices()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->stop = true;
+        m_shared->owner = nullptr;
+    }
+    m_shared->wake.notify_all();
+    m_thread.join();
+}
+
+int64_t SimDevices::Now() const
+{
+    return m_options.nowMs();
+}
+
+bool SimDevices::Add(int nickname, int type, std::string* error)
+{
+    if (nickname < 1 || nickname > 253) {
+        if (error)
+            *error = "nickname out of range";
+        return false;
+    }
+    std::unique_ptr<CDeviceData> data = CreateData(type);
+    if (!data) {
+        if (error)
+            *error = "type " + std::to_string(type) + " has no device data";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    if (m_shared->devices.count(nickname)) {
+        if (error)
+            *error = "nickname " + std::to_string(nickname) + " in use";
+        return false;
+    }
+    Device& d = m_shared->devices[nickname];
+    d.nickname = nickname;
+    d.type = type;
+    d.data = std::move(data);
+    d.nextHeartbeat = Now();
+    m_shared->wake.notify_all();
+    return true;
+}
+
+void SimDevices::Remove(int nickname)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->devices.erase(nickname);
+}
+
+void SimDevices::SetFaults(int nickname, const SimDeviceFaults& faults)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    if (const auto it = m_shared->devices.find(nickname); it != m_shared->devices.end()) {
+        it->second.faults = faults;
+        it->second.nextHeartbeat = std::min(it->second.nextHeartbeat, Now());
+    }
+    m_shared->wake.notify_all();
+}
+
+bool SimDevices::ChangeData(int nickname, const std::function<void(CDeviceData&)>& change)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    const auto it = m_shared->devices.find(nickname);
+    if (it == m_shared->devices.end())
+        return false;
+    change(*it->second.data);
+    return true;
+}
+
+bool SimDevices::SendControl(int nickname, int channel, int block, int reg, const std::vector<uint8_t>& value)
+{
+    SimEvent e;
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        const auto it = m_shared->devices.find(nickname);
+        if (it == m_shared->devices.end())
+            return false;
+        std::vector<uint8_t> data{0, static_cast<uint8_t>(channel), static_cast<uint8_t>(block),
+                                  static_cast<uint8_t>(reg)};
+        data.insert(data.end(), value.begin(), value.end());
+        e = Frame(it->second, 30, 25, std::move(data));
+    }
+    Emit(e);
+    return true;
+}
+
+bool SimDevices::IsLive(int nickname) const
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    const auto it = m_shared->devices.find(nickname);
+    return it != m_shared->devices.end() && (it->second.live[0] || it->second.live[1] || it->second.live[2]);
+}
+
+std::vector<int> SimDevices::Nicknames() const
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    std::vector<int> out;
+    for (const auto& [nickname, d] : m_shared->devices)
+        out.push_back(nickname);
+    return out;
+}
+
+std::vector<int> SimDevices::MeasurementTypes(int)
+{
+    // What the loudspeaker core decodes: meters, dynamic-EQ meters, the status word.
+    return {50, 53, 54};
+}
+
+std::vector<uint32_t> SimDevices::MarkerWords(int nickname, int measurementType)
+{
+    return {static_cast<uint32_t>(measurementType) << 24 | static_cast<uint32_t>(nickname & 0xFF), 0xFFFFFFFFu};
+}
+
+SimEvent SimDevices::Frame(const Device& d, uint16_t vscpClass, uint16_t vscpType, std::vector<uint8_t> data) const
+{
+    SimEvent e;
+    e.vscpClass = vscpClass;
+    e.vscpType = vscpType;
+    e.guid[15] = static_cast<uint8_t>(d.faults.nickname > 0 ? d.faults.nickname : d.nickname);
+    e.data = std::move(data);
+    return e;
+}
+
+void SimDevices::Emit(const SimEvent& event)
+{
+    if (m_options.framesPerSecond > 0) {
+        // Frame n goes out no earlier than n / rate after the pacing started.
+        const auto due = m_paceStart + std::chrono::microseconds(m_paced * 1000000 /
+                                                                 static_cast<uint64_t>(m_options.framesPerSecond));
+        ++m_paced;
+        std::this_thread::sleep_until(due);
+    }
+    m_bus.Inject(event);
+    ++m_frames;
+}
+
+void SimDevices::Run()
+{
+    std::unique_lock<std::mutex> lock(m_shared->mutex);
+    while (!m_shared->stop) {
+        const int64_t now = Now();
+        std::vector<SimEvent> out;
+        for (auto& [nickname, d] : m_shared->devices) {
+            if (d.faults.silent)
+                continue;
+            if (now >= d.nextHeartbeat) {
+                const int period = d.faults.heartbeatPeriodMs > 0 ? d.faults.heartbeatPeriodMs : 1000;
+                d.nextHeartbeat = now + period;
+                uint8_t flags = static_cast<uint8_t>((d.faults.wrongVendor ? (m_options.vendorIndex + 1) & 7
+                                                                           : m_options.vendorIndex) << 5);
+                if (!d.faults.noConnectedFlag)
+                    flags |= 0x02;
+                const uint8_t type = static_cast<uint8_t>(d.faults.typeCode >= 0 ? d.faults.typeCode : d.type);
+                const uint8_t status = static_cast<uint8_t>(d.data->GetCtrlWord() & 0xFF);
+                std::vector<uint8_t> data{type, flags, status};
+                if (d.faults.shortEvents)
+                    data.resize(2);
+                out.push_back(Frame(d, 20, 9, std::move(data)));
+            }
+            const bool live = d.live[0] || d.live[1] || d.live[2];
+            if (live && now >= d.nextMeasure) {
+                d.nextMeasure = now + m_options.measurePeriodMs;
+                for (int type : MeasurementTypes(d.type)) {
+                    std::vector<uint8_t> data;
+                    for (uint32_t w : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type))
+                        for (int b = 0; b < 4; ++b)
+                            data.push_back(static_cast<uint8_t>(w >> (8 * b)));
+                    if (d.faults.shortEvents)
+                        data.resize(3);
+                    out.push_back(Frame(d, 10, static_cast<uint16_t>(type), std::move(data)));
+                }
+            }
+        }
+        if (!out.empty()) {
+            lock.unlock();
+            for (const SimEvent& e : out)
+                Emit(e);
+            lock.lock();
+            continue;
+        }
+        m_shared->wake.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+std::vector<int> SimDevices::ParseDeviceList(const std::string& list, std::string* error)
+{
+    DeviceTypeTable table;
+    table.LoadRegistry();
+    std::vector<int> types;
+    const auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return std::vector<int>{};
+    };
+    size_t begin = 0;
+    while (begin <= list.size()) {
+        size_t end = list.find(',', begin);
+        if (end == std::string::npos)
+            end = list.size();
+        std::string item = list.substr(begin, end - begin);
+        begin = end + 1;
+        while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back())))
+            item.pop_back();
+        while (!item.empty() && std::isspace(static_cast<unsigned char>(item.front())))
+            item.erase(0, 1);
+        if (item.empty())
+            return fail("empty item in the device list");
+        int count = 1;
+        const size_t x = item.find_last_of("xX");
+        if (x != std::string::npos && x + 1 < item.size() && x > 0 &&
+            item.find_first_not_of("0123456789", x + 1) == std::string::npos && item.size() - x - 1 <= 3) {
+            count = std::stoi(item.substr(x + 1));
+            item.erase(x);
+            while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back())))
+                item.pop_back();
+        }
+        int type = -1;
+        if (!item.empty() && item.size() <= 3 && item.find_first_not_of("0123456789") == std::string::npos)
+            type = std::stoi(item);
+        else
+            type = table.FindTypeByName(wxString::FromUTF8(item));
+        if (type < 0 || !CreateData(type))
+            return fail("no simulated device of type " + item);
+        if (count < 1 || types.size() + static_cast<size_t>(count) > 253)
+            return fail("device count out of range in " + item);
+        types.insert(types.end(), static_cast<size_t>(count), type);
+        if (end == list.size())
+            break;
+    }
+    return types;
+}
+
+} // namespace sonvia

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vscpd-sim/SimBus.h"
+
+class CDeviceData;
+
+namespace sonvia {
+
+// Faults a simulated device can be switched to.
+struct SimDeviceFaults {
+    // Sends nothing at all.
+    bool silent = false;
+    // Heartbeat flags without bit 1.
+    bool noConnectedFlag = false;
+    // Heartbeat vendor bits of another vendor.
+    bool wrongVendor = false;
+    // Heartbeats carry this type code instead of the device's own; -1 none.
+    int typeCode = -1;
+    // Sends under this nickname instead of its own; 0 none.
+    int nickname = 0;
+    // Heartbeats of two data bytes, measurement events of three.
+    bool shortEvents = false;
+    // Another heartbeat period; 0 keeps one second.
+    int heartbeatPeriodMs = 0;
+};
+
+// Devices on the simulated bus, built from the program's own device data: each holds a
+// CDeviceData of its type, created by class name from the device-type registry and loaded
+// with its factory defaults. They send heartbeats every second, measurement events while
+// live data is asked for (registers 1, 4 or 5 of page 0), answer register writes with their
+// echo, and send device-side changes on demand. Thread-safe.
+class SimDevices {
+public:
+    struct Options {
+        // The vendor index in the heartbeat flags.
+        int vendorIndex = 2;
+        // Device frames per second at most (1,000 is a 125 kbit/s CAN bus); 0 unpaced.
+        int framesPerSecond = 0;
+        // Between two measurement events of one device while live.
+        int measurePeriodMs = 100;
+        // The clock of every period, in milliseconds; scaled or manual in tests.
+        std::function<int64_t()> nowMs;
+    };
+
+    SimDevices(SimBus& bus, Options options);
+    ~SimDevices();
+    SimDevices(const SimDevices&) = delete;
+    SimDevices& operator=(const SimDevices&) = delete;
+
+    // A device of the type under the nickname (1 to 253, not in use); false with a reason
+    // when the type has no device data of its own.
+    bool Add(int nickname, int type, std::string* error = nullptr);
+    void Remove(int nickname);
+    void SetFaults(int nickname, const SimDeviceFaults& faults);
+    // Changes the device's data.
+    bool ChangeData(int nickname, const std::function<void(CDeviceData&)>& change);
+    // A device-side change: class 30 type 25 with channel, block, register and value bytes.
+    bool SendControl(int nickname, int channel, int block, int reg, const std::vector<uint8_t>& value);
+    bool IsLive(int nickname) const;
+    std::vector<int> Nicknames() const;
+    // Frames the devices sent.
+    uint64_t FramesSent() const { return m_frames.load(); }
+
+    // The measurement types a device of the type sends, and the marker words it sends for
+    // each: type in the high byte of word 0, nickname in the low byte; word 1 all ones.
+    static std::vector<int> MeasurementTypes(int type);
+    static std::vector<uint32_t> MarkerWords(int nickname, int measurementType);
+
+    // "TYPE[xCOUNT],...": type code or model name; the types in order, nicknames from 1 up.
+    // Empty with a reason when an item is unknown or has no device data.
+    static std::vector<int> ParseDeviceList(const std::string& list, std::string* error = nullptr);
+
+private:
+    struct Device {
+        int nickname = 0;
+        int type = 0;
+        std::unique_ptr<CDeviceData> data;
+        SimDeviceFaults faults;
+        bool live[3] = {};
+        int64_t nextHeartbeat = 0;
+        int64_t nextMeasure = 0;
+    };
+    struct Shared;
+
+    void Run();
+    void Emit(const SimEvent& event);
+    SimEvent Frame(const Device& d, uint16_t vscpClass, uint16_t vscpType, std::vector<uint8_t> data) const;
+    int64_t Now() const;
+
+    SimBus& m_bus;
+    Options m_options;
+    std::shared_ptr<Shared> m_shared;
+    std::atomic<uint64_t> m_frames{0};
+    std::thread m_thread;
+    // Pacing.
+    std::chrono::steady_clock::time_point m_paceStart;
+    uint64_t m_paced = 0;
+};
+
+} // namespace sonvia
