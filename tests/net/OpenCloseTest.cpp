@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
@@ -279,19 +281,13 @@ TEST_F(LocalMode, StartsTheDaemonAsItsOwnChildAndEndsOnlyThat)
 
 TEST_F(LocalMode, DaemonThatEndsAtOnceFailsTheOpen)
 {
-    // The port is taken, so the daemon cannot listen and ends.
-    const int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(blocker, 1), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &length);
-
-    UseLocalDaemon(ntohs(address.sin_port));
+    // A daemon that ends at once, as one whose port is taken does; the stand-in itself can
+    // take longer than the pause to get that far on a loaded machine.
+    const std::string standIn = std::getenv("SONVIAQZ_DAEMON");
+    ::setenv("SONVIAQZ_DAEMON", "/bin/false", 1);
+    UseLocalDaemon(FreePort());
     EXPECT_FALSE(Open());
-    ::close(blocker);
+    ::setenv("SONVIAQZ_DAEMON", standIn.c_str(), 1);
     EXPECT_TRUE(shell.Logged("The VSCP daemon ended at its start (is its port taken?).", 2));
     EXPECT_EQ(manager.GetDaemonPid(), 0);
     EXPECT_FALSE(manager.IsTimerRunning());
