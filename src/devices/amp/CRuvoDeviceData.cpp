@@ -5,6 +5,7 @@
 
 #include "devices/DeviceTypes.h"
 #include "devices/amp/RuvoFactorySets.h"
+#include "devices/common/FamilyChannels.h"
 #include "devices/common/StatusText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoDeviceData, CDeviceData);
@@ -12,15 +13,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRuvoDeviceData, CDeviceData);
 const std::array<CBaseData CRuvoDeviceData::*, 6> CRuvoDeviceData::kPairFields = {
     &CRuvoDeviceData::Ch12Mode, &CRuvoDeviceData::Ch12InGang, &CRuvoDeviceData::Ch12OutGang,
     &CRuvoDeviceData::Ch34Mode, &CRuvoDeviceData::Ch34InGang, &CRuvoDeviceData::Ch34OutGang};
-
-namespace {
-
-int ChannelCount(int32_t count)
-{
-    return std::clamp<int32_t>(count, 0, CRuvoDeviceData::kMaxChannels);
-}
-
-} // namespace
 
 CRuvoDeviceData::CRuvoDeviceData(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount,
                                  int outputCount, const CBaseName& presetName, const CBaseData& presetStatus,
@@ -41,8 +33,8 @@ void CRuvoDeviceData::Set(const CRuvoconfig& config, const CRuvoprst& presets, i
     Modified = 1;
     Config.Copy(config);
     Presets.Copy(presets);
-    InputCount = ChannelCount(inputCount);
-    OutputCount = ChannelCount(outputCount);
+    InputCount = sonvia::UsedChannels<CRuvoDeviceData>(inputCount);
+    OutputCount = sonvia::UsedChannels<CRuvoDeviceData>(outputCount);
     PresetName.Copy(presetName);
     PresetStatus.Copy(presetStatus);
     PresetKind.Copy(presetKind);
@@ -61,8 +53,8 @@ void CRuvoDeviceData::Copy(const CRuvoDeviceData& other)
     Modified = other.Modified;
     Config.Copy(other.Config);
     Presets.Copy(other.Presets);
-    InputCount = ChannelCount(other.InputCount);
-    OutputCount = ChannelCount(other.OutputCount);
+    InputCount = sonvia::UsedChannels<CRuvoDeviceData>(other.InputCount);
+    OutputCount = sonvia::UsedChannels<CRuvoDeviceData>(other.OutputCount);
     PresetName.Copy(other.PresetName);
     PresetStatus.Copy(other.PresetStatus);
     PresetKind.Copy(other.PresetKind);
@@ -76,19 +68,17 @@ void CRuvoDeviceData::Copy(const CRuvoDeviceData& other)
 
 int CRuvoDeviceData::UsedInputs() const
 {
-    return ChannelCount(InputCount);
+    return sonvia::UsedChannels<CRuvoDeviceData>(InputCount);
 }
 
 int CRuvoDeviceData::UsedOutputs() const
 {
-    return ChannelCount(OutputCount);
+    return sonvia::UsedChannels<CRuvoDeviceData>(OutputCount);
 }
 
 void CRuvoDeviceData::Reset()
 {
-    Modified = 1;
-    InputCount = kMaxChannels;
-    OutputCount = kMaxChannels;
+    sonvia::ResetChannelCounts(*this);
 }
 
 void CRuvoDeviceData::LoadFactoryDefaults(int type, bool modified, int accessLevel)
@@ -108,23 +98,14 @@ int CRuvoDeviceData::GetConfigValue23() const
 
 void CRuvoDeviceData::SetModifiedAll(bool flag)
 {
-    const uint8_t f = flag ? 1 : 0;
-    Modified = f;
-    Config.SetModified(f);
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].SetModified(f);
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].SetModified(f);
+    sonvia::SetModifiedChannels(*this, flag);
 }
 
 bool CRuvoDeviceData::ClampValues()
 {
     bool changed = PresetStatus.Clamp();
     changed = PresetKind.Clamp() || changed;
-    for (int i = 0; i < UsedInputs(); ++i)
-        changed = Inputs[i].ClampValues() || changed;
-    for (int j = 0; j < UsedOutputs(); ++j)
-        changed = Outputs[j].ClampValues() || changed;
+    changed = sonvia::ClampChannels(*this) || changed;
     // The current number must name an entry the table holds.
     const int32_t n = Presets.CurrentIndex;
     if (n < 0 || n > Presets.UserCount || !CRuvoprst::IsEntry(n)) {

@@ -6,17 +6,13 @@
 #include "devices/DeviceTypes.h"
 #include "devices/DumpServices.h"
 #include "devices/common/PresetText.h"
+#include "devices/common/FamilyChannels.h"
 #include "devices/common/StatusText.h"
 #include "util/NameText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreDeviceData, CDeviceData);
 
 namespace {
-
-int ChannelCount(int32_t count)
-{
-    return std::clamp<int32_t>(count, 0, CCoreDeviceData::kMaxChannels);
-}
 
 // Name of preset table entry n, empty for a number outside the table.
 wxString EntryName(const CCoreprst& presets, int n)
@@ -43,8 +39,8 @@ void CCoreDeviceData::Set(const CCoreconfig& config, const CCoreprst& presets, i
     Modified = 1;
     Config.Copy(config);
     Presets.Copy(presets);
-    InputCount = ChannelCount(inputCount);
-    OutputCount = ChannelCount(outputCount);
+    InputCount = sonvia::UsedChannels<CCoreDeviceData>(inputCount);
+    OutputCount = sonvia::UsedChannels<CCoreDeviceData>(outputCount);
     PresetName.Copy(presetName);
     PresetModified.Copy(presetModified);
     PresetKind.Copy(presetKind);
@@ -66,12 +62,12 @@ void CCoreDeviceData::Copy(const CCoreDeviceData& other)
 
 int CCoreDeviceData::UsedInputs() const
 {
-    return ChannelCount(InputCount);
+    return sonvia::UsedChannels<CCoreDeviceData>(InputCount);
 }
 
 int CCoreDeviceData::UsedOutputs() const
 {
-    return ChannelCount(OutputCount);
+    return sonvia::UsedChannels<CCoreDeviceData>(OutputCount);
 }
 
 void CCoreDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scope)
@@ -100,9 +96,7 @@ void CCoreDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scop
 
 void CCoreDeviceData::Reset()
 {
-    Modified = 1;
-    InputCount = kMaxChannels;
-    OutputCount = kMaxChannels;
+    sonvia::ResetChannelCounts(*this);
 }
 
 void CCoreDeviceData::SetConfigValue23(int deviceId)
@@ -117,14 +111,8 @@ int CCoreDeviceData::GetConfigValue23() const
 
 void CCoreDeviceData::SetModifiedAll(bool flag)
 {
-    const uint8_t f = flag ? 1 : 0;
-    Modified = f;
-    Config.SetModified(f);
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].SetModified(f);
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].SetModified(f);
-    PwrProtect.SetModified(f);
+    sonvia::SetModifiedChannels(*this, flag);
+    PwrProtect.SetModified(flag ? 1 : 0);
 }
 
 bool CCoreDeviceData::ClampValues()
@@ -137,10 +125,7 @@ bool CCoreDeviceData::ClampValues()
     }
     changed = PresetModified.Clamp() || changed;
     changed = PresetKind.Clamp() || changed;
-    for (int i = 0; i < UsedInputs(); ++i)
-        changed = Inputs[i].ClampValues() || changed;
-    for (int j = 0; j < UsedOutputs(); ++j)
-        changed = Outputs[j].ClampValues() || changed;
+    changed = sonvia::ClampChannels(*this) || changed;
     changed = PwrProtect.ClampValues() || changed;
     return changed;
 }
