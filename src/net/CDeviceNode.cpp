@@ -200,44 +200,39 @@ void CDeviceNode::OnDumpTimeout()
         m_shell->logMsg("ERROR TIMEOUT!", m_nickname, 0);
 }
 
-void CDeviceNode::OnConfigUploaded(std::span<const uint8_t> bytes)
+// One answer of the read-up: into the uploaded copy, then the step it completes.
+void CDeviceNode::TakeUpload(void (CDeviceData::*take)(std::span<const uint8_t>), std::span<const uint8_t> bytes,
+                             int step)
 {
     CountReply();
     if (m_uploaded)
-        m_uploaded->UnpackConfig(bytes);
-    m_dumpResult = sonvia::kStepConfig;
+        (m_uploaded.get()->*take)(bytes);
+    m_dumpResult = step;
+}
+
+void CDeviceNode::OnConfigUploaded(std::span<const uint8_t> bytes)
+{
+    TakeUpload(&CDeviceData::UnpackConfig, bytes, sonvia::kStepConfig);
 }
 
 void CDeviceNode::OnSetupImageUploaded(std::span<const uint8_t> bytes)
 {
-    CountReply();
-    if (m_uploaded)
-        m_uploaded->UnpackSetupImage(bytes);
-    m_dumpResult = sonvia::kStepSetupImage;
+    TakeUpload(&CDeviceData::UnpackSetupImage, bytes, sonvia::kStepSetupImage);
 }
 
 void CDeviceNode::OnPresetNamesUploaded(std::span<const uint8_t> bytes)
 {
-    CountReply();
-    if (m_uploaded)
-        m_uploaded->SetUserPresetNames(bytes);
-    m_dumpResult = sonvia::kStepUserNames;
+    TakeUpload(&CDeviceData::SetUserPresetNames, bytes, sonvia::kStepUserNames);
 }
 
 void CDeviceNode::OnFactoryNamesUploaded(std::span<const uint8_t> bytes)
 {
-    CountReply();
-    if (m_uploaded)
-        m_uploaded->SetFactoryPresetNames(bytes);
-    m_dumpResult = sonvia::kStepFactoryNames;
+    TakeUpload(&CDeviceData::SetFactoryPresetNames, bytes, sonvia::kStepFactoryNames);
 }
 
 void CDeviceNode::OnUtilityImageUploaded(std::span<const uint8_t> bytes)
 {
-    CountReply();
-    if (m_uploaded)
-        m_uploaded->UnpackUtilityImage(bytes);
-    m_dumpResult = sonvia::kStepUtilityImage;
+    TakeUpload(&CDeviceData::UnpackUtilityImage, bytes, sonvia::kStepUtilityImage);
 }
 
 void CDeviceNode::OnPresetRecalled(std::span<const uint8_t> bytes, int preset)

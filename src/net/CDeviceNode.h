@@ -155,6 +155,7 @@ private:
     void Init();
     void CreateDeviceData();
     void CountReply();
+    void TakeUpload(void (CDeviceData::*take)(std::span<const uint8_t>), std::span<const uint8_t> bytes, int step);
     sonvia::NetShellServices* Shell() const { return m_shell; }
 
     int m_type = 0;
