@@ -19,6 +19,7 @@ public:
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
+    void RequestUtilityUpload(int, int) override {}
 };
 
 } // namespace sonvia

@@ -16,6 +16,8 @@ public:
     virtual void RequestPresetUpload(int nickname, int size) = 0;
     virtual void RequestNameListUpload(int nickname, int size) = 0;
     virtual void RequestFactoryNameListUpload(int nickname) = 0;
+    // The processor's utility image, answered like a configuration upload.
+    virtual void RequestUtilityUpload(int nickname, int size) = 0;
 };
 
 } // namespace sonvia

@@ -31,6 +31,7 @@ public:
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
+    void RequestUtilityUpload(int, int) override {}
 };
 
 NoDump gNoDump;

@@ -320,6 +320,7 @@ public:
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
+    void RequestUtilityUpload(int, int) override {}
     void DownloadSingleSetup(int, std::span<const uint8_t>, std::span<const uint8_t>, int) override {}
     void WritePassword(int, std::span<const uint8_t, 12>) override {}
     void OnThreadError(wxThreadEvent& event);

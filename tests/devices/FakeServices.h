@@ -47,6 +47,10 @@ public:
     {
         m_calls.push_back({"RequestFactoryNameListUpload", nickname, {}, {}});
     }
+    void RequestUtilityUpload(int nickname, int size) override
+    {
+        m_calls.push_back({"RequestUtilityUpload", nickname, {size}, {}});
+    }
 
 private:
     std::vector<Call>& m_calls;

@@ -236,6 +236,7 @@ private:
             m_r.Add("RequestNameListUpload", {}, {nickname, size});
         }
         void RequestFactoryNameListUpload(int nickname) override { m_r.Add("RequestFactoryNameListUpload", {}, {nickname}); }
+        void RequestUtilityUpload(int nickname, int size) override { m_r.Add("RequestUtilityUpload", {}, {nickname, size}); }
 
     private:
         Recorder& m_r;
@@ -342,6 +343,7 @@ public:
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
+    void RequestUtilityUpload(int, int) override {}
     void DownloadSingleSetup(int, std::span<const uint8_t>, std::span<const uint8_t>, int) override {}
     void WritePassword(int, std::span<const uint8_t, 12>) override {}
 
