@@ -2,12 +2,15 @@
 
 #include "app/InfoTextCtrl.h"
 #include "app/state/Paths.h"
+#include "net/NetWorkers.h"
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 
 wxIMPLEMENT_CLASS(MainFrame, wxFrame);
 
@@ -17,7 +20,7 @@ constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXI
                              wxRESIZE_BORDER;
 } // namespace
 
-MainFrame::MainFrame()
+MainFrame::MainFrame() : m_deviceManager(*this)
 {
     Init();
 }
@@ -26,9 +29,18 @@ void MainFrame::Init()
 {
     // Registered first, so that what start-up logs is kept for the info pane.
     sonvia::SetMainFrame(this);
+    m_fileMenu = m_networkMenu = m_workspaceMenu = m_deviceMenu = m_arrayMenu = m_viewMenu = m_helpMenu = nullptr;
+    m_reservedMenu = nullptr;
+    m_modeToolBar = m_editToolBar = m_actionToolBar = nullptr;
+    m_editViewButtons.fill(nullptr);
+    m_syncModeIcon = nullptr;
+    m_statusBar = nullptr;
+    m_syncGauge = nullptr;
     m_infoCtrl = nullptr;
     m_editorPanel = nullptr;
     m_canvas = nullptr;
+    m_canvasWindow = nullptr;
+    m_diagramManager.Clear();
     LoadStartupData();
     m_editorOpen = 0;
     m_editorKind = 0;
@@ -37,9 +49,15 @@ void MainFrame::Init()
     m_logToFile = false;
     m_progressDialog = nullptr;
     m_lineArrayWarning = nullptr;
+    m_log.SetPaneWaker([this] { CallAfter(&MainFrame::DrainPaneLines); });
+    m_netManager.SetMainFrame(this, &m_deviceManager);
+    // Worker threads take their time from the real clock; tests replace the main
+    // thread's clock only.
+    m_controllerFactory = std::make_unique<sonvia::DaemonControllerFactory>(sonvia::RealNetClock());
+    m_netManager.SetControllerFactory(m_controllerFactory.get());
+    m_netManager.LoadConfig();
     m_mode = sonvia::kModeSetup;
     m_editView = 0;
-    m_log.SetPaneWaker([this] { CallAfter(&MainFrame::DrainPaneLines); });
 }
 
 bool MainFrame::LoadStartupData()
@@ -68,38 +86,32 @@ bool MainFrame::Create(wxWindow*, wxWindowID, const wxString& caption, const wxP
     return true;
 }
 
-void MainFrame::CreateControls()
-{
-    m_settings.LoadFile(m_dataDir);
-    m_auiManager.SetManagedWindow(this);
-
-    m_infoCtrl = new InfoTextCtrl;
-    m_infoCtrl->Create(this, InfoTextCtrl::kId, wxEmptyString, wxDefaultPosition, wxSize(30, 80));
-    m_infoCtrl->SetName("InfoControl");
-    m_auiManager.AddPane(m_infoCtrl, wxAuiPaneInfo()
-                                         .Name("InfoControl")
-                                         .Caption(_("Info Panel"))
-                                         .Bottom()
-                                         .BestSize(wxSize(-1, 120))
-                                         .CloseButton(false)
-                                         .MinimizeButton(false));
-    m_auiManager.Update();
-    DrainPaneLines();
-
-    CheckForLogErrorMsg();
-    logErrorMsg(_("Hello world: welcome to the jungle!"));
-
-    if (m_previousReleasePresent)
-        ShowMessage(_("A previous release of SonviaQZ is still present on this computer!") + "\n" +
-                        _("Check and remove all previous releases of SonviaQZ to avoid conflicts!"),
-                    "SonviaQZ", wxOK | wxICON_ERROR);
-}
-
 MainFrame::~MainFrame()
 {
+    if (m_online)
+        m_netManager.CloseCommunication();
+    m_online = false;
+    if (wxWindow* warning = FindLineArrayWarning())
+        warning->Close(true);
+    if (m_editorPanel != nullptr)
+        m_editorPanel->CloseEditor();
+    m_editedNode = nullptr;
+    m_editedArray = nullptr;
+    m_blinkingNode = nullptr;
+    m_blinkingArray = nullptr;
+    delete m_modalProgress;
+    m_modalProgress = nullptr;
+    delete m_progressDialog;
+    m_progressDialog = nullptr;
+    m_auiManager.UnInit();
+    // The nodes go while their shapes and the log still exist, then every window while
+    // the members they read still exist.
+    m_deviceManager.RemoveAllNodes();
+    DestroyChildren();
+    m_netManager.SetControllerFactory(nullptr);
+    m_netManager.SetMainFrame(nullptr, nullptr);
     m_log.SetPaneWaker({});
     sonvia::SetMainFrame(nullptr);
-    m_auiManager.UnInit();
 }
 
 void MainFrame::logMsg(const wxString& text, uint8_t nickname, uint8_t level)
@@ -110,6 +122,12 @@ void MainFrame::logMsg(const wxString& text, uint8_t nickname, uint8_t level)
     m_log.Log(text, nickname, toPane);
     if (toPane && wxThread::IsMain())
         DrainPaneLines();
+}
+
+void MainFrame::logMsg(const wxString& text, int nickname, int level)
+{
+    logMsg(text, static_cast<uint8_t>(nickname < 0 || nickname > 255 ? 255 : nickname),
+           static_cast<uint8_t>(level < 0 || level > 3 ? 3 : level));
 }
 
 void MainFrame::logErrorMsg(const wxString& text)
@@ -133,45 +151,67 @@ void MainFrame::DrainPaneLines()
         m_infoCtrl->AppendLines(m_log.TakePaneLines());
 }
 
-wxIcon MainFrame::GetIconResource(const wxString& name) const
+wxBitmap MainFrame::GetBitmapResource(const wxString& name) const
 {
     wxFileName path(name, wxPATH_UNIX);
     path.MakeAbsolute(sonvia::ExecutableDir());
+    if (!path.FileExists())
+        return wxNullBitmap;
+    wxLogNull quiet;
+    wxBitmap bitmap(path.GetFullPath(), wxBITMAP_TYPE_ANY);
+    return bitmap.IsOk() ? bitmap : wxNullBitmap;
+}
+
+wxIcon MainFrame::GetIconResource(const wxString& name) const
+{
     wxIcon icon;
-    if (path.FileExists()) {
-        wxLogNull quiet;
-        const wxBitmap bitmap(path.GetFullPath(), wxBITMAP_TYPE_PNG);
-        if (bitmap.IsOk())
-            icon.CopyFromBitmap(bitmap);
-    }
+    const wxBitmap bitmap = GetBitmapResource(name);
+    if (bitmap.IsOk())
+        icon.CopyFromBitmap(bitmap);
     return icon;
 }
 
-void MainFrame::SelectDevice(CDeviceNode* node)
+sonvia::PlotDefaults MainFrame::GetPlotDefaults() const
 {
-    m_editedNode = node;
-    m_editedArray = nullptr;
-    m_editorKind = 0;
+    sonvia::PlotDefaults plot;
+    plot.range = m_settings.m_magnitudeRange;
+    plot.includeInputStaticEq = m_settings.m_includeInputEq != 0;
+    plot.includeOutputEq = m_settings.m_includeOutputEq != 0;
+    plot.includeOutputGains = m_settings.m_includeOutputGains != 0;
+    return plot;
 }
 
-void MainFrame::SelectArray(CArrayShape* array)
+void MainFrame::DispatchPendingEvents()
 {
-    m_editedArray = array;
-    m_editedNode = nullptr;
-    m_editorKind = 1;
-}
-
-void MainFrame::OpenEditor()
-{
-    // The editor pane arrives with the editor; until then nothing opens.
-}
-
-void MainFrame::CloseEditor()
-{
-    m_editorOpen = 0;
+    if (wxTheApp != nullptr)
+        wxTheApp->ProcessPendingEvents();
 }
 
 int MainFrame::ShowMessage(const wxString& text, const wxString& caption, long style)
 {
     return wxMessageBox(text, caption, style, IsShown() ? this : nullptr);
+}
+
+void MainFrame::OpenModalProgress(const wxString& title, const wxString& message)
+{
+    delete m_modalProgress;
+    m_modalProgress = new wxProgressDialog(title, message, 100, this, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+}
+
+void MainFrame::UpdateModalProgress(const wxString& message)
+{
+    if (m_modalProgress != nullptr)
+        m_modalProgress->Pulse(message);
+}
+
+void MainFrame::CloseModalProgress()
+{
+    delete m_modalProgress;
+    m_modalProgress = nullptr;
+}
+
+wxString MainFrame::AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
+{
+    wxFileDialog dialog(this, message, wxEmptyString, proposedName, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }

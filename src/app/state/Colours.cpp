@@ -1,5 +1,7 @@
 #include "app/state/Colours.h"
 
+#include "net/CDeviceNode.h"
+
 wxColour GetModelColour(int type)
 {
     switch (type) {
@@ -42,4 +44,14 @@ wxColour GetNodeStateColour(const sonvia::NodeStateFacts& node)
     if (node.comState == 4)
         return red;
     return yellow;
+}
+
+wxColour GetNodeStateColour(const CDeviceNode& node)
+{
+    sonvia::NodeStateFacts facts;
+    facts.dataState = node.GetDataState();
+    facts.bootLoader = node.IsBootLoader();
+    facts.comState = node.GetState();
+    facts.corrupted = node.IsCorrupted();
+    return GetNodeStateColour(facts);
 }

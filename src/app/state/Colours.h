@@ -4,6 +4,8 @@
 
 #include <wx/colour.h>
 
+class CDeviceNode;
+
 // Fill colour of a device model by its type code; black for an unknown code.
 wxColour GetModelColour(int type);
 
@@ -19,3 +21,5 @@ struct NodeStateFacts {
 
 // Colour of a node's state indicator; the first matching rule wins.
 wxColour GetNodeStateColour(const sonvia::NodeStateFacts& node);
+// The same for a node of the registry.
+wxColour GetNodeStateColour(const CDeviceNode& node);

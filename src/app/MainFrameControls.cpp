@@ -1,0 +1,414 @@
+#include "app/InfoTextCtrl.h"
+#include "app/MainFrame.h"
+
+#include <wx/accel.h>
+#include <wx/aui/auibar.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/statbmp.h>
+#include <wx/statusbr.h>
+#include <wx/tglbtn.h>
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_CHAR(MainFrame::OnChar)
+    EVT_MENU(ID_EXIT, MainFrame::OnExit)
+    EVT_MENU(ID_ONLINE, MainFrame::OnOnline)
+    EVT_MENU(ID_OFFLINE, MainFrame::OnOffline)
+    EVT_MENU(ID_RESCAN, MainFrame::OnRescan)
+    EVT_MENU(ID_NET_CONFIG, MainFrame::OnNetworkConfig)
+    EVT_MENU(ID_NET_DRIVER_TEST, MainFrame::OnNetworkDriverTest)
+    EVT_MENU_RANGE(ID_SETUP_MODE, ID_LIVE_MODE, MainFrame::OnModeMenu)
+    EVT_MENU(ID_OPEN_EDITOR, MainFrame::OnOpenEditor)
+    EVT_MENU(ID_TOOL_OPEN_EDITOR, MainFrame::OnOpenEditor)
+    EVT_MENU(ID_CLOSE_EDITOR, MainFrame::OnCloseEditor)
+    EVT_MENU(ID_TOOL_CLOSE_EDITOR, MainFrame::OnCloseEditor)
+    EVT_MENU(ID_DOCK_EDITOR, MainFrame::OnDockEditor)
+    EVT_MENU(ID_VIEW_INFO, MainFrame::OnViewInfo)
+    EVT_MENU_RANGE(ID_RD2, ID_RD4, MainFrame::OnNoAction)
+    EVT_MENU_RANGE(ID_TOOL_SETUP, ID_TOOL_LIVE, MainFrame::OnModeTool)
+    EVT_MENU(ID_TOOL_ONLINE, MainFrame::OnOnlineTool)
+    EVT_MENU(ID_TOOL_LINK, MainFrame::OnGroupLink)
+    EVT_MENU(ID_RESET_HOTKEY, MainFrame::OnResetKey)
+    EVT_TOGGLEBUTTON(wxID_ANY, MainFrame::OnEditView)
+    EVT_AUI_PANE_CLOSE(MainFrame::OnPaneClose)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+const wxColour kToolBarGrey(192, 192, 192);
+
+// The look every pane starts from: the docking library's default pane.
+wxAuiPaneInfo ToolBarPane()
+{
+    return wxAuiPaneInfo().ToolbarPane().Gripper(true);
+}
+
+} // namespace
+
+void MainFrame::CreateControls()
+{
+    m_settings.LoadFile(m_dataDir);
+    m_online = m_settings.m_startOffline == 0;
+    m_auiManager.SetManagedWindow(this);
+
+    BuildMenuBar();
+    BuildModeToolBar();
+    BuildEditToolBar();
+    BuildActionToolBar();
+
+    m_statusBar = new wxStatusBar(this, ID_STATUS_BAR, wxBORDER_NONE, "statusBar");
+    m_statusBar->SetHelpText(_("Status Bar"));
+    m_statusBar->SetToolTip(_("Status Bar"));
+    m_statusBar->SetName("Status Bar");
+    m_statusBar->SetFieldsCount(2);
+    SetStatusBar(m_statusBar);
+
+    m_syncGauge = new wxGauge(m_statusBar, ID_SYNC_GAUGE, 100, wxDefaultPosition, wxDefaultSize,
+                              wxGA_HORIZONTAL | wxGA_SMOOTH);
+    m_syncGauge->SetValue(1);
+    m_syncGauge->SetName("ID_PSyncMeter");
+
+    m_infoCtrl = new InfoTextCtrl;
+    m_infoCtrl->Create(this, InfoTextCtrl::kId, wxEmptyString, wxDefaultPosition, wxSize(30, 80));
+    m_infoCtrl->SetName("InfoControl");
+    m_auiManager.AddPane(m_infoCtrl, wxAuiPaneInfo()
+                                         .Name("InfoControl")
+                                         .Caption(_("Info Panel"))
+                                         .Bottom()
+                                         .Layer(4)
+                                         .DestroyOnClose(false)
+                                         .Resizable(true)
+                                         .Hide()
+                                         .PinButton(true));
+
+    m_editorPanel = new EditorPane;
+    m_editorPanel->Create(this);
+    m_editorPanel->SetName("ID_PEditorPanel");
+    m_auiManager.AddPane(m_editorPanel, wxAuiPaneInfo()
+                                            .Name("EditNotebook")
+                                            .Caption(_("Editor"))
+                                            .Bottom()
+                                            .Layer(2)
+                                            .Row(3)
+                                            .Position(2)
+                                            .MinSize(wxSize(-1, 320))
+                                            .BestSize(wxSize(-1, 340))
+                                            .FloatingSize(wxSize(1200, 350))
+                                            .DestroyOnClose(false)
+                                            .Resizable(true)
+                                            .Hide()
+                                            .PinButton(true));
+    m_auiManager.Update();
+    DrainPaneLines();
+
+    m_diagramManager.Clear();
+    // The workspace canvas takes this window's place once it exists.
+    m_canvasWindow = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ShapeCanvas");
+    m_canvasWindow->SetName("ShapeCanvas");
+    m_canvasWindow->SetBackgroundColour(m_settings.m_colourElements[0].m_background);
+
+    if (auto* art = m_auiManager.GetArtProvider())
+        art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_VERTICAL);
+    m_auiManager.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
+                          wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE);
+    m_auiManager.AddPane(m_canvasWindow, wxAuiPaneInfo()
+                                             .Name("ShapeCanvas")
+                                             .Caption(_("Workspace"))
+                                             .Centre()
+                                             .Layer(0)
+                                             .MinSize(wxSize(700, 600))
+                                             .BestSize(wxSize(1000, 900))
+                                             .CaptionVisible(true)
+                                             .CloseButton(false)
+                                             .MaximizeButton(false)
+                                             .DestroyOnClose(false)
+                                             .Resizable(true)
+                                             .Floatable(false)
+                                             .Movable(true)
+                                             .PaneBorder(false));
+    m_auiManager.Update();
+
+    InitStatusBar();
+    for (int i = 0; i < 4; ++i)
+        m_editViewButtons[static_cast<size_t>(i)] = wxDynamicCast(FindWindow(ID_EDIT_BUTTON0 + i), wxToggleButton);
+    for (const char* name : {"ModeToolBar", "EditToolbar"}) {
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(name);
+        if (pane.IsOk())
+            pane.CaptionVisible(true).TopDockable(false).Gripper(false).GripperTop(false);
+    }
+    ApplyMode();
+
+    CheckForLogErrorMsg();
+    logErrorMsg(_("Hello world: welcome to the jungle!"));
+
+    if (m_online)
+        GoOnline();
+    UpdateMenus();
+    UpdateStatusBar();
+    UpdateToolbars();
+
+    // GTK has no system-wide hot keys: the reset key works while the program has focus.
+    wxAcceleratorEntry keys[1];
+    keys[0].Set(wxACCEL_CTRL | wxACCEL_SHIFT, 'R', ID_RESET_HOTKEY);
+    SetAcceleratorTable(wxAcceleratorTable(1, keys));
+
+    if (m_previousReleasePresent)
+        ShowMessage(_("A previous release of SonviaQZ is still present on this computer!") + "\n" +
+                        _("Check and remove all previous releases of SonviaQZ to avoid conflicts!"),
+                    "SonviaQZ", wxOK | wxICON_ERROR);
+}
+
+void MainFrame::BuildMenuBar()
+{
+    auto* bar = new wxMenuBar;
+
+    m_fileMenu = new wxMenu;
+    m_fileMenu->Append(ID_LOAD_SNAPSHOT, _("Load Snapshot"), wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->Append(ID_SAVE_SNAPSHOT, _("Save Snapshot"), wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->Append(ID_SETTINGS, _("Settings"), wxEmptyString, wxITEM_NORMAL);
+    auto* tools = new wxMenu;
+    tools->Append(ID_FIRMWARE_UPDATE, _("Firmware Update"), wxEmptyString, wxITEM_NORMAL);
+    tools->Append(ID_REMOTE_ID_CHANGE, _("Remote ID Change"), wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->Append(ID_TOOLS, _("Tools"), tools);
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->Append(ID_PRINT, _("Print"), wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->Append(ID_PRINT_PREVIEW, _("Print Preview"), wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->Append(ID_PRINT_SETUP, _("Print Setup"), wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->Append(ID_EXIT, _("Exit"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_fileMenu, _("File"));
+
+    m_networkMenu = new wxMenu;
+    m_networkMenu->Append(ID_ONLINE, _("Online"), wxEmptyString, wxITEM_RADIO);
+    m_networkMenu->Check(ID_ONLINE, true);
+    m_networkMenu->Append(ID_OFFLINE, _("Offline"), wxEmptyString, wxITEM_RADIO);
+    m_networkMenu->AppendSeparator();
+    m_networkMenu->Append(ID_RESCAN, _("Network Rescan"), wxEmptyString, wxITEM_NORMAL);
+    m_networkMenu->AppendSeparator();
+    m_networkMenu->Append(ID_NET_CONFIG, _("Network Configuration"), wxEmptyString, wxITEM_NORMAL);
+    m_networkMenu->Append(ID_NET_DRIVER_TEST, _("Network Driver Test"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_networkMenu, _("Network"));
+
+    m_workspaceMenu = new wxMenu;
+    m_workspaceMenu->Append(ID_CLEAR_WORKSPACE, _("Clear Workspace"), wxEmptyString, wxITEM_NORMAL);
+    m_workspaceMenu->AppendSeparator();
+    m_workspaceMenu->Append(ID_SETUP_MODE, _("Setup Mode"), wxEmptyString, wxITEM_RADIO);
+    m_workspaceMenu->Check(ID_SETUP_MODE, true);
+    m_workspaceMenu->Append(ID_EDIT_MODE, _("Edit Mode"), wxEmptyString, wxITEM_RADIO);
+    m_workspaceMenu->Append(ID_LIVE_MODE, _("Live Mode"), wxEmptyString, wxITEM_RADIO);
+    bar->Append(m_workspaceMenu, _("Workspace"));
+
+    m_deviceMenu = new wxMenu;
+    m_deviceMenu->Append(ID_ADD_DEMO, _("Add Demo Device"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(ID_REMOVE_DEVICE, _("Remove Device"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(ID_REMOVE_ALL, _("Remove All Devices"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->AppendSeparator();
+    m_deviceMenu->Append(ID_LOAD_PRESET, _("Load Preset File"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(ID_SAVE_PRESET, _("Save Preset File"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->AppendSeparator();
+    m_deviceMenu->Append(ID_GROUP_ASSIGN, _("Group Assign"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->AppendSeparator();
+    m_deviceMenu->Append(ID_ASSIGN_ARRAY, _("Assign to Array"), wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(ID_REMOVE_FROM_ARRAY, _("Remove from Array"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_deviceMenu, _("Device"));
+
+    m_arrayMenu = new wxMenu;
+    m_arrayMenu->Append(ID_CREATE_ARRAY, _("Create Array"), wxEmptyString, wxITEM_NORMAL);
+    m_arrayMenu->Append(ID_REMOVE_ARRAY, _("Remove Array"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_arrayMenu, _("Array"));
+
+    m_viewMenu = new wxMenu;
+    m_viewMenu->Append(ID_OPEN_EDITOR, _("Open Editor"), wxEmptyString, wxITEM_NORMAL);
+    m_viewMenu->Append(ID_CLOSE_EDITOR, _("Close Editor"), wxEmptyString, wxITEM_NORMAL);
+    m_viewMenu->Append(ID_DOCK_EDITOR, _("Dock Editor Panel"), wxEmptyString, wxITEM_NORMAL);
+    m_viewMenu->AppendSeparator();
+    m_viewMenu->Append(ID_VIEW_INFO, _("View Info Panel"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_viewMenu, _("View"));
+
+    m_helpMenu = new wxMenu;
+    m_helpMenu->Append(ID_ABOUT, _("About"), wxEmptyString, wxITEM_NORMAL);
+    m_helpMenu->Append(ID_HELP, _("Help"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_helpMenu, _("Help"));
+
+    m_reservedMenu = new wxMenu;
+    m_reservedMenu->Append(ID_QZS_PRESET_DATA, _("Get QZS Preset Data"), wxEmptyString, wxITEM_NORMAL);
+    m_reservedMenu->Append(ID_RD2, _("MenuRD-2"), wxEmptyString, wxITEM_NORMAL);
+    m_reservedMenu->Append(ID_RD3, _("MenuRD-3"), wxEmptyString, wxITEM_NORMAL);
+    m_reservedMenu->Append(ID_RD4, _("MenuRD-4"), wxEmptyString, wxITEM_NORMAL);
+    bar->Append(m_reservedMenu, _("Reserved R&D"));
+
+    SetMenuBar(bar);
+}
+
+void MainFrame::BuildModeToolBar()
+{
+    m_modeToolBar = new wxAuiToolBar(this, ID_MODE_TOOLBAR, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_TEXT | wxAUI_TB_VERTICAL);
+    m_modeToolBar->SetName("ModeToolbar");
+    m_modeToolBar->SetBackgroundColour(kToolBarGrey);
+    const struct {
+        int id;
+        const char* label;
+        const char* bitmap;
+        const char* tip;
+    } tools[] = {
+        {ID_TOOL_SETUP, "Setup", "Resources/Icn/im001.001", "Setup Mode"},
+        {ID_TOOL_EDIT, "Edit", "Resources/Icn/im002.001", "Edit Mode"},
+        {ID_TOOL_LIVE, "Live", "Resources/Icn/im003.001", "Check Mode"},
+    };
+    for (const auto& t : tools)
+        m_modeToolBar->AddTool(t.id, wxGetTranslation(t.label), GetBitmapResource(t.bitmap), wxNullBitmap,
+                               wxITEM_RADIO, wxGetTranslation(t.tip), wxGetTranslation(t.tip), nullptr);
+    m_modeToolBar->Realize();
+    m_auiManager.AddPane(m_modeToolBar, ToolBarPane()
+                                            .Name("ModeToolBar")
+                                            .Caption(_("MODE"))
+                                            .Left()
+                                            .Layer(15)
+                                            .Position(0)
+                                            .RightDockable(false)
+                                            .TopDockable(false)
+                                            .BottomDockable(false)
+                                            .CloseButton(false)
+                                            .DestroyOnClose(false)
+                                            .Resizable(false)
+                                            .Floatable(false)
+                                            .Movable(false)
+                                            .PaneBorder(false)
+                                            .Gripper(false));
+}
+
+void MainFrame::BuildEditToolBar()
+{
+    m_editToolBar = new wxAuiToolBar(this, ID_EDIT_TOOLBAR, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_TEXT | wxAUI_TB_GRIPPER | wxAUI_TB_VERTICAL);
+    m_editToolBar->SetName("Edit Toolbar");
+    m_editToolBar->SetBackgroundColour(kToolBarGrey);
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new wxToggleButton(m_editToolBar, ID_EDIT_BUTTON0 + i, wxEmptyString, wxDefaultPosition,
+                                          wxSize(50, 32), 0, wxDefaultValidator, "check");
+        button->SetName(wxString::Format("ID_PEditButton%d", i));
+        button->SetValue(i == 0);
+        m_editToolBar->AddControl(button, wxEmptyString);
+    }
+    m_editToolBar->Realize();
+    m_auiManager.AddPane(m_editToolBar, ToolBarPane()
+                                            .Name("EditToolbar")
+                                            .Caption(_("VIEW"))
+                                            .Left()
+                                            .Layer(15)
+                                            .Position(1)
+                                            .RightDockable(false)
+                                            .TopDockable(false)
+                                            .BottomDockable(false)
+                                            .CloseButton(false)
+                                            .DestroyOnClose(false)
+                                            .Resizable(false)
+                                            .Floatable(false)
+                                            .Movable(false)
+                                            .PaneBorder(false)
+                                            .Gripper(false));
+}
+
+void MainFrame::BuildActionToolBar()
+{
+    m_actionToolBar = new wxAuiToolBar(this, ID_ACTION_TOOLBAR, wxDefaultPosition, wxDefaultSize,
+                                       static_cast<long>(wxAUI_TB_GRIPPER) | static_cast<long>(wxBORDER_NONE));
+    m_actionToolBar->SetName("ActioToolbar");
+    const auto tool = [this](int id, const char* label, const char* bitmap, const char* disabled = nullptr) {
+        const wxString text = wxGetTranslation(label);
+        m_actionToolBar->AddTool(id, text, GetBitmapResource(bitmap),
+                                 disabled != nullptr ? GetBitmapResource(disabled) : wxNullBitmap, wxITEM_NORMAL, text,
+                                 wxEmptyString, nullptr);
+    };
+    tool(ID_TOOL_ONLINE, "Online", "Resources/Icn/it001.001", "Resources/Icn/it001b.001");
+    m_actionToolBar->AddSeparator();
+    tool(ID_TOOL_OPEN_EDITOR, "Open Editor", "Resources/Icn/it002.001");
+    tool(ID_TOOL_CLOSE_EDITOR, "Close Editor", "Resources/Icn/it003.001");
+    m_actionToolBar->AddSeparator();
+    tool(ID_TOOL_GROUP_ASSIGN, "Group Assign", "Resources/Icn/it004.001");
+    m_actionToolBar->AddSeparator();
+    tool(ID_TOOL_CREATE_ARRAY, "Create Array", "Resources/Icn/it005.001");
+    tool(ID_TOOL_ARRAY_ASSIGN, "Array Assign", "Resources/Icn/it006.001");
+    m_actionToolBar->AddSeparator();
+    tool(ID_TOOL_LOAD_SNAPSHOT, "Load Snapshot", "Resources/Icn/it007.001");
+    tool(ID_TOOL_SAVE_SNAPSHOT, "Save Snapshot", "Resources/Icn/it008.001");
+    m_actionToolBar->AddSeparator();
+    tool(ID_TOOL_LINK, "Link", "Resources/Icn/it009.001", "Resources/Icn/it009b.001");
+    m_actionToolBar->AddSeparator();
+    tool(ID_TOOL_SETTINGS, "Settings", "Resources/Icn/it012.001");
+    m_actionToolBar->AddSeparator();
+    m_actionToolBar->AddSpacer(3);
+    m_actionToolBar->AddSeparator();
+    m_syncModeIcon = new wxStaticBitmap(m_actionToolBar, ID_SYNC_PICTURE, GetBitmapResource("Resources/Icn/it013.001"),
+                                        wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "staticBitmap");
+    m_syncModeIcon->SetName("wxID_STATIC");
+    m_syncModeIcon->SetToolTip(_("Sync mode: open Settings to change"));
+    m_actionToolBar->AddControl(m_syncModeIcon, wxEmptyString);
+    m_actionToolBar->Realize();
+    m_auiManager.AddPane(m_actionToolBar, ToolBarPane()
+                                              .Name("ActionToolbar")
+                                              .Caption(_("ActionToolbar"))
+                                              .Top()
+                                              .Layer(15)
+                                              .LeftDockable(false)
+                                              .RightDockable(false)
+                                              .CaptionVisible(false)
+                                              .DestroyOnClose(false)
+                                              .Resizable(false)
+                                              .Floatable(false)
+                                              .Gripper(true));
+}
+
+void MainFrame::InitStatusBar()
+{
+    const int widths[8] = {100, 80, 40, 150, 150, 150, 100, 100};
+    m_statusBar->SetFieldsCount(8, widths);
+    m_statusBar->SetStatusText(" ", 0);
+    wxRect field;
+    if (m_statusBar->GetFieldRect(1, field)) {
+        const wxSize size(field.width, field.height / 2);
+        m_syncGauge->SetSize(size);
+        m_syncGauge->SetForegroundColour(wxColour(0, 0, 180));
+        m_syncGauge->Move(field.x, field.y + (field.height - size.y) / 2);
+    }
+    m_statusBar->SetStatusText(_("Connection:"), 3);
+    m_statusBar->SetStatusText(_("Sync:"), 4);
+    m_statusBar->SetStatusText(_("Group Link:"), 5);
+    m_statusBar->SetStatusText(_("Mode:"), 6);
+    m_statusBar->SetStatusText(_("Sonvia:"), 7);
+}
+
+void MainFrame::OnViewInfo(wxCommandEvent&)
+{
+    m_auiManager.GetPane("InfoControl").Show();
+    m_auiManager.Update();
+}
+
+void MainFrame::OnPaneClose(wxAuiManagerEvent& event)
+{
+    if (event.GetPane() != nullptr && event.GetPane()->name == "EditNotebook")
+        CloseEditor();
+}
+
+void MainFrame::OnChar(wxKeyEvent& event)
+{
+    // Removing the selected objects with Delete comes with the workspace commands.
+    event.Skip();
+}
+
+void MainFrame::OnExit(wxCommandEvent&)
+{
+    Destroy();
+}
+
+void MainFrame::OnNoAction(wxCommandEvent&) {}
+
+void MainFrame::OnResetKey(wxCommandEvent&)
+{
+    OnResetHotKey();
+}
