@@ -176,8 +176,8 @@ void MainFrame::UpdateModeToolbar()
 {
     if (m_modeToolBar == nullptr || m_mode < 0 || m_mode > 2)
         return;
-    for (int i = 0; i < 3; ++i)
-        m_modeToolBar->ToggleTool(ID_TOOL_SETUP + i, i == m_mode);
+    // Toggling a radio tool on releases the others of its group.
+    m_modeToolBar->ToggleTool(ID_TOOL_SETUP + m_mode, true);
     m_modeToolBar->Refresh();
 }
 

@@ -1,0 +1,557 @@
+#include "AppFixture.h"
+
+#include "app/InfoTextCtrl.h"
+#include "app/MainFrame.h"
+#include "net/NetFakes.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/dcscreen.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/progdlg.h>
+#include <wx/statbmp.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/tglbtn.h>
+#include <wx/uiaction.h>
+
+using namespace sonvia::test;
+
+namespace {
+
+// Answers every modal dialog with a scripted button and records "text|caption".
+class Boxes : public wxModalDialogHook {
+public:
+    Boxes() { Register(); }
+    ~Boxes() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+            messages.push_back(box->GetMessage() + "|" + box->GetTitle());
+        return answer;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<wxString> messages;
+    int answer = wxID_OK;
+};
+
+// The main window on fake network controllers and a clock that only pauses move; remote
+// mode, so no daemon process is started.
+struct Shell {
+    explicit Shell(std::function<void(MainFrame&)> before = {})
+    {
+        frame = new MainFrame;
+        frame->SetNetClock(clock);
+        frame->m_netManager.SetControllerFactory(&factory);
+        frame->m_netManager.GetConfig().SelectedInterface = NetConfig::kRemoteDaemon;
+        frame->m_netManager.SelectInterface();
+        if (before)
+            before(*frame);
+        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(900, 600));
+        frame->Show();
+        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+    }
+    ~Shell()
+    {
+        frame->EndProgress();
+        frame->Destroy();
+        RunUntil([] { return !wxTheApp->HasPendingEvents(); });
+    }
+    wxString Field(int i) const { return frame->m_statusBar->GetStatusText(i); }
+    bool Checked(int id) const { return frame->GetMenuBar()->IsChecked(id); }
+    bool HasItem(int id) const { return frame->GetMenuBar()->FindItem(id) != nullptr; }
+    wxString PaneText() const { return frame->m_infoCtrl->GetValue(); }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    void ToggleView(int button)
+    {
+        wxToggleButton* b = frame->m_editViewButtons[static_cast<size_t>(button)];
+        b->SetValue(!b->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, b->GetId());
+        event.SetEventObject(b);
+        b->ProcessWindowEvent(event);
+    }
+    std::vector<wxString> ShownLabels() const
+    {
+        std::vector<wxString> labels;
+        for (wxToggleButton* b : frame->m_editViewButtons)
+            if (b->IsShown())
+                labels.push_back(b->GetLabel());
+        return labels;
+    }
+
+    ManualClock clock;
+    FakeFactory factory;
+    MainFrame* frame = nullptr;
+};
+
+// A picture of the window, for the test output and the shared screenshot folder.
+void SaveShot(wxWindow* window, const wxString& name)
+{
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    RunUntil([] { return !wxTheApp->HasPendingEvents(); }, std::chrono::seconds(2));
+    wxMilliSleep(150);
+    wxYield();
+    const wxRect area = window->GetScreenRect();
+    wxBitmap shot(area.width, area.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    shot.SaveFile("screenshots/" + name + ".png", wxBITMAP_TYPE_PNG);
+    if (wxFileName::DirExists("/work/wt/shots"))
+        shot.SaveFile("/work/wt/shots/i21-" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+int Count(const wxString& text, const wxString& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(MainWindowLayout, StatusBarToolBarsPanesAndMenusAtStart)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+
+    wxStatusBar* bar = f.m_statusBar;
+    ASSERT_EQ(bar->GetFieldsCount(), 8);
+    const int widths[8] = {100, 80, 40, 150, 150, 150, 100, 100};
+    for (int i = 0; i < 8; ++i) {
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(i, field));
+        // GTK draws a separator between the fields of the given widths.
+        EXPECT_NEAR(field.width, widths[i], 4) << i;
+    }
+    EXPECT_EQ(bar->GetId(), 10172);
+    EXPECT_EQ(bar->GetName(), "Status Bar");
+    wxRect gaugeField;
+    bar->GetFieldRect(1, gaugeField);
+    const wxRect gauge = f.m_syncGauge->GetRect();
+    EXPECT_EQ(f.m_syncGauge->GetName(), "ID_PSyncMeter");
+    EXPECT_EQ(gauge.width, gaugeField.width);
+    EXPECT_EQ(gauge.height, gaugeField.height / 2);
+    EXPECT_EQ(gauge.x, gaugeField.x);
+    EXPECT_EQ(gauge.y, gaugeField.y + (gaugeField.height - gauge.height) / 2);
+    EXPECT_EQ(f.m_syncGauge->GetValue(), 1);
+
+    // The defaults: start off line, sync down, no group link, user options.
+    EXPECT_EQ(s.Field(0), " ");
+    EXPECT_EQ(s.Field(3), "Connection: Offline ");
+    EXPECT_EQ(s.Field(4), "Sync: SYNC-DOWN ");
+    EXPECT_EQ(s.Field(5), "Group Link: Not Active ");
+    EXPECT_EQ(s.Field(6), "Mode: SETUP ");
+    EXPECT_EQ(s.Field(7), "Sonvia: USER ");
+    EXPECT_TRUE(s.Checked(MainFrame::ID_OFFLINE));
+    EXPECT_FALSE(s.Checked(MainFrame::ID_ONLINE));
+    EXPECT_TRUE(s.Checked(MainFrame::ID_SETUP_MODE));
+    EXPECT_TRUE(f.GetMenuBar()->IsEnabled(MainFrame::ID_ADD_DEMO));
+    EXPECT_FALSE(f.GetMenuBar()->IsEnabled(MainFrame::ID_RESCAN));
+    // Below full access in advanced mode the advanced items and menu are gone.
+    EXPECT_FALSE(s.HasItem(MainFrame::ID_NET_CONFIG));
+    EXPECT_FALSE(s.HasItem(MainFrame::ID_NET_DRIVER_TEST));
+    EXPECT_EQ(f.GetMenuBar()->FindMenu("Reserved R&D"), wxNOT_FOUND);
+    EXPECT_EQ(f.m_reservedMenu, nullptr);
+
+    // Panes: info and editor hidden, the canvas in the centre.
+    EXPECT_FALSE(f.m_auiManager.GetPane("InfoControl").IsShown());
+    EXPECT_FALSE(f.m_auiManager.GetPane("EditNotebook").IsShown());
+    EXPECT_TRUE(f.m_auiManager.GetPane("ShapeCanvas").IsShown());
+    EXPECT_EQ(f.m_auiManager.GetPane("EditNotebook").window->GetId(), 10148);
+    EXPECT_EQ(f.m_auiManager.GetPane("EditNotebook").window->GetName(), "ID_PEditorPanel");
+    EXPECT_EQ(f.GetCanvasWindow()->GetName(), "ShapeCanvas");
+    s.Command(MainFrame::ID_VIEW_INFO);
+    EXPECT_TRUE(f.m_auiManager.GetPane("InfoControl").IsShown());
+
+    // Tool bars by their window names and ids.
+    EXPECT_EQ(f.m_modeToolBar->GetName(), "ModeToolbar");
+    EXPECT_EQ(f.m_editToolBar->GetName(), "Edit Toolbar");
+    EXPECT_EQ(f.m_actionToolBar->GetName(), "ActioToolbar");
+    EXPECT_EQ(f.m_actionToolBar->GetToolShortHelp(MainFrame::ID_TOOL_ONLINE), "Go Online");
+    EXPECT_EQ(f.m_syncModeIcon->GetName(), "wxID_STATIC");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f.m_editViewButtons[static_cast<size_t>(i)]->GetName(), wxString::Format("ID_PEditButton%d", i));
+    EXPECT_TRUE(boxes.messages.empty());
+    SaveShot(&f, "window-setup");
+}
+
+TEST(MainWindowLayout, AdvancedMenusOnlyForFullAccessInAdvancedMode)
+{
+    TempHome home;
+    Shell s([](MainFrame& f) {
+        f.m_options.m_advancedMode = 1;
+        f.m_options.m_accessLevel = 3;
+    });
+    EXPECT_TRUE(s.HasItem(MainFrame::ID_NET_CONFIG));
+    EXPECT_TRUE(s.HasItem(MainFrame::ID_NET_DRIVER_TEST));
+    EXPECT_NE(s.frame->GetMenuBar()->FindMenu("Reserved R&D"), wxNOT_FOUND);
+    EXPECT_EQ(s.Field(7), "Sonvia: FACTORY ");
+    // Off line: configuration offered, the driver test not.
+    EXPECT_TRUE(s.frame->GetMenuBar()->IsEnabled(MainFrame::ID_NET_CONFIG));
+    EXPECT_FALSE(s.frame->GetMenuBar()->IsEnabled(MainFrame::ID_NET_DRIVER_TEST));
+
+    // Once removed for a lower level, they stay removed when the level rises again.
+    s.frame->m_options.m_accessLevel = 2;
+    s.frame->UpdateMenus();
+    EXPECT_FALSE(s.HasItem(MainFrame::ID_NET_CONFIG));
+    EXPECT_EQ(s.frame->m_reservedMenu, nullptr);
+    s.frame->m_options.m_accessLevel = 3;
+    s.frame->UpdateMenus();
+    EXPECT_FALSE(s.HasItem(MainFrame::ID_NET_CONFIG));
+}
+
+TEST(MainWindowModes, ModesRelabelTheViewButtonsAndResetTheView)
+{
+    TempHome home;
+    Shell s;
+    MainFrame& f = *s.frame;
+    using Labels = std::vector<wxString>;
+    EXPECT_EQ(s.ShownLabels(), (Labels{"Find", "Name", "Preset"}));
+
+    s.ToggleView(2);
+    EXPECT_EQ(f.GetEditView(), 2);
+    EXPECT_TRUE(f.m_editViewButtons[2]->GetValue());
+    EXPECT_FALSE(f.m_editViewButtons[0]->GetValue());
+    EXPECT_EQ(f.m_editViewButtons[2]->GetBackgroundColour(), wxColour(16, 20, 120));
+    EXPECT_EQ(f.m_editViewButtons[2]->GetForegroundColour(), *wxWHITE);
+    EXPECT_EQ(f.m_editViewButtons[0]->GetBackgroundColour(), wxColour(192, 192, 192));
+    // Clicking the pressed button keeps it pressed and the view as it is.
+    s.ToggleView(2);
+    EXPECT_EQ(f.GetEditView(), 2);
+    EXPECT_TRUE(f.m_editViewButtons[2]->GetValue());
+
+    // The mode already set, from the menu or the tool bar, changes nothing.
+    s.Command(MainFrame::ID_SETUP_MODE);
+    s.Command(MainFrame::ID_TOOL_SETUP);
+    EXPECT_EQ(f.GetEditView(), 2);
+
+    const struct {
+        int command;
+        int mode;
+        const char* field;
+        Labels labels;
+        bool deviceCommands;
+    } cases[] = {
+        {MainFrame::ID_EDIT_MODE, 1, "Mode: EDIT ", {"Find", "Name", "Preset", "Signal"}, false},
+        {MainFrame::ID_TOOL_LIVE, 2, "Mode: LIVE ", {"Signal"}, false},
+        {MainFrame::ID_TOOL_EDIT, 1, "Mode: EDIT ", {"Find", "Name", "Preset", "Signal"}, false},
+        {MainFrame::ID_SETUP_MODE, 0, "Mode: SETUP ", {"Find", "Name", "Preset"}, true},
+        {MainFrame::ID_LIVE_MODE, 2, "Mode: LIVE ", {"Signal"}, false},
+    };
+    for (const auto& c : cases) {
+        s.ToggleView(static_cast<int>(c.labels.size()) - 1);
+        s.Command(c.command);
+        EXPECT_EQ(f.GetMode(), c.mode) << c.command;
+        EXPECT_EQ(f.GetEditView(), 0) << c.command;
+        EXPECT_EQ(s.Field(6), c.field);
+        EXPECT_EQ(s.ShownLabels(), c.labels) << c.command;
+        EXPECT_TRUE(f.m_editViewButtons[0]->GetValue());
+        EXPECT_TRUE(s.Checked(MainFrame::ID_SETUP_MODE + c.mode));
+        EXPECT_TRUE(f.m_modeToolBar->GetToolToggled(MainFrame::ID_TOOL_SETUP + c.mode));
+        EXPECT_FALSE(f.m_modeToolBar->GetToolToggled(MainFrame::ID_TOOL_SETUP + (c.mode + 1) % 3));
+        for (int id : {MainFrame::ID_ADD_DEMO, MainFrame::ID_REMOVE_DEVICE, MainFrame::ID_REMOVE_ALL})
+            EXPECT_EQ(f.GetMenuBar()->IsEnabled(id), c.deviceCommands) << id;
+        if (c.mode == 1)
+            SaveShot(&f, "window-edit");
+        if (c.mode == 2)
+            SaveShot(&f, "window-live");
+    }
+
+    // The group link switch flips the field and the tool's tip, and writes no file.
+    const auto settingsBefore = ReadBytes(home.File("SonviaQzapp.set"));
+    s.Command(MainFrame::ID_TOOL_LINK);
+    EXPECT_EQ(s.Field(5), "Group Link: Active ");
+    EXPECT_EQ(f.m_actionToolBar->GetToolShortHelp(MainFrame::ID_TOOL_LINK), "Disable Group Link");
+    s.Command(MainFrame::ID_TOOL_LINK);
+    EXPECT_EQ(s.Field(5), "Group Link: Not Active ");
+    EXPECT_EQ(f.m_actionToolBar->GetToolShortHelp(MainFrame::ID_TOOL_LINK), "Enable Group Link");
+    EXPECT_EQ(ReadBytes(home.File("SonviaQzapp.set")), settingsBefore);
+
+    f.m_settings.m_syncMaster = 0;
+    f.UpdateStatusBar();
+    EXPECT_EQ(s.Field(4), "Sync: READ-UP ");
+    f.ShowSyncProgress(2);
+    EXPECT_EQ(s.Field(0), "Device Syncing...");
+    f.ShowSyncProgress(0);
+    EXPECT_EQ(s.Field(0), " ");
+    EXPECT_EQ(f.m_syncGauge->GetValue(), 1);
+}
+
+TEST(MainWindowNetwork, OnAndOffLineThroughTheMenuAndTheTool)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s([](MainFrame& f) { f.m_options.m_advancedMode = 1, f.m_options.m_accessLevel = 3; });
+    MainFrame& f = *s.frame;
+
+    s.Command(MainFrame::ID_ONLINE);
+    ASSERT_TRUE(f.IsOnline());
+    EXPECT_TRUE(f.m_netManager.IsOpen());
+    ASSERT_NE(f.m_progressDialog, nullptr);
+    EXPECT_EQ(s.Field(3), "Connection: Online ");
+    EXPECT_TRUE(s.Checked(MainFrame::ID_ONLINE));
+    EXPECT_TRUE(f.GetMenuBar()->IsEnabled(MainFrame::ID_RESCAN));
+    EXPECT_FALSE(f.GetMenuBar()->IsEnabled(MainFrame::ID_NET_CONFIG));
+    EXPECT_TRUE(f.GetMenuBar()->IsEnabled(MainFrame::ID_NET_DRIVER_TEST));
+    EXPECT_FALSE(f.GetMenuBar()->IsEnabled(MainFrame::ID_ADD_DEMO));
+    EXPECT_EQ(f.m_actionToolBar->GetToolShortHelp(MainFrame::ID_TOOL_ONLINE), "Go Offline");
+    const wxString sep = "----------------------------";
+    EXPECT_NE(s.PaneText().find(sep + "\n") , wxString::npos);
+    EXPECT_NE(s.PaneText().find("OPEN COMMUNICATION.\n"), wxString::npos);
+    EXPECT_NE(s.PaneText().find("Start comm: Search for connected devices."), wxString::npos);
+
+    // The progress dialog: a second start keeps the first; pulse and end.
+    wxProgressDialog* progress = f.m_progressDialog;
+    f.StartProgress("other", "other");
+    EXPECT_EQ(f.m_progressDialog, progress);
+    EXPECT_EQ(progress->GetTitle(), "Network Scan.");
+    f.EndProgress();
+    EXPECT_EQ(f.m_progressDialog, nullptr);
+    f.PulseProgress("nothing open");
+    f.EndProgress();
+
+    // "Online" again does not open a second time.
+    const size_t created = s.factory.log.created.size();
+    s.Command(MainFrame::ID_ONLINE);
+    EXPECT_EQ(s.factory.log.created.size(), created);
+
+    // Rescan: the closing lines come before the opening lines.
+    f.m_infoCtrl->Clear();
+    s.Command(MainFrame::ID_RESCAN);
+    f.EndProgress();
+    const wxString pane = s.PaneText();
+    const size_t closed = pane.find("COMMUNICATION CLOSED!");
+    const size_t opened = pane.find("OPEN COMMUNICATION.");
+    ASSERT_NE(closed, wxString::npos);
+    ASSERT_NE(opened, wxString::npos);
+    EXPECT_LT(closed, opened);
+    EXPECT_EQ(Count(pane, sep), 4);
+    EXPECT_TRUE(f.IsOnline());
+
+    s.Command(MainFrame::ID_OFFLINE);
+    EXPECT_FALSE(f.IsOnline());
+    EXPECT_FALSE(f.m_netManager.IsOpen());
+    EXPECT_TRUE(s.factory.log.alive.empty());
+    EXPECT_EQ(s.Field(3), "Connection: Offline ");
+    EXPECT_TRUE(s.Checked(MainFrame::ID_OFFLINE));
+
+    // The tool switches both ways.
+    s.Command(MainFrame::ID_TOOL_ONLINE);
+    EXPECT_TRUE(f.IsOnline());
+    f.EndProgress();
+    s.Command(MainFrame::ID_TOOL_ONLINE);
+    EXPECT_FALSE(f.IsOnline());
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(MainWindowNetwork, FailedOpenLeavesTheProgramOffLine)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    s.factory.fail = 1;
+
+    s.Command(MainFrame::ID_ONLINE);
+    EXPECT_FALSE(f.IsOnline());
+    EXPECT_FALSE(f.m_netManager.IsOpen());
+    EXPECT_EQ(f.m_progressDialog, nullptr);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Error: cannot open the Communication!|Communication mode");
+    EXPECT_EQ(Count(s.PaneText(), "Error: cannot open the Communication!"), 1);
+    EXPECT_EQ(s.Field(3), "Connection: Offline ");
+    EXPECT_TRUE(s.Checked(MainFrame::ID_OFFLINE));
+
+    // The next try opens normally.
+    s.factory.fail = 0;
+    s.Command(MainFrame::ID_ONLINE);
+    EXPECT_TRUE(f.IsOnline());
+}
+
+TEST(MainWindowNetwork, StartsOnLineWhenTheSettingsSaySo)
+{
+    TempHome home;
+    {
+        CSettings settings;
+        settings.SetDefaults();
+        settings.m_startOffline = 0;
+        ASSERT_TRUE(settings.SaveFile(home.File("").string()));
+    }
+    Boxes boxes;
+    Shell s;
+    EXPECT_TRUE(s.frame->IsOnline());
+    EXPECT_TRUE(s.frame->m_netManager.IsOpen());
+    EXPECT_TRUE(s.Checked(MainFrame::ID_ONLINE));
+    EXPECT_EQ(s.Field(3), "Connection: Online ");
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(MainWindowNetwork, WarningsAndTheCorruptedDataMessage)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    f.m_settings.m_warnMultipleDevices = 1;
+    const auto addNodes = [&f] {
+        f.m_deviceManager.AddDeviceNode(12, 38);
+        f.m_deviceManager.AddDeviceNode(13, 38);
+    };
+    addNodes();
+
+    // Off line: neither warning shows.
+    f.ShowCommErrorWarning();
+    f.ShowLineArrayWarning();
+    EXPECT_EQ(wxWindow::FindWindowById(10067), nullptr);
+    EXPECT_EQ(wxWindow::FindWindowById(10153), nullptr);
+
+    // Going on line removes demo nodes.
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    addNodes();
+    f.ShowCommErrorWarning();
+    f.ShowCommErrorWarning();
+    int commWindows = 0;
+    for (wxWindow* w : wxTopLevelWindows)
+        commWindows += w->GetId() == 10067;
+    EXPECT_EQ(commWindows, 1);
+
+    f.ShowLineArrayWarning();
+    wxWindow* warning = wxWindow::FindWindowById(10153);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->IsShown());
+    // The user closes it; the next warning makes a new one.
+    warning->Close();
+    RunUntil([] { return wxWindow::FindWindowById(10153) == nullptr; }, std::chrono::seconds(5));
+    EXPECT_EQ(f.FindLineArrayWarning(), nullptr);
+    f.ShowLineArrayWarning();
+    ASSERT_NE(wxWindow::FindWindowById(10153), nullptr);
+    // Going off line asks it to close.
+    s.Command(MainFrame::ID_OFFLINE);
+    RunUntil([] { return wxWindow::FindWindowById(10153) == nullptr; }, std::chrono::seconds(5));
+    EXPECT_EQ(wxWindow::FindWindowById(10153), nullptr);
+
+    // With the option off nothing is created.
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    addNodes();
+    f.m_settings.m_warnMultipleDevices = 0;
+    f.ShowLineArrayWarning();
+    EXPECT_EQ(wxWindow::FindWindowById(10153), nullptr);
+
+    CDeviceNode* node = f.m_deviceManager.FindNode(12);
+    ASSERT_NE(node, nullptr);
+    boxes.messages.clear();
+    f.WarnCorruptedData(*node);
+    const wxString type = node->GetTypeName();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Corrupted data on device ID:12 (" + type +
+                                     ") detected.\n *** GO OFFLINE! ***\n and check the correct ID assignment!|"
+                                     "Device control");
+    EXPECT_NE(s.PaneText().find("ID12 - Corrupted data on device ID:12 (" + type + ") detected.\n"), wxString::npos);
+}
+
+TEST(MainWindowEditor, EditorCommandsAndAStaleSelection)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+
+    s.Command(MainFrame::ID_OPEN_EDITOR);
+    s.Command(MainFrame::ID_DOCK_EDITOR);
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[0], "No device to open! Select a device first.|Editor");
+    EXPECT_EQ(boxes.messages[1], "No editor panel opened!|Editor");
+
+    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(5, 38);
+    CDeviceNode* boot = f.m_deviceManager.AddDeviceNode(6, 38);
+    boot->SetBootLoader(true);
+    MainFrame::Selection selection;
+    f.SetSelectionSource([&selection] { return selection; });
+
+    boxes.messages.clear();
+    selection = {{boot, nullptr}};
+    s.Command(MainFrame::ID_TOOL_OPEN_EDITOR);
+    selection = {{node, nullptr}};
+    s.Command(MainFrame::ID_OPEN_EDITOR);
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[0], "Device in BOOT mode, not editable.|Device check.");
+    EXPECT_EQ(boxes.messages[1], "Device not editable.|Device check.");
+    EXPECT_EQ(f.GetEditedNode(), node);
+    EXPECT_FALSE(f.IsEditorOpen());
+    EXPECT_FALSE(f.m_auiManager.GetPane("EditNotebook").IsShown());
+
+    // The pane's close button closes the editor.
+    f.m_auiManager.GetPane("EditNotebook").Show();
+    f.m_auiManager.Update();
+    wxAuiManagerEvent close(wxEVT_AUI_PANE_CLOSE);
+    close.SetManager(&f.m_auiManager);
+    close.SetPane(&f.m_auiManager.GetPane("EditNotebook"));
+    f.ProcessWindowEvent(close);
+    EXPECT_EQ(f.m_editedNode, nullptr);
+    EXPECT_FALSE(f.m_auiManager.GetPane("EditNotebook").IsShown());
+
+    // Choose a device, then an array; delete the device; change the mode: the deleted node
+    // is never read again.
+    auto* array = reinterpret_cast<CArrayShape*>(&selection);
+    f.SelectDevice(node);
+    f.SelectArray(array);
+    EXPECT_EQ(f.m_editedNode, nullptr);
+    EXPECT_EQ(f.GetEditedNode(), nullptr);
+    f.SelectDevice(node);
+    EXPECT_EQ(f.m_editedArray, nullptr);
+    ASSERT_TRUE(f.m_deviceManager.DeleteNode(5, true));
+    boxes.messages.clear();
+    s.Command(MainFrame::ID_EDIT_MODE);
+    EXPECT_EQ(f.m_editedNode, nullptr);
+    EXPECT_TRUE(boxes.messages.empty());
+    s.Command(MainFrame::ID_DOCK_EDITOR);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "No editor panel opened!|Editor");
+    SaveShot(&f, "editor-not-editable");
+}
+
+TEST(MainWindowHotKey, CtrlShiftRReachesTheResetCommand)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    CDeviceNode* a = f.m_deviceManager.AddDeviceNode(7, 38);
+    CDeviceNode* b = f.m_deviceManager.AddDeviceNode(8, 38);
+    f.SetSelectionSource([a, b] { return MainFrame::Selection{{a, nullptr}, {b, nullptr}}; });
+
+    f.Raise();
+    f.SetFocus();
+    f.GetCanvasWindow()->SetFocus();
+    RunUntil([&f] { return f.IsActive() || wxWindow::FindFocus() != nullptr; }, std::chrono::seconds(5));
+    wxUIActionSimulator sim;
+    sim.Char('R', wxMOD_CONTROL | wxMOD_SHIFT);
+    ASSERT_TRUE(RunUntil([&boxes] { return !boxes.messages.empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(boxes.messages[0], "Please select only one device!|Device reset.");
+
+    // One device: the question; No sends nothing.
+    f.SetSelectionSource([a] { return MainFrame::Selection{{a, nullptr}}; });
+    boxes.messages.clear();
+    boxes.answer = wxID_NO;
+    f.OnResetHotKey();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].EndsWith("|Device Reset"));
+}
