@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include <wx/accel.h>
+#include <wx/evtloop.h>
 #include <wx/aui/auibar.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -144,8 +145,19 @@ void MainFrame::CreateControls()
     CheckForLogErrorMsg();
     logErrorMsg(_("Hello world: welcome to the jungle!"));
 
-    if (m_online)
-        GoOnline();
+    if (m_online) {
+        // A progress dialog made before the event loop runs cannot outlive its start: at
+        // program start the network opens once the loop runs and the window is up.
+        if (wxEventLoopBase::GetActive() != nullptr)
+            GoOnline();
+        else
+            CallAfter([this] {
+                GoOnline();
+                UpdateMenus();
+                UpdateStatusBar();
+                UpdateToolbars();
+            });
+    }
     UpdateMenus();
     UpdateStatusBar();
     UpdateToolbars();

@@ -224,6 +224,11 @@ long NetManager::StartDaemon()
     if (std::filesystem::path(argv[0]).filename() == "vscpd-sim") {
         argv.push_back("--devices");
         argv.push_back(kLocalSimDevices);
+        // Heartbeats of another vendor are not taken: the devices carry the program's own.
+        if (m_shell) {
+            argv.push_back("--vendor");
+            argv.push_back(std::to_string(m_shell->GetVendorIndex()));
+        }
     }
     m_daemonPid = m_processes->Start(argv);
     if (m_daemonPid == 0)

@@ -58,7 +58,8 @@ struct Shell {
     {
         frame->EndProgress();
         frame->Destroy();
-        RunUntil([] { return !wxTheApp->HasPendingEvents(); });
+        // The clock and the controllers must outlive the window.
+        RunUntil([this] { return wxTopLevelWindows.Find(frame) == nullptr; });
     }
     wxString Field(int i) const { return frame->m_statusBar->GetStatusText(i); }
     bool Checked(int id) const { return frame->GetMenuBar()->IsChecked(id); }
@@ -395,8 +396,9 @@ TEST(MainWindowNetwork, StartsOnLineWhenTheSettingsSaySo)
     }
     Boxes boxes;
     Shell s;
+    // The network opens once events run.
+    EXPECT_TRUE(RunUntil([&s] { return s.frame->m_netManager.IsOpen(); }, std::chrono::seconds(10)));
     EXPECT_TRUE(s.frame->IsOnline());
-    EXPECT_TRUE(s.frame->m_netManager.IsOpen());
     EXPECT_TRUE(s.Checked(MainFrame::ID_ONLINE));
     EXPECT_EQ(s.Field(3), "Connection: Online ");
     EXPECT_TRUE(boxes.messages.empty());
