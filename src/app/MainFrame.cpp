@@ -22,6 +22,8 @@ constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXI
 
 MainFrame::MainFrame() : m_deviceManager(*this)
 {
+    m_startOnline.SetOwner(this);
+    Bind(wxEVT_TIMER, &MainFrame::OnStartOnline, this, m_startOnline.GetId());
     Init();
 }
 
@@ -88,6 +90,7 @@ bool MainFrame::Create(wxWindow*, wxWindowID, const wxString& caption, const wxP
 
 MainFrame::~MainFrame()
 {
+    m_startOnline.Stop();
     if (m_online)
         m_netManager.CloseCommunication();
     m_online = false;

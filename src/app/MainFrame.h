@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/icon.h>
 #include <wx/thread.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "app/EditorPane.h"
@@ -320,6 +321,7 @@ private:
     void OnResetKey(wxCommandEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnStartOnline(wxTimerEvent& event);
 
     // Appends the queued pane lines; main thread only.
     void DrainPaneLines();
@@ -338,6 +340,8 @@ private:
     CArrayShape* m_blinkingArray = nullptr;
     // The application-modal progress dialog of the network's own operations.
     wxProgressDialog* m_modalProgress = nullptr;
+    // Opens the network at start once the event loop runs.
+    wxTimer m_startOnline;
     // Serialises logMsg: builds the line, writes the file record, queues the pane line.
     sonvia::LogSink m_log;
 

@@ -151,12 +151,7 @@ void MainFrame::CreateControls()
         if (wxEventLoopBase::GetActive() != nullptr)
             GoOnline();
         else
-            CallAfter([this] {
-                GoOnline();
-                UpdateMenus();
-                UpdateStatusBar();
-                UpdateToolbars();
-            });
+            m_startOnline.StartOnce(100);
     }
     UpdateMenus();
     UpdateStatusBar();
@@ -393,6 +388,20 @@ void MainFrame::InitStatusBar()
     m_statusBar->SetStatusText(_("Group Link:"), 5);
     m_statusBar->SetStatusText(_("Mode:"), 6);
     m_statusBar->SetStatusText(_("Sonvia:"), 7);
+}
+
+void MainFrame::OnStartOnline(wxTimerEvent&)
+{
+    // A yield during start-up runs timers too; the loop itself must run.
+    if (wxEventLoopBase::GetActive() == nullptr || !m_online) {
+        if (m_online)
+            m_startOnline.StartOnce(100);
+        return;
+    }
+    GoOnline();
+    UpdateMenus();
+    UpdateStatusBar();
+    UpdateToolbars();
 }
 
 void MainFrame::OnViewInfo(wxCommandEvent&)

@@ -181,5 +181,6 @@ void MainFrame::ShowLineArrayWarning()
     }
     auto* window = new LineArrayWarning(this, _("WARNING!"), wxDefaultPosition, wxSize(400, 300));
     m_lineArrayWarning = window;
+    window->Centre(wxBOTH);
     window->Show();
 }

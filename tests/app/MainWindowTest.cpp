@@ -3,10 +3,13 @@
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
 #include "net/NetFakes.h"
+#include "net/SimDaemon.h"
+#include "vscpd-sim/SimDevices.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
@@ -19,6 +22,7 @@
 #include <wx/uiaction.h>
 
 using namespace sonvia::test;
+using sonvia::SimDevices;
 
 namespace {
 
@@ -38,14 +42,21 @@ public:
     int answer = wxID_OK;
 };
 
+// Only the tests tick the scan timer.
+class TestClock : public ManualClock {
+public:
+    int TimerPeriod(int) override { return 3600 * 1000; }
+};
+
 // The main window on fake network controllers and a clock that only pauses move; remote
 // mode, so no daemon process is started.
 struct Shell {
-    explicit Shell(std::function<void(MainFrame&)> before = {})
+    explicit Shell(std::function<void(MainFrame&)> before = {}, bool fakeControllers = true)
     {
         frame = new MainFrame;
         frame->SetNetClock(clock);
-        frame->m_netManager.SetControllerFactory(&factory);
+        if (fakeControllers)
+            frame->m_netManager.SetControllerFactory(&factory);
         frame->m_netManager.GetConfig().SelectedInterface = NetConfig::kRemoteDaemon;
         frame->m_netManager.SelectInterface();
         if (before)
@@ -87,7 +98,7 @@ struct Shell {
         return labels;
     }
 
-    ManualClock clock;
+    TestClock clock;
     FakeFactory factory;
     MainFrame* frame = nullptr;
 };
@@ -395,8 +406,12 @@ TEST(MainWindowNetwork, StartsOnLineWhenTheSettingsSaySo)
         ASSERT_TRUE(settings.SaveFile(home.File("").string()));
     }
     Boxes boxes;
+    // Before the event loop runs the network waits for it.
+    wxEventLoop loop;
+    std::unique_ptr<wxEventLoopActivator> running;
     Shell s;
-    // The network opens once events run.
+    EXPECT_FALSE(s.frame->m_netManager.IsOpen());
+    running = std::make_unique<wxEventLoopActivator>(&loop);
     EXPECT_TRUE(RunUntil([&s] { return s.frame->m_netManager.IsOpen(); }, std::chrono::seconds(10)));
     EXPECT_TRUE(s.frame->IsOnline());
     EXPECT_TRUE(s.Checked(MainFrame::ID_ONLINE));
@@ -556,4 +571,81 @@ TEST(MainWindowHotKey, CtrlShiftRReachesTheResetCommand)
     f.OnResetHotKey();
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_TRUE(boxes.messages[0].EndsWith("|Device Reset"));
+}
+
+// The program's network on the stand-in daemon with four simulated devices: the devices
+// are found, the program goes off line and on line again and finds them again.
+TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
+{
+    TempHome home;
+    Boxes boxes;
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started()) << daemon.Error();
+    SimDevices::Options options;
+    options.vendorIndex = 0;
+    // Device time runs ten times faster: a heartbeat every 100 ms.
+    const auto start = std::chrono::steady_clock::now();
+    options.nowMs = [start] {
+        return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                        .count();
+    };
+    SimDevices devices(daemon.Bus(), options);
+    const int types[] = {38, 32, 10, 45};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(devices.Add(i + 1, types[i]));
+
+    Shell s(
+        [&daemon](MainFrame& f) {
+            NetConfig& config = f.m_netManager.GetConfig();
+            config.vscpIfs.clear();
+            for (int i = 0; i < 2; ++i) {
+                auto entry = std::make_unique<VscpDaemonIfEntry>();
+                entry->host = daemon.Host();
+                entry->username = kUser;
+                entry->password = kPassword;
+                config.vscpIfs.push_back(std::move(entry));
+            }
+            config.SelectedInterface = NetConfig::kRemoteDaemon;
+            f.m_netManager.SelectInterface();
+        },
+        false);
+    MainFrame& f = *s.frame;
+    // One second of the scan timer per step, the devices getting a little real time.
+    const auto tickUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 60 && !done(); ++i) {
+            RunUntil([] { return true; });
+            wxMilliSleep(120);
+            s.clock.Advance(1);
+            f.m_netManager.Tick();
+        }
+        return done();
+    };
+    const auto found = [&f, &types] {
+        int n = 0;
+        for (int nickname = 1; nickname <= 4; ++nickname)
+            if (CDeviceNode* node = f.m_deviceManager.FindNode(nickname); node && node->GetTypeCode() == types[nickname - 1])
+                ++n;
+        return n;
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        s.Command(MainFrame::ID_ONLINE);
+        ASSERT_TRUE(f.IsOnline()) << round;
+        EXPECT_EQ(s.Field(3), "Connection: Online ");
+        EXPECT_TRUE(tickUntil([&] { return f.m_netManager.GetScanPhase() >= NetManager::kSettling; })) << round;
+        EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 4);
+        EXPECT_EQ(found(), 4) << round;
+        // The first upload has begun: the status bar shows it.
+        EXPECT_TRUE(tickUntil([&] { return f.m_netManager.GetUploadingNickname() != -1; })) << round;
+        EXPECT_EQ(s.Field(0), "Device Syncing...");
+        if (round == 0)
+            SaveShot(&f, "online-four-devices");
+        s.Command(MainFrame::ID_OFFLINE);
+        EXPECT_FALSE(f.IsOnline());
+        EXPECT_FALSE(f.m_netManager.HasControllers());
+    }
+    EXPECT_EQ(Count(s.PaneText(), "4 Devices connected found!"), 2) << s.PaneText();
+    EXPECT_EQ(Count(s.PaneText(), "COMMUNICATION CLOSED!"), 2);
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
 }
