@@ -12,7 +12,6 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
-#include "app/EditorPane.h"
 #include "app/NoShapes.h"
 #include "app/state/COptions.h"
 #include "app/state/CSettings.h"
@@ -21,6 +20,7 @@
 #include "app/state/MainWindow.h"
 #include "canvas/kit/DiagramManager.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "editor/CEditorPanel.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "net/NetClock.h"
@@ -183,7 +183,7 @@ public:
     bool IsSelectionInList(const Selection& list) const;
     void SetBlinkingDevice(CDeviceNode* node);
     void SetBlinkingArray(CArrayShape* array);
-    EditorPane* GetEditorPane() const { return m_editorPanel; }
+    CEditorPanel* GetEditorPane() const { return m_editorPanel; }
     wxWindow* GetCanvasWindow() const { return m_canvasWindow; }
 
     // The reset hot key.
@@ -264,7 +264,7 @@ public:
     wxStatusBar* m_statusBar = nullptr;
     wxGauge* m_syncGauge = nullptr;
     InfoTextCtrl* m_infoCtrl = nullptr;
-    EditorPane* m_editorPanel = nullptr;
+    CEditorPanel* m_editorPanel = nullptr;
     CVendors m_vendors;
     COptions m_options;
     bool m_previousReleasePresent = false;

@@ -85,7 +85,7 @@ void MainFrame::CreateControls()
                                          .Hide()
                                          .PinButton(true));
 
-    m_editorPanel = new EditorPane;
+    m_editorPanel = new CEditorPanel;
     m_editorPanel->Create(this);
     m_editorPanel->SetName("ID_PEditorPanel");
     m_auiManager.AddPane(m_editorPanel, wxAuiPaneInfo()

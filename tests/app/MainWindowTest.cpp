@@ -2,6 +2,8 @@
 
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/CEditorPanel.h"
 #include "net/NetFakes.h"
 #include "net/SimDaemon.h"
 #include "vscpd-sim/SimDevices.h"
@@ -10,6 +12,7 @@
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
@@ -17,6 +20,7 @@
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
@@ -106,24 +110,71 @@ struct Shell {
 // A picture of the window, for the test output and the shared screenshot folder.
 void SaveShot(wxWindow* window, const wxString& name)
 {
+    // The display draws a window some time after it was asked to, and a window mapped where
+    // an earlier one stood may keep its pixels: map it afresh and let events run.
+    const auto runFor = [](int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        RunUntil([end] { return std::chrono::steady_clock::now() > end; }, std::chrono::seconds(2));
+    };
+    window->Hide();
+    runFor(100);
+    window->Show();
     window->Raise();
     window->Refresh();
     window->Update();
-    RunUntil([] { return !wxTheApp->HasPendingEvents(); }, std::chrono::seconds(2));
-    wxMilliSleep(150);
-    wxYield();
+    runFor(500);
     const wxRect area = window->GetScreenRect();
-    wxBitmap shot(area.width, area.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
     wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    shot.SaveFile("screenshots/" + name + ".png", wxBITMAP_TYPE_PNG);
+    const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
+    // The toolkit's screen copy can repeat an earlier picture under a virtual display; the
+    // display's own capture does not. Without it, the toolkit's copy.
+    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
+    wxArrayString out, err;
+    if (wxExecute("import -window root -crop " + crop + " +repage " + path, out, err, wxEXEC_SYNC) != 0) {
+        wxBitmap shot(area.width, area.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        }
+        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    }
     if (wxFileName::DirExists("/work/wt/shots"))
-        shot.SaveFile("/work/wt/shots/i21-" + name + ".png", wxBITMAP_TYPE_PNG);
+        wxCopyFile(path, "/work/wt/shots/i21-" + name + ".png");
 }
+
+// A notebook with one plain tab, for a type whose family notebook does not exist yet.
+class ShellTestNotebook : public CBaseEditorNotebook {
+public:
+    bool CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape* array, const wxSize& size) override
+    {
+        if (!CBaseEditorNotebook::CreateEditor(parent, node, array, size))
+            return false;
+        auto* page = new wxPanel(this);
+        new wxStaticText(page, wxID_ANY, "test notebook", wxPoint(20, 20));
+        AddPage(page, "Tab");
+        return true;
+    }
+    wxString GetCaption() override { return "test notebook caption"; }
+    wxDECLARE_DYNAMIC_CLASS(ShellTestNotebook);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ShellTestNotebook, CBaseEditorNotebook);
+
+// The class under a name of the type table for the life of the object.
+class ScopedClassName {
+public:
+    ScopedClassName(const wxString& name, const wxClassInfo* cls) : m_name(name)
+    {
+        if (wxClassInfo::FindClass(m_name) == nullptr)
+            m_info = new wxClassInfo(m_name.wc_str(), cls, nullptr, cls->GetSize(), cls->GetConstructor());
+    }
+    ~ScopedClassName() { delete m_info; }
+    bool IsOk() const { return m_info != nullptr; }
+
+private:
+    wxString m_name;
+    wxClassInfo* m_info = nullptr;
+};
 
 int Count(const wxString& text, const wxString& part)
 {
@@ -648,4 +699,44 @@ TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
     EXPECT_EQ(Count(s.PaneText(), "COMMUNICATION CLOSED!"), 2);
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
+}
+
+TEST(MainWindowEditor, OpensAndClosesANotebookAndFollowsTheMode)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(3, 38);
+    ASSERT_NE(node, nullptr);
+    const wxString className = f.m_deviceTypes.Entry(38).editorClassName;
+    ASSERT_FALSE(className.empty());
+    ScopedClassName name(className, CLASSINFO(ShellTestNotebook));
+    ASSERT_TRUE(name.IsOk());
+    f.SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
+
+    s.Command(MainFrame::ID_OPEN_EDITOR);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(f.IsEditorOpen());
+    EXPECT_TRUE(f.m_auiManager.GetPane("EditNotebook").IsShown());
+    ASSERT_NE(f.m_editorPanel->GetNotebook(), nullptr);
+    EXPECT_EQ(f.m_editorPanel->GetNotebook()->GetSize(),
+              wxSize(std::max(wxGetDisplaySize().x, 1320), 300));
+    SaveShot(&f, "editor-open");
+
+    // A mode change shows the device again, in the new mode.
+    s.Command(MainFrame::ID_LIVE_MODE);
+    EXPECT_TRUE(f.IsEditorOpen());
+    EXPECT_NE(f.m_editorPanel->GetNotebook(), nullptr);
+    EXPECT_TRUE(boxes.messages.empty());
+
+    s.Command(MainFrame::ID_TOOL_CLOSE_EDITOR);
+    EXPECT_FALSE(f.IsEditorOpen());
+    EXPECT_EQ(f.m_editorPanel->GetNotebook(), nullptr);
+    EXPECT_FALSE(f.m_auiManager.GetPane("EditNotebook").IsShown());
+
+    // "Dock Editor Panel" with nothing chosen any more says so.
+    s.Command(MainFrame::ID_DOCK_EDITOR);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "No editor panel opened!|Editor");
 }
