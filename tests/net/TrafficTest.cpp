@@ -310,10 +310,14 @@ TEST(Workers, NoDaemonNoWorkerAndNoWait)
 TEST(Workers, WaitsEndWithinTheirBound)
 {
     ThreadSafeShell shell;
-    ScaledClock clock(1);
+    // The writes' own give-up (11 s) passes ten times faster than the main thread's bound.
+    ScaledClock clock(10);
     CDeviceManager registry(shell);
     SimDaemon daemon;
     ASSERT_TRUE(daemon.Started());
+    SimDevices devices(daemon.Bus(), {});
+    ASSERT_TRUE(devices.Add(3, 38));
+    ASSERT_TRUE(devices.Add(4, 38));
     ctrlRdWr rdwr(&registry, shell, clock);
     ASSERT_EQ(rdwr.StartWorkers(Working(daemon)), 0);
 
