@@ -277,9 +277,15 @@ void ctrlDump::PostTimeout(int nickname, int command)
     wxQueueEvent(this, timeout.Clone());
 }
 
+int ctrlDump::WaitBound(size_t frames)
+{
+    // Each exchange still queued ahead may run to its give-up at 6 s.
+    return sonvia::kDumpWaitSeconds + 7 * static_cast<int>(m_context.QueuedCount()) + static_cast<int>(frames / 50);
+}
+
 void ctrlDump::RecallPreset(int nickname, int preset, int replySize)
 {
-    const bool ended = QueueAndWait(sonvia::RecallRequest(nickname, preset, replySize), sonvia::kDumpWaitSeconds);
+    const bool ended = QueueAndWait(sonvia::RecallRequest(nickname, preset, replySize), WaitBound(1));
     m_shell.logMsg(wxGetTranslation("recall preset upload req"), nickname, 3);
     if (!ended)
         PostTimeout(nickname, DUMP_RECALL_PRESET);
@@ -290,7 +296,7 @@ void ctrlDump::WriteFramesOneByOne(int nickname, int command, std::span<const ui
 {
     const auto frames = sonvia::DownloadFrames(nickname, command, payload, false, shortLast);
     for (size_t i = 0; i < frames.size(); ++i) {
-        const bool ended = QueueAndWait(frames[i], sonvia::kDumpWaitSeconds);
+        const bool ended = QueueAndWait(frames[i], WaitBound(1));
         if (logText)
             m_shell.logMsg(wxGetTranslation(logText) + wxString::Format(" %d", static_cast<int>(i + 1)), nickname, 3);
         if (!ended) {
@@ -309,8 +315,7 @@ void ctrlDump::WriteFramesAtOnce(int nickname, int command, std::span<const uint
         return;
     const auto frames = sonvia::DownloadFrames(nickname, command, payload, true);
     // The unawaited frames go out back to back before the last one's exchange.
-    const int bound = sonvia::kDumpWaitSeconds + static_cast<int>(frames.size() / 50);
-    const bool ended = QueueAllAndWait(frames, bound);
+    const bool ended = QueueAllAndWait(frames, WaitBound(frames.size()));
     m_shell.logMsg(wxGetTranslation(logText), nickname, 3);
     if (!ended)
         PostTimeout(nickname, command);

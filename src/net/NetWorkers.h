@@ -362,6 +362,8 @@ private:
     void WriteFramesAtOnce(int nickname, int command, std::span<const uint8_t> payload, const char* logText);
     // The end of an exchange that never ran (no worker, or no end within the bound).
     void PostTimeout(int nickname, int command);
+    // Seconds the main thread waits for frames queued now.
+    int WaitBound(size_t frames);
 
     ThreadDump m_dump{&m_context};
     CDeviceManager* m_registry;

@@ -591,7 +591,8 @@ TEST(OnLineTraffic, LoudspeakersGoOnLineAndStayLive)
     devices.SetFaults(4, retyped);
     EXPECT_TRUE(net.TickUntil([&] { return net.registry.FindNode(4) == nullptr; }, 40));
     EXPECT_TRUE(net.TickUntil([&] { const int s = net.State(2); return s == 0 || s == 4 || s == -1; }, 40));
-    EXPECT_EQ(net.State(1), 2);
+    // The others' faults leave device 1 alone: it is read up and connected.
+    EXPECT_TRUE(net.TickUntil([&] { return net.State(1) == DEVNODE_COM_ACTIVE; }, 20));
 
     const auto start = Clock::now();
     EXPECT_TRUE(net.manager.CloseCommunication());
