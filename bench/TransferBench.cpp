@@ -4,7 +4,8 @@
 //   is connected. The scan timer bounds it below: 15 s discovery, 2 s settling, 4 s first
 //   synchronisation, then 2 s per further node: 19 + 2N seconds.
 // - Upload replies taken by the dump channel per second, unpaced devices.
-// - Unawaited download frames: the time a frame against a 2 ms pause plus one SEND round trip.
+// - Unawaited download frames: the time a frame against a 2 ms pause plus one SEND round trip,
+//   and against what a 2 ms sleep really takes on the machine at the time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -228,9 +229,17 @@ void DownloadFrames(benchmark::State& state)
         RunEvents();
     }
     const double frame = runs ? perFrame / runs : 0;
+    // What a 2 ms pause takes on this machine now: on a loaded one the sleep overshoots.
+    const auto sleepStart = Clock::now();
+    constexpr int kSleeps = 200;
+    for (int i = 0; i < kSleeps; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const double sleep = std::chrono::duration<double>(Clock::now() - sleepStart).count() / kSleeps;
     state.counters["frame_ms"] = frame * 1000;
     state.counters["pacing_ms"] = (0.002 + roundTrip) * 1000;
     state.counters["ratio"] = frame / (0.002 + roundTrip);
+    state.counters["sleep_ms"] = sleep * 1000;
+    state.counters["ratio_to_real_sleep"] = frame / (sleep + roundTrip);
 }
 
 } // namespace

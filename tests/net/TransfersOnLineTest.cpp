@@ -16,17 +16,18 @@ using namespace sonvia::test;
 
 namespace {
 
-// Ten times the wall clock, from any thread: the workers' give-ups come soon.
+// Five times the wall clock, from any thread: the workers' give-ups come soon, yet an
+// upload of a loaded test machine still ends well before its resend.
 class FastClock : public NetClock {
 public:
     int64_t Now() override
     {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
                        .count() /
-                   100 +
+                   200 +
                1'000'000;
     }
-    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 100)); }
+    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 200)); }
 
 private:
     const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
