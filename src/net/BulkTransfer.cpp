@@ -228,6 +228,9 @@ void DUMPWorkerThread::Exchange(VscpTcpIf& tcp, const VscpEvent& request)
         PostResult(request, same ? "OK" : "ERROR", {});
         return;
     }
+    // A controller going away wants no more results.
+    if (Stopping())
+        return;
     m_context->lastResult = sonvia::kExchangeTimeout;
     PostResult(request, "TIMEOUT", {});
 }

@@ -61,6 +61,8 @@ void RDWRWorkerThread::Exchange(VscpTcpIf& tcp, const VscpEvent& request)
             resent = true;
         }
     }
+    if (Stopping())
+        return;
     m_context->lastResult = result;
     wxThreadEvent out(EVT_NET_REG_WRITE, m_context->eventId);
     out.SetInt(result);

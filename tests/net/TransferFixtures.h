@@ -48,6 +48,14 @@ public:
                 return true;
         return false;
     }
+    int CountLog(const wxString& text, int nickname)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int count = 0;
+        for (const auto& r : rec.Of("Log"))
+            count += r.text == text && r.args[0] == nickname;
+        return count;
+    }
     int CountLog(const wxString& text)
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -248,8 +248,12 @@ TEST(TransfersOnLine, WritesReachDevicesAndPeers)
     net.shell.syncDown = true;
     net.daemon.Bus().ClearSent();
     net.registry.FindNode(2)->SetDisconnected();
+    const int answers = net.shell.CountLog("Data answer received OK.", 2);
     ASSERT_TRUE(net.TickUntil([&] { return net.State(2) == DEVNODE_COM_ACTIVE; }, 30));
     EXPECT_TRUE(net.shell.HasLog("SyncDown device data", 2, 0));
+    RunPendingEvents();
+    // The four uploads of the read-up, then the two echoes of the download.
+    EXPECT_EQ(net.shell.CountLog("Data answer received OK.", 2) - answers, 6);
     int configFrames = 0, imageFrames = 0;
     for (const auto& data : SentData(net.daemon.Bus(), 40)) {
         configFrames += data[0] == 2 && data[1] == 39;
