@@ -329,8 +329,7 @@ private:
     uint8_t m_lastHeartbeat[3] = {};
 };
 
-// Bulk transfers: the worker's frame; the transfer requests go out with the bulk-transfer
-// exchange.
+// Bulk transfers: the request builders of the dump channel and the handling of its results.
 class ctrlDump : public sonvia::ControllerFrame, public sonvia::DumpController {
 public:
     ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
