@@ -144,6 +144,12 @@ void NetManager::SendPassword(int nickname, std::span<const uint8_t, 12> passwor
         m_dump->WritePassword(nickname, password);
 }
 
+void NetManager::DownloadConfig(int nickname, std::span<const uint8_t> record)
+{
+    if (CanTransfer(nickname))
+        m_dump->DownloadConfig(nickname, record);
+}
+
 void NetManager::DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
                                      int imageSize)
 {

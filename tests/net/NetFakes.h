@@ -314,6 +314,8 @@ struct ControllerLog {
     std::set<std::string> alive;
     std::vector<std::string> created;
     std::vector<std::vector<int>> registerWrites;
+    // Nickname and record size of each configuration download.
+    std::vector<std::pair<int, size_t>> configDownloads;
     // Transfers asked of the dump controller: "recall 3 5 584", "store 3 5 ABCD...", ...
     std::vector<std::string> transfers;
 };
@@ -343,6 +345,7 @@ public:
     int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
     void DownloadConfig(int nickname, std::span<const uint8_t> record) override
     {
+        m_log.configDownloads.emplace_back(nickname, record.size());
         Add("config", nickname, static_cast<int>(record.size()));
     }
     void RequestConfigUpload(int) override {}
