@@ -171,6 +171,8 @@ public:
 
 protected:
     void Loop(VscpTcpIf& tcp) override;
+    // Before every wait for the next queued event.
+    virtual void BeforeWait() {}
     // The exchange of one sent event; the frame counts it ended afterwards.
     virtual void Exchange(VscpTcpIf&, const VscpEvent&) {}
 
@@ -187,12 +189,6 @@ public:
 class RDWRWorkerThread : public QueueWorker {
 public:
     explicit RDWRWorkerThread(OutQueueContext* context);
-    static Channel MakeChannel();
-};
-
-class UPDATEWorkerThread : public QueueWorker {
-public:
-    explicit UPDATEWorkerThread(OutQueueContext* context);
     static Channel MakeChannel();
 };
 
@@ -351,21 +347,6 @@ private:
     ThreadRdWr m_rdwr{&m_context};
 };
 
-// The boot-loader exchange.
-class ctrlUpdate : public sonvia::ControllerFrame, public sonvia::NetController {
-public:
-    ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
-    ~ctrlUpdate() override;
-
-    int StartWorkers(const sonvia::WorkingInterface& settings) override;
-
-protected:
-    bool WorkerRuns() const override { return m_update.IsRunning(); }
-
-private:
-    ThreadUpdate m_update{&m_context};
-};
-
 namespace sonvia {
 
 // The controllers of the program: workers on daemon connections. The clock paces the
@@ -376,7 +357,7 @@ public:
     std::unique_ptr<NetController> CreateNodes(NetManager& manager) override;
     std::unique_ptr<DumpController> CreateDump(NetManager& manager) override;
     std::unique_ptr<ReadWriteController> CreateReadWrite(NetManager& manager) override;
-    std::unique_ptr<NetController> CreateUpdate(NetManager& manager) override;
+    std::unique_ptr<UpdateController> CreateUpdate(NetManager& manager) override;
 
 private:
     NetClock& m_clock;

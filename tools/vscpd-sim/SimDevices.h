@@ -41,6 +41,8 @@ struct SimDeviceFaults {
 // with its factory defaults. They send heartbeats every second, measurement events while
 // live data is asked for (registers 1, 4 or 5 of page 0), answer register writes with their
 // echo, and send device-side changes on demand. Thread-safe.
+class SimBootLoader;
+
 class SimDevices {
 public:
     struct Options {
@@ -72,6 +74,8 @@ public:
     std::vector<int> Nicknames() const;
     // Frames the devices sent.
     uint64_t FramesSent() const { return m_frames.load(); }
+    // Every device's boot loader; a device in boot mode sets bit 0 of its heartbeat flags.
+    SimBootLoader& BootLoader() { return *m_boot; }
 
     // The measurement types a device of the type sends, and the marker words it sends for
     // each: type in the high byte of word 0, nickname in the low byte; word 1 all ones.
@@ -91,6 +95,7 @@ private:
         bool live[3] = {};
         int64_t nextHeartbeat = 0;
         int64_t nextMeasure = 0;
+        bool boot = false;
     };
     struct Shared;
 
@@ -107,6 +112,7 @@ private:
     // Pacing.
     std::chrono::steady_clock::time_point m_paceStart;
     uint64_t m_paced = 0;
+    std::unique_ptr<SimBootLoader> m_boot;
 };
 
 } // namespace sonvia
