@@ -1,7 +1,8 @@
 // A firmware update against a simulated boot loader over the stand-in daemon, in real time:
 // the time per 512-byte block against the pacing of the exchange itself, the 64 frames
 // queued 5 ms apart (320 ms) with the 10, 15, 1 and 5 ms pauses of a block (351 ms in all),
-// plus the three awaited exchanges of the block (start, block ACK, program).
+// plus the three awaited exchanges of the block (start, block ACK, program), each as long as
+// the entry request's exchange, timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kNick = 5;
 constexpr int kBlocks = 8;
-constexpr double kPacedMsPerBlock = 64 * 5 + 10 + 15 + 1 + 5;
+constexpr double kPausesMsPerBlock = 64 * 5 + 10 + 15 + 1 + 5;
 
 // Real time, except the pause before the first block and the one after the last, which are
 // not per block.
@@ -98,10 +99,25 @@ void FirmwareBlock(benchmark::State& state)
 
     double blocks = 0;
     double seconds = 0;
+    double exchangeSeconds = 0;
+    double exchanges = 0;
+    double sleptSeconds = 0;
     for (auto _ : state) {
+        // The pauses of one block as this machine sleeps them now.
+        const auto slept = Clock::now();
+        for (int i = 0; i < 64; ++i)
+            clock.Pause(5);
+        for (int ms : {10, 15, 1, 5})
+            clock.Pause(ms);
+        sleptSeconds += std::chrono::duration<double>(Clock::now() - slept).count();
+
         shell.dialog.steps.clear();
         shell.dialog.ended = false;
+        // The entry request: one awaited exchange, queued to its end.
+        const auto entry = Clock::now();
         update.StartUpdate(kNick, image1, {});
+        exchangeSeconds += std::chrono::duration<double>(Clock::now() - entry).count();
+        ++exchanges;
         while (!shell.dialog.ended) {
             app->ProcessPendingEvents();
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -117,9 +133,17 @@ void FirmwareBlock(benchmark::State& state)
         blocks += kBlocks - 2;
     }
     const double msPerBlock = 1000.0 * seconds / blocks;
+    const double exchangeMs = 1000.0 * exchangeSeconds / exchanges;
+    const double sleptMs = 1000.0 * sleptSeconds / static_cast<double>(state.iterations());
+    // The pauses of a block and its three awaited exchanges: as written, and as slept.
+    const double pacedMs = kPausesMsPerBlock + 3 * exchangeMs;
+    const double sleptPacedMs = sleptMs + 3 * exchangeMs;
     state.counters["ms_per_block"] = msPerBlock;
-    state.counters["paced_ms_per_block"] = kPacedMsPerBlock;
-    state.counters["ratio_to_pacing"] = msPerBlock / kPacedMsPerBlock;
+    state.counters["exchange_ms"] = exchangeMs;
+    state.counters["paced_ms"] = pacedMs;
+    state.counters["ratio_to_pacing"] = msPerBlock / pacedMs;
+    state.counters["slept_paced_ms"] = sleptPacedMs;
+    state.counters["ratio_to_slept_pacing"] = msPerBlock / sleptPacedMs;
 }
 BENCHMARK(FirmwareBlock)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
