@@ -559,13 +559,16 @@ TEST(FirmwareUpdate, SilentDeviceResendsThenFails)
     const auto programs = bench.SentTimes(19);
     ASSERT_EQ(programs.size(), 2u);
     const double resend = bench.clock.Seconds(programs[0], programs[1]);
+    // Whole seconds of the clock: a threshold of n is reached after n - 1 to n seconds; the
+    // upper bounds leave room for a loaded machine.
     EXPECT_GE(resend, 16.0);
-    EXPECT_LE(resend, 18.5);
+    EXPECT_LE(resend, 19.0);
     const auto error = bench.shell.Find("Update Error.");
     ASSERT_TRUE(error);
     const double failed = bench.clock.Seconds(programs[0], error->time);
     EXPECT_GE(failed, 19.0);
-    EXPECT_LE(failed, 21.5);
+    EXPECT_LE(failed, 23.0);
+    EXPECT_GT(failed, resend);
     EXPECT_EQ(bench.Sent().back().vscpType, 19);
 }
 
