@@ -315,6 +315,8 @@ struct ControllerLog {
     std::vector<std::vector<int>> registerWrites;
     // Firmware updates started: nickname and the two image sizes.
     std::vector<std::vector<int>> updates;
+    // Nickname and record size of each configuration download.
+    std::vector<std::pair<int, size_t>> configDownloads;
 };
 
 class FakeController : public NetController {
@@ -338,9 +340,12 @@ private:
 
 class FakeDumpController : public DumpController {
 public:
-    FakeDumpController(ControllerLog& log, int startResult) : m_base(log, "dump", startResult) {}
+    FakeDumpController(ControllerLog& log, int startResult) : m_base(log, "dump", startResult), m_log(log) {}
     int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
-    void DownloadConfig(int, std::span<const uint8_t>) override {}
+    void DownloadConfig(int nickname, std::span<const uint8_t> record) override
+    {
+        m_log.configDownloads.emplace_back(nickname, record.size());
+    }
     void RequestConfigUpload(int) override {}
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
@@ -351,6 +356,7 @@ public:
 
 private:
     FakeController m_base;
+    ControllerLog& m_log;
 };
 
 class FakeRdWrController : public ReadWriteController {
