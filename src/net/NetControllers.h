@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -28,11 +29,16 @@ public:
     virtual int StartWorkers(const WorkingInterface& settings) = 0;
 };
 
-// Bulk transfers.
+// Bulk transfers. Recalls, stores, the current setup image, names and passwords return when
+// the worker has ended their exchanges; uploads return at once.
 class DumpController : public NetController, public DumpServices {
 public:
-    virtual void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
-                                     int imageSize) = 0;
+    // The device makes the preset current and sends its setup image of `replySize` bytes.
+    virtual void RecallPreset(int nickname, int preset, int replySize) = 0;
+    virtual void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) = 0;
+    // The first `size` bytes of the image (zero filler after them).
+    virtual void DownloadCurrentPreset(int nickname, std::span<const uint8_t> image, int size) = 0;
+    virtual void WriteDeviceName(int nickname, std::span<const uint8_t, 12> name) = 0;
     virtual void WritePassword(int nickname, std::span<const uint8_t, 12> password) = 0;
 };
 
@@ -44,6 +50,21 @@ public:
     virtual void SetNickname(int nickname, int newNickname) = 0;
 };
 
+// The firmware update over the boot loader.
+class UpdateController : public NetController {
+public:
+    // Runs the update of the node with the two images; returns when the first exchange
+    // has ended, the rest follows on the controller's events.
+    virtual void StartUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2) = 0;
+    // Nothing further is sent.
+    virtual void ForceStop() = 0;
+    // True while one of its event handlers runs; it must not be deleted then.
+    virtual bool IsHandlingEvent() const { return false; }
+    // Its owner is done with it: it sends nothing more and tells nobody; `whenIdle` is called
+    // as its running handler returns.
+    virtual void Retire(std::function<void()> whenIdle) { (void)whenIdle; }
+};
+
 // Makes the controllers of an open network and the firmware update's controller.
 class ControllerFactory {
 public:
@@ -53,7 +74,7 @@ public:
     virtual std::unique_ptr<NetController> CreateNodes(NetManager& manager) = 0;
     virtual std::unique_ptr<DumpController> CreateDump(NetManager& manager) = 0;
     virtual std::unique_ptr<ReadWriteController> CreateReadWrite(NetManager& manager) = 0;
-    virtual std::unique_ptr<NetController> CreateUpdate(NetManager& manager) = 0;
+    virtual std::unique_ptr<UpdateController> CreateUpdate(NetManager& manager) = 0;
 };
 
 } // namespace sonvia

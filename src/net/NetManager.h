@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include <wx/event.h>
 #include <wx/string.h>
@@ -71,8 +72,13 @@ public:
     bool StartScan();
     int CreateControllers();
     int StartUpdateThread();
-    // The firmware update dialog is done with the update controller.
+    // The firmware update dialog is done with the update controller. Asked for while one of
+    // the controller's handlers runs, the deletion waits until that handler has returned.
     void DeleteUpdateThread();
+    // Hands both images to the update controller; only for a writable node or one in state
+    // 7, and only while the controller exists.
+    void StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2);
+    sonvia::UpdateController* GetUpdateController() const { return m_update.get(); }
     bool StopCommunication();
     void ResetNodes();
     void OnTimer(wxTimerEvent& event);
@@ -105,6 +111,16 @@ public:
     bool HasControllers() const { return m_nodes || m_dump || m_rdwr; }
     bool HasUpdateController() const { return m_update != nullptr; }
 
+    // Writes to devices; each sends only to a node in the condition it needs and returns when
+    // the controller's worker is done. With group link on, parameters, recalls and stores
+    // also reach the node's group-link peers.
+    void SendParameter(int nickname, int page, int reg, int32_t value, int bytes, bool propagate);
+    void SendCommand6(int nickname);
+    void SendResetCommand(int nickname);
+    void RecallPreset(int nickname, int preset, int replySize);
+    void StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name);
+    void SendDeviceName(int nickname, std::span<const uint8_t, 12> name);
+
     // NodeNetworkServices
     void WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes) override;
     void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
@@ -125,10 +141,15 @@ private:
     void Pause(int milliseconds);
     void Dispatch();
     bool IsWritable(int nickname) const;
+    // On line, the dump controller there and a node with the nickname not in boot-loader mode.
+    bool CanTransfer(int nickname) const;
+    // The group-link peers of the node, in registry order; none while group link is off.
+    std::vector<CDeviceNode*> GroupLinkPeers(int nickname) const;
     void RunNodeMachinery();
     void UploadError(CDeviceNode* node, int code);
     void ReleaseUpload();
     void DeleteControllers();
+    void DeleteRetiredUpdates();
     void EndDaemon();
     void RemoveCredentials();
     void RecordConflict(int nickname, int knownType, int reportedType, int kind);
@@ -138,7 +159,9 @@ private:
     std::unique_ptr<sonvia::NetController> m_nodes;
     std::unique_ptr<sonvia::DumpController> m_dump;
     std::unique_ptr<sonvia::ReadWriteController> m_rdwr;
-    std::unique_ptr<sonvia::NetController> m_update;
+    std::unique_ptr<sonvia::UpdateController> m_update;
+    // Update controllers whose deletion waits for their handler to return.
+    std::vector<std::unique_ptr<sonvia::UpdateController>> m_retiredUpdates;
     bool m_open = false;
     wxTimer m_timer;
     int m_scanPhase = kDiscovery;

@@ -7,6 +7,7 @@
 
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
+#include "net/FirmwareUpdate.h"
 #include "net/NetClock.h"
 #include "net/NetManager.h"
 #include "net/NetServices.h"
@@ -252,11 +253,13 @@ QueueWorker::QueueWorker(OutQueueContext* context, const Channel& channel, int p
 void QueueWorker::Loop(VscpTcpIf& tcp)
 {
     while (!Stopping()) {
+        BeforeWait();
         if (m_context->wake.WaitTimeout(static_cast<unsigned long>(m_periodMs)) != wxSEMA_NO_ERROR)
             continue;
         sonvia::OwnedEvent event;
         if (!m_context->TakeHead(event))
             continue;
+        BeforeSend(tcp, event);
         tcp.doCmdSend(event);
         Exchange(tcp, event);
         m_context->SignalCompletion();
@@ -277,14 +280,6 @@ NetWorkerThread::Channel RDWRWorkerThread::MakeChannel()
 {
     return {MakeFilter(0, 0xFFFF, 37, 0xFFFF), "VSCP TX thread - Unable to connect to server.",
             "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
-}
-
-UPDATEWorkerThread::UPDATEWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 100) {}
-
-NetWorkerThread::Channel UPDATEWorkerThread::MakeChannel()
-{
-    return {MakeFilter(0, 0xFFFF, 0x1F, 0xFFE0), "VSCP TX thread - Unable to connect to server.",
-            "VSCP update thread - Unable to set filters.", EVT_NET_UPDATE_LOST};
 }
 
 // ---- launchers
@@ -418,6 +413,34 @@ bool ControllerFrame::QueueAndWait(const VscpEvent& event, int boundSeconds)
     return done;
 }
 
+bool ControllerFrame::QueueAllAndWait(std::span<const OwnedEvent> events, int boundSeconds)
+{
+    if (!WorkerRuns())
+        return false;
+    if (events.empty())
+        return true;
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(m_context.completionMutex);
+    uint64_t place = 0;
+    {
+        std::lock_guard<std::mutex> queueLock(m_context.queueMutex);
+        for (const OwnedEvent& event : events)
+            m_context.eventOutQueue.emplace_back(event);
+        m_context.queued += events.size();
+        place = m_context.queued;
+    }
+    for (size_t i = 0; i < events.size(); ++i)
+        m_context.wake.Post();
+    const bool done = m_context.completion.wait_until(lock, start + std::chrono::seconds(boundSeconds), [&] {
+        return m_context.completed >= place || !WorkerRuns();
+    }) && m_context.completed >= place;
+    lock.unlock();
+    const int64_t waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    m_longestWaitMs = std::max(m_longestWaitMs, waited);
+    return done;
+}
+
 } // namespace sonvia
 
 ctrlNodes::ctrlNodes(CDeviceManager* registry, sonvia::NetShellServices& shell, NetManager* manager,
@@ -508,6 +531,7 @@ void ctrlNodes::OnControlEvent(wxThreadEvent& event)
 ctrlDump::ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
     : ControllerFrame(shell, clock), m_registry(registry)
 {
+    Bind(EVT_NET_DUMP, &ctrlDump::OnDumpEvent, this);
     Bind(EVT_NET_THREAD_ERROR, &ctrlDump::OnThreadError, this);
 }
 
@@ -530,10 +554,11 @@ void ctrlDump::OnThreadError(wxThreadEvent& event)
         node->OnDumpTimeout();
 }
 
-ctrlRdWr::ctrlRdWr(CDeviceManager*, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock)
+ctrlRdWr::ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
+    : ControllerFrame(shell, clock), m_registry(registry)
 {
     Bind(EVT_NET_THREAD_ERROR, [](wxThreadEvent&) {});
+    Bind(EVT_NET_REG_WRITE, &ctrlRdWr::OnWriteRegEvent, this);
 }
 
 ctrlRdWr::~ctrlRdWr()
@@ -576,24 +601,6 @@ void ctrlRdWr::SetNickname(int nickname, int newNickname)
     QueueEvent(request);
 }
 
-ctrlUpdate::ctrlUpdate(CDeviceManager*, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock)
-{
-}
-
-ctrlUpdate::~ctrlUpdate()
-{
-    m_context.stop = true;
-    m_clock.Pause(300);
-    m_update.Join();
-}
-
-int ctrlUpdate::StartWorkers(const sonvia::WorkingInterface& settings)
-{
-    SetInterface(settings.useDaemon, settings.daemon, settings.canal);
-    return m_update.StartWorker();
-}
-
 namespace sonvia {
 
 std::unique_ptr<NetController> DaemonControllerFactory::CreateNodes(NetManager& manager)
@@ -611,7 +618,7 @@ std::unique_ptr<ReadWriteController> DaemonControllerFactory::CreateReadWrite(Ne
     return std::make_unique<ctrlRdWr>(manager.GetRegistry(), *manager.GetShell(), m_clock);
 }
 
-std::unique_ptr<NetController> DaemonControllerFactory::CreateUpdate(NetManager& manager)
+std::unique_ptr<UpdateController> DaemonControllerFactory::CreateUpdate(NetManager& manager)
 {
     return std::make_unique<ctrlUpdate>(manager.GetRegistry(), *manager.GetShell(), m_clock);
 }

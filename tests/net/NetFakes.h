@@ -262,7 +262,7 @@ public:
     EditorServices& GetEditor() override { return editorRefresh; }
     void logMsg(const wxString& text, int nickname, int level) override { rec.Add("Log", text, {nickname, level}); }
     bool IsSyncDown() const override { return syncDown; }
-    bool GetGroupLink() const override { return false; }
+    bool GetGroupLink() const override { return groupLink; }
     bool GetLineArrayWarning() const override { return false; }
     PlotDefaults GetPlotDefaults() const override { return plot; }
     NodeServices* GetEditedNode() const override { return editedNode; }
@@ -302,6 +302,7 @@ public:
     NodeNetworkServices* network = nullptr;
     bool online = true;
     bool syncDown = false;
+    bool groupLink = false;
     int vendorIndex = 2;
     PlotDefaults plot;
     NodeServices* editedNode = nullptr;
@@ -313,8 +314,12 @@ struct ControllerLog {
     std::set<std::string> alive;
     std::vector<std::string> created;
     std::vector<std::vector<int>> registerWrites;
+    // Firmware updates started: nickname and the two image sizes.
+    std::vector<std::vector<int>> updates;
     // Nickname and record size of each configuration download.
     std::vector<std::pair<int, size_t>> configDownloads;
+    // Transfers asked of the dump controller: "recall 3 5 584", "store 3 5 ABCD...", ...
+    std::vector<std::string> transfers;
 };
 
 class FakeController : public NetController {
@@ -343,16 +348,34 @@ public:
     void DownloadConfig(int nickname, std::span<const uint8_t> record) override
     {
         m_log.configDownloads.emplace_back(nickname, record.size());
+        Add("config", nickname, static_cast<int>(record.size()));
     }
     void RequestConfigUpload(int) override {}
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
     void RequestUtilityUpload(int, int) override {}
-    void DownloadSingleSetup(int, std::span<const uint8_t>, std::span<const uint8_t>, int) override {}
-    void WritePassword(int, std::span<const uint8_t, 12>) override {}
+    void RecallPreset(int nickname, int preset, int replySize) override { Add("recall", nickname, preset, replySize); }
+    void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> words) override
+    {
+        Add("store", nickname, preset, static_cast<int>(words[0]));
+    }
+    void DownloadCurrentPreset(int nickname, std::span<const uint8_t>, int size) override
+    {
+        Add("image", nickname, size);
+    }
+    void WriteDeviceName(int nickname, std::span<const uint8_t, 12>) override { Add("name", nickname); }
+    void WritePassword(int nickname, std::span<const uint8_t, 12>) override { Add("password", nickname); }
 
 private:
+    template <typename... Args>
+    void Add(const std::string& what, Args... args)
+    {
+        std::string text = what;
+        ((text += " " + std::to_string(args)), ...);
+        m_log.transfers.push_back(text);
+    }
+
     FakeController m_base;
     ControllerLog& m_log;
 };
@@ -374,6 +397,21 @@ private:
     ControllerLog& m_log;
 };
 
+class FakeUpdateController : public UpdateController {
+public:
+    FakeUpdateController(ControllerLog& log, int startResult) : m_base(log, "update", startResult), m_log(log) {}
+    int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
+    void StartUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2) override
+    {
+        m_log.updates.push_back({nickname, static_cast<int>(image1.size()), static_cast<int>(image2.size())});
+    }
+    void ForceStop() override {}
+
+private:
+    FakeController m_base;
+    ControllerLog& m_log;
+};
+
 class FakeFactory : public ControllerFactory {
 public:
     std::unique_ptr<NetController> CreateNodes(NetManager&) override
@@ -388,9 +426,9 @@ public:
     {
         return std::make_unique<FakeRdWrController>(log, fail == 3);
     }
-    std::unique_ptr<NetController> CreateUpdate(NetManager&) override
+    std::unique_ptr<UpdateController> CreateUpdate(NetManager&) override
     {
-        return std::make_unique<FakeController>(log, "update", fail == 4);
+        return std::make_unique<FakeUpdateController>(log, fail == 4);
     }
 
     ControllerLog log;
