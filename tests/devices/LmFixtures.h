@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "AmpFixtures.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "devices/processor/LmFactorySets.h"
 #include "model/BlockIo.h"
@@ -114,6 +115,15 @@ inline std::vector<std::string> DifferingPaths(const CLmDeviceData& a, const CLm
         if (ra[i] != rb[i])
             paths.push_back(std::get<0>(ra[i]));
     return paths;
+}
+
+// Bytes a Save-like call writes (into a vector: large streams stay fast).
+template <typename F>
+std::vector<uint8_t> Streamed(F&& write)
+{
+    VectorOutputStream out;
+    write(out);
+    return std::move(out.bytes);
 }
 
 } // namespace sonvia::test
