@@ -5,6 +5,8 @@
 
 #include "model/CScene.h"
 
+class wxXmlDocument;
+
 // The scheduler of the processor's scene programs: its switch, the running program, the
 // device clock (hour, minute, day of the month, month from 0, years since 1900) and four
 // programs. Its image is the scheduler region of the utility image (bytes 128 to 851): the
@@ -36,6 +38,15 @@ public:
         for (size_t p = 0; p < Scenes.size(); ++p)
             Scenes[p].Copy(scenes[p]);
     }
+
+    // The "splm" preset document of the scheduler: the switch, the running program and,
+    // per program, its name, its active flag and its 16 events. Reading takes raw values
+    // into a copy and applies it only when the whole document was read; a program number
+    // outside 0..3 or an event number outside 0..15 fails the read.
+    static bool ToXml(wxXmlDocument& doc, const CAse& block);
+    static bool FromXml(const wxXmlDocument& doc, CAse& target);
+    static bool LoadXmlFile(const wxString& path, CAse& target);
+    bool SaveXmlFile(const wxString& path) const;
 
     // The device's clock word: hour bits 0-4, minute 5-10, day 11-16, month 17-20, year
     // 21-28, stored as read.

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "BlockTestKit.h"
 #include "model/CAse.h"
+#include "model/PresetXml.h"
 #include "support/StreamBytes.h"
 
 using sonvia::test::Param;
@@ -176,4 +178,70 @@ TEST(SceneBlocks, StreamSizesAndLoad)
     EXPECT_EQ(other.Scenes[1].Events[7].Val.value, 70);
     EXPECT_EQ(other.Scenes[1].Events[7].Val.VscpInfo.reg, 77);
     EXPECT_EQ(other.ClockYear.value, 15);
+}
+
+// The "splm" document: frame, switch, running program, then per program its name, active
+// flag and 16 events of seven elements.
+TEST(SceneBlocks, SplmDocumentWritten)
+{
+    CAse ase = Scheduler();
+    ase.Scenes[0].Name.SetName("Program");
+    const wxString text = sonvia::PresetXml::BlockToText(ase);
+    EXPECT_TRUE(text.Contains("<proctype>splm</proctype>"));
+    EXPECT_TRUE(text.Contains("<release system=\"CORE\">001</release>"));
+    EXPECT_TRUE(text.Contains("<aseactive>1</aseactive>\n  <asesceneactive>5</asesceneactive>\n  <scene number=\"0\">"));
+    EXPECT_TRUE(text.Contains("<scenename>Program     </scenename>\n    <sceneactive>1</sceneactive>"));
+    EXPECT_TRUE(text.Contains("<event number=\"15\">\n      <day>7</day>\n      <timehh>15</timehh>\n      "
+                              "<timemm>15</timemm>\n      <chan>3</chan>\n      <par>3</par>\n      <val>150</val>\n"
+                              "      <en>0</en>\n    </event>\n  </scene>\n</processor>"));
+    // declaration; processor, proctype, release and the two values; per program its own
+    // three elements and 16 events of eight
+    EXPECT_EQ(text.Freq('<'), 1 + 2 * 5 + 4 * (2 * 3 + 16 * 2 * 8));
+
+    CAse back = Scheduler();
+    for (CScene& s : back.Scenes)
+        for (CSingleScene& e : s.Events)
+            e.Val.value = 1;
+    ASSERT_TRUE(sonvia::PresetXml::BlockFromText(text, back));
+    EXPECT_EQ(back.Scenes[3].Events[15].Val.value, 150);
+    EXPECT_EQ(back.Scenes[0].GetName(), "Program     ");
+}
+
+TEST(SceneBlocks, SplmDocumentRead)
+{
+    struct Case {
+        const char* body;
+        bool ok;
+        std::function<bool(const CAse&)> check;
+    };
+    const Case cases[] = {
+        {"<scene number=\"4\"/>", false, nullptr},
+        {"<scene number=\"0\"><event number=\"16\"/></scene>", false, nullptr},
+        {"<scene number=\"0\"><event number=\"-1\"/></scene>", false, nullptr},
+        {"<scene number=\"3.7\"><sceneactive>1</sceneactive><event number=\"9.9\"><val>77</val></event></scene>",
+         true,
+         [](const CAse& a) { return a.Scenes[3].SceneActive.value == 1 && a.Scenes[3].Events[9].Val.value == 77; }},
+        {"<scene number=\"1\"><scenename>ABCDEFGHIJKLMNOPQRST</scenename></scene>", true,
+         [](const CAse& a) { return a.Scenes[1].GetName() == "ABCDEFGHIJKL"; }},
+        {"<scene number=\"1\"><scenename>ABC</scenename></scene>", true,
+         [](const CAse& a) { return a.Scenes[1].GetName() == "ABC         "; }},
+        {"<aseactive>7</aseactive><asesceneactive>3</asesceneactive><other/>", true,
+         [](const CAse& a) { return a.AseActive.value == 7 && a.AseSceneActive.value == 3; }},
+        {"<aseactive>x</aseactive>", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        CAse target = Scheduler();
+        const bool ok = sonvia::PresetXml::BlockFromText(wxString("<processor>") + c.body + "</processor>", target);
+        EXPECT_EQ(ok, c.ok);
+        if (c.check) {
+            EXPECT_TRUE(c.check(target));
+        } else {
+            EXPECT_EQ(target.Scenes[0].GetName(), "PROG 0      ");  // a failed read applies nothing
+        }
+    }
+    CAse wrong = Scheduler();
+    EXPECT_FALSE(sonvia::PresetXml::BlockFromText(
+        "<processor><proctype>geq</proctype><aseactive>0</aseactive></processor>", wrong));
+    EXPECT_EQ(wrong.AseActive.value, 1);
 }
