@@ -313,6 +313,8 @@ struct ControllerLog {
     std::set<std::string> alive;
     std::vector<std::string> created;
     std::vector<std::vector<int>> registerWrites;
+    // Nickname and record size of each configuration download.
+    std::vector<std::pair<int, size_t>> configDownloads;
 };
 
 class FakeController : public NetController {
@@ -336,9 +338,12 @@ private:
 
 class FakeDumpController : public DumpController {
 public:
-    FakeDumpController(ControllerLog& log, int startResult) : m_base(log, "dump", startResult) {}
+    FakeDumpController(ControllerLog& log, int startResult) : m_base(log, "dump", startResult), m_log(log) {}
     int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
-    void DownloadConfig(int, std::span<const uint8_t>) override {}
+    void DownloadConfig(int nickname, std::span<const uint8_t> record) override
+    {
+        m_log.configDownloads.emplace_back(nickname, record.size());
+    }
     void RequestConfigUpload(int) override {}
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
@@ -349,6 +354,7 @@ public:
 
 private:
     FakeController m_base;
+    ControllerLog& m_log;
 };
 
 class FakeRdWrController : public ReadWriteController {
