@@ -479,50 +479,6 @@ bool NetManager::IsWritable(int nickname) const
            node->IsConnected() && !node->IsBootLoader();
 }
 
-void NetManager::WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes)
-{
-    if (!m_rdwr || !IsWritable(nickname) || bytes < 1 || bytes > 4)
-        return;
-    std::array<uint8_t, 4> data{};
-    for (int i = 0; i < bytes; ++i)
-        data[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (bytes - 1 - i)));
-    m_rdwr->WriteRegisters(nickname, pageHigh, pageLow, reg,
-                           std::span<const uint8_t>(data.data(), static_cast<size_t>(bytes)));
-}
-
-void NetManager::WriteRegister(int nickname, int reg, uint8_t value)
-{
-    if (!m_rdwr || !IsWritable(nickname))
-        return;
-    const uint8_t data[1] = {value};
-    m_rdwr->WriteRegisters(nickname, 0, 0, reg, data);
-}
-
-void NetManager::DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
-                                     int imageSize)
-{
-    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
-        return;
-    m_dump->DownloadSingleSetup(nickname, record, image, imageSize);
-}
-
-void NetManager::DownloadConfig(int nickname, std::span<const uint8_t> record)
-{
-    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
-        return;
-    m_dump->DownloadConfig(nickname, record);
-}
-
-void NetManager::SendPassword(int nickname, std::span<const uint8_t, 12> password)
-{
-    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
-        return;
-    m_dump->WritePassword(nickname, password);
-}
-
 void NetManager::SetNickname(int nickname, int newNickname)
 {
     if (m_rdwr)

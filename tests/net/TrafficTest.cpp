@@ -311,10 +311,14 @@ TEST(Workers, NoDaemonNoWorkerAndNoWait)
 TEST(Workers, WaitsEndWithinTheirBound)
 {
     ThreadSafeShell shell;
-    ScaledClock clock(1);
+    // The writes' own give-up (11 s) passes ten times faster than the main thread's bound.
+    ScaledClock clock(10);
     CDeviceManager registry(shell);
     SimDaemon daemon;
     ASSERT_TRUE(daemon.Started());
+    SimDevices devices(daemon.Bus(), {});
+    ASSERT_TRUE(devices.Add(3, 38));
+    ASSERT_TRUE(devices.Add(4, 38));
     ctrlRdWr rdwr(&registry, shell, clock);
     ASSERT_EQ(rdwr.StartWorkers(Working(daemon)), 0);
 
@@ -631,7 +635,8 @@ TEST(OnLineTraffic, LoudspeakersGoOnLineAndStayLive)
     devices.SetFaults(4, retyped);
     EXPECT_TRUE(net.TickUntil([&] { return net.registry.FindNode(4) == nullptr; }, 40));
     EXPECT_TRUE(net.TickUntil([&] { const int s = net.State(2); return s == 0 || s == 4 || s == -1; }, 40));
-    EXPECT_EQ(net.State(1), 2);
+    // The others' faults leave device 1 alone: it is read up and connected.
+    EXPECT_TRUE(net.TickUntil([&] { return net.State(1) == DEVNODE_COM_ACTIVE; }, 20));
 
     const auto start = Clock::now();
     EXPECT_TRUE(net.manager.CloseCommunication());
