@@ -127,7 +127,7 @@ void FaceButton::OnButtonPaint(wxPaintEvent&)
     dc.DrawLine(1, area.height - 2, 1, 1);
     dc.DrawLine(1, 1, area.width - 2, 1);
     dc.SetFont(GetFont());
-    dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(140, 140, 140));
+    dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(100, 100, 100));
     dc.SetClippingRegion(area);
     wxRect text = area;
     if (m_pressed)

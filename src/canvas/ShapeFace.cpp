@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include "app/state/COptions.h"
@@ -100,8 +101,18 @@ bool ShapeFace::Create(wxWindow* parent, const wxPoint& pos)
         return false;
     CreateControls();
     SetName(m_traits->windowName);
+    // Sized with every control shown: the widest layout, so that no view is cut off.
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
+    if (m_node) {
+        m_typeCode = m_node->GetTypeCode();
+        m_typeLabel->SetLabel(m_node->GetTypeName());
+        m_cachedDataState = m_node->GetDataState();
+        m_cachedMode = CurrentMode();
+        m_cachedView = CurrentView();
+        RelayoutFace();
+        UpdateGroupButton();
+    }
     return true;
 }
 
@@ -178,7 +189,14 @@ void ShapeFace::CreateControls()
     FillGrids(false);
 
     top->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL);
-    m_idLabel = new FaceLabel(this, wxID_STATIC, _("ID"), wxSize(50, -1), wxALIGN_LEFT, "wxID_STATIC");
+    // At least 50 pixels, and room for a demo device's full label.
+    int idWidth = 50;
+    {
+        wxClientDC dc(this);
+        dc.SetFont(bold);
+        idWidth = std::max(idWidth, dc.GetTextExtent(" LK:DEMO253").x + 4);
+    }
+    m_idLabel = new FaceLabel(this, wxID_STATIC, _("ID"), wxSize(idWidth, -1), wxALIGN_LEFT, "wxID_STATIC");
     m_idLabel->SetFont(bold);
     top->Add(m_idLabel, 0, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
 
@@ -193,15 +211,6 @@ void ShapeFace::CreateControls()
             w->SetForegroundColour(kWhite);
         }
 
-    if (m_node) {
-        m_typeCode = m_node->GetTypeCode();
-        m_typeLabel->SetLabel(m_node->GetTypeName());
-        m_cachedDataState = m_node->GetDataState();
-        m_cachedMode = CurrentMode();
-        m_cachedView = CurrentView();
-        RelayoutFace();
-        UpdateGroupButton();
-    }
 }
 
 // Row 1 (and 2) as the family table lists them, with the gap, then the name labels.

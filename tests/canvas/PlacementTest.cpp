@@ -26,7 +26,9 @@ TEST_F(PlacementTest, LoudspeakersGoDownTheFirstColumnAndLargeShapesBelowThem)
     Add(32);
     CDeviceNode* amp = Add(70);
     EXPECT_EQ(Position(amp), wxRealPoint(18, 54));
-    EXPECT_EQ(ShapeOf(amp)->GetRectSize(), wxRealPoint(288, 54));
+    // At least its own size; wider when its face needs more.
+    EXPECT_EQ(ShapeOf(amp)->GetRectSize().y, 54);
+    EXPECT_GE(ShapeOf(amp)->GetRectSize().x, 288);
 }
 
 TEST_F(PlacementTest, FullColumnMovesOnRightOfTheWidestShape)

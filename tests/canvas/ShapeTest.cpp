@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "app/state/Colours.h"
 #include "devices/amp/CRuvoDeviceData.h"
@@ -84,15 +85,21 @@ TEST_F(ShapeTest, BlinkShowsOnlyAfterItsFirstTickAndStopsAtOnce)
 void DragWithMouse(wxWindow* canvas, wxPoint from, wxPoint to)
 {
     wxUIActionSimulator sim;
-    sim.MouseMove(canvas->ClientToScreen(from));
-    testkit::Settle();
-    sim.MouseDown();
-    testkit::Settle();
-    for (int step = 1; step <= 4; ++step) {
-        sim.MouseMove(canvas->ClientToScreen(from + (to - from) * step / 4));
+    // Each step waits until the display reports it, so no step overtakes the last.
+    auto moveTo = [&](wxPoint p) {
+        const wxPoint screen = canvas->ClientToScreen(p);
+        sim.MouseMove(screen);
+        testkit::WaitFor([&] { return wxGetMousePosition() == screen; });
         testkit::Settle();
-    }
+    };
+    moveTo(from);
+    sim.MouseDown();
+    testkit::WaitFor([] { return wxGetMouseState().LeftIsDown(); });
+    testkit::Settle();
+    for (int step = 1; step <= 4; ++step)
+        moveTo(from + (to - from) * step / 4);
     sim.MouseUp();
+    testkit::WaitFor([] { return !wxGetMouseState().LeftIsDown(); });
     testkit::Settle();
 }
 
