@@ -152,7 +152,8 @@ TEST_F(ShapeTest, LiveModeFixesShapesAndHidesTheGrid)
     canvas->UpdateEditMode();
     EXPECT_TRUE(canvas->ContainsStyle(wxSFShapeCanvas::sfsGRID_SHOW));
     EXPECT_EQ(shape->GetStyle(), 0x9FB);
-    DragWithMouse(canvas, {20, 20}, {200, 200});
+    // Pressed away from the last press, or the toolkit makes it a double click.
+    DragWithMouse(canvas, {60, 20}, {240, 200});
     EXPECT_EQ(Position(node), wxRealPoint(198, 198));
 }
 
