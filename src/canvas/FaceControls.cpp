@@ -28,6 +28,26 @@ void FaceLabel::SetLabel(const wxString& label)
     Refresh(false);
 }
 
+bool FaceLabel::SetBackgroundColour(const wxColour& colour)
+{
+    if (colour == m_backgroundColour)
+        return false;
+    m_backgroundColour = colour;
+    m_hasBgCol = colour.IsOk();
+    Refresh(false);
+    return true;
+}
+
+bool FaceLabel::SetForegroundColour(const wxColour& colour)
+{
+    if (colour == m_foregroundColour)
+        return false;
+    m_foregroundColour = colour;
+    m_hasFgCol = colour.IsOk();
+    Refresh(false);
+    return true;
+}
+
 wxSize FaceLabel::DoGetBestSize() const
 {
     wxSize best = m_fixed;

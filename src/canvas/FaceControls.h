@@ -14,6 +14,9 @@ public:
 
     void SetLabel(const wxString& label) override;
     bool AcceptsFocus() const override { return false; }
+    // The control paints its colours itself: no toolkit style to restyle on every change.
+    bool SetBackgroundColour(const wxColour& colour) override;
+    bool SetForegroundColour(const wxColour& colour) override;
 
     void OnPaint(wxPaintEvent& event);
 

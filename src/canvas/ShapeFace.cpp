@@ -386,49 +386,68 @@ void ShapeFace::RelayoutFace()
     }
 }
 
+namespace {
+void SetBack(wxWindow* w, const wxColour& colour)
+{
+    if (w->GetBackgroundColour() != colour) {
+        w->SetBackgroundColour(colour);
+        w->Refresh(false);
+    }
+}
+void SetFore(wxWindow* w, const wxColour& colour)
+{
+    if (w->GetForegroundColour() != colour) {
+        w->SetForegroundColour(colour);
+        w->Refresh(false);
+    }
+}
+} // namespace
+
 void ShapeFace::ShowFindLayout()
 {
-    const FaceTraits& t = *m_traits;
     FaceButton* first = m_buttons[0];
-    first->SetBackgroundColour(kGrey);
+    SetBack(first, kGrey);
     first->SetLabel("F");
-    first->Refresh();
-    FillGrids(false);
-    for (FaceButton* b : m_buttons)
-        if (b)
-            b->Show(b == first);
-    m_nameLabel1->Hide();
-    if (m_nameLabel2)
-        m_nameLabel2->Hide();
-    if (m_grid2)
-        m_grid2->Clear(false);
+    if (m_shown != Shown::Find) {
+        FillGrids(false);
+        for (FaceButton* b : m_buttons)
+            if (b)
+                b->Show(b == first);
+        m_nameLabel1->Hide();
+        if (m_nameLabel2)
+            m_nameLabel2->Hide();
+        if (m_grid2)
+            m_grid2->Clear(false);
+        Layout();
+        m_shown = Shown::Find;
+    }
     // "F" sends a command, not a parameter: it needs no write permission.
     first->Enable(true);
-    (void)t;
-    Layout();
 }
 
 void ShapeFace::ShowInfo(const wxString& what)
 {
-    m_nameLabel1->SetBackgroundColour(kGrey);
-    m_nameLabel1->SetForegroundColour(kBlack);
+    SetBack(m_nameLabel1, kGrey);
+    SetFore(m_nameLabel1, kBlack);
     CDeviceData* data = m_node ? m_node->GetLiveData() : nullptr;
     wxString text;
     if (data)
         text = what == "NAME" ? data->GetDeviceName() : data->GetPresetNameTrimmed();
     m_nameLabel1->SetLabel(text);
-    m_nameLabel1->Refresh();
-    m_grid1->Clear(false);
-    if (m_grid2)
-        m_grid2->Clear(false);
-    m_grid1->Add(m_nameLabel1, 0, wxALIGN_CENTER_VERTICAL);
-    for (FaceButton* b : m_buttons)
-        if (b)
-            b->Hide();
-    if (m_nameLabel2)
-        m_nameLabel2->Hide();
-    m_nameLabel1->Show();
-    Layout();
+    if (m_shown != Shown::Info) {
+        m_grid1->Clear(false);
+        if (m_grid2)
+            m_grid2->Clear(false);
+        m_grid1->Add(m_nameLabel1, 0, wxALIGN_CENTER_VERTICAL);
+        for (FaceButton* b : m_buttons)
+            if (b)
+                b->Hide();
+        if (m_nameLabel2)
+            m_nameLabel2->Hide();
+        m_nameLabel1->Show();
+        Layout();
+        m_shown = Shown::Info;
+    }
 }
 
 void ShapeFace::ShowSignalLayout()
@@ -439,36 +458,44 @@ void ShapeFace::ShowSignalLayout()
         const FaceButtonSpec& spec = t.buttons[static_cast<size_t>(i)];
         m_buttons[static_cast<size_t>(i)]->SetLabel(wxGetTranslation(spec.signalLabel ? spec.signalLabel : spec.label));
     }
-    FillGrids(true);
     FaceData* data = Data();
+    std::array<bool, 8> shown{};
+    bool changed = m_shown != Shown::Signal;
     for (int i = 0; i < count; ++i) {
-        FaceButton* b = m_buttons[static_cast<size_t>(i)];
-        bool shown = true;
         const FaceButtonSpec& spec = t.buttons[static_cast<size_t>(i)];
+        bool show = true;
         switch (t.family) {
         case FaceFamily::Amplifier: {
             const int pair = spec.channel < 2 ? 1 : 2;
             const bool second = spec.channel % 2 == 1;
             if (pair == 2 && m_typeCode == 70)
-                shown = false;
+                show = false;
             else if (second && data && data->PairMode(pair) == 2)
-                shown = false;
+                show = false;
             break;
         }
         case FaceFamily::Processor: break;
         case FaceFamily::Loudspeaker1:
         case FaceFamily::Loudspeaker2:
             if (spec.k == 2 && GetCabinetKind(m_typeCode) == CabinetKind::Subwoofer)
-                shown = false;
+                show = false;
             break;
         }
-        b->Show(shown);
-        b->Enable(Allowed(MuteOf(spec)));
+        shown[static_cast<size_t>(i)] = show;
+        changed |= m_buttons[static_cast<size_t>(i)]->IsShown() != show;
     }
-    m_nameLabel1->Hide();
-    if (m_nameLabel2)
-        m_nameLabel2->Hide();
-    Layout();
+    if (changed) {
+        FillGrids(true);
+        for (int i = 0; i < count; ++i)
+            m_buttons[static_cast<size_t>(i)]->Show(shown[static_cast<size_t>(i)]);
+        m_nameLabel1->Hide();
+        if (m_nameLabel2)
+            m_nameLabel2->Hide();
+        Layout();
+        m_shown = Shown::Signal;
+    }
+    for (int i = 0; i < count; ++i)
+        m_buttons[static_cast<size_t>(i)]->Enable(Allowed(MuteOf(t.buttons[static_cast<size_t>(i)])));
 }
 
 void ShapeFace::ShowSignalState()
@@ -488,11 +515,7 @@ void ShapeFace::ShowSignalState()
         }
         if (const CBaseData* mute = MuteOf(spec); mute && mute->value == 1)
             colour = kRed;
-        FaceButton* b = m_buttons[static_cast<size_t>(i)];
-        if (b->GetBackgroundColour() != colour) {
-            b->SetBackgroundColour(colour);
-            b->Refresh(false);
-        }
+        SetBack(m_buttons[static_cast<size_t>(i)], colour);
     }
 }
 

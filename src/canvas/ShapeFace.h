@@ -144,6 +144,9 @@ private:
 
     std::unique_ptr<FaceData> m_data;
     const void* m_dataOf = nullptr;
+    // The layout the sizers hold now: a refresh that keeps it only updates texts and colours.
+    enum class Shown { None, Find, Info, Signal };
+    Shown m_shown = Shown::None;
 
     wxDECLARE_ABSTRACT_CLASS(ShapeFace);
 };
