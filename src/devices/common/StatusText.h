@@ -6,7 +6,8 @@
 
 #include "devices/DeviceTypes.h"
 
-// Texts of the 4-bit temperature and supply readings that devices report.
+// Texts of the 4-bit temperature and supply readings that devices report, from the shared
+// label lists.
 namespace sonvia {
 
 // The temperature of reading 0..15 (others are taken within), in Celsius or Fahrenheit.

@@ -1,0 +1,52 @@
+#include "editor/CBaseEditorPage.h"
+
+#include "editor/NotifyText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
+
+wxBEGIN_EVENT_TABLE(CBaseEditorPage, wxPanel)
+    EVT_TIMER(wxID_ANY, CBaseEditorPage::OnPageTimer)
+wxEND_EVENT_TABLE()
+
+CBaseEditorPage::~CBaseEditorPage()
+{
+    if (m_pageTimer.IsRunning())
+        m_pageTimer.Stop();
+}
+
+bool CBaseEditorPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    m_pageTimer.SetOwner(this, wxID_ANY);
+    m_pageTimer.Start(kTimerPeriodMs, wxTIMER_CONTINUOUS);
+    return wxPanel::Create(parent, id, pos, size, style, "panel");
+}
+
+void CBaseEditorPage::ResetPageControls() {}
+
+void CBaseEditorPage::BuildPage() {}
+
+void CBaseEditorPage::OnTimer(wxTimerEvent&) {}
+
+void CBaseEditorPage::UpdatePage(int, int, int, int) {}
+
+void CBaseEditorPage::ApplyAccessLevel(const COptions&, int) {}
+
+void CBaseEditorPage::RefreshMeters() {}
+
+void CBaseEditorPage::ClearMeters() {}
+
+void CBaseEditorPage::SetPageToken(wxCommandEvent& event, const wxString& pageToken)
+{
+    event.SetString(sonvia::PrefixToken(pageToken, event.GetString()));
+}
+
+void CBaseEditorPage::PostToNotebook(const wxCommandEvent& event)
+{
+    if (wxWindow* notebook = GetParent())
+        wxPostEvent(notebook, event);
+}
+
+void CBaseEditorPage::OnPageTimer(wxTimerEvent& event)
+{
+    OnTimer(event);
+}

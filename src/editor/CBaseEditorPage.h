@@ -1,0 +1,51 @@
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/timer.h>
+
+class CArrayShape;
+class CDeviceNode;
+class COptions;
+
+// Base of every editor page: a panel on one device (node) or one array, with a page timer
+// that ticks every second once Create has run. The notebook that creates a page by class
+// name sets node or array before it calls Create.
+class CBaseEditorPage : public wxPanel {
+public:
+    static constexpr int kTimerPeriodMs = 1000;
+
+    CBaseEditorPage() = default;
+    ~CBaseEditorPage() override;
+
+    // Starts the page timer, then creates the panel window (name "panel"). Families run
+    // their own checks first and build the page after it.
+    virtual bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    virtual void ResetPageControls();
+    virtual void BuildPage();
+    virtual void OnTimer(wxTimerEvent& event);
+    // Refresh codes: node, channel, block, register; 256 in any place is "all".
+    virtual void UpdatePage(int node, int channel, int block, int reg);
+    virtual void ApplyAccessLevel(const COptions& options, int lockType);
+    virtual void RefreshMeters();
+    virtual void ClearMeters();
+
+    const wxTimer& GetPageTimer() const { return m_pageTimer; }
+
+    // The page step of a notification: a page with a token puts it in front of the text,
+    // does its own part and posts the event on to the notebook. Posting sends a copy, so
+    // the handler's event ends at the page.
+    static void SetPageToken(wxCommandEvent& event, const wxString& pageToken);
+    void PostToNotebook(const wxCommandEvent& event);
+
+    // Not owned.
+    CDeviceNode* m_node = nullptr;
+    CArrayShape* m_array = nullptr;
+
+private:
+    void OnPageTimer(wxTimerEvent& event);
+
+    wxTimer m_pageTimer;
+
+    wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,175 @@
+#include "editor/CEditorPanel.h"
+
+#include <algorithm>
+
+#include <wx/aui/framemanager.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "app/state/MainWindow.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/EditorColours.h"
+#include "editor/NotifyText.h"
+#include "net/CDeviceNode.h"
+#include "widgets/PanelNotify.h"
+
+namespace {
+
+// The array pseudo-device's type code.
+constexpr int kArrayTypeCode = 260;
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CEditorPanel, wxScrolledWindow);
+
+wxBEGIN_EVENT_TABLE(CEditorPanel, wxScrolledWindow)
+    EVT_COMMAND(wxID_ANY, EVT_PANEL_NOTIFY, CEditorPanel::OnPanelNotify)
+wxEND_EVENT_TABLE()
+
+CEditorPanel::~CEditorPanel()
+{
+    DeleteNotebook();
+}
+
+bool CEditorPanel::Create(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&, long)
+{
+    SetTargetWindow(this);
+    wxScrolledWindow::Create(parent, kWindowId, wxDefaultPosition, wxDefaultSize,
+                             wxHSCROLL | wxVSCROLL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE, "panel");
+    CreateControls();
+    return true;
+}
+
+void CEditorPanel::CreateControls()
+{
+    SetName("ID_PEditorPanel");
+    SetScrolling();
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(m_mainSizer);
+    m_notebookRow = new wxBoxSizer(wxHORIZONTAL);
+    m_mainSizer->Add(m_notebookRow, 0, wxEXPAND | wxALL, 0);
+}
+
+wxSize CEditorPanel::NotebookSize(int screenWidth)
+{
+    return wxSize(std::max(screenWidth, kMinNotebookWidth), kNotebookHeight);
+}
+
+bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
+{
+    m_mainWindow = &mainWindow;
+    sonvia::ViewState& view = mainWindow.GetViewState();
+    sonvia::EditorSelection& selection = mainWindow.GetEditorSelection();
+    sonvia::ApplyEditorColours(*this, view.GetSettings());
+
+    // Only the object of the selection's kind is handed on; a kind without its object
+    // opens nothing.
+    CDeviceNode* node = nullptr;
+    CArrayShape* array = nullptr;
+    switch (selection.GetEditorKind()) {
+    case 0:
+        node = selection.GetEditedNode();
+        if (!node)
+            return false;
+        m_deviceType = node->GetTypeCode();
+        break;
+    case 1:
+        array = selection.GetEditedArray();
+        if (!array)
+            return false;
+        m_deviceType = kArrayTypeCode;
+        break;
+    default: return false;
+    }
+
+    const int mode = view.GetMode();
+    if (mode != m_lastSection)
+        m_rememberedTab = 0;
+    m_lastSection = mode;
+
+    // Checked before the shown notebook goes, so that a type we cannot edit leaves it.
+    const wxString className = view.GetDeviceTypes().GetEditorClassName(m_deviceType);
+    const wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
+    if (!info || !info->IsKindOf(wxCLASSINFO(CBaseEditorNotebook)))
+        return false;
+
+    const wxSize size = NotebookSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this));
+    // The previous device's live data stay as they are; only closing the editor stops them.
+    DeleteNotebook();
+
+    auto* notebook = dynamic_cast<CBaseEditorNotebook*>(info->CreateObject());
+    if (!notebook)
+        return false;
+    if (!notebook->CreateEditor(this, node, array, size)) {
+        if (notebook->GetHandle())
+            notebook->Destroy();
+        else
+            delete notebook;
+        return false;
+    }
+    m_notebook = notebook;
+    m_notebookRow->Add(m_notebook, 0, wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
+    SetScrolling();
+    sonvia::ApplyEditorColours(*m_notebook, view.GetSettings());
+    m_notebook->Refresh(true);
+
+    RefreshCaption();
+    Layout();
+    FitInside();
+    if (wxAuiManager* manager = wxAuiManager::GetManager(this))
+        manager->Update();
+    return true;
+}
+
+void CEditorPanel::CloseEditor()
+{
+    if (m_notebook)
+        m_notebook->StopLiveData();
+    m_lastSection = 0;
+    m_rememberedTab = 0;
+    DeleteNotebook();
+}
+
+void CEditorPanel::RefreshCaption()
+{
+    if (!m_notebook)
+        return;
+    const wxString caption = m_notebook->GetCaption();
+    wxAuiManager* manager = wxAuiManager::GetManager(this);
+    if (!manager)
+        return;
+    wxAuiPaneInfo* pane = &manager->GetPane(this);
+    if (!pane->IsOk())
+        pane = &manager->GetPane("EditNotebook");
+    if (!pane->IsOk())
+        return;
+    pane->Caption(caption);
+    manager->Update();
+}
+
+void CEditorPanel::UpdatePages(int node, int channel, int block, int reg)
+{
+    if (m_notebook)
+        m_notebook->UpdatePages(node, channel, block, reg);
+}
+
+void CEditorPanel::OnPanelNotify(wxCommandEvent& event)
+{
+    if (sonvia::IsCaptionNotification(sonvia::SplitNotifyText(event.GetString())))
+        RefreshCaption();
+}
+
+void CEditorPanel::SetScrolling()
+{
+    SetScrollbars(1, 1, 5, 5, 0, 0);
+}
+
+void CEditorPanel::DeleteNotebook()
+{
+    if (!m_notebook)
+        return;
+    CBaseEditorNotebook* notebook = m_notebook;
+    m_notebook = nullptr;
+    notebook->Destroy();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <wx/scrolwin.h>
+
+class CBaseEditorNotebook;
+class wxBoxSizer;
+
+namespace sonvia {
+class MainWindow;
+}
+
+// The scrolled window of the main window's editor pane ("EditNotebook"). It holds the
+// editor notebook of the selected device or array, captions the pane from it, and keeps
+// the tab the user last had open across notebooks. Any window can host it; the caption
+// goes to the pane of the docking manager that manages the host, when there is one.
+class CEditorPanel : public wxScrolledWindow {
+public:
+    static constexpr int kWindowId = 10148;
+    static constexpr int kMinNotebookWidth = 1320;
+    static constexpr int kNotebookHeight = 300;
+
+    CEditorPanel() = default;
+    ~CEditorPanel() override;
+
+    // Only the parent is used: window id 10148, name "panel", then CreateControls.
+    bool Create(wxWindow* parent, wxWindowID id = kWindowId, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = 0);
+    void CreateControls();
+
+    // Replaces the notebook by one of the class that the device-type table names for the
+    // selected device or array. False, with the previous notebook kept as it was, when the
+    // type has no editor class or the name is no registered notebook class.
+    bool ShowDevice(sonvia::MainWindow& mainWindow);
+    // Switches the device's live data off and removes the notebook.
+    void CloseEditor();
+    // Writes the notebook's caption into the pane's title bar.
+    void RefreshCaption();
+    // Hands refresh codes to the notebook, when there is one.
+    void UpdatePages(int node, int channel, int block, int reg);
+
+    CBaseEditorNotebook* GetNotebook() const { return m_notebook; }
+    int GetDeviceType() const { return m_deviceType; }
+    int GetLastSection() const { return m_lastSection; }
+    // The tab the user last entered; notebooks that build tabs read and write it.
+    int GetRememberedTab() const { return m_rememberedTab; }
+    void SetRememberedTab(int tab) { m_rememberedTab = tab; }
+
+    // Width of the notebook on a screen of that width.
+    static wxSize NotebookSize(int screenWidth);
+
+private:
+    void OnPanelNotify(wxCommandEvent& event);
+    void SetScrolling();
+    void DeleteNotebook();
+
+    int m_deviceType = 0;
+    int m_lastSection = 0;
+    int m_rememberedTab = 0;
+    sonvia::MainWindow* m_mainWindow = nullptr;
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxBoxSizer* m_notebookRow = nullptr;
+    CBaseEditorNotebook* m_notebook = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CEditorPanel);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class CSettings;
+class wxWindow;
+
+namespace sonvia {
+
+// Gives a window of the editor (pane, notebook, page) the colours of the settings' colour
+// element "Editor": its second colour as background, its first as foreground. A scheme
+// without that element leaves the window's colours as they are.
+void ApplyEditorColours(wxWindow& window, const CSettings& settings);
+
+} // namespace sonvia

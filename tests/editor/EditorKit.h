@@ -1,0 +1,154 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+
+#include "app/state/COptions.h"
+#include "app/state/CSettings.h"
+#include "app/state/MainWindow.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/CBaseEditorPage.h"
+
+class CEditorPanel;
+
+namespace editortest {
+
+// The main window as the editor sees it.
+class FakeMainWindow : public sonvia::MainWindow,
+                       public sonvia::ViewState,
+                       public sonvia::EditorSelection,
+                       public sonvia::AppLog,
+                       public sonvia::UserMessages {
+public:
+    FakeMainWindow();
+    ~FakeMainWindow() override;
+
+    sonvia::ViewState& GetViewState() override { return *this; }
+    sonvia::EditorSelection& GetEditorSelection() override { return *this; }
+    sonvia::AppLog& GetLog() override { return *this; }
+    sonvia::UserMessages& GetMessages() override { return *this; }
+
+    int GetMode() const override { return mode; }
+    int GetEditView() const override { return 0; }
+    bool IsOnline() const override { return false; }
+    CSettings& GetSettings() override { return settings; }
+    COptions& GetOptions() override { return options; }
+    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
+
+    bool IsEditorOpen() const override { return false; }
+    int GetEditorKind() const override { return kind; }
+    CDeviceNode* GetEditedNode() const override { return node; }
+    CArrayShape* GetEditedArray() const override { return array; }
+    void SelectDevice(CDeviceNode* n) override { kind = 0, node = n; }
+    void SelectArray(CArrayShape* a) override { kind = 1, array = a; }
+    void OpenEditor() override {}
+    void CloseEditor() override {}
+
+    void logMsg(const wxString&, uint8_t, uint8_t) override {}
+    int ShowMessage(const wxString&, const wxString&, long) override { return 0; }
+
+    int mode = sonvia::kModeSetup;
+    int kind = 0;
+    CDeviceNode* node = nullptr;
+    CArrayShape* array = nullptr;
+    CSettings settings;
+    COptions options;
+    DeviceTypeTable types;
+};
+
+// A page that counts its ticks and records its refresh codes; with a token it passes
+// notifications on like a family page.
+class TestPage : public CBaseEditorPage {
+public:
+    TestPage();
+    ~TestPage() override;
+    void OnTimer(wxTimerEvent& event) override;
+    void UpdatePage(int node, int channel, int block, int reg) override;
+    virtual const char* Token() const { return nullptr; }
+
+    int ticks = 0;
+    std::vector<std::vector<int>> updates;
+    static int alive;
+
+private:
+    void OnPanelNotify(wxCommandEvent& event);
+    wxDECLARE_DYNAMIC_CLASS(TestPage);
+    wxDECLARE_EVENT_TABLE();
+};
+
+class TestLockPage : public TestPage {
+public:
+    const char* Token() const override { return "PAGE_LOCK"; }
+    wxDECLARE_DYNAMIC_CLASS(TestLockPage);
+};
+
+class TestLevelPage : public TestPage {
+public:
+    const char* Token() const override { return "PAGE_LEVEL"; }
+    wxDECLARE_DYNAMIC_CLASS(TestLevelPage);
+};
+
+// A page class that leaves the base's timer and refresh alone.
+class TestPlainPage : public CBaseEditorPage {
+    wxDECLARE_DYNAMIC_CLASS(TestPlainPage);
+};
+
+// A notebook built from a list of page class names, like the family notebooks: it
+// restores the pane's remembered tab, records the notifications it takes and passes
+// configuration and lock changes on to the pane.
+class TestNotebook : public CBaseEditorNotebook {
+public:
+    TestNotebook();
+    ~TestNotebook() override;
+
+    bool CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape* array, const wxSize& size) override;
+    void StopLiveData() override { ++stopCalls; }
+    void UpdatePages(int node, int channel, int block, int reg) override;
+    wxString GetCaption() override { return caption; }
+
+    // Page classes of the next notebook; titles are "P0", "P1", ...
+    static std::vector<wxString> pageClasses;
+    static int alive;
+
+    static int stopCalls;
+
+    int section = 0;
+    wxString caption;
+    std::vector<wxString> notifications;
+
+private:
+    void OnPanelNotify(wxCommandEvent& event);
+    wxDECLARE_DYNAMIC_CLASS(TestNotebook);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Registers a class under another name for the life of the object (a registry name whose
+// family notebook does not exist yet). Refuses names already registered.
+class ScopedClassName {
+public:
+    ScopedClassName(const wxChar* name, const wxClassInfo* cls);
+    ~ScopedClassName();
+    ScopedClassName(const ScopedClassName&) = delete;
+    ScopedClassName& operator=(const ScopedClassName&) = delete;
+    bool IsOk() const { return m_info != nullptr; }
+
+private:
+    wxClassInfo* m_info = nullptr;
+};
+
+// A frame with a docking manager and the editor pane docked as "EditNotebook".
+struct PaneHost {
+    PaneHost();
+    ~PaneHost();
+    wxString Caption();
+
+    wxFrame* frame = nullptr;
+    wxAuiManager manager;
+    CEditorPanel* panel = nullptr;
+};
+
+} // namespace editortest

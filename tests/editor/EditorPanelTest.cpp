@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <wx/settings.h>
+
+#include "EditorKit.h"
+#include "editor/CEditorPanel.h"
+#include "editor/Msg4Vscp.h"
+#include "net/NetFakes.h"
+#include "widgets/GuiKit.h"
+#include "widgets/PanelNotify.h"
+
+using namespace editortest;
+
+namespace {
+
+// Test notebooks under the registry names of the families that do not exist yet.
+struct EditorFixture : ::testing::Test {
+    void SetUp() override
+    {
+        brisa = std::make_unique<ScopedClassName>(wxT("CBrisaEditorNotebook"), wxCLASSINFO(TestNotebook));
+        array = std::make_unique<ScopedClassName>(wxT("CArrayEditorNotebook"), wxCLASSINFO(TestNotebook));
+        if (!brisa->IsOk() || !array->IsOk())
+            GTEST_SKIP() << "the family notebooks exist: their own tests take over";
+        TestNotebook::pageClasses = {"TestLockPage", "TestLevelPage", "TestPage", "NoSuchPage", "TestPlainPage",
+                                     "wxPanel", "TestPage"};
+        host = std::make_unique<PaneHost>();
+        main.node = &speaker;
+    }
+    void TearDown() override { host.reset(); }
+
+    TestNotebook* Notebook() const { return dynamic_cast<TestNotebook*>(host->panel->GetNotebook()); }
+
+    sonvia::test::FakeNetShell shell;
+    CDeviceNode speaker{32, 5, shell};
+    CDeviceNode otherSpeaker{33, 6, shell};
+    CDeviceNode processor{64, 7, shell};  // no editor class
+    CDeviceNode amplifier{70, 8, shell};  // class name not registered
+    FakeMainWindow main;
+    std::unique_ptr<ScopedClassName> brisa;
+    std::unique_ptr<ScopedClassName> array;
+    std::unique_ptr<PaneHost> host;
+};
+
+} // namespace
+
+TEST(EditorClasses, CreatedByName)
+{
+    for (const char* name : {"CEditorPanel", "CBaseEditorNotebook", "CBaseEditorPage"}) {
+        const wxClassInfo* info = wxClassInfo::FindClass(name);
+        ASSERT_NE(info, nullptr) << name;
+        std::unique_ptr<wxObject> object(info->CreateObject());
+        ASSERT_NE(object, nullptr) << name;
+    }
+    EXPECT_TRUE(wxClassInfo::FindClass("CEditorPanel")->IsKindOf(wxCLASSINFO(wxScrolledWindow)));
+    EXPECT_TRUE(wxClassInfo::FindClass("CBaseEditorNotebook")->IsKindOf(wxCLASSINFO(wxAuiNotebook)));
+    EXPECT_TRUE(wxClassInfo::FindClass("CBaseEditorPage")->IsKindOf(wxCLASSINFO(wxPanel)));
+}
+
+TEST_F(EditorFixture, PaneHostsTheNotebookOfTheSelection)
+{
+    CEditorPanel* panel = host->panel;
+    EXPECT_EQ(panel->GetId(), 10148);
+    EXPECT_EQ(panel->GetName(), "ID_PEditorPanel");
+    EXPECT_EQ(panel->GetNotebook(), nullptr);
+
+    main.settings.m_colourElements[1] = CElement_colour("Editor", wxColour(10, 20, 30), wxColour(200, 210, 220));
+    main.mode = sonvia::kModeEdit;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    TestNotebook* notebook = Notebook();
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_EQ(notebook->GetParent(), panel);
+    EXPECT_TRUE(notebook->GetWindowStyleFlag() & wxAUI_NB_BOTTOM);
+    EXPECT_EQ(notebook->GetEditedNode(), &speaker);
+    EXPECT_EQ(notebook->GetEditedArray(), nullptr);
+    EXPECT_EQ(panel->GetDeviceType(), 32);
+    EXPECT_EQ(panel->GetLastSection(), sonvia::kModeEdit);
+
+    // Only registered page classes become tabs.
+    EXPECT_EQ(notebook->GetPageCount(), 5u);
+    EXPECT_EQ(notebook->GetPageText(4), "P4");
+
+    const int screen = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    EXPECT_EQ(notebook->GetSize(), wxSize(std::max(screen, 1320), 300));
+    // The pane is narrower than the notebook: the panel scrolls over it.
+    EXPECT_GE(panel->GetVirtualSize().x, std::max(screen, 1320));
+
+    EXPECT_EQ(host->Caption(), "test notebook 1");
+    EXPECT_EQ(panel->GetBackgroundColour(), wxColour(200, 210, 220));
+    EXPECT_EQ(panel->GetForegroundColour(), wxColour(10, 20, 30));
+    EXPECT_EQ(notebook->GetBackgroundColour(), wxColour(200, 210, 220));
+    EXPECT_EQ(notebook->GetForegroundColour(), wxColour(10, 20, 30));
+    testkit::SaveShot(host->frame, "editor_pane_test_notebook");
+}
+
+TEST(EditorPanelSize, AtLeast1320Wide)
+{
+    EXPECT_EQ(CEditorPanel::NotebookSize(800), wxSize(1320, 300));
+    EXPECT_EQ(CEditorPanel::NotebookSize(1320), wxSize(1320, 300));
+    EXPECT_EQ(CEditorPanel::NotebookSize(1920), wxSize(1920, 300));
+}
+
+TEST_F(EditorFixture, UneditableSelectionKeepsTheShownEditor)
+{
+    CEditorPanel* panel = host->panel;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    CBaseEditorNotebook* shown = panel->GetNotebook();
+    const wxString caption = host->Caption();
+
+    // A registered class that is no notebook.
+    ScopedClassName notANotebook(wxT("CLmxEditorNotebook"), wxCLASSINFO(wxPanel));
+    ASSERT_TRUE(notANotebook.IsOk());
+    CDeviceNode lmx{65, 9, shell};
+
+    struct Case {
+        const char* what;
+        int kind;
+        CDeviceNode* node;
+    };
+    for (const Case& c : {Case{"type without editor class", 0, &processor},
+                          Case{"class name not registered", 0, &amplifier},
+                          Case{"registered class that is no notebook", 0, &lmx},
+                          Case{"device kind without a node", 0, nullptr},
+                          Case{"array kind without an array", 1, nullptr}, Case{"unknown kind", 7, &speaker}}) {
+        main.kind = c.kind;
+        main.node = c.node;
+        main.array = nullptr;
+        EXPECT_FALSE(panel->ShowDevice(main)) << c.what;
+        EXPECT_EQ(panel->GetNotebook(), shown) << c.what;
+        EXPECT_EQ(host->Caption(), caption) << c.what;
+    }
+    EXPECT_EQ(TestNotebook::alive, 1);
+}
+
+TEST_F(EditorFixture, ArraySelectionGetsTheArrayNotebook)
+{
+    alignas(16) static unsigned char storage[64];
+    auto* arrayShape = reinterpret_cast<CArrayShape*>(storage);  // only passed on, never read
+    main.kind = 1;
+    main.array = arrayShape;
+    ASSERT_TRUE(host->panel->ShowDevice(main));
+    EXPECT_EQ(host->panel->GetDeviceType(), 260);
+    EXPECT_EQ(Notebook()->GetEditedArray(), arrayShape);
+    EXPECT_EQ(Notebook()->GetEditedNode(), nullptr);
+}
+
+TEST_F(EditorFixture, RememberedTabSurvivesOnlyTheSameMode)
+{
+    CEditorPanel* panel = host->panel;
+    main.mode = sonvia::kModeEdit;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    panel->SetRememberedTab(3);  // what a family notebook writes when the user enters tab 3
+
+    // Another device, same mode: tab 3 again.
+    main.node = &otherSpeaker;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    EXPECT_EQ(Notebook()->GetSelection(), 3);
+
+    // Closing resets it.
+    panel->CloseEditor();
+    EXPECT_EQ(panel->GetNotebook(), nullptr);
+    EXPECT_EQ(panel->GetRememberedTab(), 0);
+    EXPECT_EQ(panel->GetLastSection(), 0);
+    ASSERT_TRUE(panel->ShowDevice(main));
+    EXPECT_EQ(Notebook()->GetSelection(), 0);
+
+    // A mode change resets it.
+    panel->SetRememberedTab(2);
+    main.mode = sonvia::kModeLive;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    EXPECT_EQ(Notebook()->GetSelection(), 0);
+    EXPECT_EQ(Notebook()->section, sonvia::kModeLive);
+    EXPECT_EQ(host->Caption(), "test notebook 2");
+}
+
+TEST_F(EditorFixture, OnlyClosingStopsLiveData)
+{
+    CEditorPanel* panel = host->panel;
+    TestNotebook::stopCalls = 0;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    // Straight to another device: the first one's live data stay as they were.
+    main.node = &otherSpeaker;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    EXPECT_EQ(TestNotebook::stopCalls, 0);
+    EXPECT_EQ(TestNotebook::alive, 1);
+
+    panel->CloseEditor();
+    EXPECT_EQ(TestNotebook::stopCalls, 1);
+    EXPECT_EQ(TestNotebook::alive, 0);
+    // Closing again with nothing open is harmless.
+    panel->CloseEditor();
+    EXPECT_EQ(TestNotebook::stopCalls, 1);
+}
+
+TEST_F(EditorFixture, DeletingTheNotebookDeletesItsPagesAndTimers)
+{
+    CEditorPanel* panel = host->panel;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    auto* lock = dynamic_cast<TestPage*>(Notebook()->GetPage(0));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->GetPageTimer().IsRunning());
+    EXPECT_EQ(lock->GetPageTimer().GetInterval(), 1000);
+    EXPECT_TRUE(testkit::WaitFor([lock] { return lock->ticks > 0; }, std::chrono::seconds(3)));
+    EXPECT_EQ(TestPage::alive, 4);
+
+    panel->CloseEditor();
+    EXPECT_EQ(TestPage::alive, 0);
+}
+
+TEST_F(EditorFixture, RefreshCodesReachEveryPage)
+{
+    CEditorPanel* panel = host->panel;
+    panel->UpdatePages(256, 256, 256, 256);  // nothing open: nothing happens
+    ASSERT_TRUE(panel->ShowDevice(main));
+    panel->UpdatePages(5, 17, 0, 3);
+    for (size_t i : {0u, 1u, 2u}) {
+        auto* page = dynamic_cast<TestPage*>(Notebook()->GetPage(i));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->updates.size(), 1u);
+        EXPECT_EQ(page->updates[0], (std::vector<int>{5, 17, 0, 3}));
+    }
+}
+
+TEST_F(EditorFixture, PaneRecaptionsOnConfigurationAndLockChanges)
+{
+    CEditorPanel* panel = host->panel;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    struct Case {
+        const char* text;
+        bool recaption;
+    };
+    int n = 0;
+    for (const Case& c : {Case{"PAGE_PRESET;CONFIG;PRESET", true}, Case{"PAGE_LEVEL;CONFIG;DEVNAME", false},
+                          Case{"PAGE_LOCK;DEVLOCK", true}, Case{"PAGE_LAYOUT;CONFIG;GROUP", true},
+                          Case{"ARRAY_SETUP;CONFIG;COLOUR", true}, Case{"ARRAY_EDIT;DEVLOCK;DEVLOCK", true},
+                          Case{"PAGE_LOCK;OUTLEVEL;GAIN", false}, Case{"CONFIG;DEVNAME", false}}) {
+        const wxString before = host->Caption();
+        Notebook()->caption = wxString::Format("caption %d", ++n);
+        wxCommandEvent event(EVT_PANEL_NOTIFY);
+        event.SetString(c.text);
+        wxPostEvent(panel, event);
+        testkit::Settle();
+        EXPECT_EQ(host->Caption(), c.recaption ? Notebook()->caption : before) << c.text;
+    }
+}
+
+TEST_F(EditorFixture, NotificationsTravelFromPanelThroughPageAndNotebook)
+{
+    CEditorPanel* panel = host->panel;
+    ASSERT_TRUE(panel->ShowDevice(main));
+    TestNotebook* notebook = Notebook();
+    auto* lockPage = notebook->GetPage(0);
+    auto* levelPage = notebook->GetPage(1);
+    auto* plainPage = notebook->GetPage(3);
+    auto* lockPanel = new wxPanel(lockPage, 20001);
+    auto* levelPanel = new wxPanel(levelPage, 20002);
+    auto* plainPanel = new wxPanel(plainPage, 20003);
+
+    notebook->caption = "locked";
+    wxPostEvent(lockPanel, sonvia::MakePanelNotify(lockPanel, "DEVLOCK", "DEVLOCK"));
+    wxPostEvent(levelPanel, sonvia::MakePanelNotify(levelPanel, "CONFIG", "DEVNAME"));
+    wxPostEvent(plainPanel, sonvia::MakePanelNotify(plainPanel, "OUTLEVEL", "GAIN"));
+    ASSERT_TRUE(testkit::WaitFor([notebook] { return notebook->notifications.size() == 3; }));
+    testkit::Settle();
+    // Pages with a token post a copy on; the plain page lets the event travel on at once.
+    std::vector<std::string> seen;
+    for (const wxString& text : notebook->notifications)
+        seen.push_back(text.ToStdString());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"OUTLEVEL;GAIN", "PAGE_LEVEL;CONFIG;DEVNAME", "PAGE_LOCK;DEVLOCK;DEVLOCK"}));
+    // Only the lock change reached the pane.
+    EXPECT_EQ(host->Caption(), "locked");
+}
+
+TEST_F(EditorFixture, MessageTravelsWithTheNotificationByValue)
+{
+    ASSERT_TRUE(host->panel->ShowDevice(main));
+    TestNotebook* notebook = Notebook();
+    auto* levelPage = notebook->GetPage(1);
+    auto* levelPanel = new wxPanel(levelPage, 20004);
+
+    Msg4Vscp sent;
+    sent.bytes = {0x11, 0x00, 0x08, 0x05, 0x00, 0x00, 0x7F, 0xFE};
+    Msg4Vscp received;
+    bool gotMessage = false;
+    notebook->Bind(EVT_PANEL_NOTIFY, [&](wxCommandEvent& event) {
+        if (const Msg4Vscp* message = sonvia::FindPanelMessage(event)) {
+            received = *message;
+            gotMessage = true;
+        }
+        event.Skip();
+    });
+    {
+        sonvia::PanelMessageEvent event = sonvia::MakePanelNotify(levelPanel, "STATICEQ", "GAIN", sent, 2);
+        wxPostEvent(levelPanel, event);
+        sent.bytes[0] = 0;  // the posted copy holds its own bytes
+    }
+    ASSERT_TRUE(testkit::WaitFor([&] { return gotMessage; }));
+    EXPECT_EQ(received.bytes, (std::array<uint8_t, 8>{0x11, 0x00, 0x08, 0x05, 0x00, 0x00, 0x7F, 0xFE}));
+    ASSERT_FALSE(notebook->notifications.empty());
+    EXPECT_EQ(notebook->notifications.back(), "PAGE_LEVEL;STATICEQ;GAIN");
+
+    wxCommandEvent plain(EVT_PANEL_NOTIFY);
+    EXPECT_EQ(sonvia::FindPanelMessage(plain), nullptr);
+}
