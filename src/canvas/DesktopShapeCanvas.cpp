@@ -113,6 +113,9 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
         shape = wxDynamicCast(m_manager->AddShape(info, LP2DP(p)), CSonviaShape);
     }
     if (shape) {
+        // A device found while LIVE is as fixed as the others.
+        if (!m_shapesMovable)
+            shape->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
         shape->CreateGUI(this, node);
         // The face may have made the shape larger than the place searched for it.
         ShapeList touched;

@@ -147,6 +147,8 @@ TEST_F(ShapeTest, LiveModeFixesShapesAndHidesTheGrid)
     EXPECT_EQ(shape->GetStyle() & 0x3, 0);
     DragWithMouse(canvas, {20, 20}, {200, 200});
     EXPECT_EQ(Position(node), wxRealPoint(18, 18));
+    // A device that arrives while LIVE is fixed too.
+    EXPECT_EQ(ShapeOf(Add(34))->GetStyle() & 0x3, 0);
 
     main.mode = sonvia::kModeEdit;
     canvas->UpdateEditMode();
