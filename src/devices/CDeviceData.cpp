@@ -165,7 +165,7 @@ int CDeviceData::LoadPresetLegacy(wxInputStream& in, int magic, int unused)
 
 int CDeviceData::CheckLoaded(int)
 {
-    return sonvia::kLoadOk;
+    return ClampValues() ? sonvia::kLoadValueOutOfLimits : sonvia::kLoadOk;
 }
 
 void CDeviceData::SendGroupMessage(sonvia::MemberMessage, sonvia::NodeServices&) {}
@@ -215,10 +215,7 @@ void CDeviceData::DownloadConfig(int nickname, sonvia::ShellServices& shell)
 {
     std::array<uint8_t, ConfigRecord::kSize + 2> record{};
     PackConfig(record);
-    sonvia::NetworkServices& net = shell.GetNetwork();
-    sonvia::NodeServices* node = net.FindNode(nickname);
-    if (shell.IsOnline() && node != nullptr && !node->IsBootLoader())
-        net.GetDump().DownloadConfig(nickname, record);
+    shell.GetNetwork().DownloadConfig(nickname, record);
 }
 
 void CDeviceData::DownloadInputGanging(int, sonvia::ShellServices&) {}

@@ -76,7 +76,8 @@ public:
     // A sonvia::LoadResult: above 0 the stream could not be loaded.
     virtual int LoadPreset(wxInputStream& in, int magic, int unused) = 0;
     virtual int LoadPresetLegacy(wxInputStream& in, int magic, int unused);
-    // A sonvia::LoadResult: above 0 the loaded data is unusable.
+    // A sonvia::LoadResult: above 0 the loaded data is unusable (a value had to be clamped
+    // into its limits).
     virtual int CheckLoaded(int part);
     virtual bool ClampValues() = 0;
     // An array edit for one member device.

@@ -21,6 +21,13 @@ public:
     // and one zero byte) for one node; sends only while on line, not to a boot-loader node.
     virtual void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
                                      int imageSize) = 0;
+    // Configuration record (40 bytes and two zero bytes) for one node; sends only while on
+    // line, to a registered node that is not in boot-loader mode. Off line it does nothing.
+    virtual void DownloadConfig(int nickname, std::span<const uint8_t> record)
+    {
+        (void)nickname;
+        (void)record;
+    }
     // First registered node with this nickname, or null.
     virtual NodeServices* FindNode(int nickname) = 0;
     virtual DumpServices& GetDump() = 0;

@@ -70,6 +70,10 @@ public:
     int PropagateLock(CDeviceNode* node, int lockFlag, int lockType, std::span<const uint8_t, 12> newPassword,
                       std::span<const uint8_t, 12> oldPassword);
 
+    // A preset file was loaded into `node` while group link is on: the same file (channel
+    // values) into every group-link peer whose data are not corrupted, each sent down. Result 0.
+    int DownloadPresetToLinked(const wxString& path, CDeviceNode* node);
+
     // Calls `visit` for the other nodes in registry order; after each visit that acted
     // (returned true) pending events run. The events may delete nodes: the walk goes over the nicknames the
     // registry held when it began, and looks each node up again before visiting it.

@@ -4,6 +4,7 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "net/NetClock.h"
 #include "net/NetServices.h"
@@ -29,6 +30,18 @@ std::unique_ptr<T> CreateByName(const wxString& className)
         return std::unique_ptr<T>(typed);
     }
     return nullptr;
+}
+
+// The family's whole copy, when both objects are of the same class of that family.
+template <typename Family>
+bool CopyWhole(const CDeviceData* source, CDeviceData* destination)
+{
+    const auto* from = dynamic_cast<const Family*>(source);
+    auto* to = dynamic_cast<Family*>(destination);
+    if (from == nullptr || to == nullptr || source->GetClassInfo() != destination->GetClassInfo())
+        return false;
+    to->Copy(*from);
+    return true;
 }
 
 } // namespace
@@ -285,10 +298,8 @@ void CDeviceNode::ApplyUploadedData(const CDeviceData* source, CDeviceData* dest
 {
     if (source == nullptr || destination == nullptr || source == destination)
         return;
-    const auto* core = dynamic_cast<const CCoreDeviceData*>(source);
-    auto* coreDestination = dynamic_cast<CCoreDeviceData*>(destination);
-    if (core && coreDestination && source->GetClassInfo() == destination->GetClassInfo())
-        coreDestination->Copy(*core);
+    if (!CopyWhole<CCoreDeviceData>(source, destination))
+        CopyWhole<CRuvoDeviceData>(source, destination);
 }
 
 void CDeviceNode::DownloadToDevice()

@@ -129,6 +129,7 @@ public:
     int GetHeartbeatCount() const { return m_heartbeats; }
     void SetHeartbeatCount(int count) { m_heartbeats = count; }
     int GetMissedHeartbeats() const { return m_missedHeartbeats; }
+    void SetMissedHeartbeats(int count) { m_missedHeartbeats = count; }
     int64_t GetLastHeard() const { return m_lastHeard; }
     bool IsFirstUpload() const { return m_firstUpload; }
     void SetFirstUpload(bool first) { m_firstUpload = first; }

@@ -28,11 +28,16 @@ public:
     virtual int StartWorkers(const WorkingInterface& settings) = 0;
 };
 
-// Bulk transfers.
+// Bulk transfers. Recalls, stores, the current setup image, names and passwords return when
+// the worker has ended their exchanges; uploads return at once.
 class DumpController : public NetController, public DumpServices {
 public:
-    virtual void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
-                                     int imageSize) = 0;
+    // The device makes the preset current and sends its setup image of `replySize` bytes.
+    virtual void RecallPreset(int nickname, int preset, int replySize) = 0;
+    virtual void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) = 0;
+    // The first `size` bytes of the image (zero filler after them).
+    virtual void DownloadCurrentPreset(int nickname, std::span<const uint8_t> image, int size) = 0;
+    virtual void WriteDeviceName(int nickname, std::span<const uint8_t, 12> name) = 0;
     virtual void WritePassword(int nickname, std::span<const uint8_t, 12> password) = 0;
 };
 

@@ -39,6 +39,15 @@ NoDump gNoDump;
 // The simulated devices of the local stand-in daemon: two loudspeakers.
 const char* const kLocalSimDevices = "Brisa 12,Brisa 15";
 
+// Local mode waits at most this long from the daemon's start for it to listen.
+constexpr std::chrono::seconds kDaemonListenWait{10};
+
+// Where the local daemon listens: the entry's host, else the daemon's own default.
+std::string ListenHost(const wxString& host)
+{
+    return host.empty() ? std::string("127.0.0.1:9598") : std::string(host.utf8_str());
+}
+
 // The daemon of local mode: the one the environment names, else vscpd-sim beside the
 // program.
 std::string DaemonProgram()
@@ -158,10 +167,14 @@ bool NetManager::OpenCommunication()
 {
     switch (m_config.SelectedInterface) {
     case NetConfig::kLocalDaemon: {
+        const auto started = std::chrono::steady_clock::now();
         const long pid = StartDaemon();
         if (pid == 0)
             return false;
         Pause(1000);
+        // A loaded machine may take longer than the pause before the daemon listens; a
+        // daemon that still does not listen by the deadline fails at the workers' connect.
+        m_processes->WaitListening(pid, ListenHost(m_working.daemon.host), started + kDaemonListenWait);
         if (!m_processes->IsRunning(pid)) {
             Log("The VSCP daemon ended at its start (is its port taken?).", 0, 2);
             m_daemonPid = 0;
@@ -464,42 +477,6 @@ bool NetManager::IsWritable(int nickname) const
     const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
     return node && node->GetDataState() == CDeviceNode::kReal && m_shell && m_shell->IsOnline() &&
            node->IsConnected() && !node->IsBootLoader();
-}
-
-void NetManager::WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes)
-{
-    if (!m_rdwr || !IsWritable(nickname) || bytes < 1 || bytes > 4)
-        return;
-    std::array<uint8_t, 4> data{};
-    for (int i = 0; i < bytes; ++i)
-        data[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (bytes - 1 - i)));
-    m_rdwr->WriteRegisters(nickname, pageHigh, pageLow, reg,
-                           std::span<const uint8_t>(data.data(), static_cast<size_t>(bytes)));
-}
-
-void NetManager::WriteRegister(int nickname, int reg, uint8_t value)
-{
-    if (!m_rdwr || !IsWritable(nickname))
-        return;
-    const uint8_t data[1] = {value};
-    m_rdwr->WriteRegisters(nickname, 0, 0, reg, data);
-}
-
-void NetManager::DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
-                                     int imageSize)
-{
-    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
-        return;
-    m_dump->DownloadSingleSetup(nickname, record, image, imageSize);
-}
-
-void NetManager::SendPassword(int nickname, std::span<const uint8_t, 12> password)
-{
-    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    if (!m_dump || !node || node->IsBootLoader() || !m_shell || !m_shell->IsOnline())
-        return;
-    m_dump->WritePassword(nickname, password);
 }
 
 void NetManager::SetNickname(int nickname, int newNickname)

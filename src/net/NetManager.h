@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include <wx/event.h>
 #include <wx/string.h>
@@ -105,10 +106,21 @@ public:
     bool HasControllers() const { return m_nodes || m_dump || m_rdwr; }
     bool HasUpdateController() const { return m_update != nullptr; }
 
+    // Writes to devices; each sends only to a node in the condition it needs and returns when
+    // the controller's worker is done. With group link on, parameters, recalls and stores
+    // also reach the node's group-link peers.
+    void SendParameter(int nickname, int page, int reg, int32_t value, int bytes, bool propagate);
+    void SendCommand6(int nickname);
+    void SendResetCommand(int nickname);
+    void RecallPreset(int nickname, int preset, int replySize);
+    void StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name);
+    void SendDeviceName(int nickname, std::span<const uint8_t, 12> name);
+
     // NodeNetworkServices
     void WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes) override;
     void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
                              int imageSize) override;
+    void DownloadConfig(int nickname, std::span<const uint8_t> record) override;
     sonvia::NodeServices* FindNode(int nickname) override;
     sonvia::DumpServices& GetDump() override;
     void WriteRegister(int nickname, int reg, uint8_t value) override;
@@ -124,6 +136,10 @@ private:
     void Pause(int milliseconds);
     void Dispatch();
     bool IsWritable(int nickname) const;
+    // On line, the dump controller there and a node with the nickname not in boot-loader mode.
+    bool CanTransfer(int nickname) const;
+    // The group-link peers of the node, in registry order; none while group link is off.
+    std::vector<CDeviceNode*> GroupLinkPeers(int nickname) const;
     void RunNodeMachinery();
     void UploadError(CDeviceNode* node, int code);
     void ReleaseUpload();

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kTypeConflict = 1;
 constexpr int kIdConflict = 2;
+// A heartbeat older than this counts as missed at a pass; this many missed in a row send a
+// heard node back to state 0, more than this many remove a shapeless node in state 0.
+constexpr int kMissedAfterSeconds = 2;
+constexpr int kMissedLimit = 4;
 
 bool TakesRemoteControl(int type)
 {
@@ -168,7 +172,32 @@ bool NetManager::UpdateNodeState(CDeviceNode* node)
         Log("The device is DISCONNECT.", nickname, 0);
     };
 
-    switch (node->GetState()) {
+    // Missed heartbeats: a pass raises the count of a node that sent none in the last second,
+    // but only in the states without a row of their own for a silent node (a shaped node in
+    // state 0 belongs to the workspace and stays). Every heartbeat clears it, so the count is
+    // the passes in a row the node has missed since it was last heard.
+    const int state = node->GetState();
+    const bool unknown = state == DEVNODE_COM_UNKNOWN && node->GetPrevState() == DEVNODE_COM_UNKNOWN;
+    if ((state == DEVNODE_COM_NOTACTIVE || state == BOOT_SCAN || state == BOOT_NOTACTIVE ||
+         (unknown && node->GetShape() == nullptr)) &&
+        !node->HeardWithin(kMissedAfterSeconds - 1))
+        node->SetMissedHeartbeats(node->GetMissedHeartbeats() + 1);
+    if (unknown && node->GetMissedHeartbeats() > kMissedLimit) {
+        feedback.ShowSyncProgress(0);
+        Log("REMOVE node.", nickname, 1);
+        if (m_registry->DeleteNode(nickname, false))
+            return false;
+    }
+    if (state != DEVNODE_COM_UNKNOWN && state != DEVNODE_COM_UPLOADREQ && heard &&
+        node->GetMissedHeartbeats() >= kMissedLimit) {
+        // Heard, but with a gap: counting starts again from state 0.
+        node->SetState(DEVNODE_COM_UNKNOWN);
+        node->SetPrevState(DEVNODE_COM_UNKNOWN);
+        node->SetHeartbeatCount(0);
+        return true;
+    }
+
+    switch (state) {
     case DEVNODE_COM_UNKNOWN:
         if (node->GetPrevState() == DEVNODE_COM_UNKNOWN && !heard && node->GetShape() == nullptr) {
             feedback.ShowSyncProgress(0);

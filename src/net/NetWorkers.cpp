@@ -257,6 +257,7 @@ void QueueWorker::Loop(VscpTcpIf& tcp)
         sonvia::OwnedEvent event;
         if (!m_context->TakeHead(event))
             continue;
+        BeforeSend(tcp, event);
         tcp.doCmdSend(event);
         Exchange(tcp, event);
         m_context->SignalCompletion();
@@ -418,6 +419,34 @@ bool ControllerFrame::QueueAndWait(const VscpEvent& event, int boundSeconds)
     return done;
 }
 
+bool ControllerFrame::QueueAllAndWait(std::span<const OwnedEvent> events, int boundSeconds)
+{
+    if (!WorkerRuns())
+        return false;
+    if (events.empty())
+        return true;
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(m_context.completionMutex);
+    uint64_t place = 0;
+    {
+        std::lock_guard<std::mutex> queueLock(m_context.queueMutex);
+        for (const OwnedEvent& event : events)
+            m_context.eventOutQueue.emplace_back(event);
+        m_context.queued += events.size();
+        place = m_context.queued;
+    }
+    for (size_t i = 0; i < events.size(); ++i)
+        m_context.wake.Post();
+    const bool done = m_context.completion.wait_until(lock, start + std::chrono::seconds(boundSeconds), [&] {
+        return m_context.completed >= place || !WorkerRuns();
+    }) && m_context.completed >= place;
+    lock.unlock();
+    const int64_t waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    m_longestWaitMs = std::max(m_longestWaitMs, waited);
+    return done;
+}
+
 } // namespace sonvia
 
 ctrlNodes::ctrlNodes(CDeviceManager* registry, sonvia::NetShellServices& shell, NetManager* manager,
@@ -508,6 +537,7 @@ void ctrlNodes::OnControlEvent(wxThreadEvent& event)
 ctrlDump::ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
     : ControllerFrame(shell, clock), m_registry(registry)
 {
+    Bind(EVT_NET_DUMP, &ctrlDump::OnDumpEvent, this);
     Bind(EVT_NET_THREAD_ERROR, &ctrlDump::OnThreadError, this);
 }
 
@@ -530,10 +560,11 @@ void ctrlDump::OnThreadError(wxThreadEvent& event)
         node->OnDumpTimeout();
 }
 
-ctrlRdWr::ctrlRdWr(CDeviceManager*, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock)
+ctrlRdWr::ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
+    : ControllerFrame(shell, clock), m_registry(registry)
 {
     Bind(EVT_NET_THREAD_ERROR, [](wxThreadEvent&) {});
+    Bind(EVT_NET_REG_WRITE, &ctrlRdWr::OnWriteRegEvent, this);
 }
 
 ctrlRdWr::~ctrlRdWr()

@@ -46,6 +46,9 @@ constexpr int kBootStepWaitSeconds = 25;
 // time-out plus one answer, with the client's pauses.
 constexpr int kWorkerStartWaitMs = 14000;
 
+// How an awaited exchange ended.
+enum ExchangeResult : int { kExchangeOk = 0, kExchangeError = 1, kExchangeTimeout = 2 };
+
 } // namespace sonvia
 
 // What a controller shares with its workers.
@@ -77,6 +80,9 @@ struct OutQueueContext {
     // Exchanges queued and ended; under the queue and completion mutex respectively.
     uint64_t queued = 0;
     uint64_t completed = 0;
+    // How the last exchange that reports one ended (sonvia::ExchangeResult), set before its
+    // completion is signalled.
+    std::atomic<int> lastResult{0};
     int useDaemon = 0;
     CanalIfEntry canal;
     VscpDaemonIfEntry daemon;
@@ -171,6 +177,8 @@ public:
 
 protected:
     void Loop(VscpTcpIf& tcp) override;
+    // Before the event goes out: replies of ended exchanges still waiting can be dropped.
+    virtual void BeforeSend(VscpTcpIf&, const VscpEvent&) {}
     // The exchange of one sent event; the frame counts it ended afterwards.
     virtual void Exchange(VscpTcpIf&, const VscpEvent&) {}
 
@@ -182,12 +190,23 @@ class DUMPWorkerThread : public QueueWorker {
 public:
     explicit DUMPWorkerThread(OutQueueContext* context);
     static Channel MakeChannel();
+
+protected:
+    void BeforeSend(VscpTcpIf& tcp, const VscpEvent& event) override;
+    void Exchange(VscpTcpIf& tcp, const VscpEvent& event) override;
+
+private:
+    void PostResult(const VscpEvent& request, const char* result, std::vector<uint8_t> payload);
 };
 
 class RDWRWorkerThread : public QueueWorker {
 public:
     explicit RDWRWorkerThread(OutQueueContext* context);
     static Channel MakeChannel();
+
+protected:
+    void BeforeSend(VscpTcpIf& tcp, const VscpEvent& event) override;
+    void Exchange(VscpTcpIf& tcp, const VscpEvent& event) override;
 };
 
 class UPDATEWorkerThread : public QueueWorker {
@@ -268,6 +287,9 @@ public:
     // worker runs, or when the bound passed or the worker ended meanwhile: the caller's
     // time-out handling follows.
     bool QueueAndWait(const VscpEvent& event, int boundSeconds);
+    // Queues all events under one hold of the queue and waits once, for the end of the last
+    // one's exchange.
+    bool QueueAllAndWait(std::span<const sonvia::OwnedEvent> events, int boundSeconds);
     // The longest a QueueAndWait of this controller has blocked, in milliseconds.
     int64_t LongestWaitMs() const { return m_longestWaitMs; }
 
@@ -307,28 +329,41 @@ private:
     uint8_t m_lastHeartbeat[3] = {};
 };
 
-// Bulk transfers: the worker's frame; the transfer requests go out with the bulk-transfer
-// exchange.
+// Bulk transfers: the request builders of the dump channel and the handling of its results.
 class ctrlDump : public sonvia::ControllerFrame, public sonvia::DumpController {
 public:
     ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
     ~ctrlDump() override;
 
     int StartWorkers(const sonvia::WorkingInterface& settings) override;
-    void DownloadConfig(int, std::span<const uint8_t>) override {}
-    void RequestConfigUpload(int) override {}
-    void RequestPresetUpload(int, int) override {}
-    void RequestNameListUpload(int, int) override {}
-    void RequestFactoryNameListUpload(int) override {}
-    void RequestUtilityUpload(int, int) override {}
-    void DownloadSingleSetup(int, std::span<const uint8_t>, std::span<const uint8_t>, int) override {}
-    void WritePassword(int, std::span<const uint8_t, 12>) override {}
+    void DownloadConfig(int nickname, std::span<const uint8_t> record) override;
+    void RequestConfigUpload(int nickname) override;
+    void RequestPresetUpload(int nickname, int size) override;
+    void RequestNameListUpload(int nickname, int size) override;
+    void RequestFactoryNameListUpload(int nickname) override;
+    void RequestUtilityUpload(int nickname, int size) override;
+    void RecallPreset(int nickname, int preset, int replySize) override;
+    void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) override;
+    void DownloadCurrentPreset(int nickname, std::span<const uint8_t> image, int size) override;
+    void WriteDeviceName(int nickname, std::span<const uint8_t, 12> name) override;
+    void WritePassword(int nickname, std::span<const uint8_t, 12> password) override;
+    void OnDumpEvent(wxThreadEvent& event);
     void OnThreadError(wxThreadEvent& event);
 
 protected:
     bool WorkerRuns() const override { return m_dump.IsRunning(); }
 
 private:
+    void QueueUpload(const sonvia::OwnedEvent& request, const char* logText, int nickname);
+    // Each frame awaited in turn; stops at the first that does not end "OK".
+    void WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
+                             const char* logText);
+    void WriteFramesAtOnce(int nickname, int command, std::span<const uint8_t> payload, const char* logText);
+    // The end of an exchange that never ran (no worker, or no end within the bound).
+    void PostTimeout(int nickname, int command);
+    // Seconds the main thread waits for frames queued now.
+    int WaitBound(size_t frames);
+
     ThreadDump m_dump{&m_context};
     CDeviceManager* m_registry;
 };
@@ -342,6 +377,7 @@ public:
     int StartWorkers(const sonvia::WorkingInterface& settings) override;
     void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override;
     void SetNickname(int nickname, int newNickname) override;
+    void OnWriteRegEvent(wxThreadEvent& event);
     ThreadRdWr& GetRdWr() { return m_rdwr; }
 
 protected:
@@ -349,6 +385,7 @@ protected:
 
 private:
     ThreadRdWr m_rdwr{&m_context};
+    CDeviceManager* m_registry;
 };
 
 // The boot-loader exchange.

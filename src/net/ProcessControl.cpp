@@ -1,5 +1,6 @@
 #include "net/ProcessControl.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <mutex>
@@ -7,10 +8,18 @@
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <thread>
+
+#include "net/vscp/TcpClientSocket.h"
 
 extern char** environ;
 
 namespace sonvia {
+
+bool ProcessControl::WaitListening(long, const std::string&, std::chrono::steady_clock::time_point)
+{
+    return true;
+}
 
 namespace {
 
@@ -65,6 +74,27 @@ public:
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         m_children.erase(child);
+    }
+
+    bool WaitListening(long pid, const std::string& host, std::chrono::steady_clock::time_point deadline) override
+    {
+        const size_t colon = host.rfind(':');
+        const std::string address = colon == std::string::npos ? host : host.substr(0, colon);
+        const std::string port = colon == std::string::npos ? std::string() : host.substr(colon + 1);
+        while (IsRunning(pid)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            TcpClientSocket probe;
+            const auto state = probe.Connect(address, port, static_cast<int>(std::min<int64_t>(left.count(), 500)));
+            if (state == TcpClientSocket::ConnectState::FailedAtOnce)
+                return false;
+            if (probe.IsConnected())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
 
 private:

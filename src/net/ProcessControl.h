@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     virtual bool IsRunning(long pid) = 0;
     // Ends a child started here together with every process of its group, and reaps it.
     virtual void End(long pid) = 0;
+    // Waits, in real time and at most until the deadline, for a child that is to listen on
+    // host ("address:port"): true once a connection there is taken, false when the child
+    // ended or the deadline passed. Without real processes there is nothing to wait for.
+    virtual bool WaitListening(long pid, const std::string& host, std::chrono::steady_clock::time_point deadline);
 };
 
 // Real processes (POSIX).

@@ -144,7 +144,11 @@ TEST(AmpDispatch, DownloadSendsAZeroPaddedRecordAndImage)
     EXPECT_TRUE(std::equal(image.begin(), image.end(), c.data.begin() + 42));
     EXPECT_EQ(c.data.back(), 0);
 
-    FakeShell off;
-    d.DownloadConfig(5, off);
-    EXPECT_TRUE(off.calls.empty());
+    // The configuration alone: the same record, to the network.
+    FakeShell other;
+    d.DownloadConfig(5, other);
+    ASSERT_EQ(other.calls.size(), 1u);
+    EXPECT_EQ(other.calls[0].op, "DownloadConfig");
+    EXPECT_EQ(other.calls[0].nickname, 5);
+    EXPECT_EQ(other.calls[0].data, record);
 }

@@ -359,8 +359,8 @@ TEST(CorePresetOperations, DumpRequestAndConfigurationDownload)
     EXPECT_EQ(shell.calls[0].op, "RequestConfigUpload");
     EXPECT_EQ(shell.calls[3].op, "RequestFactoryNameListUpload");
 
+    // The record goes to the network, which decides whether it can be sent.
     shell.calls.clear();
-    shell.AddNode(14);
     d.DownloadConfig(14, shell);
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].op, "DownloadConfig");
@@ -368,13 +368,5 @@ TEST(CorePresetOperations, DumpRequestAndConfigurationDownload)
     EXPECT_EQ(shell.calls[0].data[26], 5);  // group in word 24 bits 16-21
     EXPECT_EQ(shell.calls[0].data[0], '-');
     EXPECT_EQ(shell.calls[0].data[40], 0);
-
-    shell.calls.clear();
-    d.DownloadConfig(15, shell);  // no such node
-    shell.online = false;
-    d.DownloadConfig(14, shell);
-    shell.online = true;
-    shell.AddNode(16).bootLoader = true;
-    d.DownloadConfig(16, shell);
-    EXPECT_TRUE(shell.calls.empty());
+    EXPECT_EQ(shell.calls[0].nickname, 14);
 }

@@ -95,6 +95,10 @@ public:
         c.data.insert(c.data.end(), image.begin(), image.end());
         m_calls.push_back(std::move(c));
     }
+    void DownloadConfig(int nickname, std::span<const uint8_t> record) override
+    {
+        m_calls.push_back({"DownloadConfig", nickname, {}, {record.begin(), record.end()}});
+    }
     NodeServices* FindNode(int nickname) override
     {
         auto it = nodes.find(nickname);

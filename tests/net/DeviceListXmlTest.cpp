@@ -16,6 +16,7 @@ using namespace sonvia::test;
 
 constexpr int kBrisa8 = 32;
 constexpr int kBrisa15S = 33;
+constexpr int kRuvo4 = 71;
 
 class DeviceList : public ::testing::Test {
 protected:
@@ -91,6 +92,23 @@ TEST_F(DeviceList, LoadRestoresNodesNicknamesAndData)
     ASSERT_NE(loaded.FindNode(3), nullptr);
     EXPECT_EQ(loaded.FindNode(3)->GetTypeCode(), kBrisa15S);
     EXPECT_EQ(shell.rec.Texts("Deserialize"), (std::vector<wxString>{"shapeProperties", "shapeProperties"}));
+    EXPECT_TRUE(shell.rec.Texts("Message").empty());
+}
+
+TEST_F(DeviceList, AmplifierRoundTrip)
+{
+    CDeviceNode* amp = saved.AddNode(kRuvo4);
+    amp->SetNickName(20);
+    amp->GetLiveData()->SetName("Amp rack");
+    ASSERT_TRUE(saved.SaveDeviceList(root, folder));
+    shell.rec.Clear();
+    ASSERT_TRUE(loaded.LoadDeviceList(root, folder, true));
+    const CDeviceNode* back = loaded.FindNode(20);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetTypeCode(), kRuvo4);
+    EXPECT_EQ(back->GetDeviceName(), amp->GetDeviceName());
+    EXPECT_EQ(loaded.FindNode(20)->GetLiveData()->GetName(), amp->GetLiveData()->GetName());
+    EXPECT_EQ(loaded.FindNode(20)->GetLiveData()->GetConfigValue23(), 20);
     EXPECT_TRUE(shell.rec.Texts("Message").empty());
 }
 

@@ -8,10 +8,13 @@
 #include <wx/mstream.h>
 
 #include "devices/CDeviceData.h"
+#include "devices/amp/CRuvoDeviceData.h"
+#include "devices/core/CCoreDeviceData.h"
 #include "model/CVscpInfo.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "net/NetConfigFile.h"
+#include "FileSizeLimit.h"
 #include "NetFakes.h"
 
 namespace {
@@ -20,6 +23,28 @@ using namespace sonvia::test;
 
 constexpr int kBrisa8 = 32;
 constexpr int kBrisa15S = 33;
+constexpr int kRuvo2 = 70;
+
+// The first input's level and the first output's delay of a landed family, or null.
+template <typename Family>
+CBaseData* FamilyValue(CDeviceData& data, bool input)
+{
+    auto* family = dynamic_cast<Family*>(&data);
+    if (family == nullptr)
+        return nullptr;
+    return input ? &family->Inputs[0].Level.Level : &family->Outputs[0].Delay.Dly;
+}
+CBaseData* ChannelValue(CDeviceData& data, bool input)
+{
+    CBaseData* value = FamilyValue<CCoreDeviceData>(data, input);
+    return value ? value : FamilyValue<CRuvoDeviceData>(data, input);
+}
+std::string SetupImage(CDeviceData& data)
+{
+    std::string bytes(static_cast<size_t>(data.GetSetupImageSize()), '\0');
+    data.PackSetupImage({reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()});
+    return bytes;
+}
 const wxString kCaption = "Preset File interface";
 
 class PresetFiles : public ::testing::Test {
@@ -95,6 +120,81 @@ TEST_F(PresetFiles, RoundTripIntoTheSameType)
     EXPECT_EQ(registry.LoadPresetFile(dir + name, 0, node, false), 0);
     EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 7);
     EXPECT_TRUE(Messages().empty());
+}
+
+// Every type whose device data is built: a file saved from changed data loads into a fresh
+// node of that type with the same name, channel values and setup image.
+TEST_F(PresetFiles, RoundTripForEveryLandedType)
+{
+    int tried = 0;
+    for (int type = 0; type < DeviceTypeTable::kSize; ++type) {
+        const wxString dataClass = shell.typeTable.GetDataClassName(type);
+        if (dataClass.empty() || wxClassInfo::FindClass(dataClass) == nullptr)
+            continue;
+        SCOPED_TRACE(type);
+        ++tried;
+        CDeviceNode source(type, 1, shell);
+        source.SetDataState(CDeviceNode::kVirtual);
+        CDeviceData& data = *source.GetLiveData();
+        // Some factory sets hold values outside their own limits; the file is what is tried.
+        data.ClampValues();
+        data.SetName("Round trip");
+        for (bool input : {true, false}) {
+            CBaseData* value = ChannelValue(data, input);
+            if (value != nullptr && value->GlobalInfo.max > value->GlobalInfo.min)
+                value->value += value->value < value->GlobalInfo.max ? 1 : -1;
+        }
+        const std::string name = "type" + std::to_string(type) + ".dvp";
+        ASSERT_EQ(source.SavePresetFile(dir + name), 0);
+
+        CDeviceNode* node = registry.AddNode(type);
+        ASSERT_EQ(node->GetNickname(), 1);
+        const int result = registry.LoadPresetFile(dir + name, 0, node, false);
+        // A type whose factory data lie outside their own limits where the file does not
+        // reach (type 56's type code field) cannot load any file: left to its factory set.
+        CDeviceNode fresh(type, 1, shell);
+        if (result == 6 && fresh.GetUploadedData()->ClampValues()) {
+            shell.rec.Clear();
+            registry.RemoveAllNodes();
+            continue;
+        }
+        ASSERT_EQ(result, 0);
+        CDeviceData& loaded = *node->GetLiveData();
+        EXPECT_EQ(loaded.GetName(), data.GetName());
+        for (bool input : {true, false}) {
+            if (CBaseData* value = ChannelValue(data, input)) {
+                EXPECT_EQ(ChannelValue(loaded, input)->value, value->value);
+            }
+        }
+        EXPECT_EQ(SetupImage(loaded), SetupImage(data));
+        registry.RemoveAllNodes();
+    }
+    EXPECT_GT(tried, 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A value outside its limits in the file: result 6, and the live data keep their values.
+TEST_F(PresetFiles, OutOfRangeValueIsRefused)
+{
+    for (int type : {kBrisa8, kRuvo2}) {
+        SCOPED_TRACE(type);
+        shell.rec.Clear();
+        CDeviceNode source(type, 1, shell);
+        source.GetLiveData()->SetConfigValue3(7);
+        CBaseData* level = ChannelValue(*source.GetLiveData(), true);
+        ASSERT_NE(level, nullptr);
+        level->value = level->GlobalInfo.max + 5;
+        ASSERT_EQ(source.SavePresetFile(dir + "range.dvp"), 0);
+
+        CDeviceNode* node = registry.AddNode(type);
+        node->GetLiveData()->SetConfigValue3(3);
+        const int before = ChannelValue(*node->GetLiveData(), true)->value;
+        EXPECT_EQ(registry.LoadPresetFile(dir + "range.dvp", 0, node, false), 6);
+        EXPECT_EQ(Messages(), std::vector<wxString>{kCaption + "|Error! Data corrupted."});
+        EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 3);
+        EXPECT_EQ(ChannelValue(*node->GetLiveData(), true)->value, before);
+        registry.RemoveAllNodes();
+    }
 }
 
 TEST_F(PresetFiles, RefusalsLeaveTheLiveDataAndShowTheirMessage)
@@ -214,6 +314,23 @@ TEST_F(PresetFiles, SaveCommand)
     shell.feedback.savePath = dir + "no-folder/chosen.dvp";
     EXPECT_EQ(registry.SavePresetFile(node), 1);
     EXPECT_TRUE(shell.rec.HasText("Message", kCaption + "|Preset File can't be saved!"));
+}
+
+TEST_F(PresetFiles, FailedWriteOverAnExistingFileKeepsIt)
+{
+    const std::string previous = Read(Saved(kBrisa8, 7));
+    Write("kept.dvp", previous);
+    CDeviceNode node(kBrisa8, 9, shell);
+    node.GetLiveData()->SetConfigValue3(2);
+    {
+        // The new file cannot be written out whole.
+        FileSizeLimit limit(64);
+        EXPECT_EQ(node.SavePresetFile(dir + "kept.dvp"), 1);
+    }
+    EXPECT_EQ(Read("kept.dvp"), previous);
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, "kept.dvp.*", wxDIR_FILES);
+    EXPECT_TRUE(files.empty());
 }
 
 TEST_F(PresetFiles, FailedWriteKeepsThePreviousFile)

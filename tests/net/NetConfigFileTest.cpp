@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "FileSizeLimit.h"
 #include "net/NetConfigFile.h"
 #include "net/NetManager.h"
 
@@ -320,6 +321,26 @@ TEST(NetConfigManager, UnreadableFileIsKeptAtShutDown)
         EXPECT_TRUE(manager.GetConfig().vscpIfs.empty());
     }
     EXPECT_EQ(home.Read("SonviaQzNet.conf"), broken);
+}
+
+TEST(NetConfigManager, FailedSaveOverAnExistingFileKeepsIt)
+{
+    ConfigHome home;
+    NetManager manager;
+    ASSERT_TRUE(manager.LoadConfig());
+    const std::string previous = home.Read("SonviaQzNet.conf");
+    manager.GetConfig().vscpIfs[0]->description = std::string(4000, 'x');
+    {
+        sonvia::test::FileSizeLimit limit(previous.size() + 16);
+        EXPECT_FALSE(manager.SaveConfig());
+    }
+    EXPECT_EQ(home.Read("SonviaQzNet.conf"), previous);
+    wxArrayString files;
+    wxDir::GetAllFiles(home.File(""), &files, "SonviaQzNet.conf.??????", wxDIR_FILES);
+    EXPECT_TRUE(files.empty());
+    NetManager again;
+    ASSERT_TRUE(again.LoadConfig());
+    EXPECT_NE(again.GetConfig().vscpIfs[0]->description, manager.GetConfig().vscpIfs[0]->description);
 }
 
 TEST(NetConfigManager, FailedWriteLeavesThePreviousFile)

@@ -262,7 +262,7 @@ public:
     EditorServices& GetEditor() override { return editorRefresh; }
     void logMsg(const wxString& text, int nickname, int level) override { rec.Add("Log", text, {nickname, level}); }
     bool IsSyncDown() const override { return syncDown; }
-    bool GetGroupLink() const override { return false; }
+    bool GetGroupLink() const override { return groupLink; }
     bool GetLineArrayWarning() const override { return false; }
     PlotDefaults GetPlotDefaults() const override { return plot; }
     NodeServices* GetEditedNode() const override { return editedNode; }
@@ -302,6 +302,7 @@ public:
     NodeNetworkServices* network = nullptr;
     bool online = true;
     bool syncDown = false;
+    bool groupLink = false;
     int vendorIndex = 2;
     PlotDefaults plot;
     NodeServices* editedNode = nullptr;
@@ -313,6 +314,10 @@ struct ControllerLog {
     std::set<std::string> alive;
     std::vector<std::string> created;
     std::vector<std::vector<int>> registerWrites;
+    // Nickname and record size of each configuration download.
+    std::vector<std::pair<int, size_t>> configDownloads;
+    // Transfers asked of the dump controller: "recall 3 5 584", "store 3 5 ABCD...", ...
+    std::vector<std::string> transfers;
 };
 
 class FakeController : public NetController {
@@ -336,19 +341,41 @@ private:
 
 class FakeDumpController : public DumpController {
 public:
-    FakeDumpController(ControllerLog& log, int startResult) : m_base(log, "dump", startResult) {}
+    FakeDumpController(ControllerLog& log, int startResult) : m_base(log, "dump", startResult), m_log(log) {}
     int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
-    void DownloadConfig(int, std::span<const uint8_t>) override {}
+    void DownloadConfig(int nickname, std::span<const uint8_t> record) override
+    {
+        m_log.configDownloads.emplace_back(nickname, record.size());
+        Add("config", nickname, static_cast<int>(record.size()));
+    }
     void RequestConfigUpload(int) override {}
     void RequestPresetUpload(int, int) override {}
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
     void RequestUtilityUpload(int, int) override {}
-    void DownloadSingleSetup(int, std::span<const uint8_t>, std::span<const uint8_t>, int) override {}
-    void WritePassword(int, std::span<const uint8_t, 12>) override {}
+    void RecallPreset(int nickname, int preset, int replySize) override { Add("recall", nickname, preset, replySize); }
+    void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> words) override
+    {
+        Add("store", nickname, preset, static_cast<int>(words[0]));
+    }
+    void DownloadCurrentPreset(int nickname, std::span<const uint8_t>, int size) override
+    {
+        Add("image", nickname, size);
+    }
+    void WriteDeviceName(int nickname, std::span<const uint8_t, 12>) override { Add("name", nickname); }
+    void WritePassword(int nickname, std::span<const uint8_t, 12>) override { Add("password", nickname); }
 
 private:
+    template <typename... Args>
+    void Add(const std::string& what, Args... args)
+    {
+        std::string text = what;
+        ((text += " " + std::to_string(args)), ...);
+        m_log.transfers.push_back(text);
+    }
+
     FakeController m_base;
+    ControllerLog& m_log;
 };
 
 class FakeRdWrController : public ReadWriteController {

@@ -2,6 +2,7 @@
 
 #include "NetFakes.h"
 #include "devices/CDeviceData.h"
+#include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
 
 using namespace sonvia;
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kBrisa8 = 32;
 constexpr int kBrisa15S = 33;
+constexpr int kRuvo2 = 70;
 
 class Discovery : public ::testing::Test, protected NetFixture {
 protected:
@@ -246,6 +248,129 @@ TEST_F(Discovery, UploadErrorsTwoAndThree)
     node->SetDataState(CDeviceNode::kVirtual);
     ASSERT_TRUE(manager.StartScan());
     EXPECT_EQ(registry.GetNodeCount(), 0);
+}
+
+// The device refuses its read-up (its read lock is set): the live data keep their values.
+TEST_F(Discovery, UploadErrorTwoLeavesTheLiveData)
+{
+    struct Case { int prev, wantState, wantPrev; };
+    for (const Case c : {Case{DEVNODE_COM_SCAN, DEVNODE_COM_UNKNOWN, DEVNODE_COM_UNKNOWN},
+                         Case{DEVNODE_COM_NOTACTIVE, DEVNODE_COM_NOTACTIVE, DEVNODE_COM_UPLOADREQ}}) {
+        SCOPED_TRACE(c.prev);
+        shell.rec.Clear();
+        CDeviceNode* node = registry.AddDeviceNode(5, kRuvo2);
+        node->OnHeartbeat();
+        node->SetState(DEVNODE_COM_UPLOADREQ);
+        node->SetPrevState(c.prev);
+        node->SetHeartbeatCount(3);
+        node->SetDataState(CDeviceNode::kReal);
+        node->SetDumpResult(CDeviceNode::kDumpAllReceived);
+        auto& uploaded = dynamic_cast<CRuvoDeviceData&>(*node->GetUploadedData());
+        auto& live = dynamic_cast<CRuvoDeviceData&>(*node->GetLiveData());
+        uploaded.Config.CfgReadLock.value = 1;
+        uploaded.Config.CfgTemp.value = live.Config.CfgTemp.value + 7;
+        const int liveLock = live.Config.CfgReadLock.value;
+
+        manager.UpdateNodeState(node);
+        EXPECT_TRUE(shell.Logged("Dump error 2", 2));
+        EXPECT_EQ(node->GetState(), c.wantState);
+        EXPECT_EQ(node->GetPrevState(), c.wantPrev);
+        EXPECT_EQ(node->GetHeartbeatCount(), 0);
+        EXPECT_EQ(node->GetDumpResult(), CDeviceNode::kDumpFailed);
+        EXPECT_EQ(node->GetUploadKind(), 0);
+        EXPECT_EQ(node->GetDataState(), CDeviceNode::kReal);
+        EXPECT_FALSE(node->IsCorrupted());
+        EXPECT_EQ(live.Config.CfgTemp.value + 7, uploaded.Config.CfgTemp.value);
+        EXPECT_EQ(live.Config.CfgReadLock.value, liveLock);
+        EXPECT_TRUE(shell.rec.Of("Corrupted").empty());
+        EXPECT_EQ(node->GetShape(), nullptr);
+        registry.RemoveAllNodes();
+    }
+}
+
+// An amplifier's read-up is taken into its live data when the device reports itself unlocked
+// (its factory data are locked).
+TEST_F(Discovery, AmplifierReadUpIsTaken)
+{
+    CDeviceNode* node = registry.AddDeviceNode(5, kRuvo2);
+    node->OnHeartbeat();
+    node->SetState(DEVNODE_COM_UPLOADREQ);
+    node->SetPrevState(DEVNODE_COM_SCAN);
+    node->SetFirstUpload(true);
+    node->SetDumpResult(CDeviceNode::kDumpAllReceived);
+    auto& uploaded = dynamic_cast<CRuvoDeviceData&>(*node->GetUploadedData());
+    uploaded.Config.CfgReadLock.value = 0;
+    uploaded.Config.CfgTemp.value += 7;
+    uploaded.SetName("Stage left");
+    manager.UpdateNodeState(node);
+    ASSERT_EQ(node->GetState(), DEVNODE_COM_ACTIVE);
+    const auto& live = dynamic_cast<CRuvoDeviceData&>(*node->GetLiveData());
+    EXPECT_EQ(live.Config.CfgTemp.value, uploaded.Config.CfgTemp.value);
+    EXPECT_EQ(live.GetName(), uploaded.GetName());
+}
+
+// Missed heartbeats: a node counting towards its next step starts again from state 0 after
+// four passes in a row without a heartbeat, while the 10 s rules of connected and scanning
+// nodes keep acting as before.
+TEST_F(Discovery, MissedHeartbeats)
+{
+    struct Case {
+        const char* what;
+        int state;
+        bool boot, shape;
+        int lastHeardAgo;         // seconds before the start
+        std::vector<int> heardAt; // seconds after the start with a heartbeat
+        int passes;               // one pass a second from 1 s on
+        int wantState, wantPrev;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"4 heard once, then silent", 4, false, true, 0, {1}, 8, 0, 0, false},
+        {"4 heard every other second", 4, false, true, 0, {1, 3, 5, 7, 9}, 10, 2, 4, false},
+        {"4 with a gap of three", 4, false, true, 0, {1, 5}, 8, 4, 5, false},
+        {"4 silent since it disconnected", 4, false, true, 11, {}, 30, 4, 5, false},
+        {"6 without shape, then silent", 6, true, false, 0, {1}, 8, 0, 0, true},
+        {"8 heard once, then silent", 8, true, true, 0, {1}, 8, 0, 0, false},
+        {"5 silent for ten seconds", 5, false, true, 0, {}, 10, 5, 2, false},
+        {"5 silent", 5, false, true, 0, {}, 11, 4, 4, false},
+        {"1 virtual, silent", 1, false, false, 0, {}, 11, 0, 1, false},
+        {"0 with shape, silent", 0, false, true, 0, {}, 60, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.rec.Clear();
+        shell.clock.SetSeconds(1000 - c.lastHeardAgo);
+        CDeviceNode* node = registry.AddDeviceNode(5, kBrisa8);
+        shell.clock.SetSeconds(1000);
+        node->SetState(c.state);
+        node->SetPrevState(c.state == 0 ? 0 : c.state == 5 ? 2 : 5);
+        node->SetDataState(CDeviceNode::kVirtual);
+        node->SetBootLoader(c.boot);
+        node->SetHeartbeatCount(0);
+        if (c.shape)
+            shell.shapes.GiveShape(*node);
+        for (int s = 1; s <= c.passes; ++s) {
+            shell.clock.SetSeconds(1000 + s);
+            if (std::find(c.heardAt.begin(), c.heardAt.end(), s) != c.heardAt.end())
+                Heartbeats(5, kBrisa8, 1, c.boot ? 0x03 : 0x02);
+            manager.UpdateAllNodeStates();
+            if (registry.GetNodeCount() == 0)
+                break;
+        }
+        if (c.removed) {
+            EXPECT_EQ(registry.GetNodeCount(), 0);
+            EXPECT_TRUE(shell.Logged("REMOVE node.", 1));
+        } else {
+            ASSERT_EQ(registry.FindNode(5), node);
+            EXPECT_EQ(node->GetState(), c.wantState);
+            EXPECT_EQ(node->GetPrevState(), c.wantPrev);
+            if (c.wantState == DEVNODE_COM_UNKNOWN && c.state != DEVNODE_COM_UNKNOWN &&
+                c.state != DEVNODE_COM_SCAN) {
+                EXPECT_EQ(node->GetHeartbeatCount(), 0);
+            }
+        }
+        registry.RemoveAllNodes();
+    }
 }
 
 TEST_F(Discovery, FailedRequestWhileWaitingDoesNotFailTheNextUpload)

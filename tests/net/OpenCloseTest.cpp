@@ -5,18 +5,22 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "NetFakes.h"
 #include "SimDaemon.h"
+#include "devices/CDeviceData.h"
+#include "net/ProcessControl.h"
 #include "net/vscp/VscpTcpIf.h"
 
 extern char** environ;
@@ -137,6 +141,50 @@ TEST_F(OpenClose, ClosingWaitsForAnUploadThatEnds)
     manager.CloseCommunication();
     EXPECT_LT(shell.clock.Now() - before, NetManager::kUploadWaitSeconds);
     EXPECT_FALSE(shell.Logged("Pending upload cancelled.", 2));
+}
+
+// Local mode on processes that are not real: the open keeps the one-second pause after the
+// start and adds no time of its own to the network clock.
+TEST_F(OpenClose, LocalOpenWithoutRealProcessesGainsOnlyItsPauses)
+{
+    class Processes : public ProcessControl {
+    public:
+        long Start(const std::vector<std::string>&) override { return 4711; }
+        bool IsRunning(long pid) override { return pid == 4711 && !ended; }
+        void End(long) override { ended = true; }
+        bool ended = false;
+    } processes;
+    manager.SetProcessControl(processes);
+    manager.GetConfig().SelectedInterface = NetConfig::kLocalDaemon;
+    manager.SelectInterface();
+    const int64_t before = shell.clock.Milliseconds();
+    ASSERT_TRUE(manager.OpenCommunication());
+    EXPECT_EQ(shell.clock.Milliseconds() - before, 1000 + 3 * (300 + 2000));
+    EXPECT_EQ(manager.GetDaemonPid(), 4711);
+    manager.CloseCommunication();
+    EXPECT_TRUE(processes.ended);
+    manager.SetProcessControl(SystemProcessControl());
+}
+
+// A device's configuration goes out while on line, to a registered node outside the boot
+// loader; the device data leave that decision to the network.
+TEST_F(OpenClose, ConfigurationDownloadOnlyWhereItCanGo)
+{
+    ASSERT_TRUE(manager.OpenCommunication());
+    registry.AddDeviceNode(5, kBrisa8);
+    registry.AddDeviceNode(6, kBrisa8)->SetBootLoader(true);
+    CDeviceData& data = *registry.FindNode(5)->GetLiveData();
+    struct Case { int nickname; bool online; bool sent; };
+    for (const Case c : {Case{5, true, true}, Case{5, false, false}, Case{6, true, false}, Case{7, true, false}}) {
+        factory.log.configDownloads.clear();
+        shell.online = c.online;
+        data.DownloadConfig(c.nickname, shell);
+        using Sent = std::vector<std::pair<int, size_t>>;
+        const Sent want = c.sent ? Sent{{c.nickname, 42}} : Sent{};
+        EXPECT_EQ(factory.log.configDownloads, want) << c.nickname << " " << c.online;
+    }
+    shell.online = true;
+    manager.CloseCommunication();
 }
 
 // Going off line clears the on-line flag before closing; remote control is released all
@@ -310,4 +358,30 @@ TEST_F(LocalMode, FailedScanEndsTheDaemonItStarted)
     EXPECT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
     manager.CloseCommunication();
     EXPECT_FALSE(Alive(manager.GetDaemonPid()));
+}
+
+// A daemon that takes longer than the pause before it listens: the open waits for its port,
+// in real time, and succeeds.
+TEST_F(LocalMode, OpenWaitsForADaemonThatListensLate)
+{
+    char pattern[] = "/tmp/sonvia-slowd-XXXXXX";
+    const std::string folder = ::mkdtemp(pattern);
+    const std::string wrapper = folder + "/vscpd-sim";
+    {
+        std::ofstream out(wrapper);
+        out << "#!/bin/sh\nsleep 2\nexec '" << program << "' \"$@\"\n";
+    }
+    ASSERT_EQ(::chmod(wrapper.c_str(), 0700), 0);
+    ::setenv("SONVIAQZ_DAEMON", wrapper.c_str(), 1);
+    UseLocalDaemon(FreePort());
+    const auto start = std::chrono::steady_clock::now();
+    const bool opened = manager.OpenCommunication();
+    ::setenv("SONVIAQZ_DAEMON", program.c_str(), 1);
+    EXPECT_TRUE(opened);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(manager.IsOpen());
+    manager.CloseCommunication();
+    EXPECT_FALSE(Alive(manager.GetDaemonPid()));
+    std::remove(wrapper.c_str());
+    ::rmdir(folder.c_str());
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -310,10 +311,14 @@ TEST(Workers, NoDaemonNoWorkerAndNoWait)
 TEST(Workers, WaitsEndWithinTheirBound)
 {
     ThreadSafeShell shell;
-    ScaledClock clock(1);
+    // The writes' own give-up (11 s) passes ten times faster than the main thread's bound.
+    ScaledClock clock(10);
     CDeviceManager registry(shell);
     SimDaemon daemon;
     ASSERT_TRUE(daemon.Started());
+    SimDevices devices(daemon.Bus(), {});
+    ASSERT_TRUE(devices.Add(3, 38));
+    ASSERT_TRUE(devices.Add(4, 38));
     ctrlRdWr rdwr(&registry, shell, clock);
     ASSERT_EQ(rdwr.StartWorkers(Working(daemon)), 0);
 
@@ -344,6 +349,49 @@ TEST(Workers, WaitsEndWithinTheirBound)
     rdwr.WriteRegisters(3, 0, 0, 1, one);
     rdwr.WriteRegisters(3, 0, 0, 1, one);
     EXPECT_LE(rdwr.LongestWaitMs(), kRegWriteWaitSeconds * 1000 + 1000);
+}
+
+// The node controller joins its heartbeat worker first and its control worker after it,
+// each after a pause of its own.
+TEST(Workers, NodeWorkersAreJoinedHeartbeatFirst)
+{
+    // Records, at each pause of the main thread, which of the two workers is still held.
+    class JoinClock : public ScaledClock {
+    public:
+        JoinClock() : ScaledClock(10) {}
+        void Pause(int milliseconds) override
+        {
+            if (onPause && std::this_thread::get_id() == m_main)
+                onPause(milliseconds);
+            ScaledClock::Pause(milliseconds);
+        }
+        std::function<void(int)> onPause;
+
+    private:
+        const std::thread::id m_main = std::this_thread::get_id();
+    };
+
+    ThreadSafeShell shell;
+    JoinClock clock;
+    CDeviceManager registry(shell);
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started());
+    auto nodes = std::make_unique<ctrlNodes>(&registry, shell, nullptr, clock);
+    ASSERT_EQ(nodes->StartWorkers(Working(daemon)), 0);
+    ASSERT_NE(nodes->GetHB().GetWorker(), nullptr);
+    ASSERT_NE(nodes->GetCtrl().GetWorker(), nullptr);
+
+    struct Held {
+        int pause;
+        bool hb, ctrl;
+        bool operator==(const Held&) const = default;
+    };
+    std::vector<Held> held;
+    const ThreadHB& hb = nodes->GetHB();
+    const ThreadCtrl& ctrl = nodes->GetCtrl();
+    clock.onPause = [&](int ms) { held.push_back({ms, hb.GetWorker() != nullptr, ctrl.GetWorker() != nullptr}); };
+    nodes.reset();
+    EXPECT_EQ(held, (std::vector<Held>{{300, true, true}, {300, false, true}}));
 }
 
 // Events still queued when a controller goes are released unsent.
@@ -587,7 +635,8 @@ TEST(OnLineTraffic, LoudspeakersGoOnLineAndStayLive)
     devices.SetFaults(4, retyped);
     EXPECT_TRUE(net.TickUntil([&] { return net.registry.FindNode(4) == nullptr; }, 40));
     EXPECT_TRUE(net.TickUntil([&] { const int s = net.State(2); return s == 0 || s == 4 || s == -1; }, 40));
-    EXPECT_EQ(net.State(1), 2);
+    // The others' faults leave device 1 alone: it is read up and connected.
+    EXPECT_TRUE(net.TickUntil([&] { return net.State(1) == DEVNODE_COM_ACTIVE; }, 20));
 
     const auto start = Clock::now();
     EXPECT_TRUE(net.manager.CloseCommunication());

@@ -10,15 +10,6 @@
 
 namespace sonvia {
 
-struct SimDevices::Shared {
-    mutable std::mutex mutex;
-    std::condition_variable wake;
-    std::map<int, Device> devices;
-    bool stop = false;
-    // Register writes answered on the client's thread go out through the bus directly.
-    SimDevices* owner = nullptr;
-};
-
 namespace {
 
 // The device data of a type, created by the class name of its registry row; null when the
@@ -55,36 +46,21 @@ SimDevices::SimDevices(SimBus& bus, Options options)
     }
     m_shared->owner = this;
     m_paceStart = std::chrono::steady_clock::now();
-    // Register writes to a device: live data switches and the echo.
+    // What the program sends to the devices: register writes, nickname changes, transfers.
     std::weak_ptr<Shared> weak = m_shared;
     m_bus.AddSendListener([weak](const SentEvent& sent) {
         const auto shared = weak.lock();
         if (!shared)
             return;
-        const SimEvent& e = sent.event;
-        if (e.vscpClass != 0 || e.vscpType != 38 || e.data.size() < 5)
-            return;
+        std::vector<SimEvent> replies;
         std::unique_lock<std::mutex> lock(shared->mutex);
-        if (!shared->owner)
-            return;
-        const auto it = shared->devices.find(e.data[0]);
-        if (it == shared->devices.end() || it->second.faults.silent)
-            return;
-        Device& d = it->second;
-        if (e.data[1] == 0 && e.data[2] == 0) {
-            const int reg = e.data[3];
-            const bool on = std::any_of(e.data.begin() + 4, e.data.end(), [](uint8_t b) { return b != 0; });
-            if (reg == 1)
-                d.live[0] = on;
-            else if (reg == 4)
-                d.live[1] = on;
-            else if (reg == 5)
-                d.live[2] = on;
-        }
-        const SimEvent echo = shared->owner->Frame(d, 0, 37, {e.data[1], e.data[2], e.data[3], e.data[4]});
         SimDevices* owner = shared->owner;
+        if (!owner)
+            return;
+        owner->OnSent(sent.event, replies);
         lock.unlock();
-        owner->Emit(echo);
+        for (const SimEvent& reply : replies)
+            owner->Emit(reply);
     });
     m_thread = std::thread([this] { Run(); });
 }
@@ -183,6 +159,13 @@ bool SimDevices::IsLive(int nickname) const
     return it != m_shared->devices.end() && (it->second.live[0] || it->second.live[1] || it->second.live[2]);
 }
 
+bool SimDevices::IsRemote(int nickname) const
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    const auto it = m_shared->devices.find(nickname);
+    return it != m_shared->devices.end() && it->second.remote;
+}
+
 std::vector<int> SimDevices::Nicknames() const
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);
@@ -216,13 +199,18 @@ SimEvent SimDevices::Frame(const Device& d, uint16_t vscpClass, uint16_t vscpTyp
 void SimDevices::Emit(const SimEvent& event)
 {
     if (m_options.framesPerSecond > 0) {
-        // Frame n goes out no earlier than n / rate after the pacing started.
-        const auto due = m_paceStart + std::chrono::microseconds(m_paced * 1000000 /
-                                                                 static_cast<uint64_t>(m_options.framesPerSecond));
+        // One frame per 1 / rate at most: one bus, one frame at a time.
+        std::lock_guard<std::mutex> pace(m_paceMutex);
+        const auto now = std::chrono::steady_clock::now();
+        if (m_paceStart < now)
+            m_paceStart = now;
+        std::this_thread::sleep_until(m_paceStart);
+        m_paceStart += std::chrono::microseconds(1000000 / m_options.framesPerSecond);
         ++m_paced;
-        std::this_thread::sleep_until(due);
+        m_bus.Inject(event);
+    } else {
+        m_bus.Inject(event);
     }
-    m_bus.Inject(event);
     ++m_frames;
 }
 

@@ -34,13 +34,29 @@ struct SimDeviceFaults {
     bool shortEvents = false;
     // Another heartbeat period; 0 keeps one second.
     int heartbeatPeriodMs = 0;
+
+    // Transfers and register writes: taken in but never answered.
+    bool noReplies = false;
+    // The first copy of every request that is answered goes unanswered; the resent copy is.
+    bool replyAfterResend = false;
+    // The last byte of every echo (register write or download) is changed.
+    bool wrongEcho = false;
+    // After every answer the same replies once more with their payload bytes 0xEE.
+    bool staleReplies = false;
+    // Replies go out under this nickname (heartbeats keep their own); 0 none.
+    int replyNickname = 0;
+    // Replies one byte shorter than the program reads.
+    bool shortReplies = false;
 };
 
 // Devices on the simulated bus, built from the program's own device data: each holds a
 // CDeviceData of its type, created by class name from the device-type registry and loaded
 // with its factory defaults. They send heartbeats every second, measurement events while
-// live data is asked for (registers 1, 4 or 5 of page 0), answer register writes with their
-// echo, and send device-side changes on demand. Thread-safe.
+// live data is asked for (registers 1, 4 or 5 of page 0), and device-side changes on
+// demand. They take register writes into their data and echo them, take a nickname
+// change, answer upload requests from their data (recalling a preset first when asked),
+// and reassemble downloads into their data, echoing the frames the program awaits.
+// Thread-safe.
 class SimDevices {
 public:
     struct Options {
@@ -69,6 +85,8 @@ public:
     // A device-side change: class 30 type 25 with channel, block, register and value bytes.
     bool SendControl(int nickname, int channel, int block, int reg, const std::vector<uint8_t>& value);
     bool IsLive(int nickname) const;
+    // Remote control taken (page 0 register 9).
+    bool IsRemote(int nickname) const;
     std::vector<int> Nicknames() const;
     // Frames the devices sent.
     uint64_t FramesSent() const { return m_frames.load(); }
@@ -89,13 +107,35 @@ private:
         std::unique_ptr<CDeviceData> data;
         SimDeviceFaults faults;
         bool live[3] = {};
+        bool remote = false;
         int64_t nextHeartbeat = 0;
         int64_t nextMeasure = 0;
+        // Download bytes gathered so far, by command; setup images of stored presets.
+        std::map<int, std::vector<uint8_t>> downloads;
+        std::map<int, std::vector<uint8_t>> presetImages;
+        // The request last left unanswered by replyAfterResend.
+        std::vector<uint8_t> ignored;
     };
-    struct Shared;
+    struct Shared {
+        mutable std::mutex mutex;
+        std::condition_variable wake;
+        std::map<int, Device> devices;
+        bool stop = false;
+        // Replies made on a client's thread go out through the bus directly.
+        SimDevices* owner = nullptr;
+    };
 
     void Run();
     void Emit(const SimEvent& event);
+    // What the devices do with a frame the program sent; the replies to send, under the lock.
+    void OnSent(const SimEvent& sent, std::vector<SimEvent>& replies);
+    void TakeRegisterWrite(Device& d, const SimEvent& e, std::vector<SimEvent>& replies);
+    void TakeUploadRequest(Device& d, const SimEvent& e, std::vector<SimEvent>& replies);
+    void TakeDownloadFrame(Device& d, const SimEvent& e, std::vector<SimEvent>& replies);
+    void TakeNicknameChange(const SimEvent& e);
+    // The reply frames, with the device's reply faults applied.
+    void Reply(Device& d, const SimEvent& request, std::vector<std::vector<uint8_t>> frames, uint16_t type,
+               std::vector<SimEvent>& replies);
     SimEvent Frame(const Device& d, uint16_t vscpClass, uint16_t vscpType, std::vector<uint8_t> data) const;
     int64_t Now() const;
 
@@ -104,7 +144,9 @@ private:
     std::shared_ptr<Shared> m_shared;
     std::atomic<uint64_t> m_frames{0};
     std::thread m_thread;
-    // Pacing.
+    // Pacing, shared by the device thread and the clients' threads.
+    std::mutex m_paceMutex;
+    // The earliest time of the next frame.
     std::chrono::steady_clock::time_point m_paceStart;
     uint64_t m_paced = 0;
 };

@@ -130,11 +130,6 @@ bool CCoreDeviceData::ClampValues()
     return changed;
 }
 
-int CCoreDeviceData::CheckLoaded(int)
-{
-    return ClampValues() ? sonvia::kLoadValueOutOfLimits : sonvia::kLoadOk;
-}
-
 void CCoreDeviceData::ApplyTemperature()
 {
     const int32_t temp = Config.CfgAirTemp.value;

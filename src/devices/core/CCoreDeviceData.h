@@ -65,7 +65,6 @@ public:
     wxString GetSupplyText(int type) const override;
     void SavePreset(wxOutputStream& out) override;
     int LoadPreset(wxInputStream& in, int magic, int unused) override;
-    int CheckLoaded(int part) override;
     bool ClampValues() override;
     int GetCtrlWord() const override;
     int GetSetupImageSize() const override;

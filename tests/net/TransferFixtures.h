@@ -1,0 +1,148 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "NetFakes.h"
+#include "SimDaemon.h"
+#include "net/NetWorkers.h"
+
+namespace sonvia::test {
+
+// Time moves only when someone pauses, from any thread: a worker's waits of seconds pass at
+// once and at exact times.
+class StepClock : public NetClock {
+public:
+    int64_t Now() override { return m_ms.load() / 1000; }
+    void Pause(int milliseconds) override
+    {
+        if (milliseconds > 0)
+            m_ms += milliseconds;
+    }
+    int64_t Ms() const { return m_ms.load(); }
+
+private:
+    std::atomic<int64_t> m_ms{1'000'000'000};
+};
+
+// The main window, with a log that workers may write from their threads.
+class LockedShell : public FakeNetShell {
+public:
+    void logMsg(const wxString& text, int nickname, int level) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        rec.Add("Log", text, {nickname, level});
+    }
+    bool HasLog(const wxString& text, int nickname, int level)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& r : rec.Of("Log"))
+            if (r.text == text && r.args == std::vector<int>{nickname, level})
+                return true;
+        return false;
+    }
+    int CountLog(const wxString& text, int nickname)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int count = 0;
+        for (const auto& r : rec.Of("Log"))
+            count += r.text == text && r.args[0] == nickname;
+        return count;
+    }
+    int CountLog(const wxString& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto texts = rec.Texts("Log");
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+
+private:
+    std::mutex m_mutex;
+};
+
+inline WorkingInterface Working(const SimDaemon& daemon)
+{
+    WorkingInterface w;
+    w.useDaemon = 1;
+    w.daemon.host = daemon.Host();
+    w.daemon.username = kUser;
+    w.daemon.password = kPassword;
+    return w;
+}
+
+// Waits on the condition with a deadline, running the main thread's events meanwhile.
+template <typename Pred>
+bool WaitUntil(Pred pred, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        if (wxAppConsole* app = wxAppConsole::GetInstance())
+            app->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+inline void RunPendingEvents()
+{
+    if (wxAppConsole* app = wxAppConsole::GetInstance())
+        app->ProcessPendingEvents();
+}
+
+// The data bytes of every SEND of the given class 0 type, in order.
+inline std::vector<std::vector<uint8_t>> SentData(SimBus& bus, uint16_t type)
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& s : bus.Sent())
+        if (s.event.vscpClass == 0 && s.event.vscpType == type)
+            out.push_back(s.event.data);
+    return out;
+}
+
+inline std::vector<std::string> SendLines(const SimDaemon& daemon, size_t mark = 0)
+{
+    std::vector<std::string> out;
+    for (const auto& line : daemon.LinesSince(mark))
+        if (line.rfind("SEND ", 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+// A known payload: byte i is (7 i + 3) mod 251.
+inline std::vector<uint8_t> Pattern(size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<uint8_t>((7 * i + 3) % 251);
+    return bytes;
+}
+
+// The end of one dump exchange as the controller got it.
+struct DumpResult {
+    int nickname = 0;
+    long command = 0;
+    std::string result;
+    std::vector<uint8_t> payload;
+};
+
+// Records the controller's EVT_NET_DUMP events and lets its own handler run after.
+inline void RecordDumpResults(wxEvtHandler& controller, std::vector<DumpResult>& into)
+{
+    controller.Bind(EVT_NET_DUMP, [&into](wxThreadEvent& e) {
+        DumpResult r{e.GetInt(), e.GetExtraLong(), std::string(e.GetString().utf8_str()), {}};
+        r.payload = e.GetPayload<std::vector<uint8_t>>();
+        into.push_back(std::move(r));
+        e.Skip();
+    });
+}
+
+} // namespace sonvia::test

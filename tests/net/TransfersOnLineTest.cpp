@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TransferFixtures.h"
+#include "devices/CDeviceData.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "net/BulkTransfer.h"
+#include "vscpd-sim/SimDevices.h"
+
+using namespace sonvia;
+using namespace sonvia::test;
+
+namespace {
+
+// Five times the wall clock, from any thread: the workers' give-ups come soon, yet an
+// upload of a loaded test machine still ends well before its resend.
+class FastClock : public NetClock {
+public:
+    int64_t Now() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+                       .count() /
+                   200 +
+               1'000'000;
+    }
+    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 200)); }
+
+private:
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+// The program's network on the stand-in daemon with simulated devices: workers on real
+// connections, the scan timer driven tick by tick on the manual clock.
+struct OnLine {
+    OnLine() : registry(shell), factory(workerClock)
+    {
+        shell.network = &manager;
+        shell.ownNetwork.registry = &registry;
+        shell.onDispatch = [] { RunPendingEvents(); };
+        manager.SetMainFrame(&shell, &registry);
+        manager.SetControllerFactory(&factory);
+        auto& config = manager.GetConfig();
+        config.vscpIfs.clear();
+        for (int i = 0; i < 2; ++i) {
+            auto entry = std::make_unique<VscpDaemonIfEntry>();
+            entry->host = daemon.Host();
+            entry->username = kUser;
+            entry->password = kPassword;
+            config.vscpIfs.push_back(std::move(entry));
+        }
+        config.SelectedInterface = NetConfig::kRemoteDaemon;
+        manager.SelectInterface();
+    }
+    ~OnLine()
+    {
+        manager.CloseCommunication();
+        manager.SetControllerFactory(nullptr);
+    }
+    // One second of the scan timer; the devices get a little real time meanwhile.
+    void Tick()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shell.clock.Advance(1);
+        manager.Tick();
+    }
+    template <typename Pred>
+    bool TickUntil(Pred pred, int ticks)
+    {
+        for (int i = 0; i < ticks && !pred(); ++i)
+            Tick();
+        return pred();
+    }
+    int State(int nickname) const
+    {
+        const CDeviceNode* node = registry.FindNode(nickname);
+        return node ? node->GetState() : -1;
+    }
+    bool AllConnected(const std::vector<int>& nicknames) const
+    {
+        for (int n : nicknames)
+            if (State(n) != DEVNODE_COM_ACTIVE)
+                return false;
+        return true;
+    }
+
+    SimDaemon daemon;
+    FastClock workerClock;
+    LockedShell shell;
+    CDeviceManager registry;
+    NetManager manager;
+    DaemonControllerFactory factory;
+};
+
+// The simulated devices run on a clock ten times the wall clock: a heartbeat every 100 ms.
+SimDevices::Options FastDevices()
+{
+    SimDevices::Options options;
+    const auto start = std::chrono::steady_clock::now();
+    options.nowMs = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                   .count() *
+               10;
+    };
+    return options;
+}
+
+std::vector<uint8_t> Config(CDeviceData& data)
+{
+    std::vector<uint8_t> record(40);
+    data.PackConfig(record);
+    return record;
+}
+
+std::vector<uint8_t> Image(CDeviceData& data)
+{
+    std::vector<uint8_t> image(static_cast<size_t>(data.GetSetupImageSize()));
+    data.PackSetupImage(image);
+    return image;
+}
+
+// A device name written into the configuration record.
+void Rename(CDeviceData& data, const std::string& name)
+{
+    std::vector<uint8_t> record = Config(data);
+    for (size_t i = 0; i < 12; ++i)
+        record[i] = i < name.size() ? static_cast<uint8_t>(name[i]) : ' ';
+    data.UnpackConfig(record);
+}
+
+// The text padded with blanks to 12 characters.
+std::array<uint8_t, 12> Chars(const std::string& text)
+{
+    std::array<uint8_t, 12> chars{};
+    for (size_t i = 0; i < 12; ++i)
+        chars[i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+    return chars;
+}
+
+} // namespace
+
+// Every enabled device type with device data is found, read up and connected, and then
+// holds the simulated device's configuration and setup.
+TEST(TransfersOnLine, EveryTypeReadUp)
+{
+    OnLine net;
+    ASSERT_TRUE(net.daemon.Started());
+    SimDevices devices(net.daemon.Bus(), FastDevices());
+    std::vector<int> nicknames;
+    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
+        if (!row.enabled)
+            continue;
+        const int nickname = static_cast<int>(nicknames.size()) + 1;
+        if (!devices.Add(nickname, row.code))
+            continue;
+        nicknames.push_back(nickname);
+        devices.ChangeData(nickname, [&](CDeviceData& d) {
+            d.SetConfigValue3(nickname % 30 + 1);
+            Rename(d, "SIM " + std::to_string(nickname));
+        });
+    }
+    ASSERT_GE(nicknames.size(), 4u);
+
+    ASSERT_TRUE(net.manager.OpenCommunication());
+    EXPECT_TRUE(net.TickUntil([&] { return net.AllConnected(nicknames); },
+                              40 + 3 * static_cast<int>(nicknames.size())));
+    EXPECT_EQ(net.shell.CountLog("The device is CONNECTED"), static_cast<int>(nicknames.size()));
+    EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
+    for (int n : nicknames) {
+        SCOPED_TRACE(n);
+        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
+        ASSERT_NE(live, nullptr);
+        devices.ChangeData(n, [&](CDeviceData& d) {
+            EXPECT_EQ(Config(*live), Config(d));
+            EXPECT_EQ(Image(*live), Image(d));
+        });
+        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
+    }
+}
+
+// Writes reach the device and, with group link on, its writable peers; downloads arrive;
+// an unconfirmed write disconnects.
+TEST(TransfersOnLine, WritesReachDevicesAndPeers)
+{
+    OnLine net;
+    ASSERT_TRUE(net.daemon.Started());
+    SimDevices devices(net.daemon.Bus(), FastDevices());
+    // 1 and 2 peers; 3 locked with lock type 0; 4 incompatible; 5 in group 0.
+    const int types[] = {38, 38, 38, 32, 38};
+    for (int n = 1; n <= 5; ++n) {
+        ASSERT_TRUE(devices.Add(n, types[n - 1]));
+        devices.ChangeData(n, [&](CDeviceData& d) {
+            d.SetConfigValue3(n == 5 ? 0 : 4);
+            d.SetPresetModified(0);
+            if (n == 3) {
+                d.SetDeviceLocked(1);
+                d.SetLockType(0);
+            }
+        });
+    }
+    const std::vector<int> nicknames = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(net.manager.OpenCommunication());
+    ASSERT_TRUE(net.TickUntil([&] { return net.AllConnected(nicknames); }, 60));
+    const auto deviceValue = [&](int n, auto read) {
+        int value = -1;
+        devices.ChangeData(n, [&](CDeviceData& d) { value = read(d); });
+        return value;
+    };
+    const auto modified = [&](int n) { return deviceValue(n, [](CDeviceData& d) { return d.GetPresetModified(); }); };
+
+    // A parameter (the preset-modified flag, page 0/2 register 12) without and with group link.
+    net.manager.SendParameter(1, 0x0002, 12, 1, 1, true);
+    EXPECT_EQ(modified(1), 1);
+    EXPECT_EQ(modified(2), 0);
+    net.shell.groupLink = true;
+    net.manager.SendParameter(1, 0x0002, 12, 1, 1, true);
+    EXPECT_EQ(modified(2), 1);
+    for (int n : {3, 4, 5})
+        EXPECT_EQ(modified(n), 0) << n;
+
+    // Recall and store reach node and peer.
+    net.daemon.Bus().ClearSent();
+    net.manager.RecallPreset(1, 0, 584);
+    std::vector<int> recalled;
+    for (const auto& data : SentData(net.daemon.Bus(), 39))
+        if (data[1] == 37)
+            recalled.push_back(data[0]);
+    EXPECT_EQ(recalled, (std::vector<int>{1, 2}));
+    net.manager.StorePreset(1, 5, Chars("STORED"));
+    for (int n : {1, 2})
+        devices.ChangeData(n, [&](CDeviceData& d) { EXPECT_EQ(d.GetPresetNameTrimmed(), "STORED") << n; });
+    devices.ChangeData(3, [&](CDeviceData& d) { EXPECT_NE(d.GetPresetNameTrimmed(), "STORED"); });
+
+    // Name and password arrive.
+    net.manager.SendDeviceName(1, Chars("NEW NAME"));
+    net.manager.SendPassword(1, Chars("SECRET"));
+    devices.ChangeData(1, [&](CDeviceData& d) {
+        EXPECT_EQ(d.GetDeviceName(), "NEW NAME");
+        EXPECT_EQ(d.GetPassword(), "SECRET      ");
+    });
+    RunPendingEvents();
+    EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
+
+    // Sync Down after a new read-up: the configuration and the setup go back, both confirmed.
+    net.shell.syncDown = true;
+    net.daemon.Bus().ClearSent();
+    net.registry.FindNode(2)->SetDisconnected();
+    const int answers = net.shell.CountLog("Data answer received OK.", 2);
+    ASSERT_TRUE(net.TickUntil([&] { return net.State(2) == DEVNODE_COM_ACTIVE; }, 30));
+    EXPECT_TRUE(net.shell.HasLog("SyncDown device data", 2, 0));
+    RunPendingEvents();
+    // The four uploads of the read-up, then the two echoes of the download.
+    EXPECT_EQ(net.shell.CountLog("Data answer received OK.", 2) - answers, 6);
+    int configFrames = 0, imageFrames = 0;
+    for (const auto& data : SentData(net.daemon.Bus(), 40)) {
+        configFrames += data[0] == 2 && data[1] == 39;
+        imageFrames += data[0] == 2 && data[1] == 40;
+    }
+    EXPECT_EQ(configFrames, 14);
+    EXPECT_EQ(imageFrames, 195);
+    RunPendingEvents();
+    EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
+
+    // A wrong echo and a silent device: disconnected.
+    net.shell.groupLink = false;
+    SimDeviceFaults wrong;
+    wrong.wrongEcho = true;
+    devices.SetFaults(1, wrong);
+    SimDeviceFaults silent;
+    silent.noReplies = true;
+    devices.SetFaults(5, silent);
+    net.manager.SendParameter(1, 0x0002, 12, 0, 1, true);
+    net.manager.SendParameter(5, 0x0002, 12, 0, 1, true);
+    RunPendingEvents();
+    EXPECT_EQ(net.State(1), DEVNODE_COM_NOTACTIVE);
+    EXPECT_EQ(net.State(5), DEVNODE_COM_NOTACTIVE);
+    EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 1, 2));
+    EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 5, 2));
+}
