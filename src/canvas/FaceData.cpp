@@ -5,6 +5,7 @@
 #include "devices/CDeviceData.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 
 namespace sonvia {
 
@@ -34,6 +35,22 @@ struct RuvoFlags {
     {
         return pair == 1 ? d.Ch12Mode.value : pair == 2 ? d.Ch34Mode.value : 0;
     }
+};
+
+// Inputs A and B in bits 0 to 3, output n in bits 2n + 2 and 2n + 3; the first flag in the
+// even bit.
+struct LmFlags {
+    static bool Get(const CLmDeviceData& d, int bit)
+    {
+        if (bit < 0 || bit >= CLmCtrlData::kFlags)
+            return false;
+        const bool second = bit % 2 != 0;
+        const int channel = bit / 2;
+        if (channel < 2)
+            return (second ? d.CtrlData.InSecond[channel] : d.CtrlData.InFirst[channel]) != 0;
+        return (second ? d.CtrlData.OutSecond[channel - 2] : d.CtrlData.OutFirst[channel - 2]) != 0;
+    }
+    static int PairMode(const CLmDeviceData&, int) { return 0; }
 };
 
 // Any other family: the group through the shared interface (configuration parameter 3,
@@ -68,6 +85,7 @@ std::vector<Entry>& Registry()
     static std::vector<Entry> entries{
         {wxCLASSINFO(CCoreDeviceData), &FamilyFaceData<CCoreDeviceData, CoreFlags>::Make},
         {wxCLASSINFO(CRuvoDeviceData), &FamilyFaceData<CRuvoDeviceData, RuvoFlags>::Make},
+        {wxCLASSINFO(CLmDeviceData), &FamilyFaceData<CLmDeviceData, LmFlags>::Make},
     };
     return entries;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -49,6 +50,21 @@ public:
     virtual void SetNickname(int nickname, int newNickname) = 0;
 };
 
+// The firmware update over the boot loader.
+class UpdateController : public NetController {
+public:
+    // Runs the update of the node with the two images; returns when the first exchange
+    // has ended, the rest follows on the controller's events.
+    virtual void StartUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2) = 0;
+    // Nothing further is sent.
+    virtual void ForceStop() = 0;
+    // True while one of its event handlers runs; it must not be deleted then.
+    virtual bool IsHandlingEvent() const { return false; }
+    // Its owner is done with it: it sends nothing more and tells nobody; `whenIdle` is called
+    // as its running handler returns.
+    virtual void Retire(std::function<void()> whenIdle) { (void)whenIdle; }
+};
+
 // Makes the controllers of an open network and the firmware update's controller.
 class ControllerFactory {
 public:
@@ -58,7 +74,7 @@ public:
     virtual std::unique_ptr<NetController> CreateNodes(NetManager& manager) = 0;
     virtual std::unique_ptr<DumpController> CreateDump(NetManager& manager) = 0;
     virtual std::unique_ptr<ReadWriteController> CreateReadWrite(NetManager& manager) = 0;
-    virtual std::unique_ptr<NetController> CreateUpdate(NetManager& manager) = 0;
+    virtual std::unique_ptr<UpdateController> CreateUpdate(NetManager& manager) = 0;
 };
 
 } // namespace sonvia

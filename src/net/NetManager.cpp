@@ -328,11 +328,6 @@ int NetManager::StartUpdateThread()
     return started != 0 ? 4 : 0;
 }
 
-void NetManager::DeleteUpdateThread()
-{
-    m_update.reset();
-}
-
 void NetManager::DeleteControllers()
 {
     m_nodes.reset();

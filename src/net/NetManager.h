@@ -72,8 +72,13 @@ public:
     bool StartScan();
     int CreateControllers();
     int StartUpdateThread();
-    // The firmware update dialog is done with the update controller.
+    // The firmware update dialog is done with the update controller. Asked for while one of
+    // the controller's handlers runs, the deletion waits until that handler has returned.
     void DeleteUpdateThread();
+    // Hands both images to the update controller; only for a writable node or one in state
+    // 7, and only while the controller exists.
+    void StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2);
+    sonvia::UpdateController* GetUpdateController() const { return m_update.get(); }
     bool StopCommunication();
     void ResetNodes();
     void OnTimer(wxTimerEvent& event);
@@ -144,6 +149,7 @@ private:
     void UploadError(CDeviceNode* node, int code);
     void ReleaseUpload();
     void DeleteControllers();
+    void DeleteRetiredUpdates();
     void EndDaemon();
     void RemoveCredentials();
     void RecordConflict(int nickname, int knownType, int reportedType, int kind);
@@ -153,7 +159,9 @@ private:
     std::unique_ptr<sonvia::NetController> m_nodes;
     std::unique_ptr<sonvia::DumpController> m_dump;
     std::unique_ptr<sonvia::ReadWriteController> m_rdwr;
-    std::unique_ptr<sonvia::NetController> m_update;
+    std::unique_ptr<sonvia::UpdateController> m_update;
+    // Update controllers whose deletion waits for their handler to return.
+    std::vector<std::unique_ptr<sonvia::UpdateController>> m_retiredUpdates;
     bool m_open = false;
     wxTimer m_timer;
     int m_scanPhase = kDiscovery;

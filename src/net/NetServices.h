@@ -52,6 +52,10 @@ public:
     virtual void OpenModalProgress(const wxString& title, const wxString& message) = 0;
     virtual void UpdateModalProgress(const wxString& message = wxString()) = 0;
     virtual void CloseModalProgress() = 0;
+    // The firmware update dialog, when one is open: one more block programmed; the end of
+    // its update (0 success, 1 failure).
+    virtual void StepFirmwareUpdateProgress() {}
+    virtual void NotifyFirmwareUpdateDialog(int code) { (void)code; }
     // A save file dialog (overwrite confirmed); the chosen path, empty when cancelled.
     virtual wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
     {

@@ -7,6 +7,7 @@
 
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
+#include "net/FirmwareUpdate.h"
 #include "net/NetClock.h"
 #include "net/NetManager.h"
 #include "net/NetServices.h"
@@ -252,6 +253,7 @@ QueueWorker::QueueWorker(OutQueueContext* context, const Channel& channel, int p
 void QueueWorker::Loop(VscpTcpIf& tcp)
 {
     while (!Stopping()) {
+        BeforeWait();
         if (m_context->wake.WaitTimeout(static_cast<unsigned long>(m_periodMs)) != wxSEMA_NO_ERROR)
             continue;
         sonvia::OwnedEvent event;
@@ -278,14 +280,6 @@ NetWorkerThread::Channel RDWRWorkerThread::MakeChannel()
 {
     return {MakeFilter(0, 0xFFFF, 37, 0xFFFF), "VSCP TX thread - Unable to connect to server.",
             "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
-}
-
-UPDATEWorkerThread::UPDATEWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 100) {}
-
-NetWorkerThread::Channel UPDATEWorkerThread::MakeChannel()
-{
-    return {MakeFilter(0, 0xFFFF, 0x1F, 0xFFE0), "VSCP TX thread - Unable to connect to server.",
-            "VSCP update thread - Unable to set filters.", EVT_NET_UPDATE_LOST};
 }
 
 // ---- launchers
@@ -607,24 +601,6 @@ void ctrlRdWr::SetNickname(int nickname, int newNickname)
     QueueEvent(request);
 }
 
-ctrlUpdate::ctrlUpdate(CDeviceManager*, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock)
-{
-}
-
-ctrlUpdate::~ctrlUpdate()
-{
-    m_context.stop = true;
-    m_clock.Pause(300);
-    m_update.Join();
-}
-
-int ctrlUpdate::StartWorkers(const sonvia::WorkingInterface& settings)
-{
-    SetInterface(settings.useDaemon, settings.daemon, settings.canal);
-    return m_update.StartWorker();
-}
-
 namespace sonvia {
 
 std::unique_ptr<NetController> DaemonControllerFactory::CreateNodes(NetManager& manager)
@@ -642,7 +618,7 @@ std::unique_ptr<ReadWriteController> DaemonControllerFactory::CreateReadWrite(Ne
     return std::make_unique<ctrlRdWr>(manager.GetRegistry(), *manager.GetShell(), m_clock);
 }
 
-std::unique_ptr<NetController> DaemonControllerFactory::CreateUpdate(NetManager& manager)
+std::unique_ptr<UpdateController> DaemonControllerFactory::CreateUpdate(NetManager& manager)
 {
     return std::make_unique<ctrlUpdate>(manager.GetRegistry(), *manager.GetShell(), m_clock);
 }

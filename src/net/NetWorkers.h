@@ -179,6 +179,8 @@ protected:
     void Loop(VscpTcpIf& tcp) override;
     // Before the event goes out: replies of ended exchanges still waiting can be dropped.
     virtual void BeforeSend(VscpTcpIf&, const VscpEvent&) {}
+    // Before every wait for the next queued event.
+    virtual void BeforeWait() {}
     // The exchange of one sent event; the frame counts it ended afterwards.
     virtual void Exchange(VscpTcpIf&, const VscpEvent&) {}
 
@@ -207,12 +209,6 @@ public:
 protected:
     void BeforeSend(VscpTcpIf& tcp, const VscpEvent& event) override;
     void Exchange(VscpTcpIf& tcp, const VscpEvent& event) override;
-};
-
-class UPDATEWorkerThread : public QueueWorker {
-public:
-    explicit UPDATEWorkerThread(OutQueueContext* context);
-    static Channel MakeChannel();
 };
 
 // Starts one worker and owns it.
@@ -388,21 +384,6 @@ private:
     CDeviceManager* m_registry;
 };
 
-// The boot-loader exchange.
-class ctrlUpdate : public sonvia::ControllerFrame, public sonvia::NetController {
-public:
-    ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
-    ~ctrlUpdate() override;
-
-    int StartWorkers(const sonvia::WorkingInterface& settings) override;
-
-protected:
-    bool WorkerRuns() const override { return m_update.IsRunning(); }
-
-private:
-    ThreadUpdate m_update{&m_context};
-};
-
 namespace sonvia {
 
 // The controllers of the program: workers on daemon connections. The clock paces the
@@ -413,7 +394,7 @@ public:
     std::unique_ptr<NetController> CreateNodes(NetManager& manager) override;
     std::unique_ptr<DumpController> CreateDump(NetManager& manager) override;
     std::unique_ptr<ReadWriteController> CreateReadWrite(NetManager& manager) override;
-    std::unique_ptr<NetController> CreateUpdate(NetManager& manager) override;
+    std::unique_ptr<UpdateController> CreateUpdate(NetManager& manager) override;
 
 private:
     NetClock& m_clock;

@@ -314,6 +314,8 @@ struct ControllerLog {
     std::set<std::string> alive;
     std::vector<std::string> created;
     std::vector<std::vector<int>> registerWrites;
+    // Firmware updates started: nickname and the two image sizes.
+    std::vector<std::vector<int>> updates;
     // Nickname and record size of each configuration download.
     std::vector<std::pair<int, size_t>> configDownloads;
     // Transfers asked of the dump controller: "recall 3 5 584", "store 3 5 ABCD...", ...
@@ -395,6 +397,21 @@ private:
     ControllerLog& m_log;
 };
 
+class FakeUpdateController : public UpdateController {
+public:
+    FakeUpdateController(ControllerLog& log, int startResult) : m_base(log, "update", startResult), m_log(log) {}
+    int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
+    void StartUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2) override
+    {
+        m_log.updates.push_back({nickname, static_cast<int>(image1.size()), static_cast<int>(image2.size())});
+    }
+    void ForceStop() override {}
+
+private:
+    FakeController m_base;
+    ControllerLog& m_log;
+};
+
 class FakeFactory : public ControllerFactory {
 public:
     std::unique_ptr<NetController> CreateNodes(NetManager&) override
@@ -409,9 +426,9 @@ public:
     {
         return std::make_unique<FakeRdWrController>(log, fail == 3);
     }
-    std::unique_ptr<NetController> CreateUpdate(NetManager&) override
+    std::unique_ptr<UpdateController> CreateUpdate(NetManager&) override
     {
-        return std::make_unique<FakeController>(log, "update", fail == 4);
+        return std::make_unique<FakeUpdateController>(log, fail == 4);
     }
 
     ControllerLog log;

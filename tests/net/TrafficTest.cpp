@@ -16,6 +16,7 @@
 #include "NetFakes.h"
 #include "SimDaemon.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "net/FirmwareUpdate.h"
 #include "net/NetWorkers.h"
 #include "net/vscp/OwnedEvent.h"
 #include "vscpd-sim/SimDevices.h"

@@ -7,6 +7,7 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "vscpd-sim/SimBootLoader.h"
 
 namespace sonvia {
 
@@ -62,6 +63,24 @@ SimDevices::SimDevices(SimBus& bus, Options options)
         for (const SimEvent& reply : replies)
             owner->Emit(reply);
     });
+    m_boot = std::make_unique<SimBootLoader>(
+        m_bus,
+        [weak](int nickname) {
+            const auto shared = weak.lock();
+            if (!shared)
+                return false;
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            const auto it = shared->devices.find(nickname);
+            return it != shared->devices.end() && !it->second.faults.silent;
+        },
+        [weak](int nickname, bool boot) {
+            const auto shared = weak.lock();
+            if (!shared)
+                return;
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (const auto it = shared->devices.find(nickname); it != shared->devices.end())
+                it->second.boot = boot;
+        });
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -111,8 +130,11 @@ bool SimDevices::Add(int nickname, int type, std::string* error)
 
 void SimDevices::Remove(int nickname)
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    m_shared->devices.erase(nickname);
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->devices.erase(nickname);
+    }
+    m_boot->Forget(nickname);
 }
 
 void SimDevices::SetFaults(int nickname, const SimDeviceFaults& faults)
@@ -230,6 +252,8 @@ void SimDevices::Run()
                                                                            : m_options.vendorIndex) << 5);
                 if (!d.faults.noConnectedFlag)
                     flags |= 0x02;
+                if (d.boot)
+                    flags |= 0x01;
                 const uint8_t type = static_cast<uint8_t>(d.faults.typeCode >= 0 ? d.faults.typeCode : d.type);
                 const uint8_t status = static_cast<uint8_t>(d.data->GetCtrlWord() & 0xFF);
                 std::vector<uint8_t> data{type, flags, status};

@@ -57,6 +57,9 @@ struct SimDeviceFaults {
 // change, answer upload requests from their data (recalling a preset first when asked),
 // and reassemble downloads into their data, echoing the frames the program awaits.
 // Thread-safe.
+// They also have a boot loader (SimBootLoader).
+class SimBootLoader;
+
 class SimDevices {
 public:
     struct Options {
@@ -90,6 +93,8 @@ public:
     std::vector<int> Nicknames() const;
     // Frames the devices sent.
     uint64_t FramesSent() const { return m_frames.load(); }
+    // Every device's boot loader; a device in boot mode sets bit 0 of its heartbeat flags.
+    SimBootLoader& BootLoader() { return *m_boot; }
 
     // The measurement types a device of the type sends, and the marker words it sends for
     // each: type in the high byte of word 0, nickname in the low byte; word 1 all ones.
@@ -110,6 +115,7 @@ private:
         bool remote = false;
         int64_t nextHeartbeat = 0;
         int64_t nextMeasure = 0;
+        bool boot = false;
         // Download bytes gathered so far, by command; setup images of stored presets.
         std::map<int, std::vector<uint8_t>> downloads;
         std::map<int, std::vector<uint8_t>> presetImages;
@@ -149,6 +155,7 @@ private:
     // The earliest time of the next frame.
     std::chrono::steady_clock::time_point m_paceStart;
     uint64_t m_paced = 0;
+    std::unique_ptr<SimBootLoader> m_boot;
 };
 
 } // namespace sonvia
