@@ -310,6 +310,34 @@ TEST_F(CanvasTest, ControlShapeHostsItsWindowInsideAndHidesItWhileDragged)
     EXPECT_TRUE(destroyed);
 }
 
+TEST_F(CanvasTest, MouseOnAHostedWindowActsOnTheCanvas)
+{
+    auto* s = Add<FaceShape>(18, 18);
+    auto* face = new Face(frame, nullptr);
+    s->SetControl(face);
+    auto onFace = [&](wxEventType type, wxPoint local, bool leftDown) {
+        wxMouseEvent e(type);
+        e.SetEventObject(face);
+        e.SetPosition(local);
+        e.m_leftDown = leftDown;
+        face->ProcessWindowEvent(e);
+    };
+    // The window sits at (23, 23): its point (10, 10) is the canvas's (33, 33).
+    onFace(wxEVT_LEFT_DOWN, {10, 10}, true);
+    EXPECT_EQ(Selected(), ShapeList{s});
+    onFace(wxEVT_MOTION, {46, 10}, true);
+    Mouse(wxEVT_MOTION, {69, 33}, true);
+    Mouse(wxEVT_LEFT_UP, {69, 33}, false);
+    EXPECT_EQ(s->GetAbsolutePosition(), wxRealPoint(54, 18));
+
+    // Switched off, the window keeps its mouse to itself.
+    s->SetMouseToCanvas(false);
+    canvas->DeselectAll();
+    onFace(wxEVT_LEFT_DOWN, {10, 10}, true);
+    onFace(wxEVT_LEFT_UP, {10, 10}, false);
+    EXPECT_TRUE(Selected().empty());
+}
+
 TEST_F(CanvasTest, CanvasMayDieBeforeTheManagerAndTheOtherWayRound)
 {
     bool destroyed = false;

@@ -12,6 +12,8 @@ class DeviceTypeTable;
 
 namespace sonvia {
 
+class DeviceCommands;
+
 // The main window as the canvas, editor, panels and dialogs see it: a few small
 // interfaces that MainFrame implements and tests fake. Nothing below src/app includes
 // MainFrame.
@@ -68,6 +70,9 @@ public:
     virtual EditorSelection& GetEditorSelection() = 0;
     virtual AppLog& GetLog() = 0;
     virtual UserMessages& GetMessages() = 0;
+    // Device writes through the network manager; null while the main window has none,
+    // and then callers write through the node's own network services.
+    virtual DeviceCommands* GetDeviceCommands() { return nullptr; }
 };
 
 // The program's main window, or null before it exists and after it is gone. The main

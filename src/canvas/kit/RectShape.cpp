@@ -137,9 +137,15 @@ void wxSFRectShape::DrawHighlighted(wxDC& dc)
 
 wxSFControlShape::wxSFControlShape() = default;
 
+namespace {
+const wxEventTypeTag<wxMouseEvent> kRoutedMouse[] = {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN,
+                                                     wxEVT_MOTION};
+}  // namespace
+
 wxSFControlShape::~wxSFControlShape()
 {
     if (m_control) {
+        BindMouse(false);
         m_control->Destroy();
         m_control = nullptr;
     }
@@ -147,11 +153,14 @@ wxSFControlShape::~wxSFControlShape()
 
 void wxSFControlShape::SetControl(wxWindow* control, bool fit)
 {
-    if (m_control && m_control != control)
+    if (m_control && m_control != control) {
+        BindMouse(false);
         m_control->Destroy();
+    }
     m_control = control;
     if (!m_control)
         return;
+    BindMouse(m_mouseToCanvas);
     if (wxSFShapeCanvas* canvas = GetParentCanvas(); canvas && m_control->GetParent() != canvas)
         m_control->Reparent(canvas);
     if (fit) {
@@ -160,6 +169,40 @@ void wxSFControlShape::SetControl(wxWindow* control, bool fit)
         SetRectSize(std::max(m_rectSize.x, w), std::max(m_rectSize.y, h));
     }
     UpdateControl();
+}
+
+void wxSFControlShape::SetMouseToCanvas(bool on)
+{
+    m_mouseToCanvas = on;
+    if (m_control)
+        BindMouse(on);
+}
+
+void wxSFControlShape::BindMouse(bool bind)
+{
+    if (!m_control || bind == m_mouseBound)
+        return;
+    for (const wxEventTypeTag<wxMouseEvent>& type : kRoutedMouse) {
+        if (bind)
+            m_control->Bind(type, &wxSFControlShape::RouteMouse, this);
+        else
+            m_control->Unbind(type, &wxSFControlShape::RouteMouse, this);
+    }
+    m_mouseBound = bind;
+}
+
+void wxSFControlShape::RouteMouse(wxMouseEvent& event)
+{
+    event.Skip();
+    wxSFShapeCanvas* canvas = GetParentCanvas();
+    if (!canvas || !m_control || m_control->GetParent() != canvas)
+        return;
+    wxMouseEvent copy(event);
+    copy.SetEventObject(canvas);
+    copy.SetId(canvas->GetId());
+    copy.SetPosition(event.GetPosition() + m_control->GetPosition());
+    // The handler may drop this shape (a drop onto a shape that deletes it).
+    canvas->GetEventHandler()->ProcessEvent(copy);
 }
 
 void wxSFControlShape::UpdateControl()

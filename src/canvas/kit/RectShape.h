@@ -62,7 +62,15 @@ public:
     // Places the window over the shape, inset by the offset, in scrolled window coordinates.
     void UpdateControl();
     // The window is gone already (its parent window died); forget it.
-    void ReleaseControl() { m_control = nullptr; }
+    void ReleaseControl()
+    {
+        m_control = nullptr;
+        m_mouseBound = false;
+    }
+    // Mouse events of the window itself (not of its children) reach the canvas as if they
+    // happened there: press, release, double click, right press and motion. On by default.
+    void SetMouseToCanvas(bool on);
+    bool IsMouseToCanvas() const { return m_mouseToCanvas; }
 
     void Update() override;
     void MoveTo(double x, double y) override;
@@ -84,6 +92,11 @@ protected:
     wxPen m_modBorder{*wxBLUE, 1, wxPENSTYLE_SOLID};
 
 private:
+    void RouteMouse(wxMouseEvent& event);
+    void BindMouse(bool bind);
+
+    bool m_mouseToCanvas = true;
+    bool m_mouseBound = false;
     bool m_dragging = false;
     wxBrush m_savedFill;
     wxPen m_savedBorder;

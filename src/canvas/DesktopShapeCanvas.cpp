@@ -1,0 +1,369 @@
+#include "canvas/DesktopShapeCanvas.h"
+
+#include <algorithm>
+
+#include <wx/xml/xml.h>
+
+#include "app/state/CSettings.h"
+#include "app/state/MainWindow.h"
+#include "canvas/CSonviaShape.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "net/CDeviceNode.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DesktopShapeCanvas, wxSFShapeCanvas);
+
+wxBEGIN_EVENT_TABLE(DesktopShapeCanvas, wxSFShapeCanvas)
+    EVT_CHAR(DesktopShapeCanvas::OnChar)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+wxColour WorkspaceColour(CSettings& settings)
+{
+    for (const CElement_colour& e : settings.m_colourElements)
+        if (e.m_name == "Workspace")
+            return e.m_background;
+    return settings.m_colourElements[0].m_background;
+}
+
+} // namespace
+
+DesktopShapeCanvas::DesktopShapeCanvas() = default;
+
+DesktopShapeCanvas::DesktopShapeCanvas(wxSFDiagramManager* manager, wxWindow* parent, sonvia::MainWindow& mainWindow,
+                                       wxWindowID id)
+    : wxSFShapeCanvas(manager, parent, id), m_mainFrame(&mainWindow), m_manager(manager)
+{
+    SetGridSize(wxSize(kGrid, kGrid));
+    SetGridLineMult(1);
+    AddStyle(sfsGRID_SHOW | sfsGRID_USE);
+    RemoveStyle(sfsMULTI_SIZE_CHANGE);
+    SetCanvasColour(WorkspaceColour(m_mainFrame->GetViewState().GetSettings()));
+    SetHoverColour(wxColour(0, 255, 0));
+    if (m_manager && m_manager->GetAcceptedShapes().Index("All") == wxNOT_FOUND)
+        m_manager->AcceptShape("All");
+    Refresh();
+}
+
+DesktopShapeCanvas::~DesktopShapeCanvas() = default;
+
+wxPoint DesktopShapeCanvas::Snap(const wxPoint& pos) const
+{
+    return FitPositionToGrid(pos);
+}
+
+wxPoint DesktopShapeCanvas::Normalise(const wxPoint& pos) const
+{
+    return FitPositionToGrid(DP2LP(pos));
+}
+
+// Down each column in grid steps until a place touches no shape; the next column starts
+// right of the widest shape met, and with no column left the search area grows by a page
+// both ways and goes on below what was searched.
+wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect)
+{
+    wxPoint p = Normalise(rect.GetTopLeft());
+    int right = p.x;
+    int overflowY = p.y;
+    wxSize client = GetClientSize();
+    int maxX = m_pagesAcross * client.x;
+    int maxY = m_pagesDown * client.y;
+    ShapeList found;
+    GetShapesInside(wxRect(p.x, p.y, rect.width, rect.height), found);
+    while (!found.empty()) {
+        const wxRect b = found.front()->GetBoundingBox();
+        p.y += kGrid;
+        p = Snap(p);
+        if (b.x + b.width - 1 > right)
+            right = b.x + b.width;
+        if (p.y > maxY) {
+            overflowY = p.y;
+            // Rounded up: a column never starts inside the shapes it has to clear.
+            p = wxPoint((right + kGrid - 1) / kGrid * kGrid, kGrid);
+        }
+        if (p.x > maxX) {
+            ++m_pagesAcross;
+            ++m_pagesDown;
+            client = GetClientSize();
+            maxX = m_pagesAcross * client.x;
+            maxY = m_pagesDown * client.y;
+            right = kGrid;
+            p = wxPoint(kGrid, overflowY);
+        }
+        p = Snap(p);
+        found.clear();
+        GetShapesInside(wxRect(p.x, p.y, rect.width, rect.height), found);
+    }
+    return p;
+}
+
+CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
+{
+    if (node == nullptr || m_manager == nullptr || m_mainFrame == nullptr)
+        return nullptr;
+    const wxString className = m_mainFrame->GetViewState().GetDeviceTypes().GetShapeClassName(node->GetTypeCode());
+    wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
+    wxRect rect(kGrid, kGrid, 252, 36);
+    if (className == "CLmShape" || className == "CRuvoShape")
+        rect = wxRect(kGrid, kGrid, 288, 54);
+    CSonviaShape* shape = nullptr;
+    if (info && info->IsKindOf(wxCLASSINFO(CSonviaShape))) {
+        const wxPoint p = FindFreePosition(rect);
+        // The kit takes view positions.
+        shape = wxDynamicCast(m_manager->AddShape(info, LP2DP(p)), CSonviaShape);
+    }
+    if (shape) {
+        // A device found while LIVE is as fixed as the others.
+        if (!m_shapesMovable)
+            shape->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
+        shape->CreateGUI(this, node);
+        // The face may have made the shape larger than the place searched for it.
+        ShapeList touched;
+        GetShapesInside(shape->GetBoundingBox(), touched);
+        if (touched.size() > 1) {
+            shape->Activate(false);
+            const wxRect b = shape->GetBoundingBox();
+            const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, b.width, b.height));
+            shape->Activate(true);
+            shape->MoveTo(p.x, p.y);
+            shape->Update();
+        }
+    }
+    Refresh(true);
+    return shape;
+}
+
+void DesktopShapeCanvas::DetachFromArray(const ShapeList& shapes)
+{
+    if (shapes.empty() || m_manager == nullptr)
+        return;
+    for (wxSFShapeBase* s : shapes) {
+        auto* device = wxDynamicCast(s, CSonviaShape);
+        if (!device)
+            continue;
+        device->Reparent(m_manager->GetRootItem());
+        const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, 252, 36));
+        device->MoveTo(p.x, p.y);
+        device->Refresh();
+    }
+    Refresh(true);
+}
+
+void DesktopShapeCanvas::UpdateEditMode()
+{
+    if (m_mainFrame == nullptr)
+        return;
+    sonvia::ViewState& view = m_mainFrame->GetViewState();
+    const int mode = view.GetMode();
+    m_shapesMovable = mode == sonvia::kModeSetup || mode == sonvia::kModeEdit;
+    if (m_shapesMovable)
+        AddStyle(sfsGRID_SHOW);
+    else
+        RemoveStyle(sfsGRID_SHOW);
+    DeselectAll();
+    SetCanvasColour(WorkspaceColour(view.GetSettings()));
+    if (m_manager) {
+        ShapeList all;
+        m_manager->GetShapes(nullptr, all);
+        for (wxSFShapeBase* s : all) {
+            if (m_shapesMovable)
+                s->AddStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
+            else
+                s->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
+        }
+    }
+    Refresh(true);
+}
+
+void DesktopShapeCanvas::AlignShapeToGrid(wxSFShapeBase* shape)
+{
+    if (!shape)
+        return;
+    const wxRealPoint abs = shape->GetAbsolutePosition();
+    const wxPoint p = Snap(wxPoint(static_cast<int>(abs.x), static_cast<int>(abs.y)));
+    shape->MoveTo(p.x, p.y);
+}
+
+void DesktopShapeCanvas::SaveCanvasSettings(wxXmlNode* parent)
+{
+    if (!parent)
+        return;
+    auto* canvasQz = new wxXmlNode(wxXML_ELEMENT_NODE, "CanvasQZ");
+    if (m_manager)
+        GetSettings().m_acceptedShapes = m_manager->GetAcceptedShapes();
+    auto* settings = new wxXmlNode(wxXML_ELEMENT_NODE, "CanvasSettings");
+    settings->AddChild(GetSettings().SerializeObject());
+    canvasQz->AddChild(settings);
+    parent->AddChild(canvasQz);
+    if (m_manager)
+        m_manager->SetModified(false);
+}
+
+wxSFShapeBase* DesktopShapeCanvas::ShapeAt(const wxMouseEvent& event) const
+{
+    return GetShapeAtPosition(DP2LP(event.GetPosition()));
+}
+
+void DesktopShapeCanvas::PostToParent(wxEvent& event)
+{
+    if (wxWindow* parent = GetParent()) {
+        wxEvent* copy = event.Clone();
+        copy->Skip(false);
+        parent->GetEventHandler()->QueueEvent(copy);
+    }
+}
+
+void DesktopShapeCanvas::OnLeftDown(wxMouseEvent& event)
+{
+    wxSFShapeCanvas::OnLeftDown(event);
+    event.Skip();
+    if (m_mainFrame && m_mainFrame->GetEditorSelection().IsEditorOpen()) {
+        sonvia::EditorSelection& editor = m_mainFrame->GetEditorSelection();
+        if (auto* device = wxDynamicCast(ShapeAt(event), CSonviaShape)) {
+            CDeviceNode* node = device->GetDeviceNode();
+            if (node && node != editor.GetEditedNode()) {
+                editor.SelectDevice(node);
+                editor.OpenEditor();
+            }
+        }
+        InvalidateVisibleRect();
+        HideAllHandles();
+    }
+    PostToParent(event);
+}
+
+void DesktopShapeCanvas::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    if (m_mainFrame && !m_mainFrame->GetEditorSelection().IsEditorOpen()) {
+        sonvia::EditorSelection& editor = m_mainFrame->GetEditorSelection();
+        if (auto* device = wxDynamicCast(ShapeAt(event), CSonviaShape)) {
+            if (CDeviceNode* node = device->GetDeviceNode()) {
+                editor.SelectDevice(node);
+                editor.OpenEditor();
+            }
+        }
+        InvalidateVisibleRect();
+        HideAllHandles();
+    }
+    event.Skip();
+}
+
+void DesktopShapeCanvas::OnRightDown(wxMouseEvent& event)
+{
+    wxSFShapeCanvas::OnRightDown(event);
+    event.Skip();
+    PostToParent(event);
+}
+
+void DesktopShapeCanvas::OnChar(wxKeyEvent& event)
+{
+    event.Skip();
+    PostToParent(event);
+}
+
+CSonviaShape* DesktopShapeCanvas::ShapeOf(sonvia::NodeShape* shape)
+{
+    return dynamic_cast<CSonviaShape*>(shape);
+}
+
+sonvia::NodeShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode& node)
+{
+    return AddDeviceShape(&node);
+}
+
+void DesktopShapeCanvas::UpdateShapes()
+{
+    if (m_manager)
+        m_manager->UpdateAll();
+    Refresh(false);
+}
+
+void DesktopShapeCanvas::AlignShapeToGrid(sonvia::NodeShape* shape)
+{
+    if (CSonviaShape* s = ShapeOf(shape))
+        AlignShapeToGrid(static_cast<wxSFShapeBase*>(s));
+}
+
+void DesktopShapeCanvas::EnableShape(sonvia::NodeShape* shape, bool enable)
+{
+    if (CSonviaShape* s = ShapeOf(shape)) {
+        s->Activate(enable);
+        s->EnableFace(enable);
+        s->Refresh();
+    }
+}
+
+void DesktopShapeCanvas::RelayoutFace(sonvia::NodeShape* shape)
+{
+    if (CSonviaShape* s = ShapeOf(shape))
+        s->RelayoutFace();
+}
+
+void DesktopShapeCanvas::RemoveShape(sonvia::NodeShape* shape)
+{
+    if (CSonviaShape* s = ShapeOf(shape); s && m_manager && IsInDiagram(shape))
+        m_manager->RemoveShape(s, false);
+}
+
+void DesktopShapeCanvas::SetShapeVisible(sonvia::NodeShape* shape, bool visible)
+{
+    CSonviaShape* s = ShapeOf(shape);
+    if (!s)
+        return;
+    if (!visible)
+        s->ReleaseNode();
+    s->Show(visible);
+    if (wxWindow* face = s->GetControl())
+        face->Show(visible);
+    s->Refresh();
+}
+
+bool DesktopShapeCanvas::IsInDiagram(sonvia::NodeShape* shape)
+{
+    CSonviaShape* s = ShapeOf(shape);
+    if (!s || !m_manager)
+        return false;
+    ShapeList all;
+    m_manager->GetShapes(wxCLASSINFO(CSonviaShape), all);
+    return std::find(all.begin(), all.end(), s) != all.end();
+}
+
+bool DesktopShapeCanvas::IsOnWorkspace(sonvia::NodeShape* shape)
+{
+    CSonviaShape* s = ShapeOf(shape);
+    return s && m_manager && s->GetParentShape() == m_manager->GetRootItem();
+}
+
+void DesktopShapeCanvas::SerializeShape(sonvia::NodeShape* shape, wxXmlNode* element)
+{
+    CSonviaShape* s = ShapeOf(shape);
+    if (!s || !element)
+        return;
+    auto* object = new wxXmlNode(wxXML_ELEMENT_NODE, "object");
+    object->AddAttribute("type", s->GetClassInfo()->GetClassName());
+    s->Serialize(object);
+    element->AddChild(object);
+}
+
+void DesktopShapeCanvas::DeserializeShape(sonvia::NodeShape* shape, const wxXmlNode* element, bool allProperties)
+{
+    CSonviaShape* s = ShapeOf(shape);
+    if (!s || !element)
+        return;
+    const wxXmlNode* object = element;
+    for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == "object") {
+            object = c;
+            break;
+        }
+    if (allProperties) {
+        s->Deserialize(object);
+        s->Update();
+        return;
+    }
+    // Only the place, read through a bare shape.
+    CSonviaShape bare;
+    bare.Deserialize(object);
+    const wxRealPoint p = bare.GetRelativePosition();
+    s->MoveTo(p.x, p.y);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The workspace: the scrolled canvas on which every device node is a device shape with its
+// live face. It places new shapes on the 18-pixel grid without overlap, follows the
+// workspace mode (shapes fixed and no grid in LIVE), opens and switches the editor by mouse
+// and passes clicks and keys on to the main window. It is the network's shape service.
+#include "canvas/kit/ShapeCanvas.h"
+#include "net/NetServices.h"
+
+class CDeviceNode;
+class CSonviaShape;
+class wxXmlNode;
+
+namespace sonvia {
+class MainWindow;
+}
+
+class DesktopShapeCanvas : public wxSFShapeCanvas, public sonvia::ShapeServices {
+public:
+    static constexpr int kGrid = 18;
+
+    DesktopShapeCanvas();
+    // A child of `parent` (the main window, or a test's frame) showing the manager's diagram;
+    // the main window's interfaces give mode, settings, type table, editor and messages.
+    DesktopShapeCanvas(wxSFDiagramManager* manager, wxWindow* parent, sonvia::MainWindow& mainWindow,
+                       wxWindowID id = wxID_ANY);
+    ~DesktopShapeCanvas() override;
+
+    CSonviaShape* AddDeviceShape(CDeviceNode* node);
+    void DetachFromArray(const ShapeList& shapes);
+    void UpdateEditMode();
+    void AlignShapeToGrid(wxSFShapeBase* shape);
+    wxPoint FindFreePosition(wxRect rect);
+    void SaveCanvasSettings(wxXmlNode* parent);
+
+    bool AreShapesMovable() const { return m_shapesMovable; }
+    int GetPagesAcross() const { return m_pagesAcross; }
+    int GetPagesDown() const { return m_pagesDown; }
+    // The position as the kit converts a view position: scrolled, scaled and snapped.
+    wxPoint Normalise(const wxPoint& pos) const;
+    // A diagram position snapped down to the grid.
+    wxPoint Snap(const wxPoint& pos) const;
+
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftDoubleClick(wxMouseEvent& event) override;
+    void OnRightDown(wxMouseEvent& event) override;
+    void OnChar(wxKeyEvent& event);
+
+    // sonvia::ShapeServices
+    sonvia::NodeShape* AddDeviceShape(CDeviceNode& node) override;
+    void UpdateShapes() override;
+    void AlignShapeToGrid(sonvia::NodeShape* shape) override;
+    void EnableShape(sonvia::NodeShape* shape, bool enable) override;
+    void RelayoutFace(sonvia::NodeShape* shape) override;
+    void RemoveShape(sonvia::NodeShape* shape) override;
+    // Hidden also releases the node: the registry lets go of its nodes before the diagram.
+    void SetShapeVisible(sonvia::NodeShape* shape, bool visible) override;
+    bool IsInDiagram(sonvia::NodeShape* shape) override;
+    bool IsOnWorkspace(sonvia::NodeShape* shape) override;
+    void SerializeShape(sonvia::NodeShape* shape, wxXmlNode* element) override;
+    void DeserializeShape(sonvia::NodeShape* shape, const wxXmlNode* element, bool allProperties) override;
+
+    static CSonviaShape* ShapeOf(sonvia::NodeShape* shape);
+
+private:
+    void PostToParent(wxEvent& event);
+    wxSFShapeBase* ShapeAt(const wxMouseEvent& event) const;
+
+    sonvia::MainWindow* m_mainFrame = nullptr;
+    wxSFDiagramManager* m_manager = nullptr;
+    bool m_shapesMovable = true;
+    int m_pagesAcross = 1;
+    int m_pagesDown = 1;
+
+    wxDECLARE_DYNAMIC_CLASS(DesktopShapeCanvas);
+    wxDECLARE_EVENT_TABLE();
+};
