@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,13 @@ enum ParamKind : int {
     // Meters, routing, power protection and the read-only registers.
     kKindReadOnly = 13,
 };
+
+// The widest value a field of `bits` bits carries: the limit of a value that a record,
+// image or live word carries where the set gives no range of its own.
+constexpr int FieldMax(int bits)
+{
+    return bits >= 31 ? std::numeric_limits<int32_t>::max() : (1 << bits) - 1;
+}
 
 // One parameter row: register inside its page, byte count, kind, the visible and
 // editable flags, limits, default and the reserved limits field.

@@ -46,8 +46,8 @@ TEST(DeviceNode, NewNodeHasFactoryDataWithTheNicknameAsDeviceId)
     node.SetNickName(9);
     EXPECT_EQ(node.GetLiveData()->GetConfigValue23(), 9);
 
-    // A type whose data class does not exist gives a node without data.
-    CDeviceNode none(66, 3, shell);
+    // A type without a data class gives a node without data.
+    CDeviceNode none(260, 3, shell);
     EXPECT_EQ(none.GetLiveData(), nullptr);
     EXPECT_EQ(none.GetUploadedData(), nullptr);
 }

@@ -266,7 +266,7 @@ TEST_F(PresetFiles, AddNodeFromFile)
     Write("newer.dvp", good.substr(0, 8) + Le(1011) + good.substr(12));
     Write("older.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(19999));
     Write("type-600.dvp", good.substr(0, 4) + Le(600) + good.substr(8));
-    Write("no-class.dvp", good.substr(0, 4) + Le(66) + good.substr(8));
+    Write("no-class.dvp", good.substr(0, 4) + Le(260) + good.substr(8));
 
     EXPECT_EQ(registry.AddNodeFromPresetFile(dir + "missing.dvp", 1, false), nullptr);
     EXPECT_TRUE(Messages().empty());

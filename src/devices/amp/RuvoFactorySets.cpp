@@ -6,6 +6,7 @@
 
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/common/FactoryBlocks.h"
+#include "devices/common/FamilyChannels.h"
 
 namespace sonvia {
 
@@ -100,10 +101,7 @@ std::optional<RuvoSet> RuvoSetFor(int type, int accessLevel)
 
 void LoadRuvoFactorySet(CRuvoDeviceData& device, std::optional<RuvoSet> set, int type, bool modified)
 {
-    if (set)
-        device.Copy(RuvoFactorySet(*set));
-    device.SetModifiedAll(modified);
-    device.SetType(type);
+    LoadFactoryCopy(device, set ? &RuvoFactorySet(*set) : nullptr, type, modified);
 }
 
 } // namespace sonvia

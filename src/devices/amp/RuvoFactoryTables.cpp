@@ -18,12 +18,9 @@ constexpr int kConfigPage = 0x0001;
 constexpr int kDeviceRegPage = 0x0002;
 constexpr int kFirstOutputChannel = 17;
 
-// A value that a record, image or live word carries is bounded by its widest field, not
-// by a range of 0 to 0: a device reporting such a value is not taken as corrupted.
-constexpr int FieldMax(int bits)
-{
-    return bits >= 31 ? std::numeric_limits<int32_t>::max() : (1 << bits) - 1;
-}
+// A value that a record, image or live word carries is bounded by its widest field
+// (FieldMax), not by a range of 0 to 0: a device reporting such a value is not taken as
+// corrupted.
 
 // Columns: name, reg, size, kind, flag 1, flag 2, min, max, default[, reserved].
 const Rows kConfigTexts = {

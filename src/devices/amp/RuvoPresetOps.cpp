@@ -16,26 +16,20 @@ wxString EntryName(const CRuvoprst& presets, int n)
 
 wxString CRuvoDeviceData::GetCurrentPresetTitle() const
 {
-    wxString name = GetName();
-    sonvia::TrimTrailingBlanks(name);
-    return sonvia::PresetNumberText(Config.CfgPresetNumber.value) + "-" + sonvia::PresetKindLetter(PresetKind.value) +
-           (PresetStatus.value == 1 ? "*" : " ") + "-" + name;
+    return sonvia::CurrentPresetTitleText(Config.CfgPresetNumber.value, PresetKind.value, PresetStatus.value,
+                                          GetName());
 }
 
 wxString CRuvoDeviceData::GetPresetTitle(int n) const
 {
-    wxString name = EntryName(Presets, n);
-    sonvia::TrimTrailingBlanks(name);
     const int32_t kind = CRuvoprst::IsEntry(n) ? Presets.Entries[n].kind : 0;
-    return sonvia::PresetNumberText(n) + "-" + sonvia::PresetKindLetter(kind) + "-" + name;
+    return sonvia::PresetTitleText(n, kind, EntryName(Presets, n));
 }
 
 wxString CRuvoDeviceData::GetCurrentPresetLabel() const
 {
     const int n = Config.CfgPresetNumber.value;
-    wxString name = EntryName(Presets, n);
-    sonvia::StripBlanks(name);
-    return sonvia::PresetNumberText(n) + "-" + name;
+    return sonvia::PresetLabelText(n, EntryName(Presets, n));
 }
 
 wxString CRuvoDeviceData::GetPresetNameTrimmed() const

@@ -1,5 +1,7 @@
 #include "devices/common/FactoryBlocks.h"
 
+#include <array>
+
 namespace sonvia {
 
 BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
@@ -84,6 +86,63 @@ CXover Xover(const BlockNode& b)
     for (const BlockNode& f : b.blocks)
         filters.emplace_back(f.head, f.graph, f.Data("Type"), f.Data("Freq"), f.Data("Byp"));
     return CXover(b.head, b.graph, b.Data("BankParam1"), b.Data("BankParam2"), filters);
+}
+
+CCompbig Compbig(const BlockNode& b)
+{
+    return CCompbig(b.head, b.graph, b.Data("Atk"), b.Data("Rel"), b.Data("Limiter"), b.Data("Ratio"), b.Data("Knee"),
+                    b.Data("Threshold"), b.Data("Makeup"), b.Data("Flag8"), Meter(b.Block("meter")));
+}
+
+CGeq28 Geq28(const BlockNode& b)
+{
+    std::vector<CGeqln> bands;
+    for (const BlockNode& band : b.blocks)
+        bands.emplace_back(band.head, band.graph, band.Data("Type"), band.Data("Freq"), band.Data("Gain"),
+                           band.Data("Active"));
+    return CGeq28(b.head, b.graph, CGeq28::kBands, b.Data("Type"), b.Data("Bypass"), b.Data("Flat"), bands);
+}
+
+CRta Rta(const BlockNode& b)
+{
+    std::array<CRtaln, CRta::kBands> bands;
+    for (size_t k = 0; k < bands.size(); ++k) {
+        const BlockNode& band = b.Block("b" + std::to_string(k));
+        bands[k] = CRtaln(band.head, band.graph, band.Data("BandIndex"), band.Data("BandLevel"));
+    }
+    return CRta(b.head, b.graph, b.Data("RtaParam1"), b.Data("MicGain"), b.Data("RtaParam3"), bands);
+}
+
+CAse Ase(const BlockNode& b)
+{
+    std::array<CScene, CAse::kScenes> scenes;
+    for (size_t p = 0; p < scenes.size(); ++p) {
+        const BlockNode& s = b.Block("s" + std::to_string(p));
+        std::array<CSingleScene, CScene::kEvents> events;
+        for (size_t e = 0; e < events.size(); ++e) {
+            const BlockNode& ev = s.Block("e" + std::to_string(e));
+            events[e] = CSingleScene(ev.head, ev.graph, ev.Data("Day"), ev.Data("TimeHH"), ev.Data("TimeMM"),
+                                     ev.Data("Chan"), ev.Data("Par"), ev.Data("Val"), ev.Data("En"));
+            events[e].Index = static_cast<int32_t>(e);
+        }
+        scenes[p] = CScene(s.head, s.graph, Name(s.Param("Name")), s.Data("ProgramIndex"), s.Data("SceneActive"),
+                           events);
+    }
+    return CAse(b.head, b.graph, b.Data("AseActive"), b.Data("AseSceneActive"), b.Data("ClockHour"),
+                b.Data("ClockMinute"), b.Data("ClockDay"), b.Data("ClockMonth"), b.Data("ClockYear"), scenes);
+}
+
+CMute Mute(const BlockNode& b)
+{
+    return CMute(b.head, b.graph, b.Data("MuteSelect"), b.Data("Mute1"), b.Data("Mute2"), b.Data("Mute3"),
+                 b.Data("Mute4"), b.Data("Mute5"), b.Data("Mute6"), b.Data("Mute7"), b.Data("Mute8"));
+}
+
+CGanging Ganging(const BlockNode& b)
+{
+    return CGanging(b.head, b.graph, b.Data("GangSide"), b.Data("GangActive"), b.Data("GangMask0"),
+                    b.Data("GangMask1"), b.Data("GangMask2"), b.Data("GangMask3"), b.Data("GangMask4"),
+                    b.Data("GangMask5"), b.Data("GangMask6"), b.Data("GangMask7"));
 }
 
 } // namespace factory

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "util/NameText.h"
+
 // What the preset titles and labels of every family share.
 namespace sonvia {
 
@@ -27,6 +29,28 @@ inline const char* PresetKindLetter(int32_t kind)
     case 11: return "D";
     default: return kUserLetter;
     }
+}
+
+// Number, "-", then the name with every blank removed: the label of the current preset.
+inline wxString PresetLabelText(int32_t n, wxString name)
+{
+    StripBlanks(name);
+    return PresetNumberText(n) + "-" + name;
+}
+
+// Number, "-", kind letter, "*" for status 1 (a blank otherwise), "-", then the name
+// without trailing blanks.
+inline wxString CurrentPresetTitleText(int32_t n, int32_t kind, int32_t status, wxString name)
+{
+    TrimTrailingBlanks(name);
+    return PresetNumberText(n) + "-" + PresetKindLetter(kind) + (status == 1 ? "*" : " ") + "-" + name;
+}
+
+// Number, "-", kind letter, "-", then the name without trailing blanks.
+inline wxString PresetTitleText(int32_t n, int32_t kind, wxString name)
+{
+    TrimTrailingBlanks(name);
+    return PresetNumberText(n) + "-" + PresetKindLetter(kind) + "-" + name;
 }
 
 } // namespace sonvia

@@ -1,0 +1,171 @@
+#include "devices/common/PresetText.h"
+#include "devices/processor/CLmDeviceData.h"
+#include "util/Bits.h"
+
+// Parameter messages, live meter and flag words, preset texts, ganging and the
+// upload-completion test. Each decode stores plain values; a short event is ignored.
+
+namespace {
+
+using sonvia::UnpackBits;
+
+enum Channel { kDevice = 0, kFirstInput = 1, kFirstOutput = 17, kRecallCommand = 37, kStoreCommand = 38 };
+enum DeviceBlock { kConfigBlock = 1, kRegisterBlock = 2 };
+
+constexpr sonvia::NameWordReceiver kNameWords{0};
+constexpr uint8_t kStatusRegister = 12;
+constexpr uint8_t kKindRegister = 13;
+constexpr int kMeterBits = 5;
+
+void SetReading(CVum& meter, uint32_t word, int pos)
+{
+    meter.Reading.value = static_cast<int32_t>(UnpackBits(word, pos, kMeterBits));
+}
+
+wxString EntryName(const CLmprst& presets, int n)
+{
+    return CLmprst::IsEntry(n) ? presets.Entries[n].GetName() : wxString();
+}
+
+} // namespace
+
+void CLmDeviceData::DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell)
+{
+    const int channel = msg.Channel();
+    if (channel == kDevice) {
+        if (msg.Block() == kConfigBlock)
+            Config.ApplyMessage(msg);
+        else if (msg.Block() == kRegisterBlock)
+            ApplyRegisterMessage(msg);
+    } else if (channel >= kFirstInput && channel < kFirstInput + kMaxInputs) {
+        Inputs[channel - kFirstInput].ApplyMessage(msg);
+    } else if (channel >= kFirstOutput && channel < kFirstOutput + kMaxOutputs) {
+        // All six output objects exist, whatever the count.
+        Outputs[channel - kFirstOutput].ApplyMessage(msg);
+    } else if (channel == kRecallCommand || channel == kStoreCommand) {
+        RequestDump(nickname, shell);
+    }
+}
+
+void CLmDeviceData::ApplyRegisterMessage(const sonvia::RegisterMessage& msg)
+{
+    if (msg.Block() != kRegisterBlock)
+        return;
+    const uint8_t reg = msg.Reg();
+    if (kNameWords.Store(PresetNameWords, reg, msg.Word())) {
+        SetNameChars(sonvia::NameWordChars(PresetNameWords));
+        return;
+    }
+    if (kNameWords.Takes(reg))
+        return;
+    if (reg == kStatusRegister)
+        PresetStatus.value = msg.Byte();
+    else if (reg == kKindRegister)
+        SetPresetKind(msg.Byte());
+}
+
+void CLmDeviceData::DecodeCtrlWord(std::span<const uint32_t>) {}
+
+void CLmDeviceData::DecodeMeters(std::span<const uint32_t> words)
+{
+    if (words.empty())
+        return;
+    const uint32_t w0 = words[0];
+    for (int i = 0; i < kMaxInputs; ++i) {
+        SetReading(Inputs[i].Vum, w0, kMeterBits * i);
+        SetReading(Inputs[i].Comp.Vum, w0, 10 + kMeterBits * i);
+    }
+}
+
+void CLmDeviceData::DecodeMeters2(std::span<const uint32_t> words)
+{
+    if (words.size() < 2)
+        return;
+    const int outputs = GetType() == 65 ? kMaxOutputs : 4;
+    for (int j = 0; j < outputs; ++j) {
+        SetReading(Outputs[j].Vum, words[0], kMeterBits * j);
+        SetReading(Outputs[j].Comp.Vum, words[1], kMeterBits * j);
+    }
+}
+
+void CLmDeviceData::DecodeMeters3(std::span<const uint32_t> words)
+{
+    if (words.size() < 2)
+        return;
+    for (int i = 0; i < kMaxInputs; ++i) {
+        auto& bands = Inputs[i].DynamicEq.Bands;
+        for (size_t b = 0; b < bands.size(); ++b) {
+            const int pos = 2 * kMeterBits * static_cast<int>(b);
+            SetReading(bands[b].InputVum, words[static_cast<size_t>(i)], pos);
+            SetReading(bands[b].GainVum, words[static_cast<size_t>(i)], pos + kMeterBits);
+        }
+    }
+}
+
+void CLmDeviceData::DecodeAnalyserMeters(std::span<const uint32_t> words)
+{
+    if (words.size() >= 2)
+        Utility.Rta.ApplyLevelWords(words[0], words[1]);
+}
+
+void CLmDeviceData::DecodeCtrlFlags(std::span<const uint32_t> words)
+{
+    if (!words.empty())
+        CtrlData.DecodeFlags(words[0]);
+}
+
+void CLmDeviceData::DecodeSplMeter(std::span<const uint32_t> words)
+{
+    if (!words.empty())
+        Utility.Ase.SetClock(words[0]);
+}
+
+wxString CLmDeviceData::GetCurrentPresetTitle() const
+{
+    return sonvia::CurrentPresetTitleText(Config.CfgPresetNumber.value, PresetKind.value, PresetStatus.value,
+                                          GetName());
+}
+
+wxString CLmDeviceData::GetPresetTitle(int n) const
+{
+    const int32_t kind = CLmprst::IsEntry(n) ? Presets.Entries[n].kind : 0;
+    return sonvia::PresetTitleText(n, kind, EntryName(Presets, n));
+}
+
+wxString CLmDeviceData::GetCurrentPresetLabel() const
+{
+    const int n = Config.CfgPresetNumber.value;
+    return sonvia::PresetLabelText(n, EntryName(Presets, n));
+}
+
+wxString CLmDeviceData::GetPresetNameTrimmed() const
+{
+    wxString name = EntryName(Presets, Config.CfgPresetNumber.value);
+    sonvia::TrimTrailingBlanks(name);
+    return name;
+}
+
+bool CLmDeviceData::IsUploadComplete(int kind, int step) const
+{
+    switch (kind) {
+    case sonvia::kUploadFull:
+    case sonvia::kUploadUtilityImage: return step == sonvia::kStepUtilityImage;
+    case sonvia::kUploadConfig:
+    case sonvia::kUploadSetupImage:
+    case sonvia::kUploadUserNames:
+    case sonvia::kUploadFactoryNames: return step == kind;
+    default: return true;
+    }
+}
+
+void CLmDeviceData::ApplyInputGanging()
+{
+    const CGanging table = InGang;
+    sonvia::ApplyGanging(table, UsedInputs(), [this](int from, int to) { Inputs[to].CopyValues(Inputs[from]); });
+}
+
+void CLmDeviceData::ApplyOutputGanging()
+{
+    const CGanging table = OutGang;
+    sonvia::ApplyGanging(table, UsedOutputs(), [this](int from, int to) { Outputs[to].CopyValues(Outputs[from]); });
+}

@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cstring>
+
+#include <wx/mstream.h>
+#include <wx/stream.h>
+
+#include "devices/common/StreamBody.h"
+#include "devices/processor/CLmDeviceData.h"
+#include "util/LeStream.h"
+
+// The preset stream: the body of a processor's whole-device preset file. A stream is read
+// whole and checked before anything of it is applied; the configuration and the utility
+// part it carries are read over and never applied.
+
+namespace {
+
+constexpr int32_t kMagic = 0x020ECC22;
+constexpr int32_t kRelease = 1010;
+constexpr uint8_t kNamePrefix[3] = {'L', 'M', '-'};
+
+constexpr size_t kNameFieldSize = sizeof kNamePrefix + sonvia::kNameLength;
+constexpr size_t kCountsOffset = CLmconfig::kStreamSize + CLmUtility::kStreamSize;
+constexpr size_t kHeadSize = kCountsOffset + 8;
+constexpr size_t kPresetFieldsSize = 2 * CBaseData::kStreamSize;
+constexpr size_t kTrailerSize = kNameFieldSize + 8 + 3 * CGanging::kStreamSize;
+
+size_t TailSize(int inputs, int outputs)
+{
+    return kPresetFieldsSize + static_cast<size_t>(inputs) * CLminputch::kStreamSize +
+           static_cast<size_t>(outputs) * CLmoutputch::kStreamSize + kTrailerSize;
+}
+
+bool CountWithin(int32_t count, size_t slots)
+{
+    return count >= 0 && static_cast<size_t>(count) <= slots;
+}
+
+// Every band and filter count a loaded channel holds must index its own array.
+bool BankCountsOk(const CLmDeviceData& d)
+{
+    for (int i = 0; i < d.UsedInputs(); ++i) {
+        const CLminputch& in = d.Inputs[i];
+        if (!CountWithin(in.StaticEq.BandCount, in.StaticEq.Bands.size()) ||
+            !CountWithin(in.DynamicEq.BandCount, in.DynamicEq.Bands.size()) ||
+            !CountWithin(in.Geq.BandCount, in.Geq.Bands.size()))
+            return false;
+    }
+    for (int j = 0; j < d.UsedOutputs(); ++j) {
+        const CLmoutputch& out = d.Outputs[j];
+        if (!CountWithin(out.StaticEq.BandCount, out.StaticEq.Bands.size()) ||
+            !CountWithin(out.Xover.FilterCount, out.Xover.Filters.size()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CLmDeviceData::SavePreset(wxOutputStream& out)
+{
+    sonvia::LeWriter w(out);
+    Config.Save(out);
+    Utility.Save(out);
+    w.I32(UsedInputs());
+    w.I32(UsedOutputs());
+    PresetStatus.Save(out);
+    PresetKind.Save(out);
+    for (int i = 0; i < UsedInputs(); ++i)
+        Inputs[i].Save(out);
+    for (int j = 0; j < UsedOutputs(); ++j)
+        Outputs[j].Save(out);
+    w.Bytes(kNamePrefix);
+    w.Bytes(PresetName.text);
+    w.I32(kMagic);
+    w.I32(kRelease);
+    InGang.Save(out);
+    OutGang.Save(out);
+    OutGangCopy.Save(out);
+}
+
+int CLmDeviceData::LoadPreset(wxInputStream& in, int, int)
+{
+    sonvia::StreamBody body({kMaxInputs, kMaxOutputs});
+    if (const int result = body.Read(in, kHeadSize, kCountsOffset, TailSize); result != sonvia::kLoadOk)
+        return result;
+
+    // Read into a full copy, all six outputs included, and apply only a sound result.
+    CLmDeviceData scratch(*this);
+    for (int k = 0; k < kMaxOutputs; ++k)
+        scratch.Outputs[k].Copy(Outputs[k]);
+    wxMemoryInputStream mem(body.bytes.data(), body.bytes.size());
+    mem.SeekI(static_cast<wxFileOffset>(kHeadSize));
+    scratch.InputCount = body.inputs;
+    scratch.OutputCount = body.outputs;
+    scratch.PresetStatus.Load(mem);
+    scratch.PresetKind.Load(mem);
+    for (int i = 0; i < body.inputs; ++i)
+        scratch.Inputs[i].Load(mem);
+    for (int j = 0; j < body.outputs; ++j)
+        scratch.Outputs[j].Load(mem);
+    uint8_t name[kNameFieldSize];
+    mem.ReadAll(name, sizeof name);
+    if (std::memcmp(name, kNamePrefix, sizeof kNamePrefix) == 0)
+        std::memcpy(scratch.PresetName.text, name + sizeof kNamePrefix, sonvia::kNameLength);
+    mem.SeekI(8, wxFromCurrent);
+    scratch.InGang.Load(mem);
+    scratch.OutGang.Load(mem);
+    scratch.OutGangCopy.Load(mem);
+    if (!BankCountsOk(scratch))
+        return sonvia::kLoadCorrupt;
+    Copy(scratch);
+    return sonvia::kLoadOk;
+}
+
+void CLmDeviceData::ImportPreset(wxInputStream& in, int, int magic, int release)
+{
+    if (LoadPreset(in, magic, release) > sonvia::kLoadOk)
+        return;
+    SetPresetModified(1);
+    SyncDelayTemperature();
+}
+
+void CLmDeviceData::SyncDelayTemperature()
+{
+    auto sync = [this](CDelay& delay) {
+        delay.Temp.value = Config.CfgAirTemp.value;
+        delay.TUnit.value = Config.CfgAirTempUnit.value;
+    };
+    for (int i = 0; i < UsedInputs(); ++i) {
+        Inputs[i].Routing.Routing.value = Config.CfgInputSource.value;
+        sync(Inputs[i].Delay);
+    }
+    for (int j = 0; j < UsedOutputs(); ++j)
+        sync(Outputs[j].Delay);
+}
+
+void CLmDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scope)
+{
+    using sonvia::CopyScope;
+    const auto* from = wxDynamicCast(&source, CLmDeviceData);
+    if (from == nullptr || from == this)
+        return;
+    if (scope != CopyScope::ChannelValues && scope != CopyScope::ConfigAndChannels && scope != CopyScope::Everything)
+        return;
+    SetNameChars(from->PresetName.text);
+    PresetStatus.value = from->PresetStatus.value;
+    PresetKind.value = from->PresetKind.value;
+    for (int i = 0; i < std::min(UsedInputs(), from->UsedInputs()); ++i)
+        Inputs[i].CopyValues(from->Inputs[i]);
+    for (int j = 0; j < std::min(UsedOutputs(), from->UsedOutputs()); ++j) {
+        Outputs[j].CopyValues(from->Outputs[j]);
+        Outputs[j].Routing.Routing.value = from->Outputs[j].Routing.Routing.value;
+    }
+    InGang.CopyValues(from->InGang);
+    OutGang.CopyValues(from->OutGang);
+    OutGangCopy.CopyValues(from->OutGangCopy);
+}

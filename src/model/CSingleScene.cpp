@@ -1,0 +1,3 @@
+#include "model/CSingleScene.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CSingleScene, wxObject);
