@@ -280,3 +280,39 @@ TEST(TransfersOnLine, WritesReachDevicesAndPeers)
     EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 1, 2));
     EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 5, 2));
 }
+
+// A connected device whose heartbeats lose flags bit 1 shares its nickname with another:
+// reported once (log line, editor closed, warning) however many ticks follow, and kept.
+TEST(TransfersOnLine, MissingConnectedFlagReportsOneIdConflict)
+{
+    OnLine net;
+    ASSERT_TRUE(net.daemon.Started());
+    SimDevices devices(net.daemon.Bus(), FastDevices());
+    ASSERT_TRUE(devices.Add(1, 38));
+    ASSERT_TRUE(devices.Add(2, 32));
+    ASSERT_TRUE(net.manager.OpenCommunication());
+    ASSERT_TRUE(net.TickUntil([&] { return net.AllConnected({1, 2}); }, 60));
+    ASSERT_EQ(net.manager.GetScanPhase(), NetManager::kRunning);
+    ASSERT_FALSE(net.manager.HasConflicts());
+
+    SimDeviceFaults noFlag;
+    noFlag.noConnectedFlag = true;
+    devices.SetFaults(2, noFlag);
+    ASSERT_TRUE(net.TickUntil([&] { return net.manager.GetConflict(2).kind == 2; }, 10));
+    // Several more ticks, each with fresh conflicting heartbeats.
+    const int seen = net.manager.GetConflict(2).count;
+    for (int i = 0; i < 6; ++i)
+        net.Tick();
+    EXPECT_GT(net.manager.GetConflict(2).count, seen);
+    EXPECT_EQ(net.manager.GetConflict(1).kind, 0);
+    EXPECT_EQ(net.State(2), DEVNODE_COM_ACTIVE);
+    EXPECT_EQ(net.State(1), DEVNODE_COM_ACTIVE);
+
+    net.manager.CloseCommunication();
+    EXPECT_EQ(net.shell.CountLog("Detected ID conflict for device. ", 2), 1);
+    EXPECT_EQ(net.shell.CountLog("Detected ID conflict for device. "), 1);
+    EXPECT_TRUE(net.shell.HasLog("Detected some Errors during the scan net.", 0, 2));
+    EXPECT_EQ(net.shell.CountLog("Detected some Errors during the scan net."), 1);
+    EXPECT_EQ(net.shell.rec.Of("CloseEditor").size(), 1u);
+    EXPECT_EQ(net.shell.rec.Of("CommErrorWarning").size(), 1u);
+}
