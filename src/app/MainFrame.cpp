@@ -109,8 +109,12 @@ MainFrame::~MainFrame()
     m_auiManager.UnInit();
     // The nodes go while their shapes and the log still exist, then every window while
     // the members they read still exist.
+    m_deviceManager.ReleaseShapes();
     m_deviceManager.RemoveAllNodes();
+    m_shapes = &m_noShapes;
     DestroyChildren();
+    m_canvas = nullptr;
+    m_canvasWindow = nullptr;
     m_netManager.SetControllerFactory(nullptr);
     m_netManager.SetMainFrame(nullptr, nullptr);
     m_log.SetPaneWaker({});

@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "app/CanvasShapes.h"
 #include "app/NoShapes.h"
 #include "app/state/COptions.h"
 #include "app/state/CSettings.h"
@@ -330,6 +331,7 @@ private:
     sonvia::NetClock* m_clock = &sonvia::RealNetClock();
     sonvia::NoShapes m_noShapes;
     sonvia::WorkspaceShapes* m_shapes = &m_noShapes;
+    std::unique_ptr<sonvia::CanvasShapes> m_canvasShapes;
     sonvia::NodeEditorRefresh m_editorRefresh{*this};
     std::unique_ptr<sonvia::ControllerFactory> m_controllerFactory;
     // The canvas, or its placeholder until there is one.

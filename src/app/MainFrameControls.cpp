@@ -106,10 +106,11 @@ void MainFrame::CreateControls()
     DrainPaneLines();
 
     m_diagramManager.Clear();
-    // The workspace canvas takes this window's place once it exists.
-    m_canvasWindow = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ShapeCanvas");
-    m_canvasWindow->SetName("ShapeCanvas");
-    m_canvasWindow->SetBackgroundColour(m_settings.m_colourElements[0].m_background);
+    m_canvas = new DesktopShapeCanvas(&m_diagramManager, this, *this);
+    m_canvas->SetName("ShapeCanvas");
+    m_canvasWindow = m_canvas;
+    m_canvasShapes = std::make_unique<sonvia::CanvasShapes>(*m_canvas);
+    SetShapeServices(*m_canvasShapes);
 
     if (auto* art = m_auiManager.GetArtProvider())
         art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_VERTICAL);

@@ -89,6 +89,8 @@ void MainFrame::ApplyMode()
     UpdateMenus();
     UpdateModeToolbar();
     RelabelEditToolbar();
+    if (m_canvas != nullptr)
+        m_canvas->UpdateEditMode();
     m_auiManager.Update();
     if (m_editorKind == 0 && m_editedNode != nullptr && m_editorPanel != nullptr) {
         if (!m_editorPanel->ShowDevice(*this))
@@ -204,6 +206,8 @@ void MainFrame::RelabelEditToolbar()
 
 void MainFrame::UpdateEditToolbar()
 {
+    if (m_canvas != nullptr)
+        m_canvas->UpdateEditMode();
     for (size_t i = 0; i < m_editViewButtons.size(); ++i) {
         wxToggleButton* button = m_editViewButtons[i];
         if (button == nullptr)

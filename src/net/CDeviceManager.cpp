@@ -170,8 +170,9 @@ void CDeviceManager::ReleaseShapes()
         return;
     auto& shapes = m_shell->GetShapes();
     for (const auto& node : m_nodes) {
+        // Past shapeless nodes too: every shape must let go of its node before the nodes go.
         if (node->GetShape() == nullptr)
-            break;
+            continue;
         if (shapes.IsInDiagram(node->GetShape()))
             shapes.SetShapeVisible(node->GetShape(), false);
     }

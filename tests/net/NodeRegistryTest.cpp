@@ -105,7 +105,8 @@ TEST_F(Registry, AddNodeGivesAShapeAndShapesRemoveTheirNodes)
     EXPECT_EQ(registry.GetNodeCount(), 2);
 }
 
-TEST_F(Registry, ReleaseShapesHidesThoseInTheDiagramUpToTheFirstShapelessNode)
+// A shapeless node does not end the pass: a shape left attached would outlive its node.
+TEST_F(Registry, ReleaseShapesHidesEveryShapeInTheDiagram)
 {
     CDeviceNode* a = registry.AddNode(kBrisa8);
     CDeviceNode* b = registry.AddNode(kBrisa8);
@@ -115,7 +116,7 @@ TEST_F(Registry, ReleaseShapesHidesThoseInTheDiagramUpToTheFirstShapelessNode)
     registry.ReleaseShapes();
     EXPECT_FALSE(FakeShapes::Get(a->GetShape())->visible);
     EXPECT_TRUE(FakeShapes::Get(b->GetShape())->visible);
-    EXPECT_TRUE(FakeShapes::Get(d->GetShape())->visible);
+    EXPECT_FALSE(FakeShapes::Get(d->GetShape())->visible);
 }
 
 TEST_F(Registry, LockGoesToThePeersThatMayTakeIt)
