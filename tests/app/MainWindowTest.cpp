@@ -689,6 +689,15 @@ TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
         // The first upload has begun: the status bar shows it.
         EXPECT_TRUE(tickUntil([&] { return f.m_netManager.GetUploadingNickname() != -1; })) << round;
         EXPECT_EQ(s.Field(0), "Device Syncing...");
+        // Read up, each device stands on the workspace as a shape.
+        EXPECT_TRUE(tickUntil([&] {
+            int shaped = 0;
+            for (int nickname = 1; nickname <= 4; ++nickname)
+                if (CDeviceNode* node = f.m_deviceManager.FindNode(nickname);
+                    node && node->GetShape() != nullptr && f.GetShapes().IsInDiagram(node->GetShape()))
+                    ++shaped;
+            return shaped == 4;
+        })) << round;
         if (round == 0)
             SaveShot(&f, "online-four-devices");
         s.Command(MainFrame::ID_OFFLINE);
