@@ -1,9 +1,9 @@
 #include "devices/amp/CRuvoDeviceData.h"
+#include "devices/common/FamilyDispatch.h"
 
 namespace {
 
-enum Channel { kDevice = 0, kFirstInput = 1, kFirstOutput = 17, kRecallCommand = 37, kStoreCommand = 38 };
-enum DeviceBlock { kConfigBlock = 1, kRegisterBlock = 2 };
+constexpr uint8_t kRegisterBlock = 2;
 
 constexpr sonvia::NameWordReceiver kNameWords{0};
 constexpr uint8_t kStatusRegister = 12;
@@ -14,20 +14,7 @@ constexpr uint8_t kFirstPairRegister = 14;
 
 void CRuvoDeviceData::DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell)
 {
-    const int channel = msg.Channel();
-    if (channel == kDevice) {
-        if (msg.Block() == kConfigBlock)
-            Config.ApplyMessage(msg);
-        else if (msg.Block() == kRegisterBlock)
-            ApplyRegisterMessage(msg);
-    } else if (channel >= kFirstInput && channel < kFirstInput + kMaxChannels) {
-        // All four channel objects exist, whatever the counts.
-        Inputs[channel - kFirstInput].ApplyMessage(msg);
-    } else if (channel >= kFirstOutput && channel < kFirstOutput + kMaxChannels) {
-        Outputs[channel - kFirstOutput].ApplyMessage(msg);
-    } else if (channel == kRecallCommand || channel == kStoreCommand) {
-        RequestDump(nickname, shell);
-    }
+    sonvia::DispatchFamilyMessage(*this, msg, nickname, shell);
 }
 
 void CRuvoDeviceData::ApplyRegisterMessage(const sonvia::RegisterMessage& msg)

@@ -1,3 +1,4 @@
+#include "devices/common/FamilyDispatch.h"
 #include "devices/common/PresetText.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "util/Bits.h"
@@ -9,8 +10,7 @@ namespace {
 
 using sonvia::UnpackBits;
 
-enum Channel { kDevice = 0, kFirstInput = 1, kFirstOutput = 17, kRecallCommand = 37, kStoreCommand = 38 };
-enum DeviceBlock { kConfigBlock = 1, kRegisterBlock = 2 };
+constexpr uint8_t kRegisterBlock = 2;
 
 constexpr sonvia::NameWordReceiver kNameWords{0};
 constexpr uint8_t kStatusRegister = 12;
@@ -31,20 +31,7 @@ wxString EntryName(const CLmprst& presets, int n)
 
 void CLmDeviceData::DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell)
 {
-    const int channel = msg.Channel();
-    if (channel == kDevice) {
-        if (msg.Block() == kConfigBlock)
-            Config.ApplyMessage(msg);
-        else if (msg.Block() == kRegisterBlock)
-            ApplyRegisterMessage(msg);
-    } else if (channel >= kFirstInput && channel < kFirstInput + kMaxInputs) {
-        Inputs[channel - kFirstInput].ApplyMessage(msg);
-    } else if (channel >= kFirstOutput && channel < kFirstOutput + kMaxOutputs) {
-        // All six output objects exist, whatever the count.
-        Outputs[channel - kFirstOutput].ApplyMessage(msg);
-    } else if (channel == kRecallCommand || channel == kStoreCommand) {
-        RequestDump(nickname, shell);
-    }
+    sonvia::DispatchFamilyMessage(*this, msg, nickname, shell);
 }
 
 void CLmDeviceData::ApplyRegisterMessage(const sonvia::RegisterMessage& msg)
