@@ -19,6 +19,7 @@
 #include "app/state/CVendors.h"
 #include "app/state/LogSink.h"
 #include "app/state/MainWindow.h"
+#include "array/CArrayManager.h"
 #include "canvas/kit/DiagramManager.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "editor/CEditorPanel.h"
@@ -190,6 +191,31 @@ public:
     // The reset hot key.
     void OnResetHotKey();
 
+    // Arrays, removals and snapshots (MainFrameArrays.cpp, MainFrameSnapshot.cpp).
+    // The selected shapes of the workspace as kit shapes, in selection order.
+    ShapeList GetSelectedShapes() const;
+    void RemoveSelectedDevices();
+    void RemoveAllDevices();
+    void ClearWorkspace();
+    void RemoveObjects();
+    void EraseDevice(const ShapeList& shapes);
+    void EraseAllDevices();
+    void RemoveAllArrays();
+    void CreateArray();
+    void RemoveArray();
+    void AssignToArray();
+    void RemoveFromArray();
+    void SaveSnapshot();
+    void LoadSnapshot();
+    void ReadSnapshotFile(bool sync);
+    // Asks for a file; empty when cancelled. Tests answer instead of the file dialog.
+    using FileChooser = std::function<wxString(const wxString& message, const wxString& defaultFile,
+                                               const wxString& wildcard, long style)>;
+    void SetFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    wxString ChooseFile(const wxString& message, const wxString& defaultFile, const wxString& wildcard, long style);
+    CDeviceManager* GetDeviceManager() override { return &m_deviceManager; }
+    CArrayManager m_arrayManager;
+
     // Tests: the clock and controllers the network uses; the canvas's shape services.
     void SetNetClock(sonvia::NetClock& clock) { m_clock = &clock; }
     void SetShapeServices(sonvia::WorkspaceShapes& shapes) { m_shapes = &shapes; }
@@ -323,6 +349,12 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnStartOnline(wxTimerEvent& event);
+    // Binds the array, removal and snapshot commands and the Delete key.
+    void BindWorkspaceCommands();
+    void OnWorkspaceKey(wxKeyEvent& event);
+    // Forgets an edited or blinking array no longer in the diagram.
+    void ForgetRemovedArray();
+    FileChooser m_fileChooser;
 
     // Appends the queued pane lines; main thread only.
     void DrainPaneLines();
@@ -337,9 +369,8 @@ private:
     // The canvas, or its placeholder until there is one.
     wxWindow* m_canvasWindow = nullptr;
     std::function<Selection()> m_selectionSource;
-    // The node and array whose shapes blink for the editor.
+    // The node whose shape blinks for the editor; the array manager keeps the array's.
     CDeviceNode* m_blinkingNode = nullptr;
-    CArrayShape* m_blinkingArray = nullptr;
     // The application-modal progress dialog of the network's own operations.
     wxProgressDialog* m_modalProgress = nullptr;
     // Opens the network at start once the event loop runs.
