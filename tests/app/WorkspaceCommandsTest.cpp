@@ -532,3 +532,71 @@ TEST(Snapshot, LoadQuestionsUnknownFilesAndTypeMismatch)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorkspaceCommands, NothingIsRemovedOrSnapshotWhileAnUploadRuns)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    ASSERT_TRUE(f.GoOnline());
+    const auto flags = static_cast<uint8_t>(0x02 | (f.GetVendorIndex() << 5));
+    for (int i = 0; i < 4; ++i)
+        f.m_netManager.OnNodeHeartbeat(5, 32, flags, 0);
+    CDeviceNode* node = f.m_deviceManager.FindNode(5);
+    ASSERT_NE(node, nullptr);
+    f.m_netManager.UpdateAllNodeStates();
+    f.m_netManager.StartNextDump();
+    ASSERT_TRUE(f.m_netManager.IsDumpRunning());
+    // The device being read has no shape yet: another one is selected.
+    CDeviceNode* shown = f.m_deviceManager.AddNode(33);
+    ASSERT_NE(shown->GetShape(), nullptr);
+    w.Select({w.ShapeOf(shown)});
+
+    const wxString confirm = "Delete selected objects? Please, confirm.|Delete Confirm";
+    const wxString pending = "Error: cannot remove a device with a pending \n communication operation running!|Erase device.";
+    const struct {
+        int id;
+        std::vector<wxString> boxes;
+    } cases[] = {
+        {MainFrame::ID_SAVE_SNAPSHOT, {"Error: pending operation running!|Snapshot"}},
+        {MainFrame::ID_LOAD_SNAPSHOT, {"Error: pending operation running!|Snapshot"}},
+        {MainFrame::ID_REMOVE_DEVICE, {confirm, pending}},
+        {MainFrame::ID_REMOVE_ALL, {confirm, pending}},
+        {MainFrame::ID_CLEAR_WORKSPACE, {"Delete all devices? Please, confirm.|Delete Confirm", pending}},
+    };
+    for (const auto& c : cases) {
+        boxes.messages.clear();
+        w.Command(c.id);
+        EXPECT_EQ(boxes.messages, c.boxes) << c.id;
+        EXPECT_TRUE(f.m_deviceManager.Contains(node)) << c.id;
+        EXPECT_TRUE(f.m_deviceManager.Contains(shown)) << c.id;
+    }
+    EXPECT_TRUE(w.asked.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Snapshot, CancelledLoadLeavesAnEmptyWorkspaceAndGoesOnLineAgain)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    ASSERT_TRUE(f.GoOnline());
+    f.m_deviceManager.AddNode(32);
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].StartsWith("Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, clear"));
+    EXPECT_EQ(w.asked.size(), 1u);
+    EXPECT_TRUE(w.All().empty());
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
+    EXPECT_TRUE(f.m_online);
+    EXPECT_EQ(f.m_statusBar->GetStatusText(3), "Connection: Online ");
+}
+
+} // namespace
