@@ -17,6 +17,7 @@
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 
 #include <map>
@@ -597,6 +598,29 @@ TEST(Snapshot, CancelledLoadLeavesAnEmptyWorkspaceAndGoesOnLineAgain)
     EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
     EXPECT_TRUE(f.m_online);
     EXPECT_EQ(f.m_statusBar->GetStatusText(3), "Connection: Online ");
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkspaceCommands, TheDeleteKeyOnTheCanvasReachesTheRemoval)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    ShapeList arrays = w.All(wxCLASSINFO(CArrayShape));
+    ASSERT_EQ(arrays.size(), 1u);
+    w.Select({arrays[0]});
+    f.Raise();
+    f.m_canvas->SetFocus();
+    RunUntil([&f] { return wxWindow::FindFocus() == f.m_canvas; }, std::chrono::seconds(5));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(RunUntil([&w] { return w.All().empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Delete selected objects? Please, confirm.|Delete Confirm"});
 }
 
 } // namespace
