@@ -78,7 +78,7 @@ Members MembersOf(CCoreDeviceData& d)
          {"Cfg40", &c.Cfg40},           {"CfgAirTemp", &c.CfgAirTemp},       {"CfgAirTempUnit", &c.CfgAirTempUnit},
          {"Cfg43", &c.Cfg43},           {"Cfg44", &c.Cfg44},                 {"CfgPresetNumber", &c.CfgPresetNumber},
          {"CfgUserPreset", &c.CfgUserPreset}, {"CfgDeviceId", &c.CfgDeviceId}});
-    Add(m, "dev.", {{"PresetModified", &d.PresetModified}, {"PresetKind", &d.PresetKind}});
+    Add(m, "dev.", {{"PresetModified", &d.PresetStatus}, {"PresetKind", &d.PresetKind}});
     CPwrprotect& p = d.PwrProtect;
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);

@@ -10,7 +10,7 @@ void CCoreDeviceData::BuildSetupImage(std::span<uint8_t, CoreSetupImage::kSize> 
 {
     std::ranges::copy(PresetName.text, image.subspan<CoreSetupImage::kNameOffset, sonvia::kNameLength>().begin());
     image[CoreSetupImage::kPresetByte] =
-        static_cast<uint8_t>((PresetModified.value & 0x0F) | ((PresetKind.value & 0x0F) << 4));
+        static_cast<uint8_t>((PresetStatus.value & 0x0F) | ((PresetKind.value & 0x0F) << 4));
     for (int i = 0; i < UsedInputs(); ++i)
         Inputs[i].PackSetup(image.subspan(CoreSetupImage::InputOffset(i)).first<CCoreinputch::kRecordSize>());
     for (int j = 0; j < UsedOutputs(); ++j)
@@ -21,7 +21,7 @@ void CCoreDeviceData::BuildSetupImage(std::span<uint8_t, CoreSetupImage::kSize> 
 void CCoreDeviceData::ReadSetupImage(std::span<const uint8_t, CoreSetupImage::kSize> image)
 {
     SetNameChars(image.subspan<CoreSetupImage::kNameOffset, sonvia::kNameLength>());
-    PresetModified.value = image[CoreSetupImage::kPresetByte] & 0x0F;
+    PresetStatus.value = image[CoreSetupImage::kPresetByte] & 0x0F;
     PresetKind.value = image[CoreSetupImage::kPresetByte] >> 4;
     for (int i = 0; i < UsedInputs(); ++i)
         Inputs[i].UnpackSetup(image.subspan(CoreSetupImage::InputOffset(i)).first<CCoreinputch::kRecordSize>());
