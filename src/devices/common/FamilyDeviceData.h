@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "devices/CDeviceData.h"
+#include "devices/common/ChannelLayout.h"
 #include "devices/common/FamilyDispatch.h"
 #include "devices/common/NameWords.h"
 #include "devices/common/PresetText.h"
@@ -174,6 +175,35 @@ protected:
             static_cast<Derived&>(*this).Copy(*set);
         SetModifiedAll(modified);
         SetType(type);
+    }
+    // The setup image's head as `Image` lays it out: name, preset byte (status and kind)
+    // and the records of the channels in use.
+    template <class Image>
+    void PackImageHead(typename Image::Bytes image) const
+    {
+        std::ranges::copy(PresetName.text, image.template subspan<Image::kNameOffset, kNameLength>().begin());
+        image[Image::kPresetByte] = static_cast<uint8_t>((PresetStatus.value & 0x0F) | ((PresetKind.value & 0x0F) << 4));
+        for (int i = 0; i < UsedInputs(); ++i)
+            Inputs[i].PackSetup(Image::InputRecord(image, i));
+        for (int j = 0; j < UsedOutputs(); ++j)
+            Outputs[j].PackSetup(Image::OutputRecord(image, j));
+    }
+    // The name is taken as it stands, or with RecordName::CharsFillLength as SetNameChars
+    // takes it.
+    template <class Image>
+    void UnpackImageHead(typename Image::ConstBytes image, RecordName nameRule)
+    {
+        const auto name = image.template subspan<Image::kNameOffset, kNameLength>();
+        if (nameRule == RecordName::CharsFillLength)
+            SetNameChars(name);
+        else
+            std::ranges::copy(name, PresetName.text);
+        PresetStatus.value = image[Image::kPresetByte] & 0x0F;
+        PresetKind.value = image[Image::kPresetByte] >> 4;
+        for (int i = 0; i < UsedInputs(); ++i)
+            Inputs[i].UnpackSetup(Image::InputRecord(image, i));
+        for (int j = 0; j < UsedOutputs(); ++j)
+            Outputs[j].UnpackSetup(Image::OutputRecord(image, j));
     }
     // The preset's status and kind, then the channels in use, in their stream form.
     void SaveStatusAndChannels(wxOutputStream& out) const
