@@ -1,6 +1,5 @@
 #include "devices/amp/CRuvoinputch.h"
 
-
 #include "devices/common/ChannelLayout.h"
 
 using sonvia::Slot;
@@ -45,13 +44,6 @@ const CRuvoinputch::BlockLayout& CRuvoinputch::Layout()
 CRuvoinputch::CRuvoinputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                            const CLevel& level, const CRouting& routing, const CVum& vum, const CComp& comp,
                            const CStaticEq& staticEq, const CDelay& delay)
-{
-    Set(header, display, name, level, routing, vum, comp, staticEq, delay);
-}
-
-void CRuvoinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                       const CLevel& level, const CRouting& routing, const CVum& vum, const CComp& comp,
-                       const CStaticEq& staticEq, const CDelay& delay)
 {
     Name.Copy(name);
     kLayout.Set(*this, header, display, level, routing, vum, comp, staticEq, delay);

@@ -31,9 +31,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,
-             const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
-             const CDelay& delay);
     // Values of every block but the routing; name, descriptors and counts stay.
     void CopyValues(const CRuvoinputch& other);
     // Level, routing, compressor, static EQ and delay; the meter is not clamped.

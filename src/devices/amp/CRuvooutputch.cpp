@@ -52,13 +52,6 @@ CRuvooutputch::CRuvooutputch(const CGlobalInfo& header, const CGraphInfo& displa
                              const CDelay& delay, CXover xover, const CStaticEq& staticEq,
                              const CDynamicEq& dynamicEq, const CLevel& level, const CVum& vum, const CComp& comp)
 {
-    Set(header, display, name, delay, std::move(xover), staticEq, dynamicEq, level, vum, comp);
-}
-
-void CRuvooutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                        const CDelay& delay, CXover xover, const CStaticEq& staticEq, const CDynamicEq& dynamicEq,
-                        const CLevel& level, const CVum& vum, const CComp& comp)
-{
     Name.Copy(name);
     kLayout.Set(*this, header, display, delay, xover, staticEq, dynamicEq, level, vum, comp);
 }

@@ -33,9 +33,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CDelay& delay,
-             CXover xover, const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CLevel& level,
-             const CVum& vum, const CComp& comp);
     // Delay, crossover, static EQ, dynamic EQ, level and compressor; the meter is not clamped.
     bool ClampValues();
 

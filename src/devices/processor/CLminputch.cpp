@@ -1,6 +1,5 @@
 #include "devices/processor/CLminputch.h"
 
-
 #include "devices/common/ChannelLayout.h"
 #include "devices/common/NameWords.h"
 
@@ -53,13 +52,6 @@ const CLminputch::BlockLayout& CLminputch::Layout()
 CLminputch::CLminputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                        const CLevel& level, const CRouting& routing, const CVum& vum, const CCompbig& comp,
                        const CGeq28& geq, const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay)
-{
-    Set(header, display, name, level, routing, vum, comp, geq, staticEq, dynamicEq, delay);
-}
-
-void CLminputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                     const CLevel& level, const CRouting& routing, const CVum& vum, const CCompbig& comp,
-                     const CGeq28& geq, const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay)
 {
     Name.Copy(name);
     kLayout.Set(*this, header, display, level, routing, vum, comp, geq, staticEq, dynamicEq, delay);

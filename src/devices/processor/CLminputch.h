@@ -33,9 +33,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,
-             const CRouting& routing, const CVum& vum, const CCompbig& comp, const CGeq28& geq,
-             const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay);
     // Everything but the name and the meters; true when a value changed.
     bool ClampValues();
 

@@ -53,13 +53,6 @@ CLmoutputch::CLmoutputch(const CGlobalInfo& header, const CGraphInfo& display, c
                          const CRouting& routing, const CDelay& delay, CXover xover, const CStaticEq& staticEq,
                          const CLevel& level, const CVum& vum, const CComp& comp)
 {
-    Set(header, display, name, routing, delay, std::move(xover), staticEq, level, vum, comp);
-}
-
-void CLmoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                      const CRouting& routing, const CDelay& delay, CXover xover, const CStaticEq& staticEq,
-                      const CLevel& level, const CVum& vum, const CComp& comp)
-{
     Name.Copy(name);
     kLayout.Set(*this, header, display, routing, delay, xover, staticEq, level, vum, comp);
 }

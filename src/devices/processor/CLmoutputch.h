@@ -33,9 +33,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CRouting& routing,
-             const CDelay& delay, CXover xover, const CStaticEq& staticEq, const CLevel& level, const CVum& vum,
-             const CComp& comp);
     // Values of every block but the source selection; name, descriptors and counts stay.
     void CopyValues(const CLmoutputch& other);
     // Everything but the name and the meter; true when a value changed.
