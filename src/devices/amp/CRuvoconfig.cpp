@@ -52,12 +52,6 @@ std::span<const Field> CRuvoconfig::Fields()
 CRuvoconfig::CRuvoconfig(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                          const CBasePwd& password, std::span<const CBaseData, kParamCount> params)
 {
-    Set(header, display, name, password, params);
-}
-
-void CRuvoconfig::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                      const CBasePwd& password, std::span<const CBaseData, kParamCount> params)
-{
     SetFields(header, display, name, password, params);
 }
 

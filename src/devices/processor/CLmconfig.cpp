@@ -46,12 +46,6 @@ std::span<const Field> CLmconfig::Fields()
     return kFields;
 }
 
-void CLmconfig::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                    const CBasePwd& password, std::span<const CBaseData, kParamCount> params)
-{
-    SetFields(header, display, name, password, params);
-}
-
 CBaseData& CLmconfig::Param(int n)
 {
     return Value(kFields[n]);
