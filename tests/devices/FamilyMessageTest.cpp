@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "ParameterMessages.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/amp/RuvoFactorySets.h"
 #include "devices/amp/RuvoFactoryTables.h"
@@ -17,6 +18,9 @@
 
 using sonvia::BlockNode;
 using sonvia::ParamNode;
+using sonvia::test::ForEachRow;
+using sonvia::test::Marker;
+using sonvia::test::MessageTo;
 
 // For the amplifier and the processor: a parameter message to the page and register of
 // each factory parameter changes the device member that carries the parameter's
@@ -45,35 +49,6 @@ std::vector<CBaseData*> MembersOf(D& d)
     for (int j = 0; j < d.UsedOutputs(); ++j)
         channel(d.Outputs[j]);
     return m;
-}
-
-void ForEachRow(const BlockNode& b, const std::function<void(const std::string&, const ParamNode&)>& f,
-                const std::string& prefix = "")
-{
-    for (const auto& p : b.params)
-        f(prefix + p.name, p);
-    for (const auto& c : b.blocks)
-        ForEachRow(c, f, prefix + c.name + ".");
-}
-
-// A value the member does not hold, within the field of a message of its size.
-int32_t Marker(const CBaseData& p)
-{
-    const int32_t top = p.VscpInfo.size == 2 ? std::min(p.GlobalInfo.max, 0x3F) : p.GlobalInfo.max;
-    const int32_t v = top != p.value ? top : p.GlobalInfo.min;
-    return v != p.value ? v : p.value + 1;
-}
-
-sonvia::RegisterMessage MessageTo(const CVscpInfo& at, int32_t value)
-{
-    sonvia::RegisterMessage msg;
-    msg.data[0] = 9;
-    msg.data[1] = static_cast<uint8_t>(at.page >> 8);
-    msg.data[2] = static_cast<uint8_t>(at.page);
-    msg.data[3] = static_cast<uint8_t>(at.reg);
-    for (int i = 0; i < at.size; ++i)
-        msg.data[4 + i] = static_cast<uint8_t>(value >> (8 * (at.size - 1 - i)));
-    return msg;
 }
 
 using Skip = std::function<bool(const std::string& path)>;
