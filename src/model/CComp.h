@@ -20,10 +20,6 @@ public:
     // Mode 0: braced initialiser with the meter; any other: the channel's DSP list.
     void ExportSource(wxTextOutputStream& out, int mode = 0) const;
 
-    // Older name of the image, kept while the channel layout calls it.
-    void PackSetup(uint8_t* record) const { PackImage(Image(record, kImageBytes)); }
-    void UnpackSetup(const uint8_t* record) { UnpackImage(ConstImage(record, kImageBytes)); }
-
     CBaseData Atk;
     CBaseData Rel;
     CBaseData Ratio;

@@ -18,8 +18,6 @@ public:
     void ExportSource(wxTextOutputStream& out) const;
 
     // Older name of the three image words, kept while the channel layout calls it.
-    void PackWords(uint32_t& word0, uint32_t& word1, uint32_t& word2) const;
-    void UnpackWords(uint32_t word0, uint32_t word1, uint32_t word2);
 
     CBaseData Dly;
     CBaseData DUnit;

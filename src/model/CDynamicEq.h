@@ -26,10 +26,6 @@ public:
     // Always written with LF line ends, whatever the stream's mode.
     void ExportSource(wxTextOutputStream& out) const;
 
-    // Older name of the image, kept while the channel layout calls it.
-    void PackRegion(uint8_t* region) const { PackImage(Image(region, kImageBytes)); }
-    void UnpackRegion(const uint8_t* region) { UnpackImage(ConstImage(region, kImageBytes)); }
-
     int32_t BandCount = 0;
     CBaseData BankParam1;
     CBaseData BankParam2;

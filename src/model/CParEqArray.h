@@ -34,12 +34,6 @@ public:
     CBaseData Enable;
 
 private:
-    using TableBlock::ApplyMessage;
-    using TableBlock::ApplyRegister;
-    using TableBlock::ClampValues;
-    using TableBlock::PackImage;
-    using TableBlock::UnpackImage;
-
     wxDECLARE_DYNAMIC_CLASS(CParEqArray);
 };
 
@@ -82,12 +76,6 @@ public:
     std::array<CParEqArray, kBandSlots> Bands;
 
 private:
-    using TableBlock::ApplyMessage;
-    using TableBlock::ApplyRegister;
-    using TableBlock::ClampValues;
-    using TableBlock::PackImage;
-    using TableBlock::UnpackImage;
-
     wxDECLARE_DYNAMIC_CLASS(CStaticEqArray);
 };
 

@@ -27,10 +27,6 @@ public:
     CBaseData* Param(int k);
     const CBaseData* Param(int k) const;
 
-    // Older name of the image, kept while the setup image calls it.
-    void PackWords(uint8_t* words) const { PackImage(Image(words, kImageBytes)); }
-    void UnpackWords(const uint8_t* words) { UnpackImage(ConstImage(words, kImageBytes)); }
-
     CBaseData ReductThresh[2];
     CBaseData Reduction[2];
     CBaseData MaxCntr[2];

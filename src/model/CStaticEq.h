@@ -33,11 +33,6 @@ public:
     bool ClampValues();
     void ExportSource(wxTextOutputStream& out) const;
 
-    // Older name of the image, kept while the channel layout calls it.
-    void PackSetup(uint8_t* region) const { PackImage(Image(region, kImageBytes)); }
-    void UnpackSetup(const uint8_t* region) { UnpackImage(ConstImage(region, kImageBytes)); }
-
-
     int32_t BandCount = 0;
     CBaseData BankParam1;
     CBaseData BankParam2;

@@ -116,7 +116,8 @@ consteval bool FitsImage(size_t bytes)
 } // namespace detail
 
 // Base of a block whose parameters are described by its BlockTable: gives the operations
-// that only walk the table. A block with other rules hides the operation with its own.
+// that only walk the table. A block with other rules hides the operation with its own. A
+// block of no image bytes lives in files only: it takes no messages and is not clamped.
 // Copying a block copies everything: head, parameters with descriptors, nested blocks.
 template <typename B, size_t ImageBytes>
 class TableBlock : public wxObject {
@@ -168,6 +169,7 @@ public:
 
     // The parameters and the nested blocks marked clamped; true when any value changed.
     bool ClampValues()
+        requires(ImageBytes > 0)
     {
         bool changed = ClampParams(Self(), Table::kFields);
         detail::ForEachPart<B>([&](const auto& part) {
@@ -180,6 +182,7 @@ public:
     // The parameter at register `reg` (or a nested block's, from its first register on)
     // takes the message value; false when none is there.
     bool ApplyRegister(int reg, const RegisterMessage& msg)
+        requires(ImageBytes > 0)
     {
         if (ApplyParam(Self(), Table::kFields, reg, msg))
             return true;
@@ -193,10 +196,15 @@ public:
         return applied;
     }
 
-    void ApplyMessage(const RegisterMessage& msg) { ApplyRegister(msg.Reg(), msg); }
+    void ApplyMessage(const RegisterMessage& msg)
+        requires(ImageBytes > 0)
+    {
+        ApplyRegister(msg.Reg(), msg);
+    }
 
     // The block's fields into its image at `at`; bits that no field owns keep their contents.
     void PackImage(Image at) const
+        requires(ImageBytes > 0)
     {
         static_assert(detail::FitsImage<B>(ImageBytes));
         PackParams(Self(), Table::kFields, at);
@@ -209,6 +217,7 @@ public:
     }
 
     void UnpackImage(ConstImage at)
+        requires(ImageBytes > 0)
     {
         static_assert(detail::FitsImage<B>(ImageBytes));
         UnpackParams(Self(), Table::kFields, at);
@@ -218,23 +227,6 @@ public:
                 nested.UnpackImage(Slice<std::remove_cvref_t<decltype(nested)>>(at, detail::OffsetOf(part, i)));
             }
         });
-    }
-
-    // Older names of a one-word image, kept while the channel layout still calls them.
-    void PackWord(uint32_t& word) const
-        requires(ImageBytes == 4)
-    {
-        uint8_t bytes[4];
-        PutLe32(bytes, word);
-        PackImage(Image(bytes));
-        word = GetLe32(bytes);
-    }
-    void UnpackWord(uint32_t word)
-        requires(ImageBytes == 4)
-    {
-        uint8_t bytes[4];
-        PutLe32(bytes, word);
-        UnpackImage(ConstImage(bytes));
     }
 
     // f(CBaseData&) for every parameter in stream order, those of nested blocks included.

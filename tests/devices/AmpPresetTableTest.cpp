@@ -48,7 +48,7 @@ TEST(AmpPresetTable, NameListFillsEveryEntry)
     t.CurrentIndex = 5;
     std::vector<uint8_t> list = NameList(17);
     list[12] = 0xB1;
-    t.SetNames(list);
+    t.SetUserNames(list);
     EXPECT_EQ(t.Entries[0].GetName(), "USER 00     ");
     EXPECT_EQ(t.Entries[0].status, 1);
     EXPECT_EQ(t.Entries[0].kind, 11);
@@ -61,7 +61,7 @@ TEST(AmpPresetTable, NameListFillsEveryEntry)
 TEST(AmpPresetTable, NameListReadsOnlyWhatTheTableAndTheBufferHold)
 {
     CRuvoprst fresh;
-    fresh.SetNames(NameList(17));
+    fresh.SetUserNames(NameList(17));
     for (const CSinglePrst& e : fresh.Entries)
         EXPECT_EQ(e.name[0], 0);
 
@@ -69,16 +69,16 @@ TEST(AmpPresetTable, NameListReadsOnlyWhatTheTableAndTheBufferHold)
     CRuvoprst t = RuvoFactorySet(RuvoSet::Set1).Presets;
     std::vector<uint8_t> list = NameList(4);
     list.resize(3 * 16 + 10);
-    t.SetNames(list);
+    t.SetUserNames(list);
     EXPECT_EQ(t.Entries[2].GetName(), "USER 02     ");
     EXPECT_EQ(t.Entries[3].GetName(), "DEFAULT     ");
 
     // Counts that add up beyond the table stop at its last entry.
     t.UserCount = 1000;
-    t.SetNames(NameList(40));
+    t.SetUserNames(NameList(40));
     EXPECT_EQ(t.Entries[16].GetName(), "USER 16     ");
     t.UserCount = -5;
-    t.SetNames(NameList(17));  // nothing to read, nothing read
+    t.SetUserNames(NameList(17));  // nothing to read, nothing read
 }
 
 TEST(AmpPresetTable, CopyTakesCountsCurrentNumberAndEntries)

@@ -180,7 +180,7 @@ TEST(CoreDeviceData, CopyParts)
     SetEntry(src.Presets, 5, "Copied      ");
     src.Presets.CurrentIndex = 5;
     src.SetName("Src preset");
-    src.PresetModified.value = 1;
+    src.PresetStatus.value = 1;
     src.PresetKind.value = 11;
     src.Inputs[0].Level.Level.value = 11;
     src.Outputs[0].Level.Level.value = 22;
@@ -224,7 +224,7 @@ TEST(CoreDeviceData, CopyParts)
     CCoreDeviceData p1 = SampleDevice();
     p1.CopyPart(src, sonvia::CopyScope::ChannelValues);
     EXPECT_EQ(p1.GetName(), "Src preset  ");
-    EXPECT_EQ(p1.PresetModified.value, 1);
+    EXPECT_EQ(p1.PresetStatus.value, 1);
     EXPECT_EQ(p1.Inputs[0].Level.Level.value, 11);
 }
 
@@ -232,11 +232,11 @@ TEST(CoreDeviceData, CopyLeavesControlDataAndNameWords)
 {
     CCoreDeviceData src = SampleDevice();
     src.CtrlData.VendorIndex = 5;
-    src.NameWords[1] = 0x41424344;
+    src.PresetNameWords[1] = 0x41424344;
     CCoreDeviceData d = SampleDevice();
     d.Copy(src);
     EXPECT_EQ(d.CtrlData.VendorIndex, 0);
-    EXPECT_EQ(d.NameWords[1], 0u);
+    EXPECT_EQ(d.PresetNameWords[1], 0u);
 }
 
 TEST(CoreDeviceData, ModifiedFlagsAndReset)
@@ -251,7 +251,7 @@ TEST(CoreDeviceData, ModifiedFlagsAndReset)
     EXPECT_EQ(d.PwrProtect.GlobalInfo.modified, 0);
     EXPECT_EQ(d.PwrProtect.Byp[1].GlobalInfo.modified, 0);
     EXPECT_EQ(d.PresetName.GlobalInfo.modified, 1);
-    EXPECT_EQ(d.PresetModified.GlobalInfo.modified, 1);
+    EXPECT_EQ(d.PresetStatus.GlobalInfo.modified, 1);
     EXPECT_EQ(d.PresetKind.GlobalInfo.modified, 1);
 
     d.Reset();

@@ -361,7 +361,7 @@ TEST(CoreFactorySetRows, DeviceLevelParameters)
 {
     const std::vector<Pin> pins = {
         {"preset modified",
-         [](auto& d) -> auto& { return d.PresetModified; },
+         [](auto& d) -> auto& { return d.PresetStatus; },
          {0x0002, 12, 1, 13, 1, 1, 0, 2, 0},
          {{kDemo, {0x0002, 12, 1, 13, 1, 1, 0, 15, 0}},
           {kVirtual, {0x0002, 12, 1, 13, 1, 1, 0, 15, 0}},

@@ -59,7 +59,7 @@ TEST(CoreMessageDispatch, RoutesByChannelAndBlock)
     };
     const Case cases[] = {
         {"configuration", Msg(0, 1, 26, 5), [](auto& d) { return d.Config.CfgGroup.value; }, 5},
-        {"preset modified", Msg(0, 2, 12, 2), [](auto& d) { return d.PresetModified.value; }, 2},
+        {"preset modified", Msg(0, 2, 12, 2), [](auto& d) { return d.PresetStatus.value; }, 2},
         {"preset kind", Msg(0, 2, 13, 9), [](auto& d) { return d.PresetKind.value; }, 9},
         {"protection member 2", Msg(0, 3, 2, 77), [](auto& d) { return d.PwrProtect.Reduction[0].value; }, 77},
         {"protection member 7", Msg(0, 3, 7, 0), [](auto& d) { return d.PwrProtect.Byp[1].value; }, 0},

@@ -58,7 +58,7 @@ void Mark(CCoreDeviceData& d)
     d.Presets.Entries[5].status = 1;
     d.Presets.CurrentIndex = 5;
     d.SetName("Warm");
-    d.PresetModified.value = 1;
+    d.PresetStatus.value = 1;
     d.PresetKind.value = 2;
     for (int i = 0; i < d.InputCount; ++i) {
         d.Inputs[i].Level.Level.value = 120 + i;
@@ -82,7 +82,7 @@ TEST(CorePresetStream, CurrentBodyLayoutOneInTwoOut)
 {
     CBrisaDeviceData d = Device(32);
     d.Modified = 0;
-    d.PresetModified.value = 2;
+    d.PresetStatus.value = 2;
     const auto b = Stream(d);
     ASSERT_EQ(b.size(), 18521u);
     EXPECT_EQ(b[0], 0);                               // modified flag
@@ -192,7 +192,7 @@ void SaveLegacyOrderTail(wxOutputStream& o, const CCoreDeviceData& s)
     for (int j = 0; j < s.OutputCount; ++j)
         s.Outputs[j].Save(o);
     s.PresetName.Save(o);
-    s.PresetModified.Save(o);
+    s.PresetStatus.Save(o);
     s.PresetKind.Save(o);
 }
 
@@ -276,7 +276,7 @@ TEST(CorePresetStream, ImportTakesOnlyTheDevicesOwnChannels)
     CBrisaDeviceData source = Device(32);
     source.InputCount = 2;  // counts 2 and 2
     Mark(source);
-    source.PresetModified.value = 0;
+    source.PresetStatus.value = 0;
     const auto stream = ImportStream(source);
 
     CBrisaDeviceData target = Device(33);  // two inputs, one output

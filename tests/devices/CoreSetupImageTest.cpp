@@ -16,7 +16,7 @@ CCoreDeviceData Distinct(int inputs, int outputs)
 {
     CCoreDeviceData d = SampleDevice(inputs, outputs);
     d.SetName("Club Night");
-    d.PresetModified.value = 1;
+    d.PresetStatus.value = 1;
     d.PresetKind.value = 12;
     d.Inputs[0].Routing.Routing.value = 1;
     d.Inputs[1].Routing.Routing.value = 2;
@@ -111,7 +111,7 @@ TEST(CoreSetupImage, RoundTripLeavesUnusedRecordsAlone)
 TEST(CoreSetupImage, PresetByte)
 {
     CCoreDeviceData d = SampleDevice();
-    d.PresetModified.value = 17;
+    d.PresetStatus.value = 17;
     d.PresetKind.value = 2;
     Image img{};
     d.BuildSetupImage(img);

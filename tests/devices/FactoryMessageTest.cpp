@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeServices.h"
+#include "ParameterMessages.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "devices/core/CoreFactorySets.h"
 #include "devices/core/CoreFactoryTables.h"
@@ -15,6 +16,9 @@
 using sonvia::BlockNode;
 using sonvia::CoreSet;
 using sonvia::ParamNode;
+using sonvia::test::ForEachRow;
+using sonvia::test::Marker;
+using sonvia::test::MessageTo;
 
 // A parameter message to the page and register of each factory parameter reaches the
 // member the parameter names, and that member only.
@@ -78,7 +82,7 @@ Members MembersOf(CCoreDeviceData& d)
          {"Cfg40", &c.Cfg40},           {"CfgAirTemp", &c.CfgAirTemp},       {"CfgAirTempUnit", &c.CfgAirTempUnit},
          {"Cfg43", &c.Cfg43},           {"Cfg44", &c.Cfg44},                 {"CfgPresetNumber", &c.CfgPresetNumber},
          {"CfgUserPreset", &c.CfgUserPreset}, {"CfgDeviceId", &c.CfgDeviceId}});
-    Add(m, "dev.", {{"PresetModified", &d.PresetModified}, {"PresetKind", &d.PresetKind}});
+    Add(m, "dev.", {{"PresetModified", &d.PresetStatus}, {"PresetKind", &d.PresetKind}});
     CPwrprotect& p = d.PwrProtect;
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
@@ -123,36 +127,6 @@ Members MembersOf(CCoreDeviceData& d)
     return m;
 }
 
-void ForEachParam(const BlockNode& b, const std::function<void(const std::string&, const ParamNode&)>& f,
-                  const std::string& prefix = "")
-{
-    for (const auto& p : b.params)
-        f(prefix + p.name, p);
-    for (const auto& c : b.blocks)
-        ForEachParam(c, f, prefix + c.name + ".");
-}
-
-// A value the member does not hold, within the field of a message of `size` bytes.
-int32_t Marker(const CBaseData& p)
-{
-    // A two-byte register message (the preset number) carries six bits of its second byte.
-    const int32_t top = p.VscpInfo.size == 2 ? std::min(p.GlobalInfo.max, 0x3F) : p.GlobalInfo.max;
-    const int32_t v = top != p.value ? top : p.GlobalInfo.min;
-    return v != p.value ? v : p.value + 1;
-}
-
-sonvia::RegisterMessage MessageTo(const CVscpInfo& at, int32_t value)
-{
-    sonvia::RegisterMessage msg;
-    msg.data[0] = 9;
-    msg.data[1] = static_cast<uint8_t>(at.page >> 8);
-    msg.data[2] = static_cast<uint8_t>(at.page);
-    msg.data[3] = static_cast<uint8_t>(at.reg);
-    for (int i = 0; i < at.size; ++i)
-        msg.data[4 + i] = static_cast<uint8_t>(value >> (8 * (at.size - 1 - i)));
-    return msg;
-}
-
 } // namespace
 
 TEST(FactoryParameterMessages, EachReachesTheMemberItsRowNames)
@@ -166,7 +140,7 @@ TEST(FactoryParameterMessages, EachReachesTheMemberItsRowNames)
         Members members = MembersOf(device);
         sonvia::test::FakeShell shell;
         std::set<std::string> reached;
-        ForEachParam(sonvia::CoreFactoryTree(set).tree, [&](const std::string& path, const ParamNode& row) {
+        ForEachRow(sonvia::CoreFactoryTree(set).tree, [&](const std::string& path, const ParamNode& row) {
             if (row.data.VscpInfo.page == 0 || path.rfind("cfg.Name", 0) == 0 || path == "cfg.Password" ||
                 path == "dev.PresetName")
                 return;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,18 +40,17 @@ std::string Trim(const std::string& text)
 }
 
 // "priority,class,type,GUID" of SFLT and SMSK; the GUID text byte 0 first, as in event lines.
-bool ReadFilterArgument(const std::string& arg, uint8_t& priority, uint16_t& vscpClass, uint16_t& vscpType,
-                        uint8_t* guid)
+std::optional<FilterHalf> ReadFilterArgument(const std::string& arg)
 {
     const std::vector<wxString> pieces = SplitPieces(FromCp1252(arg), ",");
     if (pieces.size() < 4)
-        return false;
-    priority = static_cast<uint8_t>(ReadNumberText(pieces[0]));
-    vscpClass = static_cast<uint16_t>(ReadNumberText(pieces[1]));
-    vscpType = static_cast<uint16_t>(ReadNumberText(pieces[2]));
-    std::memset(guid, 0, 16);
-    ParseGuidTextToArray(guid, pieces[3].Strip(wxString::both));
-    return true;
+        return std::nullopt;
+    FilterHalf half;
+    half.priority = static_cast<uint8_t>(ReadNumberText(pieces[0]));
+    half.vscpClass = static_cast<uint16_t>(ReadNumberText(pieces[1]));
+    half.vscpType = static_cast<uint16_t>(ReadNumberText(pieces[2]));
+    ParseGuidTextToArray(half.guid.data(), pieces[3].Strip(wxString::both));
+    return half;
 }
 
 // The traffic log never shows a password: its characters, not its length, give way to a
@@ -301,25 +301,20 @@ std::string ClientConnection::Count(const std::string&)
 
 std::string ClientConnection::Filter(const std::string& arg)
 {
-    uint8_t priority = 0;
-    uint16_t vscpClass = 0;
-    uint16_t vscpType = 0;
-    uint8_t guid[16];
-    if (!ReadFilterArgument(arg, priority, vscpClass, vscpType, guid))
-        return "-OK - Invalid filter or mask.\r\n";
-    m_context.bus.SetFilter(m_id, priority, vscpClass, vscpType, guid);
-    return kSuccess;
+    return SetFilterHalf(arg, &SimBus::SetFilter);
 }
 
 std::string ClientConnection::Mask(const std::string& arg)
 {
-    uint8_t priority = 0;
-    uint16_t vscpClass = 0;
-    uint16_t vscpType = 0;
-    uint8_t guid[16];
-    if (!ReadFilterArgument(arg, priority, vscpClass, vscpType, guid))
+    return SetFilterHalf(arg, &SimBus::SetMask);
+}
+
+std::string ClientConnection::SetFilterHalf(const std::string& arg, void (SimBus::*set)(int, const FilterHalf&))
+{
+    const std::optional<FilterHalf> half = ReadFilterArgument(arg);
+    if (!half)
         return "-OK - Invalid filter or mask.\r\n";
-    m_context.bus.SetMask(m_id, priority, vscpClass, vscpType, guid);
+    (m_context.bus.*set)(m_id, *half);
     return kSuccess;
 }
 

@@ -65,6 +65,7 @@ private:
     std::string Count(const std::string& arg);
     std::string Filter(const std::string& arg);
     std::string Mask(const std::string& arg);
+    std::string SetFilterHalf(const std::string& arg, void (SimBus::*set)(int, const FilterHalf&));
     std::string ClearAll(const std::string& arg);
     std::string Version(const std::string& arg);
     std::string Interface(const std::string& arg);

@@ -151,24 +151,24 @@ void SimBus::Detach(int client)
     m_clients.erase(client);
 }
 
-void SimBus::SetFilter(int client, uint8_t priority, uint16_t vscpClass, uint16_t vscpType, const uint8_t* guid)
+void SimBus::SetFilter(int client, const FilterHalf& filter)
 {
     std::lock_guard lock(m_mutex);
     VscpEventFilter& f = m_clients[client].filter;
-    f.filter_priority = priority;
-    f.filter_class = vscpClass;
-    f.filter_type = vscpType;
-    std::memcpy(f.filter_GUID, guid, 16);
+    f.filter_priority = filter.priority;
+    f.filter_class = filter.vscpClass;
+    f.filter_type = filter.vscpType;
+    std::ranges::copy(filter.guid, f.filter_GUID);
 }
 
-void SimBus::SetMask(int client, uint8_t priority, uint16_t vscpClass, uint16_t vscpType, const uint8_t* guid)
+void SimBus::SetMask(int client, const FilterHalf& mask)
 {
     std::lock_guard lock(m_mutex);
     VscpEventFilter& f = m_clients[client].filter;
-    f.mask_priority = priority;
-    f.mask_class = vscpClass;
-    f.mask_type = vscpType;
-    std::memcpy(f.mask_GUID, guid, 16);
+    f.mask_priority = mask.priority;
+    f.mask_class = mask.vscpClass;
+    f.mask_type = mask.vscpType;
+    std::ranges::copy(mask.guid, f.mask_GUID);
 }
 
 void SimBus::Send(int client, const SimEvent& event)

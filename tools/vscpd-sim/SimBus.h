@@ -45,6 +45,14 @@ struct SentEvent {
     std::chrono::steady_clock::time_point time;
 };
 
+// The filter or the mask of a client, as SFLT and SMSK give it.
+struct FilterHalf {
+    uint8_t priority = 0;
+    uint16_t vscpClass = 0;
+    uint16_t vscpType = 0;
+    std::array<uint8_t, 16> guid{};
+};
+
 // (event XOR filter) AND mask is zero for priority, class, type and every GUID byte.
 bool FilterPasses(const VscpEventFilter& filter, const SimEvent& event);
 
@@ -108,8 +116,8 @@ public:
     // Used by the daemon's client sessions.
     int Attach();
     void Detach(int client);
-    void SetFilter(int client, uint8_t priority, uint16_t vscpClass, uint16_t vscpType, const uint8_t* guid);
-    void SetMask(int client, uint8_t priority, uint16_t vscpClass, uint16_t vscpType, const uint8_t* guid);
+    void SetFilter(int client, const FilterHalf& filter);
+    void SetMask(int client, const FilterHalf& mask);
     void Send(int client, const SimEvent& event);
     size_t Pending(int client) const;
     std::vector<SimEvent> Take(int client, size_t count);

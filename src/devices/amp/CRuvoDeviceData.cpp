@@ -5,7 +5,6 @@
 
 #include "devices/DeviceTypes.h"
 #include "devices/amp/RuvoFactorySets.h"
-#include "devices/common/FamilyChannels.h"
 #include "devices/common/StatusText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoDeviceData, CDeviceData);
@@ -30,19 +29,8 @@ void CRuvoDeviceData::Set(const CRuvoconfig& config, const CRuvoprst& presets, i
                           std::span<const CRuvooutputch, kMaxChannels> outputs,
                           std::span<const CBaseData, 6> pairFields)
 {
-    Modified = 1;
-    Config.Copy(config);
-    Presets.Copy(presets);
-    InputCount = sonvia::UsedChannels<CRuvoDeviceData>(inputCount);
-    OutputCount = sonvia::UsedChannels<CRuvoDeviceData>(outputCount);
-    PresetName.Copy(presetName);
-    PresetStatus.Copy(presetStatus);
-    PresetKind.Copy(presetKind);
-    for (int i = 0; i < InputCount; ++i)
-        Inputs[i].Copy(inputs[static_cast<size_t>(i)]);
-    for (int j = 0; j < OutputCount; ++j)
-        Outputs[j].Copy(outputs[static_cast<size_t>(j)]);
-    for (size_t k = 0; k < 6; ++k)
+    SetParts(config, presets, inputCount, outputCount, presetName, presetStatus, presetKind, inputs, outputs);
+    for (size_t k = 0; k < kPairFields.size(); ++k)
         (this->*kPairFields[k]).Copy(pairFields[k]);
 }
 
@@ -50,105 +38,31 @@ void CRuvoDeviceData::Copy(const CRuvoDeviceData& other)
 {
     if (&other == this)
         return;
-    Modified = other.Modified;
-    Config.Copy(other.Config);
-    Presets.Copy(other.Presets);
-    InputCount = sonvia::UsedChannels<CRuvoDeviceData>(other.InputCount);
-    OutputCount = sonvia::UsedChannels<CRuvoDeviceData>(other.OutputCount);
-    PresetName.Copy(other.PresetName);
-    PresetStatus.Copy(other.PresetStatus);
-    PresetKind.Copy(other.PresetKind);
-    for (int i = 0; i < InputCount; ++i)
-        Inputs[i].Copy(other.Inputs[i]);
-    for (int j = 0; j < OutputCount; ++j)
-        Outputs[j].Copy(other.Outputs[j]);
+    CopyParts(other);
     for (auto field : kPairFields)
         (this->*field).Copy(other.*field);
 }
 
-int CRuvoDeviceData::UsedInputs() const
-{
-    return sonvia::UsedChannels<CRuvoDeviceData>(InputCount);
-}
-
-int CRuvoDeviceData::UsedOutputs() const
-{
-    return sonvia::UsedChannels<CRuvoDeviceData>(OutputCount);
-}
-
-void CRuvoDeviceData::Reset()
-{
-    sonvia::ResetChannelCounts(*this);
-}
-
 void CRuvoDeviceData::LoadFactoryDefaults(int type, bool modified, int accessLevel)
 {
-    sonvia::LoadRuvoFactorySet(*this, sonvia::RuvoSetFor(type, accessLevel), type, modified);
-}
-
-void CRuvoDeviceData::SetConfigValue23(int deviceId)
-{
-    Config.CfgDeviceId.value = deviceId;
-}
-
-int CRuvoDeviceData::GetConfigValue23() const
-{
-    return Config.CfgDeviceId.value;
-}
-
-void CRuvoDeviceData::SetModifiedAll(bool flag)
-{
-    sonvia::SetModifiedChannels(*this, flag);
+    LoadFactoryCopy(sonvia::RuvoFactorySetOrNone(sonvia::RuvoSetFor(type, accessLevel)), type, modified);
 }
 
 bool CRuvoDeviceData::ClampValues()
 {
-    bool changed = PresetStatus.Clamp();
-    changed = PresetKind.Clamp() || changed;
-    changed = sonvia::ClampChannels(*this) || changed;
+    bool changed = ClampParts();
     // The current number must name an entry the table holds.
     const int32_t n = Presets.CurrentIndex;
     if (n < 0 || n > Presets.UserCount || !CRuvoprst::IsEntry(n)) {
         Presets.CurrentIndex = 0;
         changed = true;
     }
-    changed = Config.ClampValues() || changed;
     return changed;
 }
 
 int CRuvoDeviceData::GetCtrlWord() const
 {
     return CtrlData.CtrlWord;
-}
-
-int CRuvoDeviceData::GetSetupImageSize() const
-{
-    return kSetupImageSize;
-}
-
-void CRuvoDeviceData::SetUserPresetNames(std::span<const uint8_t> records)
-{
-    Presets.SetNames(records);
-}
-
-void CRuvoDeviceData::PackConfigRecord(sonvia::ConfigRecordBytes record) const
-{
-    Config.PackConfig(record);
-}
-
-void CRuvoDeviceData::UnpackConfigRecord(sonvia::ConstConfigRecordBytes record)
-{
-    Config.UnpackConfig(record);
-}
-
-void CRuvoDeviceData::UnpackStatusRecord(sonvia::ConstConfigRecordBytes record)
-{
-    Config.UnpackStatus(record);
-}
-
-int CRuvoDeviceData::GetUserNameListSize() const
-{
-    return static_cast<int>(CRuvoprst::kNameListSize);
 }
 
 wxString CRuvoDeviceData::GetStatusText(int) const
@@ -168,17 +82,15 @@ bool CRuvoDeviceData::IsUnlocked() const
     return Config.CfgReadLock.value == 0;
 }
 
-CDeviceData::SharedFields CRuvoDeviceData::GetSharedFields()
+bool CRuvoDeviceData::IsUploadComplete(int kind, int step) const
 {
-    return {&Modified,           &Config.Name,  &Config.Password,     &Config.CfgType, &Config.CfgReadLock,
-            &Config.CfgGroup,    &Config.Cfg27, &Config.CfgLockState, &Config.CfgLockLevel};
-}
-
-// A store keeps the preset's status and gives the entry the current kind; store and
-// recall set the user-preset flag to 0; a recall takes the entry's kind.
-CDeviceData::PresetBook CRuvoDeviceData::GetPresetBook()
-{
-    constexpr PresetRules kRules{false, false, true, false, true};
-    return {&PresetName,         &PresetStatus, &PresetKind, &Config.CfgPresetNumber, &Config.CfgUserPreset,
-            Presets.Entries,     Presets.FactoryCount,       &Presets.CurrentIndex,   kRules};
+    switch (kind) {
+    case sonvia::kUploadFull: return step == sonvia::kStepUserNames;
+    case sonvia::kUploadConfig: return step == sonvia::kStepConfig;
+    case sonvia::kUploadSetupImage: return step == sonvia::kStepSetupImage;
+    case sonvia::kUploadUserNames: return step == sonvia::kStepUserNames;
+    case sonvia::kUploadFactoryNames: return step == sonvia::kStepFactoryNames;
+    case sonvia::kUploadUtilityImage: return false;  // the amplifier has no utility image
+    default: return true;
+    }
 }

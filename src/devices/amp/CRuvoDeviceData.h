@@ -3,25 +3,35 @@
 #include <array>
 #include <span>
 
-#include "devices/CDeviceData.h"
 #include "devices/amp/CRuvoCtrlData.h"
 #include "devices/amp/CRuvoconfig.h"
 #include "devices/amp/CRuvoinputch.h"
 #include "devices/amp/CRuvooutputch.h"
 #include "devices/amp/CRuvoprst.h"
+#include "devices/common/FamilyDeviceData.h"
 
 // The data model of a two- or four-channel amplifier (type codes 70, 71 and 72).
-class CRuvoDeviceData : public CDeviceData {
+class CRuvoDeviceData
+    : public sonvia::FamilyDeviceData<CRuvoDeviceData, sonvia::FamilyParts<CRuvoconfig, CRuvoprst, CRuvoinputch, 4,
+                                                                           CRuvooutputch, 4, CRuvoCtrlData>> {
 public:
     static constexpr int kMaxChannels = 4;
     static constexpr int kSetupImageSize = 1396;
+    // A store keeps the preset's status and gives the entry the current kind; store and
+    // recall set the user-preset flag to 0; a recall takes the entry's kind.
+    static constexpr PresetRules kPresetRules{.factoryEntriesFixed = false,
+                                              .flagUserEntries = false,
+                                              .storeKeepsKind = true,
+                                              .storeTakesStatus = false,
+                                              .recallTakesKind = true};
+    static constexpr CBaseData CRuvoconfig::*kConfigValue2 = &CRuvoconfig::CfgReadLock;
 
     CRuvoDeviceData() = default;
     CRuvoDeviceData(const CRuvoconfig& config, const CRuvoprst& presets, int inputCount, int outputCount,
                     const CBaseName& presetName, const CBaseData& presetStatus, const CBaseData& presetKind,
                     std::span<const CRuvoinputch, kMaxChannels> inputs,
                     std::span<const CRuvooutputch, kMaxChannels> outputs, std::span<const CBaseData, 6> pairFields);
-    CRuvoDeviceData(const CRuvoDeviceData& other) : CDeviceData() { Copy(other); }
+    CRuvoDeviceData(const CRuvoDeviceData& other) : FamilyDeviceData() { Copy(other); }
     CRuvoDeviceData& operator=(const CRuvoDeviceData& other)
     {
         Copy(other);
@@ -40,28 +50,13 @@ public:
 
     // A message of channel 0, block 2: preset name words, status, kind, channel pairs.
     void ApplyRegisterMessage(const sonvia::RegisterMessage& msg);
-    // Number, kind letter, "*" for status 1, and the current name or entry n's name.
-    wxString GetCurrentPresetTitle() const;
-    wxString GetPresetTitle(int n) const;
-    // The configuration's air temperature and its unit into the delay of every used channel.
-    void SyncDelayTemperature();
-
-    // Channel counts within 0..4, as every loop over the channels uses them.
-    int UsedInputs() const;
-    int UsedOutputs() const;
 
     // What the preset stream carries: channel values are the preset's name, status and
     // kind, the used channels' values and the channel pairs; configuration values are those
     // the stream holds; everything and configuration-and-channels take both; the preset
     // table nothing.
     void CopyPart(const CDeviceData& source, sonvia::CopyScope scope) override;
-    void Reset() override;
     void LoadFactoryDefaults(int type, bool modified, int accessLevel) override;
-    void SetConfigValue23(int deviceId) override;
-    int GetConfigValue23() const override;
-    void SetModifiedAll(bool flag) override;
-    wxString GetCurrentPresetLabel() const override;
-    wxString GetPresetNameTrimmed() const override;
     wxString GetOverloadText(int type, int unused) const override;
     wxString GetStatusText(int type) const override;
     // Volts for type 70, per cent for 71 and 72, empty for any other type.
@@ -70,52 +65,29 @@ public:
     int LoadPreset(wxInputStream& in, int magic, int unused) override;
     bool ClampValues() override;
     int GetCtrlWord() const override;
-    int GetSetupImageSize() const override;
     void DecodeCtrlWord(std::span<const uint32_t> words) override;
     void DecodeMeters(std::span<const uint32_t> words) override;
     void DecodeMeters3(std::span<const uint32_t> words) override;
     void DecodeCtrlFlags(std::span<const uint32_t> words) override;
     void DecodeStatusWord(std::span<const uint32_t> words) override;
     void DecodeMeters2(std::span<const uint32_t> words) override;
-    void SetUserPresetNames(std::span<const uint8_t> records) override;
     bool IsUploadComplete(int kind, int step) const override;
-    void ImportPreset(wxInputStream& in, int unused1, int unused2, int unused3) override;
-    void DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell) override;
     // Configuration parameter 2 is 0.
     bool IsUnlocked() const override;
 
-    uint8_t Modified = 1;
-    CRuvoconfig Config;
-    CRuvoprst Presets;
-    int32_t InputCount = kMaxChannels;
-    int32_t OutputCount = kMaxChannels;
-    CBaseName PresetName;
-    CBaseData PresetStatus;
-    CBaseData PresetKind;
-    CRuvoinputch Inputs[kMaxChannels];
-    CRuvooutputch Outputs[kMaxChannels];
-    CRuvoCtrlData CtrlData;
     CBaseData Ch12Mode;
     CBaseData Ch12InGang;
     CBaseData Ch12OutGang;
     CBaseData Ch34Mode;
     CBaseData Ch34InGang;
     CBaseData Ch34OutGang;
-    // The preset name as device-register messages deliver it (registers 0, 4, 8).
-    sonvia::NameWordSet PresetNameWords{};
 
     // The six channel-pair fields in member order (registers 14 to 19).
     static const std::array<CBaseData CRuvoDeviceData::*, 6> kPairFields;
 
 protected:
-    SharedFields GetSharedFields() override;
-    PresetBook GetPresetBook() override;
-    void PackConfigRecord(sonvia::ConfigRecordBytes record) const override;
-    void UnpackConfigRecord(sonvia::ConstConfigRecordBytes record) override;
-    void UnpackStatusRecord(sonvia::ConstConfigRecordBytes record) override;
     void PackImage(std::span<uint8_t> image) const override;
     void UnpackImage(std::span<const uint8_t> image) override;
-    int GetUserNameListSize() const override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CRuvoDeviceData);

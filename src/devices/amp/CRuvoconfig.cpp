@@ -38,8 +38,7 @@ constexpr Field kFields[CRuvoconfig::kParamCount] = {
 };
 
 // The preset stream carries parameter 1 and parameters 7 to 21.
-constexpr int kStreamedFirst = 7;
-constexpr int kStreamedLast = 21;
+constexpr int kStreamed[] = {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 constexpr int kStatusFirst = 5;
 constexpr int kStatusLast = 21;
 
@@ -53,18 +52,7 @@ std::span<const Field> CRuvoconfig::Fields()
 CRuvoconfig::CRuvoconfig(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                          const CBasePwd& password, std::span<const CBaseData, kParamCount> params)
 {
-    Set(header, display, name, password, params);
-}
-
-void CRuvoconfig::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                      const CBasePwd& password, std::span<const CBaseData, kParamCount> params)
-{
-    GlobalInfo = header;
-    GraphInfo = display;
-    Name.Copy(name);
-    Password.Copy(password);
-    for (int i = 0; i < kParamCount; ++i)
-        Value(kFields[i]).Copy(params[static_cast<size_t>(i)]);
+    SetFields(header, display, name, password, params);
 }
 
 CBaseData& CRuvoconfig::Param(int n)
@@ -79,8 +67,8 @@ const CBaseData& CRuvoconfig::Param(int n) const
 
 void CRuvoconfig::CopyStreamedValues(const CRuvoconfig& other)
 {
-    CopyMembers(other, 1, 1);
-    CopyMembers(other, kStreamedFirst, kStreamedLast);
+    for (int n : kStreamed)
+        CopyMembers(other, n, n);
 }
 
 void CRuvoconfig::UnpackStatus(sonvia::ConstConfigRecordBytes record)
@@ -90,14 +78,10 @@ void CRuvoconfig::UnpackStatus(sonvia::ConstConfigRecordBytes record)
 
 void CRuvoconfig::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    CfgType.Save(out);
-    ForMembers(kStreamedFirst, kStreamedLast, [&](const Field& f) { (this->*f.member).Save(out); });
+    SaveValues(out, kStreamed);
 }
 
 void CRuvoconfig::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    CfgType.Load(in);
-    ForMembers(kStreamedFirst, kStreamedLast, [&](const Field& f) { Value(f).Load(in); });
+    LoadValues(in, kStreamed);
 }

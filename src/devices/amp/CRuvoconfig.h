@@ -26,8 +26,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CBasePwd& password,
-             std::span<const CBaseData, kParamCount> params);
     // Values of parameter 1 and parameters 7 to 21, those the preset stream carries.
     void CopyStreamedValues(const CRuvoconfig& other);
 

@@ -1,10 +1,7 @@
 #include "devices/amp/CRuvoinputch.h"
 
-#include <cstring>
-
 #include "devices/common/ChannelLayout.h"
 
-using sonvia::ChannelLayout;
 using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoinputch, wxObject);
@@ -29,7 +26,7 @@ enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 
              kStaticEqBlock = 8 };
 
 // Member order after the name.
-constexpr ChannelLayout kLayout{
+constexpr CRuvoinputch::BlockLayout kLayout{
     Slot(&CRuvoinputch::Level, kLevelBlock, kLevelWord),
     Slot(&CRuvoinputch::Routing, kRoutingBlock, kRoutingWord),
     Slot(&CRuvoinputch::Vum, kMeterBlock, kMeterWord),
@@ -39,34 +36,17 @@ constexpr ChannelLayout kLayout{
 };
 } // namespace
 
+const CRuvoinputch::BlockLayout& CRuvoinputch::Layout()
+{
+    return kLayout;
+}
+
 CRuvoinputch::CRuvoinputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                            const CLevel& level, const CRouting& routing, const CVum& vum, const CComp& comp,
                            const CStaticEq& staticEq, const CDelay& delay)
 {
-    Set(header, display, name, level, routing, vum, comp, staticEq, delay);
-}
-
-void CRuvoinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                       const CLevel& level, const CRouting& routing, const CVum& vum, const CComp& comp,
-                       const CStaticEq& staticEq, const CDelay& delay)
-{
-    GlobalInfo = header;
-    GraphInfo = display;
     Name.Copy(name);
-    Level.Copy(level);
-    Routing.Copy(routing);
-    Vum.Copy(vum);
-    Comp.Copy(comp);
-    StaticEq.Copy(staticEq);
-    Delay.Copy(delay);
-}
-
-void CRuvoinputch::Copy(const CRuvoinputch& other)
-{
-    if (&other == this)
-        return;
-    Name.Copy(other.Name);
-    kLayout.Copy(*this, other);
+    kLayout.Set(*this, header, display, level, routing, vum, comp, staticEq, delay);
 }
 
 void CRuvoinputch::CopyValues(const CRuvoinputch& other)
@@ -77,12 +57,6 @@ void CRuvoinputch::CopyValues(const CRuvoinputch& other)
     Routing.Routing.value = routing;
 }
 
-void CRuvoinputch::SetModified(uint8_t flag)
-{
-    Name.GlobalInfo.modified = flag;
-    kLayout.SetModified(*this, flag);
-}
-
 bool CRuvoinputch::ClampValues()
 {
     bool changed = Level.ClampValues();
@@ -91,35 +65,4 @@ bool CRuvoinputch::ClampValues()
     changed = StaticEq.ClampValues() || changed;
     changed = Delay.ClampValues() || changed;
     return changed;
-}
-
-void CRuvoinputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CRuvoinputch::PackSetup(Record record) const
-{
-    std::memcpy(record.data(), Name.text, sonvia::kNameLength);
-    kLayout.PackSetup(*this, record);
-}
-
-void CRuvoinputch::UnpackSetup(ConstRecord record)
-{
-    std::memcpy(Name.text, record.data(), sonvia::kNameLength);
-    kLayout.UnpackSetup(*this, record);
-}
-
-void CRuvoinputch::Save(wxOutputStream& out) const
-{
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Name.Save(out);
-    kLayout.ForEachBlock(*this, [&](const auto& block) { block.Save(out); });
-}
-
-void CRuvoinputch::Load(wxInputStream& in)
-{
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    Name.Load(in);
-    kLayout.ForEachBlock(*this, [&](auto& block) { block.Load(in); });
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "devices/common/ChannelLayout.h"
 #include "model/CBaseName.h"
 #include "model/CComp.h"
 #include "model/CDelay.h"
@@ -11,11 +12,11 @@
 #include "model/CVum.h"
 
 // Input channel of an amplifier.
-class CRuvoinputch : public wxObject {
+// In its setup record bytes 12-47 (after the name) are neither written nor read.
+class CRuvoinputch : public sonvia::LayoutChannel<CRuvoinputch, 144, sonvia::RecordName::Chars> {
 public:
-    static constexpr size_t kRecordSize = 144;
-    using Record = std::span<uint8_t, kRecordSize>;
-    using ConstRecord = std::span<const uint8_t, kRecordSize>;
+    using BlockLayout = sonvia::ChannelLayout<CRuvoinputch, CLevel, CRouting, CVum, CComp, CStaticEq, CDelay>;
+    static const BlockLayout& Layout();
     // Bytes of the channel in a preset stream.
     static constexpr size_t kStreamSize = 3820;
 
@@ -23,35 +24,18 @@ public:
     CRuvoinputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,
                  const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
                  const CDelay& delay);
-    CRuvoinputch(const CRuvoinputch& other) : wxObject() { Copy(other); }
+    CRuvoinputch(const CRuvoinputch& other) : LayoutChannel() { Copy(other); }
     CRuvoinputch& operator=(const CRuvoinputch& other)
     {
         Copy(other);
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,
-             const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
-             const CDelay& delay);
-    void Copy(const CRuvoinputch& other);
     // Values of every block but the routing; name, descriptors and counts stay.
     void CopyValues(const CRuvoinputch& other);
-    void SetModified(uint8_t flag);
     // Level, routing, compressor, static EQ and delay; the meter is not clamped.
     bool ClampValues();
-    // Routes by the block byte of the message.
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
 
-    // The channel's record of the setup image; bytes 12-47 are neither written nor read.
-    void PackSetup(Record record) const;
-    void UnpackSetup(ConstRecord record);
-
-    void Save(wxOutputStream& out) const;
-    // Takes the heads and the values; every parameter keeps its descriptor.
-    void Load(wxInputStream& in);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseName Name;
     CLevel Level;
     CRouting Routing;

@@ -1,11 +1,9 @@
 #include "devices/amp/CRuvooutputch.h"
 
-#include <cstring>
 #include <utility>
 
 #include "devices/common/ChannelLayout.h"
 
-using sonvia::ChannelLayout;
 using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvooutputch, wxObject);
@@ -34,7 +32,7 @@ enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, 
              kStaticEqBlock = 8, kDynamicEqBlock = 9 };
 
 // Member order after the name.
-constexpr ChannelLayout kLayout{
+constexpr CRuvooutputch::BlockLayout kLayout{
     Slot(&CRuvooutputch::Delay, kDelayBlock, kDelay),
     Slot(&CRuvooutputch::Xover, kXoverBlock, kXover),
     Slot(&CRuvooutputch::StaticEq, kStaticEqBlock, kStaticEq),
@@ -45,46 +43,17 @@ constexpr ChannelLayout kLayout{
 };
 } // namespace
 
+const CRuvooutputch::BlockLayout& CRuvooutputch::Layout()
+{
+    return kLayout;
+}
+
 CRuvooutputch::CRuvooutputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                              const CDelay& delay, CXover xover, const CStaticEq& staticEq,
                              const CDynamicEq& dynamicEq, const CLevel& level, const CVum& vum, const CComp& comp)
 {
-    Set(header, display, name, delay, std::move(xover), staticEq, dynamicEq, level, vum, comp);
-}
-
-void CRuvooutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                        const CDelay& delay, CXover xover, const CStaticEq& staticEq, const CDynamicEq& dynamicEq,
-                        const CLevel& level, const CVum& vum, const CComp& comp)
-{
-    GlobalInfo = header;
-    GraphInfo = display;
     Name.Copy(name);
-    Delay.Copy(delay);
-    Xover.Copy(xover);
-    StaticEq.Copy(staticEq);
-    DynamicEq.Copy(dynamicEq);
-    Level.Copy(level);
-    Vum.Copy(vum);
-    Comp.Copy(comp);
-}
-
-void CRuvooutputch::Copy(const CRuvooutputch& other)
-{
-    if (&other == this)
-        return;
-    Name.Copy(other.Name);
-    kLayout.Copy(*this, other);
-}
-
-void CRuvooutputch::CopyValues(const CRuvooutputch& other)
-{
-    kLayout.CopyValues(*this, other);
-}
-
-void CRuvooutputch::SetModified(uint8_t flag)
-{
-    Name.GlobalInfo.modified = flag;
-    kLayout.SetModified(*this, flag);
+    kLayout.Set(*this, header, display, delay, xover, staticEq, dynamicEq, level, vum, comp);
 }
 
 bool CRuvooutputch::ClampValues()
@@ -96,35 +65,4 @@ bool CRuvooutputch::ClampValues()
     changed = Level.ClampValues() || changed;
     changed = Comp.ClampValues() || changed;
     return changed;
-}
-
-void CRuvooutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CRuvooutputch::PackSetup(Record record) const
-{
-    std::memcpy(record.data(), Name.text, sonvia::kNameLength);
-    kLayout.PackSetup(*this, record);
-}
-
-void CRuvooutputch::UnpackSetup(ConstRecord record)
-{
-    std::memcpy(Name.text, record.data(), sonvia::kNameLength);
-    kLayout.UnpackSetup(*this, record);
-}
-
-void CRuvooutputch::Save(wxOutputStream& out) const
-{
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Name.Save(out);
-    kLayout.ForEachBlock(*this, [&](const auto& block) { block.Save(out); });
-}
-
-void CRuvooutputch::Load(wxInputStream& in)
-{
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    Name.Load(in);
-    kLayout.ForEachBlock(*this, [&](auto& block) { block.Load(in); });
 }

@@ -7,22 +7,11 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CRuvoprst, wxObject);
 
 CRuvoprst::CRuvoprst(std::span<const CSinglePrst, kEntryCount> entries)
-    : FactoryCount(kFactoryEntries), UserCount(kUserEntries), CurrentIndex(0)
+    : PresetEntries(kFactoryEntries, kUserEntries, entries)
 {
-    for (int i = 0; i < kEntryCount; ++i)
-        Entries[i] = entries[static_cast<size_t>(i)];
 }
 
-void CRuvoprst::Copy(const CRuvoprst& other)
-{
-    FactoryCount = other.FactoryCount;
-    UserCount = other.UserCount;
-    CurrentIndex = other.CurrentIndex;
-    for (int i = 0; i < kEntryCount; ++i)
-        Entries[i] = other.Entries[i];
-}
-
-void CRuvoprst::SetNames(std::span<const uint8_t> records)
+void CRuvoprst::SetUserNames(std::span<const uint8_t> records)
 {
     if (FactoryCount < 0 || UserCount < 0)
         return;

@@ -6,7 +6,6 @@
 
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/common/FactoryBlocks.h"
-#include "devices/common/FamilyChannels.h"
 
 namespace sonvia {
 
@@ -99,9 +98,9 @@ std::optional<RuvoSet> RuvoSetFor(int type, int accessLevel)
     }
 }
 
-void LoadRuvoFactorySet(CRuvoDeviceData& device, std::optional<RuvoSet> set, int type, bool modified)
+const CRuvoDeviceData* RuvoFactorySetOrNone(std::optional<RuvoSet> set)
 {
-    LoadFactoryCopy(device, set ? &RuvoFactorySet(*set) : nullptr, type, modified);
+    return set ? &RuvoFactorySet(*set) : nullptr;
 }
 
 } // namespace sonvia

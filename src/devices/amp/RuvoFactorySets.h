@@ -17,8 +17,7 @@ void BuildRuvoFactorySets();
 // The set of a type code at an access level (0, or any other); none for other codes.
 std::optional<RuvoSet> RuvoSetFor(int type, int accessLevel);
 
-// Copies the set, when there is one, over the device, then stamps the modified flags and
-// the type code.
-void LoadRuvoFactorySet(CRuvoDeviceData& device, std::optional<RuvoSet> set, int type, bool modified);
+// The set's device data, or null for none.
+const CRuvoDeviceData* RuvoFactorySetOrNone(std::optional<RuvoSet> set);
 
 } // namespace sonvia

@@ -29,24 +29,19 @@ size_t TailSize(int inputs, int outputs)
            static_cast<size_t>(outputs) * CRuvooutputch::kStreamSize + kPairFieldsSize;
 }
 
-bool CountWithin(int32_t count, size_t slots)
-{
-    return count >= 0 && static_cast<size_t>(count) <= slots;
-}
-
 // Every band and filter count a loaded channel holds must index its own array.
 bool BankCountsOk(const CRuvoDeviceData& d)
 {
     for (int i = 0; i < d.UsedInputs(); ++i) {
         const CStaticEq& eq = d.Inputs[i].StaticEq;
-        if (!CountWithin(eq.BandCount, eq.Bands.size()))
+        if (!sonvia::CountWithin(eq.BandCount, eq.Bands.size()))
             return false;
     }
     for (int j = 0; j < d.UsedOutputs(); ++j) {
         const CRuvooutputch& out = d.Outputs[j];
-        if (!CountWithin(out.StaticEq.BandCount, out.StaticEq.Bands.size()) ||
-            !CountWithin(out.Xover.FilterCount, out.Xover.Filters.size()) ||
-            !CountWithin(out.DynamicEq.BandCount, out.DynamicEq.Bands.size()))
+        if (!sonvia::CountWithin(out.StaticEq.BandCount, out.StaticEq.Bands.size()) ||
+            !sonvia::CountWithin(out.Xover.FilterCount, out.Xover.Filters.size()) ||
+            !sonvia::CountWithin(out.DynamicEq.BandCount, out.DynamicEq.Bands.size()))
             return false;
     }
     return true;
@@ -64,12 +59,7 @@ void CRuvoDeviceData::SavePreset(wxOutputStream& out)
     Config.Save(out);
     w.I32(UsedInputs());
     w.I32(UsedOutputs());
-    PresetStatus.Save(out);
-    PresetKind.Save(out);
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].Save(out);
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].Save(out);
+    SaveStatusAndChannels(out);
     for (auto field : kPairFields)
         (this->*field).Save(out);
 }
@@ -79,15 +69,8 @@ int CRuvoDeviceData::LoadPreset(wxInputStream& in, int, int)
     sonvia::StreamBody body({kMaxChannels, kMaxChannels});
     if (const int result = body.Read(in, kHeadSize, kCountsOffset, TailSize); result != sonvia::kLoadOk)
         return result;
-    const int inputs = body.inputs;
-    const int outputs = body.outputs;
 
-    // Read into a full copy, all four channels included, and apply only a sound result.
-    CRuvoDeviceData scratch(*this);
-    for (int k = 0; k < kMaxChannels; ++k) {
-        scratch.Inputs[k].Copy(Inputs[k]);
-        scratch.Outputs[k].Copy(Outputs[k]);
-    }
+    CRuvoDeviceData scratch = WholeCopy();
     wxMemoryInputStream mem(body.bytes.data(), body.bytes.size());
     mem.SeekI(8);
     uint8_t name[kNameFieldSize];
@@ -96,40 +79,13 @@ int CRuvoDeviceData::LoadPreset(wxInputStream& in, int, int)
         scratch.SetNameChars(std::span(name).subspan<sizeof kNamePrefix, sonvia::kNameLength>());
     scratch.Config.Load(mem);
     mem.SeekI(static_cast<wxFileOffset>(kHeadSize));
-    scratch.InputCount = inputs;
-    scratch.OutputCount = outputs;
-    scratch.PresetStatus.Load(mem);
-    scratch.PresetKind.Load(mem);
-    for (int i = 0; i < inputs; ++i)
-        scratch.Inputs[i].Load(mem);
-    for (int j = 0; j < outputs; ++j)
-        scratch.Outputs[j].Load(mem);
+    scratch.LoadStatusAndChannels(mem, body.inputs, body.outputs);
     for (auto field : kPairFields)
         (scratch.*field).Load(mem);
     if (!BankCountsOk(scratch))
         return sonvia::kLoadCorrupt;
     Copy(scratch);
     return sonvia::kLoadOk;
-}
-
-void CRuvoDeviceData::ImportPreset(wxInputStream& in, int, int magic, int release)
-{
-    if (LoadPreset(in, magic, release) > sonvia::kLoadOk)
-        return;
-    SetPresetModified(1);
-    SyncDelayTemperature();
-}
-
-void CRuvoDeviceData::SyncDelayTemperature()
-{
-    auto sync = [this](CDelay& delay) {
-        delay.Temp.value = Config.CfgAirTemp.value;
-        delay.TUnit.value = Config.CfgAirTempUnit.value;
-    };
-    for (int i = 0; i < UsedInputs(); ++i)
-        sync(Inputs[i].Delay);
-    for (int j = 0; j < UsedOutputs(); ++j)
-        sync(Outputs[j].Delay);
 }
 
 void CRuvoDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scope)

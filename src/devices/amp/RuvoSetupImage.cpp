@@ -1,7 +1,5 @@
 #include "devices/amp/RuvoSetupImage.h"
 
-#include <cstring>
-
 #include "devices/amp/CRuvoDeviceData.h"
 #include "util/Bits.h"
 #include "util/LeStream.h"
@@ -23,36 +21,22 @@ void CRuvoDeviceData::PackImage(std::span<uint8_t> image) const
 {
     if (image.size() < RuvoSetupImage::kSize)
         return;
-    uint8_t* p = image.data();
-    std::memcpy(p + RuvoSetupImage::kNameOffset, PresetName.text, sonvia::kNameLength);
-    p[RuvoSetupImage::kPresetByte] =
-        static_cast<uint8_t>((PresetStatus.value & 0x0F) | ((GetPresetKind() & 0x0F) << 4));
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].PackSetup(CRuvoinputch::Record(p + RuvoSetupImage::InputOffset(i), CRuvoinputch::kRecordSize));
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].PackSetup(
-            CRuvooutputch::Record(p + RuvoSetupImage::OutputOffset(j), CRuvooutputch::kRecordSize));
-    uint32_t word = sonvia::GetLe32(p + RuvoSetupImage::kPairWordOffset);
+    const auto bytes = image.first<RuvoSetupImage::kSize>();
+    PackImageHead<RuvoSetupImage>(bytes);
+    const auto pairWord = bytes.subspan<RuvoSetupImage::kPairWordOffset, 4>();
+    uint32_t word = sonvia::GetLe32(pairWord.data());
     for (size_t k = 0; k < kPairFields.size(); ++k)
         sonvia::PackInto(word, kPairWord[k].pos, kPairWord[k].width, (this->*kPairFields[k]).value);
-    sonvia::PutLe32(p + RuvoSetupImage::kPairWordOffset, word);
+    sonvia::PutLe32(pairWord.data(), word);
 }
 
 void CRuvoDeviceData::UnpackImage(std::span<const uint8_t> image)
 {
     if (image.size() < RuvoSetupImage::kSize)
         return;
-    const uint8_t* p = image.data();
-    std::memcpy(PresetName.text, p + RuvoSetupImage::kNameOffset, sonvia::kNameLength);
-    PresetStatus.value = p[RuvoSetupImage::kPresetByte] & 0x0F;
-    PresetKind.value = p[RuvoSetupImage::kPresetByte] >> 4;
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].UnpackSetup(
-            CRuvoinputch::ConstRecord(p + RuvoSetupImage::InputOffset(i), CRuvoinputch::kRecordSize));
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].UnpackSetup(
-            CRuvooutputch::ConstRecord(p + RuvoSetupImage::OutputOffset(j), CRuvooutputch::kRecordSize));
-    const uint32_t word = sonvia::GetLe32(p + RuvoSetupImage::kPairWordOffset);
+    const auto bytes = image.first<RuvoSetupImage::kSize>();
+    UnpackImageHead<RuvoSetupImage>(bytes, sonvia::RecordName::Chars);
+    const uint32_t word = sonvia::GetLe32(bytes.subspan<RuvoSetupImage::kPairWordOffset, 4>().data());
     for (size_t k = 0; k < kPairFields.size(); ++k)
         (this->*kPairFields[k]).value =
             static_cast<int32_t>(sonvia::UnpackBits(word, kPairWord[k].pos, kPairWord[k].width));

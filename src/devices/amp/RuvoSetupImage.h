@@ -4,21 +4,14 @@
 
 #include "devices/amp/CRuvoinputch.h"
 #include "devices/amp/CRuvooutputch.h"
+#include "devices/common/SetupImageLayout.h"
 
 // Layout of the 1,396-byte setup image of an amplifier: the current preset's name, its
 // status and kind, four input records, four output records and the channel-pair word.
 // Records of channels the device does not use stay zero.
-struct RuvoSetupImage {
-    static constexpr size_t kSize = 1396;
-    static constexpr size_t kNameOffset = 0;
-    static constexpr size_t kPresetByte = 12;
-    static constexpr size_t kInputOffset = 16;
-    static constexpr size_t kOutputOffset = 592;
+struct RuvoSetupImage : sonvia::SetupImageLayout<CRuvoinputch, CRuvooutputch, 1396, 592> {
     static constexpr size_t kPairWordOffset = 1392;
     static constexpr int kChannels = 4;
-
-    static constexpr size_t InputOffset(int i) { return kInputOffset + CRuvoinputch::kRecordSize * i; }
-    static constexpr size_t OutputOffset(int j) { return kOutputOffset + CRuvooutputch::kRecordSize * j; }
 };
 
 static_assert(RuvoSetupImage::InputOffset(RuvoSetupImage::kChannels) == RuvoSetupImage::kOutputOffset);

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <tuple>
 
+#include "devices/common/NameWords.h"
 #include "model/BlockIo.h"
 #include "model/CGlobalInfo.h"
 #include "model/CGraphInfo.h"
@@ -131,10 +133,16 @@ private:
     std::tuple<BlockSlot<Channel, Blocks>...> m_slots;
 };
 
+// How a channel's setup record holds the channel's `Name`: not at all, or its twelve
+// characters at the start, taken back as they are or as SetNameChars takes them (a length
+// of 0 becomes 12).
+enum class RecordName { None, Chars, CharsFillLength };
+
 // A channel of any family whose member blocks its layout lists: `Channel::Layout()`
-// returns the channel's ChannelLayout. The channel adds its own limits check, its export
+// returns the channel's ChannelLayout. A channel with a name keeps it in `Name`, saved
+// after the head and before the blocks. The channel adds its own limits check, its export
 // and, where it reads a block differently, its own Load.
-template <typename Channel, size_t RecordSize>
+template <typename Channel, size_t RecordSize, RecordName kRecordName = RecordName::None>
 class LayoutChannel : public wxObject {
 public:
     static constexpr size_t kRecordSize = RecordSize;
@@ -143,26 +151,67 @@ public:
 
     void Copy(const Channel& other)
     {
-        if (&other != &Self())
-            Channel::Layout().Copy(Self(), other);
+        if (&other == &Self())
+            return;
+        if constexpr (kNamed)
+            Self().Name.Copy(other.Name);
+        Channel::Layout().Copy(Self(), other);
     }
-    // Values only; headers and descriptors stay.
+    // Values only; headers, names and descriptors stay.
     void CopyValues(const Channel& other) { Channel::Layout().CopyValues(Self(), other); }
-    void SetModified(uint8_t flag) { Channel::Layout().SetModified(Self(), flag); }
-    // Routes by the block byte of the message.
+    void SetModified(uint8_t flag)
+    {
+        if constexpr (kNamed)
+            Self().Name.GlobalInfo.modified = flag;
+        Channel::Layout().SetModified(Self(), flag);
+    }
+    // Routes by the block byte of the message; no message reaches the name.
     void ApplyMessage(const RegisterMessage& msg) { Channel::Layout().ApplyMessage(Self(), msg); }
 
     // The channel's record of the setup image.
-    void PackSetup(Record record) const { Channel::Layout().PackSetup(Self(), record); }
-    void UnpackSetup(ConstRecord record) { Channel::Layout().UnpackSetup(Self(), record); }
+    void PackSetup(Record record) const
+    {
+        if constexpr (kNamed)
+            std::memcpy(record.data(), Self().Name.text, kNameLength);
+        Channel::Layout().PackSetup(Self(), record);
+    }
+    void UnpackSetup(ConstRecord record)
+    {
+        if constexpr (kRecordName == RecordName::CharsFillLength)
+            SetNameChars(Self().Name, record.template first<kNameLength>());
+        else if constexpr (kNamed)
+            std::memcpy(Self().Name.text, record.data(), kNameLength);
+        Channel::Layout().UnpackSetup(Self(), record);
+    }
 
-    void Save(wxOutputStream& out) const { Channel::Layout().Save(Self(), out); }
-    void Load(wxInputStream& in) { Channel::Layout().Load(Self(), in); }
+    void Save(wxOutputStream& out) const
+    {
+        if constexpr (kNamed) {
+            SaveHead(out, GlobalInfo, GraphInfo);
+            Self().Name.Save(out);
+            Channel::Layout().ForEachBlock(Self(), [&](const auto& block) { block.Save(out); });
+        } else {
+            Channel::Layout().Save(Self(), out);
+        }
+    }
+    // Takes the heads and the values; every parameter keeps its descriptor.
+    void Load(wxInputStream& in)
+    {
+        if constexpr (kNamed) {
+            LoadHead(in, GlobalInfo, GraphInfo);
+            Self().Name.Load(in);
+            Channel::Layout().ForEachBlock(Self(), [&](auto& block) { block.Load(in); });
+        } else {
+            Channel::Layout().Load(Self(), in);
+        }
+    }
 
     CGlobalInfo GlobalInfo;
     CGraphInfo GraphInfo;
 
 protected:
+    static constexpr bool kNamed = kRecordName != RecordName::None;
+
     LayoutChannel() = default;
     LayoutChannel(const LayoutChannel&) : wxObject() {}
     LayoutChannel& operator=(const LayoutChannel&) { return *this; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <type_traits>
 
 #include <wx/object.h>
 #include <wx/string.h>
@@ -152,6 +153,38 @@ protected:
     ConfigBlock(const ConfigBlock&) : wxObject() {}
     ConfigBlock& operator=(const ConfigBlock&) { return *this; }
 
+    // Head, name, password and the values in member order (values or pointers to them).
+    template <typename Item, size_t N>
+    void SetFields(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
+                   const CBasePwd& password, std::span<Item, N> values)
+    {
+        GlobalInfo = header;
+        GraphInfo = display;
+        Name.Copy(name);
+        Password.Copy(password);
+        const auto fields = Config::Fields();
+        for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+            if constexpr (std::is_pointer_v<std::remove_cv_t<Item>>)
+                Value(fields[i]).Copy(*values[i]);
+            else
+                Value(fields[i]).Copy(values[i]);
+        }
+    }
+    // The head, then the values at `positions` (counted from 1) in that order: what a
+    // preset stream carries of the configuration.
+    void SaveValues(wxOutputStream& out, std::span<const int> positions) const
+    {
+        SaveHead(out, GlobalInfo, GraphInfo);
+        for (int n : positions)
+            ForMembers(n, n, [&](const Field& f) { (Self().*f.member).Save(out); });
+    }
+    // Takes the head and the values; descriptors and the values not listed stay.
+    void LoadValues(wxInputStream& in, std::span<const int> positions)
+    {
+        LoadHead(in, GlobalInfo, GraphInfo);
+        for (int n : positions)
+            ForMembers(n, n, [&](const Field& f) { Value(f).Load(in); });
+    }
     // Values of the members first..last only.
     void CopyMembers(const Config& other, int first, int last)
     {

@@ -11,6 +11,12 @@
 
 namespace sonvia {
 
+// Whether a loaded band or filter count indexes an array of `slots` entries.
+inline bool CountWithin(int32_t count, size_t slots)
+{
+    return count >= 0 && static_cast<size_t>(count) <= slots;
+}
+
 // The body of a preset stream, read whole before anything is applied: the fixed head up
 // to and including the two channel counts, then what the counts say follows.
 class StreamBody {

@@ -66,32 +66,12 @@ CCoreconfig::CCoreconfig(const CGlobalInfo& header, const CGraphInfo& display, c
                          const CBaseData& airTempUnit, const CBaseData& cfg43, const CBaseData& cfg44,
                          const CBaseData& presetNumber, const CBaseData& userPreset, const CBaseData& deviceId)
 {
-    Set(header, display, name, password, type, fwRelease, group, cfg27, lockState, lockLevel, cfg30, cfg31, cfg32,
-        cfg33, pwrProt, ampTemp, overload, supply, cfg39, cfg40, airTemp, airTempUnit, cfg43, cfg44, presetNumber,
-        userPreset, deviceId);
-}
-
-void CCoreconfig::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                      const CBasePwd& password, const CBaseData& type, const CBaseData& fwRelease,
-                      const CBaseData& group, const CBaseData& cfg27, const CBaseData& lockState,
-                      const CBaseData& lockLevel, const CBaseData& cfg30, const CBaseData& cfg31,
-                      const CBaseData& cfg32, const CBaseData& cfg33, const CBaseData& pwrProt,
-                      const CBaseData& ampTemp, const CBaseData& overload, const CBaseData& supply,
-                      const CBaseData& cfg39, const CBaseData& cfg40, const CBaseData& airTemp,
-                      const CBaseData& airTempUnit, const CBaseData& cfg43, const CBaseData& cfg44,
-                      const CBaseData& presetNumber, const CBaseData& userPreset, const CBaseData& deviceId)
-{
-    GlobalInfo = header;
-    GraphInfo = display;
-    Name.Copy(name);
-    Password.Copy(password);
     const CBaseData* params[kParamCount] = {&type,     &fwRelease,    &group,       &cfg27,   &lockState,
                                             &lockLevel, &cfg30,       &cfg31,       &cfg32,   &cfg33,
                                             &pwrProt,   &ampTemp,     &overload,    &supply,  &cfg39,
                                             &cfg40,     &airTemp,     &airTempUnit, &cfg43,   &cfg44,
                                             &presetNumber, &userPreset, &deviceId};
-    for (int i = 0; i < kParamCount; ++i)
-        Value(kFields[i]).Copy(*params[i]);
+    SetFields(header, display, name, password, std::span(params));
 }
 
 void CCoreconfig::CopyValues(const CCoreconfig& other)

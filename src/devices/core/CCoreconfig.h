@@ -30,14 +30,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CBasePwd& password,
-             const CBaseData& type, const CBaseData& fwRelease, const CBaseData& group, const CBaseData& cfg27,
-             const CBaseData& lockState, const CBaseData& lockLevel, const CBaseData& cfg30,
-             const CBaseData& cfg31, const CBaseData& cfg32, const CBaseData& cfg33, const CBaseData& pwrProt,
-             const CBaseData& ampTemp, const CBaseData& overload, const CBaseData& supply, const CBaseData& cfg39,
-             const CBaseData& cfg40, const CBaseData& airTemp, const CBaseData& airTempUnit,
-             const CBaseData& cfg43, const CBaseData& cfg44, const CBaseData& presetNumber,
-             const CBaseData& userPreset, const CBaseData& deviceId);
     // Values of members 3 to 10 and 15 to 20 only.
     void CopyValues(const CCoreconfig& other);
     // With CopyScope::ConfigAndChannels: name, password and the values of CopyValues; any

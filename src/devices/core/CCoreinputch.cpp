@@ -44,13 +44,6 @@ CCoreinputch::CCoreinputch(const CGlobalInfo& header, const CGraphInfo& display,
                            const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
                            const CDynamicEq& dynamicEq, const CDelay& delay)
 {
-    Set(header, display, level, routing, vum, comp, staticEq, dynamicEq, delay);
-}
-
-void CCoreinputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CLevel& level,
-                       const CRouting& routing, const CVum& vum, const CComp& comp, const CStaticEq& staticEq,
-                       const CDynamicEq& dynamicEq, const CDelay& delay)
-{
     kLayout.Set(*this, header, display, level, routing, vum, comp, staticEq, dynamicEq, delay);
 }
 

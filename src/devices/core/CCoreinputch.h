@@ -31,9 +31,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CLevel& level, const CRouting& routing,
-             const CVum& vum, const CComp& comp, const CStaticEq& staticEq, const CDynamicEq& dynamicEq,
-             const CDelay& delay);
     bool ClampValues();
 
     // In the 164-byte input record of the setup image, bytes 24-39 are neither written

@@ -42,13 +42,6 @@ CCoreoutputch::CCoreoutputch(const CGlobalInfo& header, const CGraphInfo& displa
                              const CDelay& delay, CXover xover, const CStaticEq& staticEq, const CLevel& level,
                              const CVum& vum, const CComp& comp)
 {
-    Set(header, display, routing, delay, xover, staticEq, level, vum, comp);
-}
-
-void CCoreoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CRouting& routing,
-                        const CDelay& delay, const CXover& xover, const CStaticEq& staticEq, const CLevel& level,
-                        const CVum& vum, const CComp& comp)
-{
     kLayout.Set(*this, header, display, routing, delay, xover, staticEq, level, vum, comp);
 }
 

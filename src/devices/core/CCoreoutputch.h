@@ -29,9 +29,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CRouting& routing, const CDelay& delay,
-             const CXover& xover, const CStaticEq& staticEq, const CLevel& level, const CVum& vum,
-             const CComp& comp);
     // A Level value out of its limits is corrected without counting as a change.
     bool ClampValues();
     void ExportSource(wxTextOutputStream& out) const;

@@ -8,19 +8,8 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CCoreprst, wxObject);
 
 CCoreprst::CCoreprst(int32_t, int32_t, int32_t, std::span<const CSinglePrst, kEntryCount> entries)
-    : FactoryCount(kFactoryEntries), UserCount(kUserEntries), CurrentIndex(0)
+    : PresetEntries(kFactoryEntries, kUserEntries, entries)
 {
-    for (int i = 0; i < kEntryCount; ++i)
-        Entries[i] = entries[i];
-}
-
-void CCoreprst::Copy(const CCoreprst& other)
-{
-    FactoryCount = other.FactoryCount;
-    UserCount = other.UserCount;
-    CurrentIndex = other.CurrentIndex;
-    for (int i = 0; i < kEntryCount; ++i)
-        Entries[i] = other.Entries[i];
 }
 
 bool CCoreprst::HasValidCounts() const

@@ -5,27 +5,20 @@
 #include <span>
 
 #include "devices/common/PresetNameRecord.h"
-#include "model/CSinglePrst.h"
+#include "devices/common/PresetEntries.h"
 
 // The table of presets a loudspeaker-core device holds: factory entries, then user entries.
-class CCoreprst : public wxObject {
+class CCoreprst : public sonvia::PresetEntries<32> {
 public:
-    static constexpr int kEntryCount = 32;
     static constexpr int kFactoryEntries = 3;
     static constexpr int kUserEntries = 16;
+    // The user name list of an upload: one name record per user entry.
+    static constexpr size_t kNameListSize = kUserEntries * sonvia::PresetNameRecord::kSize;
 
     CCoreprst() = default;
     // The counts given are ignored: every factory table has 3 factory and 16 user entries.
     CCoreprst(int32_t factoryCount, int32_t userCount, int32_t currentIndex,
               std::span<const CSinglePrst, kEntryCount> entries);
-    CCoreprst(const CCoreprst& other) : wxObject() { Copy(other); }
-    CCoreprst& operator=(const CCoreprst& other)
-    {
-        Copy(other);
-        return *this;
-    }
-
-    void Copy(const CCoreprst& other);
 
     // 1,804 bytes: the three counts, then the 32 entries in their 56-byte form.
     void Save(wxOutputStream& out) const;
@@ -39,15 +32,8 @@ public:
     // Factory entries likewise, at most 3.
     void SetFactoryNames(std::span<const uint8_t> records);
 
-    // Whether n names an entry of the table.
-    static bool IsEntry(int n) { return n >= 0 && n < kEntryCount; }
     // Counts and current index that can index the table.
     bool HasValidCounts() const;
-
-    int32_t FactoryCount = 0;
-    int32_t UserCount = 0;
-    int32_t CurrentIndex = 0;
-    CSinglePrst Entries[kEntryCount];
 
     static constexpr int kStreamSize = 1804;
 

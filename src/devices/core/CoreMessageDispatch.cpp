@@ -21,12 +21,6 @@ constexpr int kConfigBlock = 1;
 constexpr int kDeviceRegisterBlock = 2;
 constexpr int kPowerBlock = 3;
 
-// Device registers.
-constexpr sonvia::NameWordReceiver kPresetNameWords{0};
-constexpr int kPresetModifiedReg = 12;
-constexpr int kPresetKindReg = 13;
-
-
 void SetReading(CVum& meter, uint32_t word, int pos)
 {
     meter.Reading.value = static_cast<int32_t>(UnpackBits(word, pos, 5));
@@ -54,24 +48,13 @@ void CCoreDeviceData::DispatchMessage(const RegisterMessage& msg, int nickname, 
 
 void CCoreDeviceData::ApplyRegisterMessage(const RegisterMessage& msg)
 {
-    const int reg = msg.Reg();
     if (msg.Block() == kPowerBlock) {
-        if (CBaseData* p = PwrProtect.Param(reg))
+        if (CBaseData* p = PwrProtect.Param(msg.Reg()))
             p->value = msg.Byte();
         return;
     }
-    if (msg.Block() != kDeviceRegisterBlock)
-        return;
-    if (kPresetNameWords.Takes(reg)) {
-        if (kPresetNameWords.Store(NameWords, reg, msg.Word()))
-            SetNameChars(sonvia::NameWordChars(NameWords));
-        return;
-    }
-    switch (reg) {
-    case kPresetModifiedReg: PresetModified.value = msg.Byte(); break;
-    case kPresetKindReg: SetPresetKind(msg.Byte()); break;
-    default: break;
-    }
+    if (msg.Block() == kDeviceRegisterBlock)
+        ApplyPresetRegister(msg);
 }
 
 void CCoreDeviceData::SendGroupMessage(sonvia::MemberMessage message, sonvia::NodeServices& node)

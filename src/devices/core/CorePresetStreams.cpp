@@ -54,12 +54,7 @@ void CCoreDeviceData::SavePreset(wxOutputStream& out)
     w.I32(UsedInputs());
     w.I32(UsedOutputs());
     PresetName.Save(out);
-    PresetModified.Save(out);
-    PresetKind.Save(out);
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].Save(out);
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].Save(out);
+    SaveStatusAndChannels(out);
     PwrProtect.Save(out);
 }
 
@@ -79,15 +74,9 @@ int CCoreDeviceData::LoadPreset(wxInputStream& in, int, int)
     Modified = r.U8();
     Config.Load(mem);
     Presets.Load(mem);
-    InputCount = r.I32();
-    OutputCount = r.I32();
+    mem.SeekI(static_cast<wxFileOffset>(kCountsSize), wxFromCurrent);
     PresetName.Load(mem);
-    PresetModified.Load(mem);
-    PresetKind.Load(mem);
-    for (int i = 0; i < InputCount; ++i)
-        Inputs[i].Load(mem);
-    for (int j = 0; j < OutputCount; ++j)
-        Outputs[j].Load(mem);
+    LoadStatusAndChannels(mem, body.inputs, body.outputs);
     PwrProtect.Load(mem);
     return sonvia::kLoadOk;
 }
@@ -109,7 +98,7 @@ int CCoreDeviceData::LoadPresetLegacy(wxInputStream& in, int, int)
     for (int j = 0; j < OutputCount; ++j)
         Outputs[j].Load(mem);
     PresetName.Load(mem);
-    PresetModified.Load(mem);
+    PresetStatus.Load(mem);
     PresetKind.Load(mem);
     return sonvia::kLoadOk;
 }
@@ -123,7 +112,7 @@ void CCoreDeviceData::ImportPreset(wxInputStream& in, int, int, int)
 
     CCoreconfig config(Config);
     CBaseName name(PresetName);
-    CBaseData modified(PresetModified);
+    CBaseData modified(PresetStatus);
     CBaseData kind(PresetKind);
     CCoreinputch inputs[kMaxChannels];
     CCoreoutputch outputs[kMaxChannels];
@@ -147,14 +136,14 @@ void CCoreDeviceData::ImportPreset(wxInputStream& in, int, int, int)
 
     // The stream's counts are not taken: only this device's own channels change.
     PresetName.Copy(name);
-    PresetModified.Copy(modified);
+    PresetStatus.Copy(modified);
     PresetKind.Copy(kind);
     for (int i = 0; i < UsedInputs(); ++i)
         Inputs[i].Copy(inputs[i]);
     for (int j = 0; j < UsedOutputs(); ++j)
         Outputs[j].Copy(outputs[j]);
-    ApplyTemperature();
+    SyncDelayTemperature();
     SetPresetModified(1);
     Config.Copy(config);
-    ApplyTemperature();
+    SyncDelayTemperature();
 }

@@ -34,8 +34,8 @@ constexpr Field kFields[CLmconfig::kParamCount] = {
     {&CLmconfig::CfgDeviceId, 48, 36, 0, 8},
 };
 
-// The parameters the preset stream carries, in stream order.
-constexpr int kStreamed[] = {0, 6, 7, 8, 9, 12, 13, 14};
+// The parameters the preset stream carries, in stream order (positions counted from 1).
+constexpr int kStreamed[] = {1, 7, 8, 9, 10, 13, 14, 15};
 // The parameters a status record gives.
 constexpr int kStatus[] = {4, 5, 12, 13, 14};
 
@@ -44,17 +44,6 @@ constexpr int kStatus[] = {4, 5, 12, 13, 14};
 std::span<const Field> CLmconfig::Fields()
 {
     return kFields;
-}
-
-void CLmconfig::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                    const CBasePwd& password, std::span<const CBaseData, kParamCount> params)
-{
-    GlobalInfo = header;
-    GraphInfo = display;
-    Name.Copy(name);
-    Password.Copy(password);
-    for (int i = 0; i < kParamCount; ++i)
-        Value(kFields[i]).Copy(params[static_cast<size_t>(i)]);
 }
 
 CBaseData& CLmconfig::Param(int n)
@@ -75,14 +64,10 @@ void CLmconfig::UnpackStatus(sonvia::ConstConfigRecordBytes record)
 
 void CLmconfig::Save(wxOutputStream& out) const
 {
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    for (int n : kStreamed)
-        Param(n).Save(out);
+    SaveValues(out, kStreamed);
 }
 
 void CLmconfig::Load(wxInputStream& in)
 {
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    for (int n : kStreamed)
-        Param(n).Load(in);
+    LoadValues(in, kStreamed);
 }

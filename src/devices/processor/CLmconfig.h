@@ -19,7 +19,7 @@ public:
     CLmconfig(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CBasePwd& password,
               std::span<const CBaseData, kParamCount> params)
     {
-        Set(header, display, name, password, params);
+        SetFields(header, display, name, password, params);
     }
     CLmconfig(const CLmconfig& other) : ConfigBlock() { Copy(other); }
     CLmconfig& operator=(const CLmconfig& other)
@@ -28,8 +28,6 @@ public:
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CBasePwd& password,
-             std::span<const CBaseData, kParamCount> params);
 
     // Parameter n, counted from 0 (0..20).
     CBaseData& Param(int n);

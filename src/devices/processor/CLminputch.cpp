@@ -1,11 +1,8 @@
 #include "devices/processor/CLminputch.h"
 
-#include <cstring>
-
 #include "devices/common/ChannelLayout.h"
 #include "devices/common/NameWords.h"
 
-using sonvia::ChannelLayout;
 using sonvia::Slot;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLminputch, wxObject);
@@ -35,7 +32,7 @@ enum Block { kLevelBlock = 0, kRoutingBlock = 1, kDelayBlock = 2, kMeterBlock = 
              kDynamicEqBlock = 9, kGeqBlock = 10, kCompBlock = 11 };
 
 // Member order after the name.
-constexpr ChannelLayout kLayout{
+constexpr CLminputch::BlockLayout kLayout{
     Slot(&CLminputch::Level, kLevelBlock, kLevelWord),
     Slot(&CLminputch::Routing, kRoutingBlock, kRoutingWord),
     Slot(&CLminputch::Vum, kMeterBlock, kMeterWord),
@@ -47,38 +44,17 @@ constexpr ChannelLayout kLayout{
 };
 } // namespace
 
+const CLminputch::BlockLayout& CLminputch::Layout()
+{
+    return kLayout;
+}
+
 CLminputch::CLminputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                        const CLevel& level, const CRouting& routing, const CVum& vum, const CCompbig& comp,
                        const CGeq28& geq, const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay)
 {
-    Set(header, display, name, level, routing, vum, comp, geq, staticEq, dynamicEq, delay);
-}
-
-void CLminputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                     const CLevel& level, const CRouting& routing, const CVum& vum, const CCompbig& comp,
-                     const CGeq28& geq, const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay)
-{
     Name.Copy(name);
     kLayout.Set(*this, header, display, level, routing, vum, comp, geq, staticEq, dynamicEq, delay);
-}
-
-void CLminputch::Copy(const CLminputch& other)
-{
-    if (&other == this)
-        return;
-    Name.Copy(other.Name);
-    kLayout.Copy(*this, other);
-}
-
-void CLminputch::CopyValues(const CLminputch& other)
-{
-    kLayout.CopyValues(*this, other);
-}
-
-void CLminputch::SetModified(uint8_t flag)
-{
-    Name.GlobalInfo.modified = flag;
-    kLayout.SetModified(*this, flag);
 }
 
 bool CLminputch::ClampValues()
@@ -91,35 +67,4 @@ bool CLminputch::ClampValues()
     changed = DynamicEq.ClampValues() || changed;
     changed = Delay.ClampValues() || changed;
     return changed;
-}
-
-void CLminputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CLminputch::PackSetup(Record record) const
-{
-    std::memcpy(record.data(), Name.text, sonvia::kNameLength);
-    kLayout.PackSetup(*this, record);
-}
-
-void CLminputch::UnpackSetup(ConstRecord record)
-{
-    sonvia::SetNameChars(Name, record.first<sonvia::kNameLength>());
-    kLayout.UnpackSetup(*this, record);
-}
-
-void CLminputch::Save(wxOutputStream& out) const
-{
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Name.Save(out);
-    kLayout.ForEachBlock(*this, [&](const auto& block) { block.Save(out); });
-}
-
-void CLminputch::Load(wxInputStream& in)
-{
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    Name.Load(in);
-    kLayout.ForEachBlock(*this, [&](auto& block) { block.Load(in); });
 }

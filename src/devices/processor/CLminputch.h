@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "devices/common/ChannelLayout.h"
 #include "model/CBaseName.h"
 #include "model/CCompbig.h"
 #include "model/CDelay.h"
@@ -13,11 +14,11 @@
 #include "model/CVum.h"
 
 // Input channel of a processor.
-class CLminputch : public wxObject {
+// In its setup record bytes 12-47 (after the name) are neither written nor read.
+class CLminputch : public sonvia::LayoutChannel<CLminputch, 312, sonvia::RecordName::CharsFillLength> {
 public:
-    static constexpr size_t kRecordSize = 312;
-    using Record = std::span<uint8_t, kRecordSize>;
-    using ConstRecord = std::span<const uint8_t, kRecordSize>;
+    using BlockLayout = sonvia::ChannelLayout<CLminputch, CLevel, CRouting, CVum, CCompbig, CGeq28, CStaticEq, CDynamicEq, CDelay>;
+    static const BlockLayout& Layout();
     // Bytes of the channel in a preset stream.
     static constexpr size_t kStreamSize = 12995;
 
@@ -25,36 +26,16 @@ public:
     CLminputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,
                const CRouting& routing, const CVum& vum, const CCompbig& comp, const CGeq28& geq,
                const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay);
-    CLminputch(const CLminputch& other) : wxObject() { Copy(other); }
+    CLminputch(const CLminputch& other) : LayoutChannel() { Copy(other); }
     CLminputch& operator=(const CLminputch& other)
     {
         Copy(other);
         return *this;
     }
 
-    void Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name, const CLevel& level,
-             const CRouting& routing, const CVum& vum, const CCompbig& comp, const CGeq28& geq,
-             const CStaticEq& staticEq, const CDynamicEq& dynamicEq, const CDelay& delay);
-    void Copy(const CLminputch& other);
-    // Values of every block, the routing included; name, descriptors and counts stay.
-    void CopyValues(const CLminputch& other);
-    void SetModified(uint8_t flag);
     // Everything but the name and the meters; true when a value changed.
     bool ClampValues();
-    // Routes by the block byte of the message.
-    void ApplyMessage(const sonvia::RegisterMessage& msg);
 
-    // The channel's record of the setup image; bytes 12-47 are neither written nor read.
-    void PackSetup(Record record) const;
-    // A name length of 0 first becomes 12.
-    void UnpackSetup(ConstRecord record);
-
-    void Save(wxOutputStream& out) const;
-    // Takes the heads and the values; every parameter keeps its descriptor.
-    void Load(wxInputStream& in);
-
-    CGlobalInfo GlobalInfo;
-    CGraphInfo GraphInfo;
     CBaseName Name;
     CLevel Level;
     CRouting Routing;

@@ -1,12 +1,10 @@
 #include "devices/processor/CLmoutputch.h"
 
-#include <cstring>
 #include <utility>
 
 #include "devices/common/ChannelLayout.h"
 #include "devices/common/NameWords.h"
 
-using sonvia::ChannelLayout;
 using sonvia::kNoMessages;
 using sonvia::Slot;
 
@@ -35,7 +33,7 @@ enum Block { kLevelBlock = 0, kDelayBlock = 2, kMeterBlock = 3, kCompBlock = 6, 
              kStaticEqBlock = 8 };
 
 // Member order after the name; no message reaches the source selection.
-constexpr ChannelLayout kLayout{
+constexpr CLmoutputch::BlockLayout kLayout{
     Slot(&CLmoutputch::Routing, kNoMessages, kRoutingWord),
     Slot(&CLmoutputch::Delay, kDelayBlock, kDelay),
     Slot(&CLmoutputch::Xover, kXoverBlock, kXover),
@@ -46,27 +44,17 @@ constexpr ChannelLayout kLayout{
 };
 } // namespace
 
+const CLmoutputch::BlockLayout& CLmoutputch::Layout()
+{
+    return kLayout;
+}
+
 CLmoutputch::CLmoutputch(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
                          const CRouting& routing, const CDelay& delay, CXover xover, const CStaticEq& staticEq,
                          const CLevel& level, const CVum& vum, const CComp& comp)
 {
-    Set(header, display, name, routing, delay, std::move(xover), staticEq, level, vum, comp);
-}
-
-void CLmoutputch::Set(const CGlobalInfo& header, const CGraphInfo& display, const CBaseName& name,
-                      const CRouting& routing, const CDelay& delay, CXover xover, const CStaticEq& staticEq,
-                      const CLevel& level, const CVum& vum, const CComp& comp)
-{
     Name.Copy(name);
     kLayout.Set(*this, header, display, routing, delay, xover, staticEq, level, vum, comp);
-}
-
-void CLmoutputch::Copy(const CLmoutputch& other)
-{
-    if (&other == this)
-        return;
-    Name.Copy(other.Name);
-    kLayout.Copy(*this, other);
 }
 
 void CLmoutputch::CopyValues(const CLmoutputch& other)
@@ -75,12 +63,6 @@ void CLmoutputch::CopyValues(const CLmoutputch& other)
     const int32_t source = Routing.Routing.value;
     kLayout.CopyValues(*this, other);
     Routing.Routing.value = source;
-}
-
-void CLmoutputch::SetModified(uint8_t flag)
-{
-    Name.GlobalInfo.modified = flag;
-    kLayout.SetModified(*this, flag);
 }
 
 bool CLmoutputch::ClampValues()
@@ -92,35 +74,4 @@ bool CLmoutputch::ClampValues()
     changed = Level.ClampValues() || changed;
     changed = Comp.ClampValues() || changed;
     return changed;
-}
-
-void CLmoutputch::ApplyMessage(const sonvia::RegisterMessage& msg)
-{
-    kLayout.ApplyMessage(*this, msg);
-}
-
-void CLmoutputch::PackSetup(Record record) const
-{
-    std::memcpy(record.data(), Name.text, sonvia::kNameLength);
-    kLayout.PackSetup(*this, record);
-}
-
-void CLmoutputch::UnpackSetup(ConstRecord record)
-{
-    sonvia::SetNameChars(Name, record.first<sonvia::kNameLength>());
-    kLayout.UnpackSetup(*this, record);
-}
-
-void CLmoutputch::Save(wxOutputStream& out) const
-{
-    sonvia::SaveHead(out, GlobalInfo, GraphInfo);
-    Name.Save(out);
-    kLayout.ForEachBlock(*this, [&](const auto& block) { block.Save(out); });
-}
-
-void CLmoutputch::Load(wxInputStream& in)
-{
-    sonvia::LoadHead(in, GlobalInfo, GraphInfo);
-    Name.Load(in);
-    kLayout.ForEachBlock(*this, [&](auto& block) { block.Load(in); });
 }

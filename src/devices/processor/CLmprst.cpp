@@ -6,22 +6,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLmprst, wxObject);
 
-CLmprst::CLmprst(std::span<const CSinglePrst, kEntryCount> entries) : UserCount(kEntryCount)
-{
-    std::copy(entries.begin(), entries.end(), Entries);
-}
+CLmprst::CLmprst(std::span<const CSinglePrst, kEntryCount> entries) : PresetEntries(0, kEntryCount, entries) {}
 
-void CLmprst::Copy(const CLmprst& other)
-{
-    if (&other == this)
-        return;
-    FactoryCount = other.FactoryCount;
-    UserCount = other.UserCount;
-    CurrentIndex = other.CurrentIndex;
-    std::copy(std::begin(other.Entries), std::end(other.Entries), Entries);
-}
-
-void CLmprst::SetNames(std::span<const uint8_t> records)
+void CLmprst::SetUserNames(std::span<const uint8_t> records)
 {
     if (FactoryCount < 0 || UserCount < 0 || FactoryCount >= kEntryCount)
         return;

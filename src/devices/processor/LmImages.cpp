@@ -23,37 +23,23 @@ void CLmDeviceData::PackImage(std::span<uint8_t> image) const
 {
     if (image.size() < LmSetupImage::kSize)
         return;
-    uint8_t* p = image.data();
-    std::memcpy(p + LmSetupImage::kNameOffset, PresetName.text, sonvia::kNameLength);
-    p[LmSetupImage::kPresetByte] =
-        static_cast<uint8_t>((PresetStatus.value & 0x0F) | ((GetPresetKind() & 0x0F) << 4));
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].PackSetup(CLminputch::Record(p + LmSetupImage::InputOffset(i), CLminputch::kRecordSize));
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].PackSetup(CLmoutputch::Record(p + LmSetupImage::OutputOffset(j), CLmoutputch::kRecordSize));
+    const auto bytes = image.first<LmSetupImage::kSize>();
+    PackImageHead<LmSetupImage>(bytes);
     const auto gangs = Gangings(*this);
     for (size_t g = 0; g < gangs.size(); ++g)
-        gangs[g]->PackImage(
-            CGanging::Image(p + LmSetupImage::GangingOffset(static_cast<int>(g)), CGanging::kImageBytes));
+        gangs[g]->PackImage(bytes.subspan(LmSetupImage::GangingOffset(static_cast<int>(g))).first<CGanging::kImageBytes>());
 }
 
 void CLmDeviceData::UnpackImage(std::span<const uint8_t> image)
 {
     if (image.size() < LmSetupImage::kSize)
         return;
-    const uint8_t* p = image.data();
-    SetNameChars(image.subspan<LmSetupImage::kNameOffset, sonvia::kNameLength>());
-    PresetStatus.value = p[LmSetupImage::kPresetByte] & 0x0F;
-    PresetKind.value = p[LmSetupImage::kPresetByte] >> 4;
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].UnpackSetup(CLminputch::ConstRecord(p + LmSetupImage::InputOffset(i), CLminputch::kRecordSize));
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].UnpackSetup(
-            CLmoutputch::ConstRecord(p + LmSetupImage::OutputOffset(j), CLmoutputch::kRecordSize));
+    const auto bytes = image.first<LmSetupImage::kSize>();
+    UnpackImageHead<LmSetupImage>(bytes, sonvia::RecordName::CharsFillLength);
     const auto gangs = Gangings(*this);
     for (size_t g = 0; g < gangs.size(); ++g)
         gangs[g]->UnpackImage(
-            CGanging::ConstImage(p + LmSetupImage::GangingOffset(static_cast<int>(g)), CGanging::kImageBytes));
+            bytes.subspan(LmSetupImage::GangingOffset(static_cast<int>(g))).first<CGanging::kImageBytes>());
 }
 
 void CLmDeviceData::PackUtilityImage(std::span<uint8_t> image)

@@ -1,5 +1,3 @@
-#include "devices/common/FamilyDispatch.h"
-#include "devices/common/PresetText.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "util/Bits.h"
 
@@ -12,9 +10,6 @@ using sonvia::UnpackBits;
 
 constexpr uint8_t kRegisterBlock = 2;
 
-constexpr sonvia::NameWordReceiver kNameWords{0};
-constexpr uint8_t kStatusRegister = 12;
-constexpr uint8_t kKindRegister = 13;
 constexpr int kMeterBits = 5;
 
 void SetReading(CVum& meter, uint32_t word, int pos)
@@ -22,33 +17,12 @@ void SetReading(CVum& meter, uint32_t word, int pos)
     meter.Reading.value = static_cast<int32_t>(UnpackBits(word, pos, kMeterBits));
 }
 
-wxString EntryName(const CLmprst& presets, int n)
-{
-    return CLmprst::IsEntry(n) ? presets.Entries[n].GetName() : wxString();
-}
-
 } // namespace
-
-void CLmDeviceData::DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell)
-{
-    sonvia::DispatchFamilyMessage(*this, msg, nickname, shell);
-}
 
 void CLmDeviceData::ApplyRegisterMessage(const sonvia::RegisterMessage& msg)
 {
-    if (msg.Block() != kRegisterBlock)
-        return;
-    const uint8_t reg = msg.Reg();
-    if (kNameWords.Store(PresetNameWords, reg, msg.Word())) {
-        SetNameChars(sonvia::NameWordChars(PresetNameWords));
-        return;
-    }
-    if (kNameWords.Takes(reg))
-        return;
-    if (reg == kStatusRegister)
-        PresetStatus.value = msg.Byte();
-    else if (reg == kKindRegister)
-        SetPresetKind(msg.Byte());
+    if (msg.Block() == kRegisterBlock)
+        ApplyPresetRegister(msg);
 }
 
 void CLmDeviceData::DecodeCtrlWord(std::span<const uint32_t>) {}
@@ -105,31 +79,6 @@ void CLmDeviceData::DecodeSplMeter(std::span<const uint32_t> words)
 {
     if (!words.empty())
         Utility.Ase.SetClock(words[0]);
-}
-
-wxString CLmDeviceData::GetCurrentPresetTitle() const
-{
-    return sonvia::CurrentPresetTitleText(Config.CfgPresetNumber.value, PresetKind.value, PresetStatus.value,
-                                          GetName());
-}
-
-wxString CLmDeviceData::GetPresetTitle(int n) const
-{
-    const int32_t kind = CLmprst::IsEntry(n) ? Presets.Entries[n].kind : 0;
-    return sonvia::PresetTitleText(n, kind, EntryName(Presets, n));
-}
-
-wxString CLmDeviceData::GetCurrentPresetLabel() const
-{
-    const int n = Config.CfgPresetNumber.value;
-    return sonvia::PresetLabelText(n, EntryName(Presets, n));
-}
-
-wxString CLmDeviceData::GetPresetNameTrimmed() const
-{
-    wxString name = EntryName(Presets, Config.CfgPresetNumber.value);
-    sonvia::TrimTrailingBlanks(name);
-    return name;
 }
 
 bool CLmDeviceData::IsUploadComplete(int kind, int step) const

@@ -30,25 +30,20 @@ size_t TailSize(int inputs, int outputs)
            static_cast<size_t>(outputs) * CLmoutputch::kStreamSize + kTrailerSize;
 }
 
-bool CountWithin(int32_t count, size_t slots)
-{
-    return count >= 0 && static_cast<size_t>(count) <= slots;
-}
-
 // Every band and filter count a loaded channel holds must index its own array.
 bool BankCountsOk(const CLmDeviceData& d)
 {
     for (int i = 0; i < d.UsedInputs(); ++i) {
         const CLminputch& in = d.Inputs[i];
-        if (!CountWithin(in.StaticEq.BandCount, in.StaticEq.Bands.size()) ||
-            !CountWithin(in.DynamicEq.BandCount, in.DynamicEq.Bands.size()) ||
-            !CountWithin(in.Geq.BandCount, in.Geq.Bands.size()))
+        if (!sonvia::CountWithin(in.StaticEq.BandCount, in.StaticEq.Bands.size()) ||
+            !sonvia::CountWithin(in.DynamicEq.BandCount, in.DynamicEq.Bands.size()) ||
+            !sonvia::CountWithin(in.Geq.BandCount, in.Geq.Bands.size()))
             return false;
     }
     for (int j = 0; j < d.UsedOutputs(); ++j) {
         const CLmoutputch& out = d.Outputs[j];
-        if (!CountWithin(out.StaticEq.BandCount, out.StaticEq.Bands.size()) ||
-            !CountWithin(out.Xover.FilterCount, out.Xover.Filters.size()))
+        if (!sonvia::CountWithin(out.StaticEq.BandCount, out.StaticEq.Bands.size()) ||
+            !sonvia::CountWithin(out.Xover.FilterCount, out.Xover.Filters.size()))
             return false;
     }
     return true;
@@ -63,12 +58,7 @@ void CLmDeviceData::SavePreset(wxOutputStream& out)
     Utility.Save(out);
     w.I32(UsedInputs());
     w.I32(UsedOutputs());
-    PresetStatus.Save(out);
-    PresetKind.Save(out);
-    for (int i = 0; i < UsedInputs(); ++i)
-        Inputs[i].Save(out);
-    for (int j = 0; j < UsedOutputs(); ++j)
-        Outputs[j].Save(out);
+    SaveStatusAndChannels(out);
     w.Bytes(kNamePrefix);
     w.Bytes(PresetName.text);
     w.I32(kMagic);
@@ -84,20 +74,10 @@ int CLmDeviceData::LoadPreset(wxInputStream& in, int, int)
     if (const int result = body.Read(in, kHeadSize, kCountsOffset, TailSize); result != sonvia::kLoadOk)
         return result;
 
-    // Read into a full copy, all six outputs included, and apply only a sound result.
-    CLmDeviceData scratch(*this);
-    for (int k = 0; k < kMaxOutputs; ++k)
-        scratch.Outputs[k].Copy(Outputs[k]);
+    CLmDeviceData scratch = WholeCopy();
     wxMemoryInputStream mem(body.bytes.data(), body.bytes.size());
     mem.SeekI(static_cast<wxFileOffset>(kHeadSize));
-    scratch.InputCount = body.inputs;
-    scratch.OutputCount = body.outputs;
-    scratch.PresetStatus.Load(mem);
-    scratch.PresetKind.Load(mem);
-    for (int i = 0; i < body.inputs; ++i)
-        scratch.Inputs[i].Load(mem);
-    for (int j = 0; j < body.outputs; ++j)
-        scratch.Outputs[j].Load(mem);
+    scratch.LoadStatusAndChannels(mem, body.inputs, body.outputs);
     uint8_t name[kNameFieldSize];
     mem.ReadAll(name, sizeof name);
     if (std::memcmp(name, kNamePrefix, sizeof kNamePrefix) == 0)
@@ -112,26 +92,11 @@ int CLmDeviceData::LoadPreset(wxInputStream& in, int, int)
     return sonvia::kLoadOk;
 }
 
-void CLmDeviceData::ImportPreset(wxInputStream& in, int, int magic, int release)
-{
-    if (LoadPreset(in, magic, release) > sonvia::kLoadOk)
-        return;
-    SetPresetModified(1);
-    SyncDelayTemperature();
-}
-
 void CLmDeviceData::SyncDelayTemperature()
 {
-    auto sync = [this](CDelay& delay) {
-        delay.Temp.value = Config.CfgAirTemp.value;
-        delay.TUnit.value = Config.CfgAirTempUnit.value;
-    };
-    for (int i = 0; i < UsedInputs(); ++i) {
+    FamilyDeviceData::SyncDelayTemperature();
+    for (int i = 0; i < UsedInputs(); ++i)
         Inputs[i].Routing.Routing.value = Config.CfgInputSource.value;
-        sync(Inputs[i].Delay);
-    }
-    for (int j = 0; j < UsedOutputs(); ++j)
-        sync(Outputs[j].Delay);
 }
 
 void CLmDeviceData::CopyPart(const CDeviceData& source, sonvia::CopyScope scope)
