@@ -28,13 +28,16 @@
 #include "net/NetManager.h"
 #include "net/NetServices.h"
 #include "net/NodeEditorRefresh.h"
+#include "app/NetDeviceCommands.h"
+#include "report/PrintOptions.h"
 
 class CArrayShape;
 class DesktopShapeCanvas;
 class InfoTextCtrl;
-class PrintOptions;
 class dlgLineArrayWarning;
 class wxAuiToolBar;
+class wxCloseEvent;
+class wxFileDialog;
 class wxGauge;
 class wxProgressDialog;
 class wxStaticBitmap;
@@ -179,7 +182,7 @@ public:
         CArrayShape* array = nullptr;
     };
     using Selection = std::vector<SelectedShape>;
-    Selection GetSelection() const { return m_selectionSource ? m_selectionSource() : Selection(); }
+    Selection GetSelection() const { return m_selectionSource ? m_selectionSource() : CanvasSelection(); }
     void SetSelectionSource(std::function<Selection()> source) { m_selectionSource = std::move(source); }
     bool IsSelectionInList(const Selection& list) const;
     void SetBlinkingDevice(CDeviceNode* node);
@@ -229,7 +232,7 @@ public:
     bool GetGroupLink() const override { return m_settings.m_groupLink != 0; }
     bool GetLineArrayWarning() const override { return m_settings.m_warnMultipleDevices == 1; }
     sonvia::PlotDefaults GetPlotDefaults() const override;
-    PrintOptions* GetPrintOptions() override { return nullptr; }
+    PrintOptions* GetPrintOptions() override { return &m_printOptions; }
     void DispatchPendingEvents() override;
     sonvia::NetClock& GetClock() override { return *m_clock; }
     sonvia::UserFeedback& GetFeedback() override { return *this; }
@@ -246,6 +249,42 @@ public:
     // sonvia::EditorView
     void RefreshCaption() override;
     void UpdatePages(int nickname, int channel, int block, int reg) override;
+
+    // Device, group and application commands (MainFrameCommands.cpp, MainFrameApp.cpp).
+    void BindCommands();
+    // The selected shapes of the canvas in its order; a shape other than a device or an
+    // array shape gives an empty entry.
+    Selection CanvasSelection() const;
+    void AddDemoDevices();
+    void OnLoadPresetCommand();
+    void LoadPresetFile(const Selection& selection);
+    void OnSavePresetCommand();
+    void SavePresetFile(const Selection& selection);
+    void OnGroupAssign();
+    void AssignGroup(const Selection& selection);
+    void OpenFirmwareUpdate();
+    void OpenIdChange();
+    // After the ID change dialog sent the new ID: the node goes and comes back under it.
+    void CompleteIdChange(CDeviceNode& node);
+    void ConfirmDeviceReset(CDeviceNode& node);
+    void OnQzsPresetDataCommand();
+    void ExportQzsPresetData(CDeviceNode& node);
+    void OpenSettingsDialog();
+    void ShowAbout();
+    void ShowHelp();
+    // Opens the manual of that file name in the "Help" folder with the desktop's viewer
+    // for its extension; false, with a box, when there is none.
+    bool OpenManual(const wxString& manual);
+    // kind 0 print, 1 preview.
+    void PrintDevices(int kind);
+    void PrintSetup();
+    void OnCloseWindow(wxCloseEvent& event);
+    void PrepareExit();
+    // Shows a file dialog; the chosen path, empty when cancelled. Tests answer instead.
+    wxString RunFileDialog(wxFileDialog& dialog);
+    void SetFileAnswer(std::function<wxString(wxFileDialog&)> answer) { m_fileAnswer = std::move(answer); }
+    sonvia::DeviceCommands* GetDeviceCommands() override { return &m_deviceCommands; }
+    PrintOptions m_printOptions;
 
     // Members in the order of their construction; other parts of the program read them.
     wxAuiManager m_auiManager;
@@ -346,6 +385,8 @@ private:
     wxTimer m_startOnline;
     // Serialises logMsg: builds the line, writes the file record, queues the pane line.
     sonvia::LogSink m_log;
+    std::function<wxString(wxFileDialog&)> m_fileAnswer;
+    sonvia::NetDeviceCommands m_deviceCommands{m_netManager};
 
     wxDECLARE_CLASS(MainFrame);
     wxDECLARE_EVENT_TABLE();
