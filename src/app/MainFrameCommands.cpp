@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <wx/filedlg.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/stdpaths.h>
@@ -344,6 +345,8 @@ void MainFrame::ExportQzsPresetData(CDeviceNode& node)
     wxBusyCursor busy;
     bool written = false;
     {
+        // A failure gets our own box below, not the library's log window.
+        wxLogNull quiet;
         wxFileOutputStream file(path);
         if (file.IsOk()) {
             wxBufferedOutputStream buffered(file);

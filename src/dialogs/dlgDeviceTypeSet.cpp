@@ -67,8 +67,9 @@ void dlgDeviceTypeSet::CreateControls()
     buttons->AddButton(done);
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    add->Bind(wxEVT_BUTTON, &dlgDeviceTypeSet::OnAdd, this);
-    done->Bind(wxEVT_BUTTON, &dlgDeviceTypeSet::OnDone, this);
+    // Before the dialog's own OK and Cancel handling.
+    Bind(wxEVT_BUTTON, &dlgDeviceTypeSet::OnAdd, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &dlgDeviceTypeSet::OnDone, this, wxID_CANCEL);
 }
 
 CDeviceNode* dlgDeviceTypeSet::AddDevice()
