@@ -190,32 +190,52 @@ void MainFrame::AssignGroup(const Selection& selection)
         EndProgress();
 }
 
+namespace {
+
+// The checks the firmware update and the ID change share. The first selected shape is
+// the target; none after a refusal.
+const MainFrame::SelectedShape* MaintenanceTarget(MainFrame& frame, const MainFrame::Selection& selection,
+                                                  const wxString& caption, const wxString& notSetup,
+                                                  const wxString& isArray)
+{
+    frame.CloseEditor();
+    const long warning = wxOK | wxICON_WARNING;
+    if (frame.GetMode() != sonvia::kModeSetup) {
+        frame.ShowMessage(notSetup, caption, warning);
+        return nullptr;
+    }
+    if (frame.m_netManager.IsDumpRunning()) {
+        frame.ShowMessage(_("Error: pending operation running!"), caption, warning);
+        return nullptr;
+    }
+    if (selection.empty()) {
+        frame.ShowMessage(_("No device selected! Select a device first."), caption, warning);
+        return nullptr;
+    }
+    if (selection.front().array != nullptr) {
+        frame.ShowMessage(isArray, caption, warning);
+        return nullptr;
+    }
+    return selection.front().node != nullptr ? &selection.front() : nullptr;
+}
+
+bool IsRealAndConnected(const CDeviceNode& node)
+{
+    return node.GetDataState() == CDeviceNode::kReal && node.IsConnected();
+}
+
+} // namespace
+
 void MainFrame::OpenFirmwareUpdate()
 {
     const wxString caption = _("Firmware Update");
-    CloseEditor();
-    if (m_mode != sonvia::kModeSetup) {
-        ShowMessage(_("Firmware update can be opened only in SETUP mode!"), caption, wxOK | wxICON_WARNING);
-        return;
-    }
-    if (m_netManager.IsDumpRunning()) {
-        ShowMessage(_("Error: pending operation running!"), caption, wxOK | wxICON_WARNING);
-        return;
-    }
     const Selection selection = GetSelection();
-    if (selection.empty()) {
-        ShowMessage(_("No device selected! Select a device first."), caption, wxOK | wxICON_WARNING);
+    const SelectedShape* target =
+        MaintenanceTarget(*this, selection, caption, _("Firmware update can be opened only in SETUP mode!"),
+                          _("Firmware Update works with a single device, not with array! Select a device."));
+    if (target == nullptr)
         return;
-    }
-    const SelectedShape& first = selection.front();
-    if (first.array != nullptr) {
-        ShowMessage(_("Firmware Update works with a single device, not with array! Select a device."), caption,
-                    wxOK | wxICON_WARNING);
-        return;
-    }
-    if (first.node == nullptr)
-        return;
-    if (first.node->GetDataState() != CDeviceNode::kReal || !first.node->IsConnected()) {
+    if (!IsRealAndConnected(*target->node)) {
         ShowMessage(_("Firmware Update works only with real and connected devices!"), caption, wxOK | wxICON_WARNING);
         return;
     }
@@ -227,31 +247,14 @@ void MainFrame::OpenFirmwareUpdate()
 void MainFrame::OpenIdChange()
 {
     const wxString caption = _("ID Change");
-    CloseEditor();
-    if (m_mode != sonvia::kModeSetup) {
-        ShowMessage(_("The ID of a connected device can only be changed in SETUP mode."), caption,
-                    wxOK | wxICON_WARNING);
-        return;
-    }
-    if (m_netManager.IsDumpRunning()) {
-        ShowMessage(_("Error: pending operation running!"), caption, wxOK | wxICON_WARNING);
-        return;
-    }
     const Selection selection = GetSelection();
-    if (selection.empty()) {
-        ShowMessage(_("No device selected! Select a device first."), caption, wxOK | wxICON_WARNING);
+    const SelectedShape* target = MaintenanceTarget(
+        *this, selection, caption, _("The ID of a connected device can only be changed in SETUP mode."),
+        _("The ID can be changed only in a single device (not in array). Select a single device."));
+    if (target == nullptr)
         return;
-    }
-    const SelectedShape& first = selection.front();
-    if (first.array != nullptr) {
-        ShowMessage(_("The ID can be changed only in a single device (not in array). Select a single device."),
-                    caption, wxOK | wxICON_WARNING);
-        return;
-    }
-    CDeviceNode* node = first.node;
-    if (node == nullptr)
-        return;
-    if (node->GetDataState() != CDeviceNode::kReal || !node->IsConnected()) {
+    CDeviceNode* node = target->node;
+    if (!IsRealAndConnected(*node)) {
         ShowMessage(_("The ID can be changed only if the device is connected!\n To change the ID of a virtual device "
                       "open device's setup parameter interface."),
                     caption, wxOK | wxICON_WARNING);

@@ -16,18 +16,6 @@
 
 using namespace sonvia::test;
 
-namespace {
-
-void Click(wxWindow* dialog, wxEventType type, int id, int value)
-{
-    wxCommandEvent event(type, id);
-    event.SetInt(value);
-    event.SetEventObject(dialog->FindWindow(id));
-    dialog->FindWindow(id)->ProcessWindowEvent(event);
-}
-
-} // namespace
-
 TEST(ShellAppCommands, SettingsApplyOnOkAndCloseTheEditorOnlyForColourOrAdvancedMode)
 {
     TempHome home;
@@ -36,14 +24,11 @@ TEST(ShellAppCommands, SettingsApplyOnOkAndCloseTheEditorOnlyForColourOrAdvanced
     MainFrame& f = *s.frame;
     CDeviceNode* node = f.m_deviceManager.AddNode(38);
     const auto choose = [&](const std::function<void(dlgSettingsDialog&)>& change) {
-        boxes.act = [change](wxDialog* dialog) {
-            auto* settings = dynamic_cast<dlgSettingsDialog*>(dialog);
-            if (settings == nullptr)
-                return static_cast<int>(wxID_NONE);
-            EXPECT_EQ(settings->GetId(), 10085);
-            change(*settings);
-            return static_cast<int>(wxID_OK);
-        };
+        boxes.act = When<dlgSettingsDialog>([change](dlgSettingsDialog& settings) {
+            EXPECT_EQ(settings.GetId(), 10085);
+            change(settings);
+            return wxID_OK;
+        });
     };
 
     // The group link alone: the status bar follows, the chosen device stays chosen.
@@ -88,14 +73,11 @@ TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->IsShown());
     wxString typed;
-    boxes.act = [&typed](wxDialog* d) {
-        auto* entry = dynamic_cast<wxPasswordEntryDialog*>(d);
-        if (entry == nullptr)
-            return static_cast<int>(wxID_NONE);
-        EXPECT_EQ(entry->GetTitle(), "Password for Advance Mode.");
-        entry->SetValue(typed);
-        return static_cast<int>(wxID_OK);
-    };
+    boxes.act = When<wxPasswordEntryDialog>([&typed](wxPasswordEntryDialog& entry) {
+        EXPECT_EQ(entry.GetTitle(), "Password for Advance Mode.");
+        entry.SetValue(typed);
+        return wxID_OK;
+    });
     const struct {
         wxString typed;
         bool on;
@@ -177,17 +159,14 @@ TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)
 
     boxes.answer = wxID_OK;
     wxString pages;
-    boxes.act = [&pages](wxDialog* dialog) {
-        auto* print = dynamic_cast<dlgDevicePrint*>(dialog);
-        if (print == nullptr)
-            return static_cast<int>(wxID_NONE);
-        EXPECT_EQ(print->GetList()->GetCount(), 3u);
-        print->GetPrintAll()->SetValue(true);
-        Click(print, wxEVT_CHECKBOX, dlgDevicePrint::ID_PPrintAllCheckbox, 1);
-        EXPECT_FALSE(print->GetList()->IsEnabled());
-        pages = print->GetPageText()->GetLabel();
-        return static_cast<int>(wxID_OK);
-    };
+    boxes.act = When<dlgDevicePrint>([&pages](dlgDevicePrint& print) {
+        EXPECT_EQ(print.GetList()->GetCount(), 3u);
+        print.GetPrintAll()->SetValue(true);
+        Click(&print, wxEVT_CHECKBOX, dlgDevicePrint::ID_PPrintAllCheckbox, 1);
+        EXPECT_FALSE(print.GetList()->IsEnabled());
+        pages = print.GetPageText()->GetLabel();
+        return wxID_OK;
+    });
     s.Command(MainFrame::ID_PRINT);
     EXPECT_EQ(boxes.dialogs.back(), "Print device");
     EXPECT_EQ(pages, "Pages to Print: 3");

@@ -22,14 +22,6 @@ using namespace sonvia::test;
 
 namespace {
 
-void Press(wxWindow* window, wxEventType type, int id, int value = 0)
-{
-    wxCommandEvent event(type, id);
-    event.SetInt(value);
-    event.SetEventObject(window->FindWindow(id));
-    window->ProcessWindowEvent(event);
-}
-
 // A node that the commands take for a real device on line.
 CDeviceNode* RealConnected(MainFrame& f, int type)
 {
@@ -148,16 +140,13 @@ TEST(ShellDeviceCommands, GroupAssignWritesTheChosenGroupToEverySelectedDevice)
     f.SetSelectionSource([a, b] { return MainFrame::Selection{{a, nullptr}, {nullptr, nullptr}, {b, nullptr}}; });
 
     int chosen = 7;
-    boxes.act = [&chosen](wxDialog* dialog) {
-        auto* group = dynamic_cast<dlgChangeGroup*>(dialog);
-        if (group == nullptr)
-            return static_cast<int>(wxID_NONE);
+    boxes.act = When<dlgChangeGroup>([&chosen](dlgChangeGroup& group) {
         // The dialog starts at "Not Assigned".
-        EXPECT_EQ(group->GetChoice()->GetSelection(), 0);
-        group->GetChoice()->SetSelection(chosen);
-        Press(group, wxEVT_CHOICE, dlgChangeGroup::kChoiceId, chosen);
-        return static_cast<int>(wxID_OK);
-    };
+        EXPECT_EQ(group.GetChoice()->GetSelection(), 0);
+        group.GetChoice()->SetSelection(chosen);
+        Click(&group, wxEVT_CHOICE, dlgChangeGroup::kChoiceId, chosen);
+        return wxID_OK;
+    });
     s.Command(MainFrame::ID_GROUP_ASSIGN);
     ASSERT_EQ(boxes.dialogs.size(), 1u);
     EXPECT_EQ(boxes.dialogs[0], "Change Group");
@@ -190,16 +179,13 @@ TEST(ShellDeviceCommands, DemoDevicesAreAddedUntilTheRegistryIsFull)
     f.m_deviceManager.AddDeviceNode(2, 38);
     wxString firstType;
     int presses = 3;
-    boxes.act = [&](wxDialog* dialog) {
-        auto* types = dynamic_cast<dlgDeviceTypeSet*>(dialog);
-        if (types == nullptr)
-            return static_cast<int>(wxID_NONE);
-        EXPECT_EQ(types->GetId(), 11000);
-        firstType = types->GetCombo()->GetValue();
+    boxes.act = When<dlgDeviceTypeSet>([&](dlgDeviceTypeSet& types) {
+        EXPECT_EQ(types.GetId(), 11000);
+        firstType = types.GetCombo()->GetValue();
         for (int i = 0; i < presses; ++i)
-            Press(types, wxEVT_BUTTON, wxID_OK);
-        return static_cast<int>(wxID_CANCEL);
-    };
+            Click(&types, wxEVT_BUTTON, wxID_OK);
+        return wxID_CANCEL;
+    });
     s.Command(MainFrame::ID_ADD_DEMO);
     ASSERT_EQ(boxes.dialogs.size(), 1u);
     EXPECT_EQ(boxes.dialogs[0], "Add New Demo Device");
@@ -316,12 +302,10 @@ TEST(ShellDeviceCommands, FacesResetAndIdChangeReachTheNetwork)
 
     // An applied ID change removes the device; its heartbeats bring it back.
     const int nickname = lone->GetNickname();
-    boxes.act = [](wxDialog* dialog) {
-        if (dynamic_cast<dlgIDChange*>(dialog) == nullptr)
-            return static_cast<int>(wxID_NONE);
+    boxes.act = When<dlgIDChange>([](dlgIDChange&) {
         wxBeginBusyCursor();
-        return static_cast<int>(wxID_APPLY);
-    };
+        return wxID_APPLY;
+    });
     s.Command(MainFrame::ID_REMOTE_ID_CHANGE);
     ASSERT_EQ(boxes.dialogs.size(), 1u);
     EXPECT_EQ(boxes.dialogs[0], "ID Change");

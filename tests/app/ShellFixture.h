@@ -46,6 +46,26 @@ public:
     int answer = wxID_OK;
 };
 
+// A command event of the dialog's control `id`, sent from that control.
+inline void Click(wxWindow* dialog, wxEventType type, int id, int value = 0)
+{
+    wxWindow* control = dialog->FindWindow(id);
+    wxCommandEvent event(type, id);
+    event.SetInt(value);
+    event.SetEventObject(control);
+    (control != nullptr ? control : dialog)->ProcessWindowEvent(event);
+}
+
+// An answer for Boxes::act that handles only dialogs of one class.
+template <class Dialog, class Answer>
+std::function<int(wxDialog*)> When(Answer answer)
+{
+    return [answer](wxDialog* dialog) {
+        auto* wanted = dynamic_cast<Dialog*>(dialog);
+        return wanted != nullptr ? static_cast<int>(answer(*wanted)) : static_cast<int>(wxID_NONE);
+    };
+}
+
 // Only the tests tick the scan timer.
 class TestClock : public ManualClock {
 public:
