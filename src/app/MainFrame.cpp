@@ -24,6 +24,7 @@ MainFrame::MainFrame() : m_deviceManager(*this)
 {
     m_startOnline.SetOwner(this);
     Bind(wxEVT_TIMER, &MainFrame::OnStartOnline, this, m_startOnline.GetId());
+    BindWorkspaceCommands();
     Init();
 }
 
@@ -102,7 +103,7 @@ MainFrame::~MainFrame()
     m_editedNode = nullptr;
     m_editedArray = nullptr;
     m_blinkingNode = nullptr;
-    m_blinkingArray = nullptr;
+    m_arrayManager.m_blinkingArray = nullptr;
     delete m_modalProgress;
     m_modalProgress = nullptr;
     delete m_progressDialog;

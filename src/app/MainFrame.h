@@ -19,6 +19,7 @@
 #include "app/state/CVendors.h"
 #include "app/state/LogSink.h"
 #include "app/state/MainWindow.h"
+#include "array/CArrayManager.h"
 #include "canvas/kit/DiagramManager.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "editor/CEditorPanel.h"
@@ -37,7 +38,6 @@ class InfoTextCtrl;
 class dlgLineArrayWarning;
 class wxAuiToolBar;
 class wxCloseEvent;
-class wxFileDialog;
 class wxGauge;
 class wxProgressDialog;
 class wxStaticBitmap;
@@ -182,7 +182,7 @@ public:
         CArrayShape* array = nullptr;
     };
     using Selection = std::vector<SelectedShape>;
-    Selection GetSelection() const { return m_selectionSource ? m_selectionSource() : CanvasSelection(); }
+    Selection GetSelection() const { return m_selectionSource ? m_selectionSource() : Selection(); }
     void SetSelectionSource(std::function<Selection()> source) { m_selectionSource = std::move(source); }
     bool IsSelectionInList(const Selection& list) const;
     void SetBlinkingDevice(CDeviceNode* node);
@@ -192,6 +192,31 @@ public:
 
     // The reset hot key.
     void OnResetHotKey();
+
+    // Arrays, removals and snapshots (MainFrameArrays.cpp, MainFrameSnapshot.cpp).
+    // The selected shapes of the workspace as kit shapes, in selection order.
+    ShapeList GetSelectedShapes() const;
+    void RemoveSelectedDevices();
+    void RemoveAllDevices();
+    void ClearWorkspace();
+    void RemoveObjects();
+    void EraseDevice(const ShapeList& shapes);
+    void EraseAllDevices();
+    void RemoveAllArrays();
+    void CreateArray();
+    void RemoveArray();
+    void AssignToArray();
+    void RemoveFromArray();
+    void SaveSnapshot();
+    void LoadSnapshot();
+    void ReadSnapshotFile(bool sync);
+    // Asks for a file; empty when cancelled. Tests answer instead of the file dialog.
+    using FileChooser = std::function<wxString(const wxString& message, const wxString& defaultFile,
+                                               const wxString& wildcard, long style)>;
+    void SetFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    wxString ChooseFile(const wxString& message, const wxString& defaultFile, const wxString& wildcard, long style);
+    CDeviceManager* GetDeviceManager() override { return &m_deviceManager; }
+    CArrayManager m_arrayManager;
 
     // Tests: the clock and controllers the network uses; the canvas's shape services.
     void SetNetClock(sonvia::NetClock& clock) { m_clock = &clock; }
@@ -252,9 +277,6 @@ public:
 
     // Device, group and application commands (MainFrameCommands.cpp, MainFrameApp.cpp).
     void BindCommands();
-    // The selected shapes of the canvas in its order; a shape other than a device or an
-    // array shape gives an empty entry.
-    Selection CanvasSelection() const;
     void AddDemoDevices();
     void OnLoadPresetCommand();
     void LoadPresetFile(const Selection& selection);
@@ -280,9 +302,6 @@ public:
     void PrintSetup();
     void OnCloseWindow(wxCloseEvent& event);
     void PrepareExit();
-    // Shows a file dialog; the chosen path, empty when cancelled. Tests answer instead.
-    wxString RunFileDialog(wxFileDialog& dialog);
-    void SetFileAnswer(std::function<wxString(wxFileDialog&)> answer) { m_fileAnswer = std::move(answer); }
     sonvia::DeviceCommands* GetDeviceCommands() override { return &m_deviceCommands; }
     PrintOptions m_printOptions;
 
@@ -362,6 +381,12 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnStartOnline(wxTimerEvent& event);
+    // Binds the array, removal and snapshot commands and the Delete key.
+    void BindWorkspaceCommands();
+    void OnWorkspaceKey(wxKeyEvent& event);
+    // Forgets an edited or blinking array no longer in the diagram.
+    void ForgetRemovedArray();
+    FileChooser m_fileChooser;
 
     // Appends the queued pane lines; main thread only.
     void DrainPaneLines();
@@ -376,16 +401,14 @@ private:
     // The canvas, or its placeholder until there is one.
     wxWindow* m_canvasWindow = nullptr;
     std::function<Selection()> m_selectionSource;
-    // The node and array whose shapes blink for the editor.
+    // The node whose shape blinks for the editor; the array manager keeps the array's.
     CDeviceNode* m_blinkingNode = nullptr;
-    CArrayShape* m_blinkingArray = nullptr;
     // The application-modal progress dialog of the network's own operations.
     wxProgressDialog* m_modalProgress = nullptr;
     // Opens the network at start once the event loop runs.
     wxTimer m_startOnline;
     // Serialises logMsg: builds the line, writes the file record, queues the pane line.
     sonvia::LogSink m_log;
-    std::function<wxString(wxFileDialog&)> m_fileAnswer;
     sonvia::NetDeviceCommands m_deviceCommands{m_netManager};
 
     wxDECLARE_CLASS(MainFrame);

@@ -50,29 +50,6 @@ void MainFrame::BindCommands()
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnCloseWindow, this);
 }
 
-MainFrame::Selection MainFrame::CanvasSelection() const
-{
-    Selection selection;
-    if (m_canvas == nullptr)
-        return selection;
-    ShapeList shapes;
-    m_canvas->GetSelectedShapes(shapes);
-    for (wxSFShapeBase* shape : shapes) {
-        SelectedShape entry;
-        if (auto* device = wxDynamicCast(shape, CSonviaShape))
-            entry.node = device->GetDeviceNode();
-        selection.push_back(entry);
-    }
-    return selection;
-}
-
-wxString MainFrame::RunFileDialog(wxFileDialog& dialog)
-{
-    if (m_fileAnswer)
-        return m_fileAnswer(dialog);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
-}
-
 void MainFrame::AddDemoDevices()
 {
     dlgDeviceTypeSet dialog(this, m_deviceManager, m_deviceTypes, _("Add New Demo Device"), wxDefaultPosition,
@@ -107,9 +84,7 @@ void MainFrame::LoadPresetFile(const Selection& selection)
         ShowMessage(_("Cannot load data into a corrupted device!"), _("Preset File interface"), wxOK | wxICON_ERROR);
         return;
     }
-    wxFileDialog dialog(this, _("Load preset file"), wxEmptyString, wxEmptyString, "*.dvp", wxFD_OPEN,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
-    const wxString path = RunFileDialog(dialog);
+    const wxString path = ChooseFile(_("Load preset file"), wxEmptyString, "*.dvp", wxFD_OPEN);
     if (path.empty())
         return;
     if (node == nullptr) {
@@ -146,8 +121,7 @@ void MainFrame::SavePresetFile(const Selection& selection)
 
 wxString MainFrame::AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
 {
-    wxFileDialog dialog(this, message, wxEmptyString, proposedName, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return RunFileDialog(dialog);
+    return ChooseFile(message, proposedName, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 }
 
 void MainFrame::OnGroupAssign()
@@ -338,11 +312,19 @@ void MainFrame::ExportQzsPresetData(CDeviceNode& node)
     auto* data = dynamic_cast<CCoreDeviceData*>(node.GetLiveData());
     if (data == nullptr)
         return;
-    wxFileDialog dialog(this, _("Create an QZS serie preset data file."),
-                        wxStandardPaths::Get().GetDocumentsDir(), wxEmptyString, "*.txt",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
-    dialog.Centre(wxBOTH);
-    const wxString path = RunFileDialog(dialog);
+    const wxString message = _("Create an QZS serie preset data file.");
+    const long style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    wxString path;
+    if (m_fileChooser) {
+        path = ChooseFile(message, wxEmptyString, "*.txt", style);
+    } else {
+        // This one starts in the documents folder, centred.
+        wxFileDialog dialog(this, message, wxStandardPaths::Get().GetDocumentsDir(), wxEmptyString, "*.txt", style,
+                            wxDefaultPosition, wxDefaultSize, "filedlg");
+        dialog.Centre(wxBOTH);
+        if (dialog.ShowModal() == wxID_OK)
+            path = dialog.GetPath();
+    }
     if (path.empty())
         return;
     wxBusyCursor busy;

@@ -139,6 +139,7 @@ void MainFrame::CreateControls()
     m_canvas->SetName("ShapeCanvas");
     m_canvasWindow = m_canvas;
     m_canvasShapes = std::make_unique<sonvia::CanvasShapes>(*m_canvas);
+    m_arrayManager.Init(&m_diagramManager, m_canvas);
     SetShapeServices(*m_canvasShapes);
 
     if (auto* art = m_auiManager.GetArtProvider())
@@ -412,7 +413,7 @@ void MainFrame::OnPaneClose(wxAuiManagerEvent& event)
 
 void MainFrame::OnChar(wxKeyEvent& event)
 {
-    // Removing the selected objects with Delete comes with the workspace commands.
+    // The Delete key is bound with the workspace commands.
     event.Skip();
 }
 

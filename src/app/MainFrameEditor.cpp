@@ -1,6 +1,10 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include <wx/msgdlg.h>
+
+#include "canvas/CArrayShape.h"
 
 CDeviceNode* MainFrame::GetEditedNode() const
 {
@@ -158,7 +162,9 @@ void MainFrame::SetBlinkingDevice(CDeviceNode* node)
 void MainFrame::SetBlinkingArray(CArrayShape* array)
 {
     StopArrayBlink();
-    m_blinkingArray = array;
+    m_arrayManager.m_blinkingArray = array;
+    if (array != nullptr)
+        array->SetBlink(true);
 }
 
 void MainFrame::StopDeviceBlink()
@@ -170,7 +176,11 @@ void MainFrame::StopDeviceBlink()
 
 void MainFrame::StopArrayBlink()
 {
-    m_blinkingArray = nullptr;
+    CArrayShape* array = m_arrayManager.m_blinkingArray;
+    const ShapeList arrays = m_arrayManager.GetArrays();
+    if (array != nullptr && std::find(arrays.begin(), arrays.end(), array) != arrays.end())
+        array->SetBlink(false);
+    m_arrayManager.m_blinkingArray = nullptr;
 }
 
 void MainFrame::ShowEditorPane(bool show)

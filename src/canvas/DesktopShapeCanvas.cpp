@@ -6,6 +6,7 @@
 
 #include "app/state/CSettings.h"
 #include "app/state/MainWindow.h"
+#include "canvas/CArrayShape.h"
 #include "canvas/CSonviaShape.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "net/CDeviceNode.h"
@@ -133,12 +134,40 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
     return shape;
 }
 
+CArrayShape* DesktopShapeCanvas::AddArrayShape()
+{
+    if (m_manager == nullptr)
+        return nullptr;
+    const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, 270, 36));
+    ShapeList top;
+    m_manager->GetRootItem()->GetChildShapes(wxCLASSINFO(CArrayShape), top);
+    ShapeList all;
+    m_manager->GetShapes(wxCLASSINFO(CArrayShape), all);
+    const auto taken = [&all](const wxString& name) {
+        return std::any_of(all.begin(), all.end(),
+                           [&name](wxSFShapeBase* s) { return static_cast<CArrayShape*>(s)->GetName() == name; });
+    };
+    size_t n = top.size();
+    while (taken(wxString::Format("ARRAY%zu", n)))
+        ++n;
+    auto* array = wxDynamicCast(m_manager->AddShape(wxCLASSINFO(CArrayShape), LP2DP(p)), CArrayShape);
+    if (array) {
+        array->SetName(wxString::Format("ARRAY%zu", n));
+        array->SetMainWindow(m_mainFrame);
+        if (!m_shapesMovable)
+            array->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
+        array->Refresh();
+    }
+    Refresh(false);
+    return array;
+}
+
 void DesktopShapeCanvas::DetachFromArray(const ShapeList& shapes)
 {
     if (shapes.empty() || m_manager == nullptr)
         return;
     for (wxSFShapeBase* s : shapes) {
-        auto* device = wxDynamicCast(s, CSonviaShape);
+        auto* device = dynamic_cast<CSonviaShape*>(s);
         if (!device)
             continue;
         device->Reparent(m_manager->GetRootItem());
@@ -219,12 +248,16 @@ void DesktopShapeCanvas::OnLeftDown(wxMouseEvent& event)
     event.Skip();
     if (m_mainFrame && m_mainFrame->GetEditorSelection().IsEditorOpen()) {
         sonvia::EditorSelection& editor = m_mainFrame->GetEditorSelection();
-        if (auto* device = wxDynamicCast(ShapeAt(event), CSonviaShape)) {
+        wxSFShapeBase* shape = ShapeAt(event);
+        if (auto* device = dynamic_cast<CSonviaShape*>(shape)) {
             CDeviceNode* node = device->GetDeviceNode();
             if (node && node != editor.GetEditedNode()) {
                 editor.SelectDevice(node);
                 editor.OpenEditor();
             }
+        } else if (auto* array = dynamic_cast<CArrayShape*>(shape); array && array != editor.GetEditedArray()) {
+            editor.SelectArray(array);
+            editor.OpenEditor();
         }
         InvalidateVisibleRect();
         HideAllHandles();
@@ -236,11 +269,15 @@ void DesktopShapeCanvas::OnLeftDoubleClick(wxMouseEvent& event)
 {
     if (m_mainFrame && !m_mainFrame->GetEditorSelection().IsEditorOpen()) {
         sonvia::EditorSelection& editor = m_mainFrame->GetEditorSelection();
-        if (auto* device = wxDynamicCast(ShapeAt(event), CSonviaShape)) {
+        wxSFShapeBase* shape = ShapeAt(event);
+        if (auto* device = dynamic_cast<CSonviaShape*>(shape)) {
             if (CDeviceNode* node = device->GetDeviceNode()) {
                 editor.SelectDevice(node);
                 editor.OpenEditor();
             }
+        } else if (auto* array = dynamic_cast<CArrayShape*>(shape)) {
+            editor.SelectArray(array);
+            editor.OpenEditor();
         }
         InvalidateVisibleRect();
         HideAllHandles();

@@ -6,6 +6,7 @@
 #include "canvas/kit/ShapeCanvas.h"
 #include "net/NetServices.h"
 
+class CArrayShape;
 class CDeviceNode;
 class CSonviaShape;
 class wxXmlNode;
@@ -26,6 +27,9 @@ public:
     ~DesktopShapeCanvas() override;
 
     CSonviaShape* AddDeviceShape(CDeviceNode* node);
+    // A new array at the first free place, named "ARRAY" and the lowest number from the
+    // count of arrays on the workspace that no array has.
+    CArrayShape* AddArrayShape();
     void DetachFromArray(const ShapeList& shapes);
     void UpdateEditMode();
     void AlignShapeToGrid(wxSFShapeBase* shape);
@@ -60,6 +64,7 @@ public:
     void DeserializeShape(sonvia::NodeShape* shape, const wxXmlNode* element, bool allProperties) override;
 
     static CSonviaShape* ShapeOf(sonvia::NodeShape* shape);
+    sonvia::MainWindow* GetMainWindow() const { return m_mainFrame; }
 
 private:
     void PostToParent(wxEvent& event);

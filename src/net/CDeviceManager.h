@@ -64,6 +64,10 @@ public:
     bool SaveDeviceList(wxXmlNode* parent, const wxString& folder);
     bool LoadDeviceList(const wxXmlNode* root, const wxString& folder, bool restoreShapes);
     static wxString ProposedPresetFileName(const CDeviceNode& node);
+    // A snapshot's "ID" for a node just read from its data file: taken when it is 1 to 253
+    // and no other node has it; otherwise the node keeps its free nickname and a failure is
+    // logged.
+    void TakeStoredNickname(CDeviceNode& node, const wxString& id);
 
     // The lock of `node` changed while group link is on: the same lock and the new
     // password for every other node of its group that may take it. Result 0.

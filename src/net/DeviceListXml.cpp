@@ -6,6 +6,7 @@
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "net/NetServices.h"
+#include "util/PlainName.h"
 
 bool CDeviceNode::WriteXml(wxXmlNode* parent, const wxString& folder)
 {
@@ -49,14 +50,10 @@ bool CDeviceManager::LoadDeviceList(const wxXmlNode* root, const wxString& folde
         bool mismatch = false;
         for (const wxXmlNode* e = section->GetChildren(); e; e = e->GetNext()) {
             if (e->GetType() == wxXML_ELEMENT_NODE && e->GetName() == "DeviceNode") {
-                long id = 0;
-                e->GetAttribute("ID", "0").ToLong(&id);
-                const wxString path = folder + e->GetAttribute("DataFileName");
-                CDeviceNode* node = AddNodeFromPresetFile(path, 4, true);
+                const wxString file = e->GetAttribute("DataFileName");
+                CDeviceNode* node = sonvia::IsPlainFileName(file) ? AddNodeFromPresetFile(folder + file, 4, true) : nullptr;
                 if (node) {
-                    node->SetNickName(static_cast<int>(id));
-                    if (CDeviceData* data = node->GetLiveData())
-                        data->SetConfigValue23(static_cast<int>(id));
+                    TakeStoredNickname(*node, e->GetAttribute("ID"));
                     if (node->GetShape()) {
                         shapes.DeserializeShape(node->GetShape(), e, restoreShapes);
                         shapes.AlignShapeToGrid(node->GetShape());
@@ -79,4 +76,22 @@ bool CDeviceManager::LoadDeviceList(const wxXmlNode* root, const wxString& folde
         }
     }
     return result;
+}
+
+void CDeviceManager::TakeStoredNickname(CDeviceNode& node, const wxString& id)
+{
+    long value = 0;
+    bool ok = id.ToLong(&value) && value >= 1 && value <= 253;
+    if (ok)
+        for (const auto& other : m_nodes)
+            if (other.get() != &node && other->GetNickname() == value)
+                ok = false;
+    if (ok) {
+        node.SetNickName(static_cast<int>(value));
+        return;
+    }
+    if (m_shell)
+        m_shell->logMsg(wxString::Format("Snapshot device ID \"%s\" not valid or in use: device given ID %d.", id,
+                                         node.GetNickname()),
+                        node.GetNickname(), 2);
 }

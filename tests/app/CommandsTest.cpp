@@ -221,8 +221,8 @@ TEST(ShellDeviceCommands, PresetFilesSaveFromADeviceAndLoadIntoAnEmptySelection)
     f.SetSelectionSource([&selection] { return selection; });
     const wxString path = home.File("device.dvp").string();
     std::vector<wxString> asked;
-    f.SetFileAnswer([&](wxFileDialog& dialog) {
-        asked.push_back(dialog.GetMessage() + "|" + dialog.GetWildcard());
+    f.SetFileChooser([&](const wxString& message, const wxString&, const wxString& wildcard, long) {
+        asked.push_back(message + "|" + wildcard);
         return path;
     });
 
@@ -325,11 +325,11 @@ TEST(ShellDeviceCommands, QzsPresetDataExportWritesTheFileOrSaysItCannot)
     f.SetSelectionSource([&selection] { return selection; });
     wxString path = home.File("preset.txt").string();
     int asked = 0;
-    f.SetFileAnswer([&](wxFileDialog& dialog) {
+    f.SetFileChooser([&](const wxString& message, const wxString&, const wxString& wildcard, long style) {
         ++asked;
-        EXPECT_EQ(dialog.GetMessage(), "Create an QZS serie preset data file.");
-        EXPECT_EQ(dialog.GetWildcard(), "*.txt");
-        EXPECT_TRUE(dialog.HasFlag(wxFD_OVERWRITE_PROMPT));
+        EXPECT_EQ(message, "Create an QZS serie preset data file.");
+        EXPECT_EQ(wildcard, "*.txt");
+        EXPECT_TRUE(style & wxFD_OVERWRITE_PROMPT);
         return path;
     });
 

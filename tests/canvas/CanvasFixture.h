@@ -44,6 +44,7 @@ public:
     sonvia::AppLog& GetLog() override { return *this; }
     sonvia::UserMessages& GetMessages() override { return *this; }
     sonvia::DeviceCommands* GetDeviceCommands() override { return withCommands ? this : nullptr; }
+    CDeviceManager* GetDeviceManager() override { return devices; }
 
     int GetMode() const override { return mode; }
     int GetEditView() const override { return view; }
@@ -55,13 +56,17 @@ public:
     bool IsEditorOpen() const override { return editorOpen; }
     int GetEditorKind() const override { return 0; }
     CDeviceNode* GetEditedNode() const override { return edited; }
-    CArrayShape* GetEditedArray() const override { return nullptr; }
+    CArrayShape* GetEditedArray() const override { return editedArray; }
     void SelectDevice(CDeviceNode* node) override
     {
         edited = node;
         rec.Add("SelectDevice", wxString(), {node ? node->GetNickname() : -1});
     }
-    void SelectArray(CArrayShape*) override { rec.Add("SelectArray"); }
+    void SelectArray(CArrayShape* array) override
+    {
+        editedArray = array;
+        rec.Add("SelectArray");
+    }
     void OpenEditor() override
     {
         editorOpen = true;
@@ -86,6 +91,8 @@ public:
     int view = 0;
     bool editorOpen = false;
     CDeviceNode* edited = nullptr;
+    CArrayShape* editedArray = nullptr;
+    CDeviceManager* devices = nullptr;
     bool withCommands = true;
     CSettings settings;
     COptions options;
@@ -113,6 +120,7 @@ struct CanvasFixture : ::testing::Test {
         frame->frame->SetSizer(sizer);
         frame->frame->Layout();
         shell.canvas = canvas;
+        main.devices = &registry;
         testkit::Settle();
     }
     void TearDown() override

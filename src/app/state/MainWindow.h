@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 class CArrayShape;
+class CDeviceManager;
 class CDeviceNode;
 class COptions;
 class CSettings;
@@ -73,6 +74,8 @@ public:
     // Device writes through the network manager; null while the main window has none,
     // and then callers write through the node's own network services.
     virtual DeviceCommands* GetDeviceCommands() { return nullptr; }
+    // The node registry, for shapes that remove or create nodes; null without one.
+    virtual CDeviceManager* GetDeviceManager() { return nullptr; }
 };
 
 // The program's main window, or null before it exists and after it is gone. The main

@@ -1,0 +1,230 @@
+// Workspace snapshots: the "*.sph" document and its data folder beside it.
+#include "app/MainFrame.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+#include "canvas/DesktopShapeCanvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathOf(const wxString& path)
+{
+    return fs::path(path.utf8_string());
+}
+
+// Removes a folder and what it holds; a symbolic link inside is removed, never followed.
+void RemoveFolder(const wxString& folder)
+{
+    std::error_code error;
+    fs::remove_all(PathOf(folder), error);
+}
+
+bool Rename(const wxString& from, const wxString& to)
+{
+    std::error_code error;
+    fs::rename(PathOf(from), PathOf(to), error);
+    return !error;
+}
+
+// The new data folder and document, written under temporary names, take the place of the
+// old ones; on any failure the old ones stay as they were.
+bool ReplaceSnapshot(const wxString& newFolder, const wxString& newDocument, const wxString& folder,
+                     const wxString& document)
+{
+    const wxString oldFolder = folder + ".sph-old";
+    RemoveFolder(oldFolder);
+    const bool hadFolder = wxFileName::DirExists(folder);
+    if (hadFolder && !Rename(folder, oldFolder))
+        return false;
+    if (!Rename(newFolder, folder)) {
+        if (hadFolder)
+            Rename(oldFolder, folder);
+        return false;
+    }
+    if (!Rename(newDocument, document)) {
+        RemoveFolder(folder);
+        if (hadFolder)
+            Rename(oldFolder, folder);
+        return false;
+    }
+    RemoveFolder(oldFolder);
+    return true;
+}
+
+// Waits, lets the pending events run once, waits again.
+void Pause(int before, int after)
+{
+    wxMilliSleep(before);
+    if (wxTheApp != nullptr)
+        wxTheApp->Yield(true);
+    wxMilliSleep(after);
+}
+
+} // namespace
+
+wxString MainFrame::ChooseFile(const wxString& message, const wxString& defaultFile, const wxString& wildcard,
+                               long style)
+{
+    if (m_fileChooser)
+        return m_fileChooser(message, defaultFile, wildcard, style);
+    wxFileDialog dialog(this, message, wxEmptyString, defaultFile, wildcard, style, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+void MainFrame::SaveSnapshot()
+{
+    if (m_netManager.IsDumpRunning()) {
+        ShowMessage(_("Error: pending operation running!"), _("Snapshot"), wxOK | wxICON_WARNING);
+        return;
+    }
+    const wxString chosen =
+        ChooseFile(_("Save snapshot data"), "SnaphotQz.sph", "*.sph", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (chosen.empty())
+        return;
+    wxFileName file(chosen);
+    // Without an extension the document and its data folder would have one name.
+    if (!file.HasExt())
+        file.SetExt("sph");
+    const wxString name = file.GetName();
+    const wxString dir = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    const wxString dataFolder = dir + name;
+    const wxString document = file.GetFullPath();
+
+    // A folder of that name without its snapshot document beside it is someone else's.
+    if (wxFileName::DirExists(dataFolder) && !wxFileName::FileExists(document)) {
+        ShowMessage(wxString::Format(_("The folder \"%s\" holds other data: the snapshot is not saved.\nChoose "
+                                       "another name."),
+                                     dataFolder),
+                    _("Snapshot"), wxOK | wxICON_ERROR);
+        return;
+    }
+
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "SnapshotQZ");
+    root->AddAttribute("DirName", name);
+    wxXmlDocument doc;
+    doc.SetRoot(root);
+    m_settings.WriteSnapshotNode(root);
+    if (m_canvas != nullptr)
+        m_canvas->SaveCanvasSettings(root);
+
+    const wxString newFolder = dataFolder + ".sph-new";
+    const wxString newDocument = document + ".new";
+    RemoveFolder(newFolder);
+    bool ok = wxFileName::Mkdir(newFolder, 0777);
+    const wxString folder = newFolder + wxFileName::GetPathSeparator();
+    ok = ok && m_arrayManager.SaveArrays(root, folder);
+    ok = ok && m_deviceManager.SaveDeviceList(root, folder);
+    {
+        wxLogNull quiet;
+        ok = ok && doc.Save(newDocument, 2);
+    }
+    ok = ok && ReplaceSnapshot(newFolder, newDocument, dataFolder, document);
+    if (!ok) {
+        RemoveFolder(newFolder);
+        wxRemoveFile(newDocument);
+        ShowMessage(_("Preset File can't be saved!"), _("Preset File interface"), wxOK | wxICON_ERROR);
+    }
+}
+
+void MainFrame::LoadSnapshot()
+{
+    if (m_mode != sonvia::kModeSetup) {
+        ShowMessage(_("Snapshot can be loaded only in SETUP mode!"), _("Snapshot"), wxOK | wxICON_WARNING);
+        return;
+    }
+    if (m_netManager.IsDumpRunning()) {
+        ShowMessage(_("Error: pending operation running!"), _("Snapshot"), wxOK | wxICON_WARNING);
+        return;
+    }
+    const bool sync = m_settings.m_syncMaster != 0;
+    ShapeList shapes;
+    m_diagramManager.GetShapes(nullptr, shapes);
+    const bool workspace = !shapes.empty();
+    wxString question;
+    if (workspace && m_online)
+        question = _("Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, clear the workspace and then, "
+                     "after recalling the snapshot, go ONLINE again.\nDo you confirm to load the snapshot?");
+    else if (workspace)
+        question = _("Warning:\nto load a snapshot, SONVIA must clear the workspace.\nDo you confirm to load the "
+                     "snapshot?");
+    else if (m_online)
+        question = _("Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, after recalling the "
+                     "snapshot, go ONLINE again.\nDo you confirm to load the snapshot?");
+    if (!question.empty()) {
+        wxMessageDialog dialog(this, question, _("Snapshot"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+        if (dialog.ShowModal() != wxID_YES)
+            return;
+    }
+
+    CloseEditor();
+    Pause(10, 10);
+    const bool wasOnline = m_online;
+    if (m_online)
+        GoOffline();
+    UpdateMenus();
+    UpdateToolbars();
+    UpdateStatusBar();
+
+    EraseAllDevices();
+    RemoveAllArrays();
+    if (m_canvas != nullptr)
+        m_canvas->Refresh(true);
+    m_diagramManager.UpdateAll();
+
+    ReadSnapshotFile(sync);
+
+    m_diagramManager.UpdateAll();
+    if (m_canvas != nullptr) {
+        m_canvas->Update();
+        m_canvas->Refresh(true);
+    }
+    Pause(500, 100);
+    if (wasOnline)
+        GoOnline();
+    UpdateMenus();
+    UpdateToolbars();
+    UpdateStatusBar();
+}
+
+void MainFrame::ReadSnapshotFile(bool sync)
+{
+    const wxString chosen = ChooseFile(_("Snaphot."), wxEmptyString, "Snapshot Files (*.sph)|*.sph|All Files|*.*",
+                                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (chosen.empty())
+        return;
+    const wxFileName file(chosen);
+    const wxString dir = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    const wxString dataFolder = dir + file.GetName() + wxFileName::GetPathSeparator();
+
+    wxXmlDocument doc;
+    {
+        wxLogNull quiet;
+        if (!doc.Load(file.GetFullPath(), "UTF-8") || doc.GetRoot() == nullptr)
+            return;
+    }
+    const wxXmlNode* root = doc.GetRoot();
+    if (root->GetName() != "SnapshotQZ") {
+        ShowMessage(_("Unknown file format."), _("Snapshot"), wxOK | wxICON_WARNING);
+    } else if (m_settings.ReadSnapshotNode(root)) {
+        ApplyMode();
+        UpdateToolbars();
+        UpdateStatusBar();
+        if (m_arrayManager.LoadArrays(root, dataFolder))
+            m_deviceManager.LoadDeviceList(root, dataFolder, sync);
+    }
+    m_diagramManager.UpdateAll();
+    if (m_canvas != nullptr)
+        m_canvas->Refresh(true);
+}

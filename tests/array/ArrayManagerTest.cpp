@@ -1,0 +1,217 @@
+// The array manager on a real canvas: finding by name, assigning, removing, and the
+// arrays' part of a snapshot with its folder names and checks.
+#include "CanvasFixture.h"
+
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+#include "array/CArrayManager.h"
+#include "array/dlgArrayAssignSelection.h"
+#include "canvas/CArrayShape.h"
+
+namespace canvastest {
+namespace {
+
+struct ArrayManagerTest : CanvasFixture {
+    void SetUp() override
+    {
+        CanvasFixture::SetUp();
+        arrays.Init(manager.get(), canvas);
+        folder = wxFileName::CreateTempFileName("arrays");
+        wxRemoveFile(folder);
+        wxFileName::Mkdir(folder, 0777);
+        folder += wxFileName::GetPathSeparator();
+    }
+    void TearDown() override
+    {
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        CanvasFixture::TearDown();
+    }
+    CArrayShape* NewArray(const wxString& name = wxString())
+    {
+        CArrayShape* array = canvas->AddArrayShape();
+        if (!name.empty())
+            array->SetName(name);
+        return array;
+    }
+    wxString MainMessages() const
+    {
+        wxString all;
+        for (const wxString& t : main.rec.Texts("Message"))
+            all += t + "\n";
+        return all;
+    }
+
+    CArrayManager arrays;
+    wxString folder;
+};
+
+TEST_F(ArrayManagerTest, FindsByExactNameBreadthFirst)
+{
+    CArrayShape* first = NewArray("FOH");
+    NewArray("FOH");
+    NewArray("Delay");
+    EXPECT_EQ(arrays.FindArrayByName("FOH"), first);
+    EXPECT_EQ(arrays.FindArrayByName("foh"), nullptr);
+    EXPECT_EQ(arrays.FindArrayByName(""), nullptr);
+    EXPECT_EQ(arrays.FindArrayByName("Delay")->GetName(), "Delay");
+    EXPECT_TRUE(wxClassInfo::FindClass("CArrayManager") != nullptr);
+}
+
+TEST_F(ArrayManagerTest, AssignMovesDeviceShapesOnlyAndRemoveTakesTheMembers)
+{
+    CDeviceNode* a = Add(32);
+    CDeviceNode* b = Add(33);
+    CDeviceNode* amp = Add(70);
+    CDeviceNode* outside = Add(32);
+    CArrayShape* other = NewArray();
+    CArrayShape* array = NewArray();
+    array->MoveTo(400, 18);
+    arrays.AssignToArray({ShapeOf(a), other, ShapeOf(b), ShapeOf(amp)}, array);
+    ASSERT_EQ(array->GetChildrenList(), (ShapeList{ShapeOf(a), ShapeOf(b), ShapeOf(amp)}));
+    EXPECT_EQ(other->GetParentShape(), manager->GetRootItem());
+    EXPECT_EQ(ShapeOf(b)->GetRelativePosition().y, 36 + ShapeOf(a)->GetBoundingBox().height);
+
+    // Devices only: nothing removed.
+    arrays.RemoveArrays({ShapeOf(outside)});
+    EXPECT_EQ(registry.GetNodeCount(), 4);
+    EXPECT_FALSE(arrays.RemoveArray(ShapeOf(outside)));
+
+    arrays.m_blinkingArray = array;
+    arrays.RemoveArrays({ShapeOf(outside), array, other});
+    EXPECT_EQ(registry.GetNodeCount(), 1);
+    EXPECT_EQ(registry.GetNodeAt(0), outside);
+    EXPECT_TRUE(arrays.GetArrays().empty());
+    EXPECT_EQ(arrays.m_blinkingArray, nullptr);
+    ShapeList left;
+    manager->GetShapes(nullptr, left);
+    EXPECT_EQ(left, ShapeList{ShapeOf(outside)});
+}
+
+TEST_F(ArrayManagerTest, ArraysNamedAlikeGetFoldersOfTheirOwnAndComeBack)
+{
+    CDeviceNode* a = Add(32);
+    CDeviceNode* b = Add(33);
+    CArrayShape* first = NewArray("Main");
+    first->MoveTo(360, 18);
+    first->SetColour(wxColour(50, 120, 200));
+    CArrayShape* second = NewArray("main");
+    second->MoveTo(360, 300);
+    arrays.AssignToArray({ShapeOf(a)}, first);
+    arrays.AssignToArray({ShapeOf(b)}, second);
+    // A name that is not a plain file name still gives a folder inside the data folder.
+    NewArray("../up")->MoveTo(700, 18);
+
+    wxXmlNode root(wxXML_ELEMENT_NODE, "SnapshotQZ");
+    ASSERT_TRUE(arrays.SaveArrays(&root, folder));
+    const wxXmlNode* list = root.GetChildren();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetName(), "ArratListQZ");
+    EXPECT_EQ(list->GetAttribute("ArrayCount"), "3");
+    std::vector<wxString> dirs;
+    for (const wxXmlNode* e = list->GetChildren(); e; e = e->GetNext())
+        dirs.push_back(e->GetAttribute("DirName") + "|" + e->GetAttribute("DataFileName"));
+    EXPECT_EQ(dirs, (std::vector<wxString>{"Main|Main.dvp", "main_1|main_1.dvp", "__up|__up.dvp"}));
+    EXPECT_TRUE(wxFileName::FileExists(folder + "main_1/main_1.dvp"));
+
+    registry.ReleaseShapes();
+    registry.RemoveAllNodes();
+    manager->Clear();
+    ASSERT_TRUE(arrays.LoadArrays(&root, folder));
+    ASSERT_EQ(arrays.GetArrays().size(), 3u);
+    CArrayShape* back = arrays.FindArrayByName("Main");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetFill().GetColour(), wxColour(50, 120, 200));
+    EXPECT_EQ(back->GetAbsolutePosition(), wxRealPoint(360, 18));
+    EXPECT_EQ(back->GetChildrenList().size(), 1u);
+    EXPECT_EQ(arrays.FindArrayByName("main")->GetChildrenList().size(), 1u);
+    // The name comes from the data file, not from the folder.
+    EXPECT_NE(arrays.FindArrayByName("../up"), nullptr);
+    EXPECT_EQ(registry.GetNodeCount(), 2);
+    EXPECT_TRUE(MainMessages().empty());
+}
+
+TEST_F(ArrayManagerTest, MissingOrOutsideDataFilesAreReportedOnceAndTheRestLoads)
+{
+    NewArray("A");
+    NewArray("B");
+    NewArray("C");
+    wxXmlNode root(wxXML_ELEMENT_NODE, "SnapshotQZ");
+    ASSERT_TRUE(arrays.SaveArrays(&root, folder));
+    manager->Clear();
+    wxRemoveFile(folder + "A/A.dvp");
+    wxXmlNode* c = root.GetChildren()->GetChildren()->GetNext()->GetNext();
+    c->DeleteAttribute("DirName");
+    c->AddAttribute("DirName", "../" + wxFileName(folder.BeforeLast('/')).GetFullName() + "/C");
+
+    EXPECT_FALSE(arrays.LoadArrays(&root, folder));
+    ASSERT_EQ(arrays.GetArrays().size(), 1u);
+    EXPECT_EQ(static_cast<CArrayShape*>(arrays.GetArrays()[0])->GetName(), "B");
+    EXPECT_EQ(MainMessages(), "Snapshot|Error on data files! Array data file missing or data corrupted.\n");
+}
+
+TEST_F(ArrayManagerTest, StoredIdsOutOfRangeOrInUseGiveAFreeNickname)
+{
+    CDeviceNode* a = Add(32);
+    CDeviceNode* b = Add(33);
+    CArrayShape* array = NewArray();
+    arrays.AssignToArray({ShapeOf(a), ShapeOf(b)}, array);
+    wxXmlNode root(wxXML_ELEMENT_NODE, "SnapshotQZ");
+    ASSERT_TRUE(arrays.SaveArrays(&root, folder));
+    wxXmlNode* element = root.GetChildren()->GetChildren();
+
+    struct Case {
+        const char* first;
+        const char* second;
+        int firstNick, secondNick;
+        size_t failures;
+    } cases[] = {
+        {"7", "9", 7, 9, 0},
+        {"0", "9", 1, 9, 1},
+        {"254", "253", 1, 253, 1},
+        {"5", "5", 5, 1, 1},
+        {"x", "-3", 1, 2, 2},
+    };
+    for (const Case& k : cases) {
+        int i = 0;
+        for (wxXmlNode* n = element->GetChildren(); n; n = n->GetNext())
+            if (n->GetName() == "DeviceNode") {
+                n->DeleteAttribute("ID");
+                n->AddAttribute("ID", i++ == 0 ? k.first : k.second);
+            }
+        registry.ReleaseShapes();
+        registry.RemoveAllNodes();
+        manager->Clear();
+        shell.rec.records.clear();
+        ASSERT_TRUE(arrays.LoadArrays(&root, folder));
+        ASSERT_EQ(registry.GetNodeCount(), 2);
+        EXPECT_EQ(registry.GetNodeAt(0)->GetNickname(), k.firstNick) << k.first;
+        EXPECT_EQ(registry.GetNodeAt(1)->GetNickname(), k.secondNick) << k.second;
+        size_t failures = 0;
+        for (const auto& r : shell.rec.Of("Log"))
+            failures += r.args.size() == 2 && r.args[1] == 2;
+        EXPECT_EQ(failures, k.failures) << k.first << " " << k.second;
+    }
+}
+
+TEST(ArrayChoice, FirstArrayByDefaultAndNamesWithoutCase)
+{
+    testkit::TestFrame frame;
+    wxArrayString names;
+    for (const char* n : {"ARRAY0", "Main", "MAIN"})
+        names.push_back(n);
+    auto* dialog = new dlgArrayAssignSelection(frame.frame, "Array assign", names);
+    EXPECT_EQ(dialog->GetId(), 10158);
+    EXPECT_EQ(dialog->GetName(), "ID_DLGARRAYASSIGNSELECTION");
+    EXPECT_EQ(dialog->GetChoice()->GetName(), "ID_PSelectionChoice");
+    EXPECT_EQ(dialog->GetSelectedArray(), "ARRAY0");
+    dialog->SelectArray("main");
+    EXPECT_EQ(dialog->GetSelectedArray(), "Main");
+    dialog->SelectArray("none");
+    EXPECT_EQ(dialog->GetSelectedArray(), "ARRAY0");
+    dialog->Destroy();
+}
+
+} // namespace
+} // namespace canvastest
