@@ -3,25 +3,32 @@
 #include <wx/dialog.h>
 
 class CDeviceNode;
-class wxSpinCtrl;
+class wxTextCtrl;
 
-// Sends a new ID to one connected device: "&Apply New ID" sends it, logs it, sets the busy
-// cursor and ends the dialog with wxID_APPLY; the caller ends the busy cursor.
+// Gives one connected device a new ID: "&Apply New ID" checks it, sends it, logs it, starts
+// the busy cursor and ends the dialog with wxID_APPLY; the caller ends the busy cursor.
 class dlgIDChange : public wxDialog {
 public:
-    static constexpr int kId = 10046;
+    static constexpr int kId = 10005;
+    static constexpr int kIdEdit = 20003;
 
     dlgIDChange();
     dlgIDChange(CDeviceNode* node, wxWindow* parent, const wxString& caption);
     bool Create(wxWindow* parent, const wxString& caption);
 
-    wxSpinCtrl* GetNewId() const { return m_newId; }
+    // True when the field holds a usable new ID; otherwise says why and clears the field.
+    bool ValidateNewId();
+    // True when the new ID was sent.
+    bool ApplyIdChange();
+    wxTextCtrl* GetIdEdit() const { return m_idEdit; }
 
 private:
-    void OnApply(wxCommandEvent& event);
+    void CreateControls();
+    int ReadId() const;
+    void Refuse(const wxString& text);
 
     CDeviceNode* m_node = nullptr;
-    wxSpinCtrl* m_newId = nullptr;
+    wxTextCtrl* m_idEdit = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(dlgIDChange);
 };

@@ -104,6 +104,7 @@ TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
     EXPECT_TRUE(dialog.ApplySettings());
     EXPECT_EQ(f.m_options.m_advancedMode, 1);
     EXPECT_FALSE(dialog.ApplySettings());
+    SaveShot(&dialog, "settings-dialog", "i22-");
 
     // On line the sync option cannot be changed.
     s.Command(MainFrame::ID_ONLINE);
@@ -137,6 +138,8 @@ TEST(ShellAppCommands, HelpAndAbout)
     ASSERT_EQ(boxes.dialogs.size(), 2u);
     EXPECT_EQ(boxes.dialogs[1], "About");
     EXPECT_NE(dlgAboutDialog::AboutPage().find("Release " + sonvia::GetReleaseText()), wxString::npos);
+    dlgAboutDialog about(&f, "About");
+    SaveShot(&about, "about", "i22-");
 }
 
 TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)

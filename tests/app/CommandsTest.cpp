@@ -16,6 +16,7 @@
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 using namespace sonvia::test;
@@ -207,6 +208,9 @@ TEST(ShellDeviceCommands, DemoDevicesAreAddedUntilTheRegistryIsFull)
     EXPECT_EQ(boxes.messages[0],
               "There are too many devices in the network! I can't add any further device.|Add Device Error!");
     EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 254);
+    dlgDeviceTypeSet shown(&f, f.m_deviceManager, f.m_deviceTypes, "Add New Demo Device", wxDefaultPosition,
+                           wxSize(400, 300));
+    SaveShot(&shown, "demo-device-list", "i22-");
 }
 
 TEST(ShellDeviceCommands, PresetFilesSaveFromADeviceAndLoadIntoAnEmptySelection)
@@ -351,4 +355,46 @@ TEST(ShellDeviceCommands, QzsPresetDataExportWritesTheFileOrSaysItCannot)
     selection = {{processor, nullptr}, {speaker, nullptr}};
     s.Command(MainFrame::ID_QZS_PRESET_DATA);
     EXPECT_EQ(asked, 2);
+}
+
+TEST(ShellDeviceCommands, IdChangeDialogChecksTheNewId)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    CDeviceNode* node = f.m_deviceManager.AddNode(38);
+    f.m_deviceManager.AddNode(38);
+    dlgIDChange dialog(node, &f, "ID Change");
+    EXPECT_EQ(dialog.GetId(), 10005);
+    const struct {
+        const char* typed;
+        const char* box;
+    } cases[] = {
+        {"", ""},
+        {" 1", "New ID value has the same value of actual ID! No changes will be made.|ID Change"},
+        {"2", "ID already assigned. Use a different ID number!|ID Change"},
+        {"254", "Invalid ID number!|ID Change"},
+        {"x7", "Invalid ID number!|ID Change"},
+    };
+    for (const auto& c : cases) {
+        boxes.messages.clear();
+        dialog.GetIdEdit()->ChangeValue(c.typed);
+        EXPECT_FALSE(dialog.ValidateNewId()) << c.typed;
+        if (c.box[0] == '\0') {
+            EXPECT_TRUE(boxes.messages.empty());
+        } else {
+            ASSERT_EQ(boxes.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(boxes.messages[0], c.box);
+            EXPECT_TRUE(dialog.GetIdEdit()->IsEmpty());
+        }
+    }
+    dialog.GetIdEdit()->ChangeValue("17");
+    EXPECT_TRUE(dialog.ValidateNewId());
+    // The device is not on line: nothing is sent, the change is logged, the cursor is busy.
+    EXPECT_TRUE(dialog.ApplyIdChange());
+    EXPECT_TRUE(wxIsBusy());
+    wxEndBusyCursor();
+    f.m_auiManager.GetPane("InfoControl").Show();
+    EXPECT_NE(s.PaneText().find("Manual ID Change to new ID:17"), wxString::npos) << s.PaneText();
 }
