@@ -223,6 +223,8 @@ TEST(ShellAppCommands, CloseAsksItsQuestionAndOnlyYesWritesTheFiles)
               "Before closing SonviaQZ application, remember to check that all the connected devices are left in a "
               "CORRECT WORKING CONDITION \n(no unit in MUTE status or with LOW LEVEL settings).\n\n" +
                   question + "|Exit SonviaQZ");
+    for (long style : boxes.styles)
+        EXPECT_EQ(style & (wxYES_NO | wxNO_DEFAULT | wxICON_INFORMATION), wxYES_NO | wxNO_DEFAULT | wxICON_INFORMATION);
     EXPECT_TRUE(f.IsOnline());
     EXPECT_NE(wxTopLevelWindows.Find(&f), nullptr);
 

@@ -294,6 +294,7 @@ TEST(ShellDeviceCommands, FacesResetAndIdChangeReachTheNetwork)
     s.Command(MainFrame::ID_RESET_HOTKEY);
     ASSERT_EQ(boxes.messages.size(), 2u);
     EXPECT_TRUE(boxes.messages[1].EndsWith("|Device Reset"));
+    EXPECT_EQ(boxes.styles[1] & (wxYES_NO | wxNO_DEFAULT | wxICON_WARNING), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     ASSERT_EQ(s.factory.log.registerWrites.size(), 1u);
     EXPECT_EQ(s.factory.log.registerWrites[0], (std::vector<int>{lone->GetNickname(), 0, 0, 10, 255}));
 

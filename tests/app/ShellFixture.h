@@ -29,6 +29,7 @@ public:
     {
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             messages.push_back(box->GetMessage() + "|" + box->GetTitle());
+            styles.push_back(box->GetMessageDialogStyle());
             return answer;
         }
         dialogs.push_back(dialog->GetTitle());
@@ -41,6 +42,7 @@ public:
     }
     void Exit(wxDialog*) override {}
     std::vector<wxString> messages;
+    std::vector<long> styles;
     std::vector<wxString> dialogs;
     std::function<int(wxDialog*)> act;
     int answer = wxID_OK;
