@@ -102,18 +102,7 @@ void MainFrame::RemoveSelectedDevices()
         return;
     if (IsSelectionInList(GetSelection()))
         CloseEditor();
-    if (m_netManager.IsDumpRunning()) {
-        ShowMessage(_(kPendingRemoval), _("Erase device."), wxOK | wxICON_WARNING);
-        return;
-    }
-    std::vector<sonvia::NodeShape*> devices;
-    for (wxSFShapeBase* s : selection)
-        if (auto* device = dynamic_cast<CSonviaShape*>(s))
-            devices.push_back(device);
-    m_deviceManager.RemoveShapeDevices(devices);
-    ForgetStaleSelection();
-    if (m_canvas != nullptr)
-        m_canvas->Refresh(true);
+    EraseDevice(selection);
 }
 
 void MainFrame::RemoveAllDevices()

@@ -121,21 +121,24 @@ void MainFrame::SaveSnapshot()
 
     const wxString newFolder = dataFolder + ".sph-new";
     const wxString newDocument = document + ".new";
-    RemoveFolder(newFolder);
-    bool ok = wxFileName::Mkdir(newFolder, 0777);
-    const wxString folder = newFolder + wxFileName::GetPathSeparator();
-    ok = ok && m_arrayManager.SaveArrays(root, folder);
-    ok = ok && m_deviceManager.SaveDeviceList(root, folder);
+    bool ok = false;
     {
+        // A failure is told once, by the box below.
         wxLogNull quiet;
-        ok = ok && doc.Save(newDocument, 2);
-    }
-    ok = ok && ReplaceSnapshot(newFolder, newDocument, dataFolder, document);
-    if (!ok) {
         RemoveFolder(newFolder);
-        wxRemoveFile(newDocument);
-        ShowMessage(_("Preset File can't be saved!"), _("Preset File interface"), wxOK | wxICON_ERROR);
+        ok = wxFileName::Mkdir(newFolder, 0777);
+        const wxString folder = newFolder + wxFileName::GetPathSeparator();
+        ok = ok && m_arrayManager.SaveArrays(root, folder);
+        ok = ok && m_deviceManager.SaveDeviceList(root, folder);
+        ok = ok && doc.Save(newDocument, 2);
+        ok = ok && ReplaceSnapshot(newFolder, newDocument, dataFolder, document);
+        if (!ok) {
+            RemoveFolder(newFolder);
+            wxRemoveFile(newDocument);
+        }
     }
+    if (!ok)
+        ShowMessage(_("Preset File can't be saved!"), _("Preset File interface"), wxOK | wxICON_ERROR);
 }
 
 void MainFrame::LoadSnapshot()

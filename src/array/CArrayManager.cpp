@@ -16,17 +16,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CArrayManager, wxObject);
 
-namespace {
-
-wxString WithSeparator(const wxString& folder)
-{
-    if (folder.empty() || wxFileName::IsPathSeparator(folder.Last()))
-        return folder;
-    return folder + wxFileName::GetPathSeparator();
-}
-
-} // namespace
-
 void CArrayManager::Init(wxSFDiagramManager* diagramManager, DesktopShapeCanvas* canvas)
 {
     m_diagramManager = diagramManager;
@@ -138,7 +127,7 @@ bool CArrayManager::LoadArrays(const wxXmlNode* root, const wxString& folder)
                 error = true;
                 continue;
             }
-            const wxString arrayFolder = WithSeparator(WithSeparator(folder) + dir);
+            const wxString arrayFolder = sonvia::WithSeparator(sonvia::WithSeparator(folder) + dir);
             if (!wxFileName::FileExists(arrayFolder + dataFile)) {
                 error = true;
                 continue;

@@ -22,17 +22,6 @@ void ArrayShapeBlinkTimer::Notify()
     m_array->BlinkTick();
 }
 
-namespace {
-
-wxString WithSeparator(const wxString& folder)
-{
-    if (folder.empty() || wxFileName::IsPathSeparator(folder.Last()))
-        return folder;
-    return folder + wxFileName::GetPathSeparator();
-}
-
-} // namespace
-
 CArrayShape::CArrayShape() : m_data(CArrayDeviceData::Defaults()), m_blinkTimer(std::make_unique<ArrayShapeBlinkTimer>(this))
 {
     SetRectSize(270, kTitleHeight);
@@ -130,9 +119,8 @@ CDeviceManager* CArrayShape::DeviceManager() const
     return main ? main->GetDeviceManager() : nullptr;
 }
 
-void CArrayShape::ShowMessage(const wxString& text, long style) const
+void CArrayShape::ShowMessage(const wxString& text, const wxString& caption, long style) const
 {
-    const wxString caption = _("Desktop manager");
     sonvia::MainWindow* main = m_mainFrame ? m_mainFrame : sonvia::GetMainFrame();
     if (main)
         main->GetMessages().ShowMessage(text, caption, style);
@@ -187,7 +175,7 @@ void CArrayShape::OnBeginDrag(const wxPoint& pos)
 void CArrayShape::OnEndDrag(const wxPoint& pos)
 {
     if (Overlaps()) {
-        ShowMessage(_("Cannot Overlap blocks!"), wxOK | wxICON_WARNING);
+        ShowMessage(_("Cannot Overlap blocks!"), _("Desktop manager"), wxOK | wxICON_WARNING);
         MoveTo(std::trunc(m_dragStart.x), std::trunc(m_dragStart.y));
     }
     wxSFRectShape::OnEndDrag(pos);
@@ -205,7 +193,7 @@ void CArrayShape::OnHandle(wxSFShapeHandle& handle)
     if (handle.IsTopSide())
         ArrangeChildren();
     if (Overlaps()) {
-        ShowMessage(_("Cannot Overlap blocks!"), wxOK | wxICON_WARNING);
+        ShowMessage(_("Cannot Overlap blocks!"), _("Desktop manager"), wxOK | wxICON_WARNING);
         // A left or top handle moved the array too: back to where the handle drag began,
         // with the members where they were on the workspace.
         const wxRealPoint now = GetRelativePosition();
@@ -228,7 +216,8 @@ void CArrayShape::OnChildDropped(const wxRealPoint& pos, wxSFShapeBase* child)
         ArrangeChildren();
     Refresh(true);
     if (Overlaps())
-        ShowMessage(_("Block overlapping detected! \nCheck and remove the block overlapping."), wxOK | wxICON_WARNING);
+        ShowMessage(_("Block overlapping detected! \nCheck and remove the block overlapping."), _("Desktop manager"),
+                    wxOK | wxICON_WARNING);
 }
 
 bool CArrayShape::SaveSnapshot(wxXmlNode* parent, const wxString& folder, const wxString& dirName)
@@ -241,10 +230,10 @@ bool CArrayShape::SaveSnapshot(wxXmlNode* parent, const wxString& folder, const 
     element->AddAttribute("DirName", dir);
     Serialize(element);
 
-    wxString arrayFolder = WithSeparator(folder) + dir;
+    wxString arrayFolder = sonvia::WithSeparator(folder) + dir;
     if (!wxFileName::DirExists(arrayFolder) && !wxFileName::Mkdir(arrayFolder, 0777))
         return false;
-    arrayFolder = WithSeparator(arrayFolder);
+    arrayFolder = sonvia::WithSeparator(arrayFolder);
     const wxString dataFile = dir + ".dvp";
     element->AddAttribute("DataFileName", dataFile);
     {
@@ -282,7 +271,7 @@ bool CArrayShape::LoadSnapshot(const wxXmlNode* element, const wxString& folder)
     if (!sonvia::IsPlainFileName(dataFile))
         return false;
     Deserialize(element);
-    const wxString arrayFolder = WithSeparator(folder);
+    const wxString arrayFolder = sonvia::WithSeparator(folder);
     {
         wxFileInputStream in(arrayFolder + dataFile);
         if (!in.IsOk() || m_data.Load(in) != 0)
@@ -323,13 +312,7 @@ bool CArrayShape::LoadSnapshot(const wxXmlNode* element, const wxString& folder)
             mismatch = true;
         }
     }
-    if (mismatch) {
-        sonvia::MainWindow* main = m_mainFrame ? m_mainFrame : sonvia::GetMainFrame();
-        const wxString text = _("Error on data files! Mismatch on snapshot device types.");
-        if (main)
-            main->GetMessages().ShowMessage(text, _("Snapshot"), wxOK | wxICON_ERROR);
-        else
-            wxMessageBox(text, _("Snapshot"), wxOK | wxICON_ERROR);
-    }
+    if (mismatch)
+        ShowMessage(_("Error on data files! Mismatch on snapshot device types."), _("Snapshot"), wxOK | wxICON_ERROR);
     return true;
 }

@@ -76,7 +76,7 @@ protected:
 
 private:
     void DrawTitle(wxDC& dc, const wxPen& outline, const wxColour& text);
-    void ShowMessage(const wxString& text, long style) const;
+    void ShowMessage(const wxString& text, const wxString& caption, long style) const;
     CDeviceManager* DeviceManager() const;
 
     sonvia::MainWindow* m_mainFrame = nullptr;

@@ -1,5 +1,7 @@
 #include "util/PlainName.h"
 
+#include <wx/filename.h>
+
 namespace sonvia {
 
 bool IsPlainFileName(const wxString& name)
@@ -25,6 +27,13 @@ wxString MakePlainFileName(const wxString& name, const wxString& fallback)
     if (out.empty() || out == ".")
         out = fallback;
     return out;
+}
+
+wxString WithSeparator(const wxString& folder)
+{
+    if (folder.empty() || wxFileName::IsPathSeparator(folder.Last()))
+        return folder;
+    return folder + wxFileName::GetPathSeparator();
 }
 
 } // namespace sonvia

@@ -11,5 +11,7 @@ bool IsPlainFileName(const wxString& name);
 // The name as one portable path component: separators, "..", control characters and the
 // characters file systems refuse become "_"; an empty result becomes `fallback`.
 wxString MakePlainFileName(const wxString& name, const wxString& fallback);
+// The folder with a path separator at its end (an empty folder stays empty).
+wxString WithSeparator(const wxString& folder);
 
 } // namespace sonvia

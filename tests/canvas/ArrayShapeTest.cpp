@@ -152,6 +152,33 @@ TEST_F(ArrayShapeTest, OverlapsAreRefusedOnDragAndReportedOnDrop)
     EXPECT_EQ(Messages(), "Desktop manager|Block overlapping detected! \nCheck and remove the block overlapping.\n");
 }
 
+TEST_F(ArrayShapeTest, ATopHandleDraggedIntoAnotherShapeIsUndone)
+{
+    CDeviceNode* above = Add(70);
+    CArrayShape* array = canvas->AddArrayShape();
+    const wxRect a = ShapeOf(above)->GetBoundingBox();
+    array->MoveTo(a.x, a.GetBottom() + 19);
+    auto* member = dynamic_cast<CSonviaShape*>(manager->AddShape(wxCLASSINFO(CBrisaShape), wxPoint(400, 400)));
+    member->Reparent(array);
+    array->ArrangeChildren();
+    const wxRealPoint start = array->GetAbsolutePosition();
+
+    wxSFShapeHandle top(array, wxSFShapeHandle::hndTOP);
+    array->OnBeginHandle(top);
+    top.SetDelta(wxPoint(0, -10));
+    array->OnHandle(top);
+    EXPECT_TRUE(main.rec.Texts("Message").empty());
+    EXPECT_EQ(array->GetRectSize(), wxRealPoint(252, 82));
+    EXPECT_EQ(member->GetRelativePosition(), wxRealPoint(0, 36));
+
+    top.SetDelta(wxPoint(0, -30));
+    array->OnHandle(top);
+    EXPECT_EQ(Messages(), "Desktop manager|Cannot Overlap blocks!\n");
+    EXPECT_EQ(array->GetRectSize(), wxRealPoint(252, 72));
+    EXPECT_EQ(array->GetAbsolutePosition(), start);
+    EXPECT_EQ(member->GetAbsolutePosition(), wxRealPoint(start.x, start.y + 36));
+}
+
 struct ArraySnapshotTest : ArrayShapeTest {
     void SetUp() override
     {

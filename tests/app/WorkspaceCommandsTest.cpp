@@ -1,0 +1,626 @@
+// The main window's array and removal commands and its snapshot files, under a virtual
+// display with every box answered by a hook.
+#include "AppFixture.h"
+
+#include "app/MainFrame.h"
+#include "canvas/CArrayShape.h"
+#include "canvas/CSonviaShape.h"
+#include "canvas/DesktopShapeCanvas.h"
+#include "devices/CDeviceData.h"
+#include "net/FileSizeLimit.h"
+#include "net/NetFakes.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/uiaction.h>
+#include <wx/xml/xml.h>
+
+#include <map>
+
+using namespace sonvia::test;
+
+namespace {
+
+// Message boxes get `answer` and are recorded as "text|caption"; other dialogs end with OK.
+class Answers : public wxModalDialogHook {
+public:
+    Answers() { Register(); }
+    ~Answers() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        if (box == nullptr)
+            return wxID_OK;
+        messages.push_back(box->GetMessage() + "|" + box->GetTitle());
+        noDefault.push_back((box->GetMessageDialogStyle() & wxNO_DEFAULT) != 0);
+        return answer;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<wxString> messages;
+    std::vector<bool> noDefault;
+    int answer = wxID_YES;
+};
+
+class QuietClock : public ManualClock {
+public:
+    int TimerPeriod(int) override { return 3600 * 1000; }
+};
+
+struct Window {
+    Window()
+    {
+        frame = new MainFrame;
+        frame->SetNetClock(clock);
+        frame->m_netManager.SetControllerFactory(&factory);
+        frame->m_netManager.GetConfig().SelectedInterface = NetConfig::kRemoteDaemon;
+        frame->m_netManager.SelectInterface();
+        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(1100, 700));
+        frame->Show();
+        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+        frame->SetFileChooser([this](const wxString& message, const wxString& file, const wxString&, long) {
+            asked.push_back(message + "|" + file);
+            return path;
+        });
+    }
+    ~Window()
+    {
+        frame->Destroy();
+        RunUntil([this] { return wxTopLevelWindows.Find(frame) == nullptr; });
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    void DeleteKey()
+    {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = WXK_DELETE;
+        frame->ProcessWindowEvent(key);
+    }
+    CSonviaShape* ShapeOf(CDeviceNode* node) { return DesktopShapeCanvas::ShapeOf(node->GetShape()); }
+    void Select(std::initializer_list<wxSFShapeBase*> shapes)
+    {
+        frame->m_canvas->DeselectAll();
+        for (wxSFShapeBase* s : shapes)
+            s->Select(true);
+    }
+    ShapeList All(wxClassInfo* type = nullptr)
+    {
+        ShapeList all;
+        frame->m_diagramManager.GetShapes(type, all);
+        return all;
+    }
+
+    QuietClock clock;
+    FakeFactory factory;
+    MainFrame* frame = nullptr;
+    wxString path;
+    std::vector<wxString> asked;
+};
+
+void Shot(wxWindow* window, const wxString& name)
+{
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    RunUntil([end] { return std::chrono::steady_clock::now() > end; }, std::chrono::seconds(2));
+    const wxRect area = window->GetScreenRect();
+    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
+    wxArrayString out, err;
+    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
+    if (wxExecute("import -window root -crop " + crop + " +repage " + path, out, err, wxEXEC_SYNC) != 0) {
+        wxBitmap shot(area.width, area.height);
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        memory.SelectObject(wxNullBitmap);
+        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    }
+    if (wxFileName::DirExists("/work/wt/shots"))
+        wxCopyFile(path, "/work/wt/shots/i22-" + name + ".png");
+}
+
+TEST(WorkspaceCommands, RefusalsByModeSelectionAndMissingArrays)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    w.Command(MainFrame::ID_EDIT_MODE);
+    const struct {
+        int id;
+        const char* box;
+    } outsideSetup[] = {
+        {MainFrame::ID_REMOVE_ALL, "Objects can be removed only in SETUP mode!|Delete"},
+        {MainFrame::ID_CLEAR_WORKSPACE, "Objects can be removed only in SETUP mode!|Delete"},
+        {MainFrame::ID_CREATE_ARRAY, "Array can be added only in SETUP mode!|Array"},
+        {MainFrame::ID_TOOL_CREATE_ARRAY, "Array can be added only in SETUP mode!|Array"},
+        {MainFrame::ID_REMOVE_ARRAY, "Array can be removed only in SETUP mode!|Array"},
+        {MainFrame::ID_ASSIGN_ARRAY, "Array can be assigned only in SETUP mode!|Array"},
+        {MainFrame::ID_TOOL_ARRAY_ASSIGN, "Array can be assigned only in SETUP mode!|Array"},
+        {MainFrame::ID_REMOVE_FROM_ARRAY, "Array can be modified only in SETUP mode!|Device"},
+        {MainFrame::ID_LOAD_SNAPSHOT, "Snapshot can be loaded only in SETUP mode!|Snapshot"},
+        {MainFrame::ID_TOOL_LOAD_SNAPSHOT, "Snapshot can be loaded only in SETUP mode!|Snapshot"},
+    };
+    for (const auto& c : outsideSetup) {
+        boxes.messages.clear();
+        w.Command(c.id);
+        EXPECT_EQ(boxes.messages, std::vector<wxString>{c.box}) << c.id;
+    }
+    boxes.messages.clear();
+    w.DeleteKey();
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Objects can be removed only in SETUP mode!|Workspace"});
+    EXPECT_TRUE(w.All().empty());
+
+    w.Command(MainFrame::ID_SETUP_MODE);
+    const struct {
+        int id;
+        const char* box;  // nullptr: nothing asked
+    } emptySelection[] = {
+        {MainFrame::ID_REMOVE_DEVICE, nullptr},
+        {MainFrame::ID_REMOVE_ARRAY, "No array selected for removing! Select an array first.|Array"},
+        {MainFrame::ID_ASSIGN_ARRAY, "No device selected for array assignment! Select a device first.|Device"},
+        {MainFrame::ID_REMOVE_FROM_ARRAY, "No device selected for removing! Select a device first.|Device"},
+    };
+    for (const auto& c : emptySelection) {
+        boxes.messages.clear();
+        w.Command(c.id);
+        EXPECT_EQ(boxes.messages, c.box ? std::vector<wxString>{c.box} : std::vector<wxString>{}) << c.id;
+    }
+    boxes.messages.clear();
+    w.DeleteKey();
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"No object selected for removing! Select an object first.|Workspace"});
+
+    CDeviceNode* node = w.frame->m_deviceManager.AddNode(32);
+    w.Select({w.ShapeOf(node)});
+    boxes.messages.clear();
+    w.Command(MainFrame::ID_ASSIGN_ARRAY);
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"No arrays to assign for selected devices.|Device"});
+
+    // "Remove Array" with devices only asks, then removes nothing.
+    boxes.messages.clear();
+    w.Command(MainFrame::ID_REMOVE_ARRAY);
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Delete selected objects? Please, confirm.|Delete Confirm"});
+    EXPECT_EQ(w.frame->m_deviceManager.GetNodeCount(), 1);
+}
+
+TEST(WorkspaceCommands, ArraysAssignedBlinkingAndRemovedLeaveNothingBehind)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    std::vector<CDeviceNode*> nodes;
+    for (int type : {32, 33, 0, 34, 70})
+        nodes.push_back(f.m_deviceManager.AddNode(type));
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    w.Command(MainFrame::ID_TOOL_CREATE_ARRAY);
+    ShapeList arrays = w.All(wxCLASSINFO(CArrayShape));
+    ASSERT_EQ(arrays.size(), 2u);
+    auto* array0 = static_cast<CArrayShape*>(arrays[0]);
+    auto* array1 = static_cast<CArrayShape*>(arrays[1]);
+    EXPECT_EQ(array0->GetName(), "ARRAY0");
+    EXPECT_EQ(array1->GetName(), "ARRAY1");
+    array0->MoveTo(360, 18);
+    array0->SetColour(wxColour(50, 120, 200));
+    array1->MoveTo(720, 18);
+
+    // The dialog offers ARRAY0 first: three loudspeakers go there.
+    w.Select({w.ShapeOf(nodes[0]), w.ShapeOf(nodes[1]), w.ShapeOf(nodes[2])});
+    w.Command(MainFrame::ID_TOOL_ARRAY_ASSIGN);
+    ASSERT_EQ(array0->GetChildrenList().size(), 3u);
+    EXPECT_EQ(w.ShapeOf(nodes[2])->GetRelativePosition(), wxRealPoint(0, 36 + 2 * w.ShapeOf(nodes[0])->GetBoundingBox().height));
+    w.frame->m_arrayManager.AssignToArray({w.ShapeOf(nodes[3])}, array1);
+    w.frame->m_canvas->DeselectAll();
+    Shot(&f, "array-with-members");
+
+    // The array editor chosen: the array blinks; then Delete on the array removes it, its
+    // members and the editor's hold on it.
+    f.SelectArray(array0);
+    f.OpenEditor(1);
+    EXPECT_TRUE(array0->IsBlinking());
+    EXPECT_EQ(f.m_arrayManager.m_blinkingArray, array0);
+    f.SelectDevice(nodes[4]);
+    f.OpenEditor(0);
+    EXPECT_FALSE(array0->IsBlinking());
+    f.SelectArray(array0);
+    f.OpenEditor(1);
+    w.Select({array0});
+    boxes.messages.clear();
+    w.DeleteKey();
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Delete selected objects? Please, confirm.|Delete Confirm"});
+    EXPECT_EQ(f.m_editedArray, nullptr);
+    EXPECT_EQ(f.m_arrayManager.m_blinkingArray, nullptr);
+    EXPECT_EQ(w.All(wxCLASSINFO(CArrayShape)), ShapeList{array1});
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 2);
+    EXPECT_TRUE(f.m_deviceManager.Contains(nodes[3]));
+    EXPECT_TRUE(f.m_deviceManager.Contains(nodes[4]));
+
+    // No: nothing goes.
+    boxes.answer = wxID_NO;
+    w.Select({array1});
+    w.Command(MainFrame::ID_REMOVE_ARRAY);
+    EXPECT_EQ(w.All(wxCLASSINFO(CArrayShape)).size(), 1u);
+    boxes.answer = wxID_YES;
+
+    // Remove all devices: members too; the empty array stays.
+    w.Command(MainFrame::ID_REMOVE_ALL);
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
+    EXPECT_EQ(w.All(), ShapeList{array1});
+    EXPECT_EQ(f.m_editedNode, nullptr);
+
+    // Clear: an empty diagram.
+    f.m_deviceManager.AddNode(32);
+    w.Command(MainFrame::ID_CLEAR_WORKSPACE);
+    EXPECT_EQ(boxes.messages.back(), "Delete all devices? Please, confirm.|Delete Confirm");
+    EXPECT_TRUE(w.All().empty());
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
+}
+
+TEST(WorkspaceCommands, RemoveDeviceAndRemoveFromArray)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    CDeviceNode* a = f.m_deviceManager.AddNode(32);
+    CDeviceNode* b = f.m_deviceManager.AddNode(33);
+    CDeviceNode* c = f.m_deviceManager.AddNode(0);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    auto* array = static_cast<CArrayShape*>(w.All(wxCLASSINFO(CArrayShape))[0]);
+    array->MoveTo(400, 18);
+    f.m_arrayManager.AssignToArray({w.ShapeOf(a), w.ShapeOf(b)}, array);
+
+    w.Select({w.ShapeOf(a)});
+    w.Command(MainFrame::ID_REMOVE_FROM_ARRAY);
+    EXPECT_EQ(w.ShapeOf(a)->GetParentShape(), f.m_diagramManager.GetRootItem());
+
+    f.SelectDevice(c);
+    w.Select({w.ShapeOf(b), w.ShapeOf(c)});
+    w.Command(MainFrame::ID_REMOVE_DEVICE);
+    EXPECT_EQ(boxes.messages.back(), "Delete selected objects? Please, confirm.|Delete Confirm");
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 1);
+    EXPECT_EQ(f.m_editedNode, nullptr);
+    EXPECT_TRUE(array->GetChildrenList().empty());
+}
+
+// A snapshot folder of its own for each test.
+struct SnapshotFiles {
+    SnapshotFiles()
+    {
+        dir = wxFileName::CreateTempFileName("snapshot");
+        wxRemoveFile(dir);
+        wxFileName::Mkdir(dir, 0777);
+        dir += "/";
+    }
+    ~SnapshotFiles() { wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE); }
+    wxString dir;
+};
+
+std::vector<std::string> ElementNames(const wxXmlNode* parent)
+{
+    std::vector<std::string> names;
+    for (const wxXmlNode* c = parent->GetChildren(); c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE)
+            names.push_back(c->GetName().ToStdString());
+    return names;
+}
+
+std::vector<std::string> Attributes(const wxXmlNode* e)
+{
+    std::vector<std::string> out;
+    for (const wxXmlAttribute* a = e->GetAttributes(); a; a = a->GetNext())
+        out.push_back((a->GetName() + "=" + a->GetValue()).ToStdString());
+    return out;
+}
+
+const wxXmlNode* Child(const wxXmlNode* parent, const wxString& name)
+{
+    for (const wxXmlNode* c = parent->GetChildren(); c; c = c->GetNext())
+        if (c->GetName() == name)
+            return c;
+    return nullptr;
+}
+
+TEST(Snapshot, DocumentFolderAndRoundTrip)
+{
+    TempHome home;
+    Answers boxes;
+    SnapshotFiles files;
+    Window w;
+    MainFrame& f = *w.frame;
+    CDeviceNode* a = f.m_deviceManager.AddNode(32);
+    CDeviceNode* b = f.m_deviceManager.AddNode(33);
+    CDeviceNode* amp = f.m_deviceManager.AddNode(70);
+    CDeviceNode* lone = f.m_deviceManager.AddNode(34);
+    lone->GetLiveData()->SetConfigValue3(5);
+    w.ShapeOf(lone)->MoveTo(18, 360);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    auto* array = static_cast<CArrayShape*>(w.All(wxCLASSINFO(CArrayShape))[0]);
+    array->MoveTo(396, 18);
+    array->SetColour(wxColour(50, 120, 200));
+    f.m_arrayManager.AssignToArray({w.ShapeOf(a), w.ShapeOf(b)}, array);
+    f.m_settings.m_groupLink = 1;
+    std::map<int, wxRealPoint> places;
+    for (CDeviceNode* n : {a, b, amp, lone})
+        places[n->GetNickname()] = w.ShapeOf(n)->GetAbsolutePosition();
+
+    w.path = files.dir + "Show.sph";
+    w.Command(MainFrame::ID_TOOL_SAVE_SNAPSHOT);
+    EXPECT_EQ(w.asked, std::vector<wxString>{"Save snapshot data|SnaphotQz.sph"});
+    EXPECT_TRUE(boxes.messages.empty());
+
+    // The document: root, its four parts in order, the array and device elements.
+    const std::vector<std::string> lines = FileLines((files.dir + "Show.sph").ToStdString());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_EQ(lines[1], "<SnapshotQZ DirName=\"Show\">");
+    EXPECT_EQ(lines[2].substr(0, 13), "  <SettingsQz");
+    wxXmlDocument doc;
+    ASSERT_TRUE(doc.Load(files.dir + "Show.sph"));
+    const wxXmlNode* root = doc.GetRoot();
+    EXPECT_EQ(ElementNames(root), (std::vector<std::string>{"SettingsQz", "CanvasQZ", "ArratListQZ", "DeviceListNoArray"}));
+    EXPECT_EQ(Attributes(Child(root, "SettingsQz")),
+              (std::vector<std::string>{"link=1", "syncmaster=" + std::to_string(f.m_settings.m_syncMaster),
+                                        "colourset=" + std::to_string(f.m_settings.m_colourSet)}));
+    const wxXmlNode* list = Child(root, "ArratListQZ");
+    EXPECT_EQ(Attributes(list), std::vector<std::string>{"ArrayCount=1"});
+    const wxXmlNode* arrayQz = Child(list, "ArrayQZ");
+    ASSERT_NE(arrayQz, nullptr);
+    EXPECT_EQ(Attributes(arrayQz), (std::vector<std::string>{"DirName=ARRAY0", "DataFileName=ARRAY0.dvp", "DeviceCount=2",
+                                                             "ArrayCount=0"}));
+    const wxXmlNode* devices = Child(root, "DeviceListNoArray");
+    EXPECT_EQ(Attributes(devices), std::vector<std::string>{"DeviceCount=2"});
+    const wxXmlNode* first = Child(devices, "DeviceNode");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Attributes(first), (std::vector<std::string>{
+                                     "ID=3", "Type=" + amp->GetTypeName().ToStdString(),
+                                     "DeviceName=" + amp->GetDeviceName().ToStdString(),
+                                     "DataFileName=ID3" + amp->GetTypeName().ToStdString() + ".dvp"}));
+    EXPECT_TRUE(wxFileName::FileExists(files.dir + "Show/ARRAY0/ARRAY0.dvp"));
+    EXPECT_TRUE(wxFileName::FileExists(files.dir + "Show/ARRAY0/ID1" + a->GetTypeName() + ".dvp"));
+    EXPECT_TRUE(wxFileName::FileExists(files.dir + "Show/ID4" + lone->GetTypeName() + ".dvp"));
+    EXPECT_FALSE(wxFileName::DirExists(files.dir + "Show.sph-new"));
+
+    // Back from the file into a workspace that held other things.
+    f.m_settings.m_groupLink = 0;
+    f.m_deviceManager.AddNode(35);
+    w.asked.clear();
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{
+                                  "Warning:\nto load a snapshot, SONVIA must clear the workspace.\nDo you confirm to load "
+                                  "the snapshot?|Snapshot"});
+    EXPECT_TRUE(boxes.noDefault[0]);
+    EXPECT_EQ(w.asked, std::vector<wxString>{"Snaphot.|"});
+    EXPECT_EQ(f.m_settings.m_groupLink, 1);
+    ASSERT_EQ(f.m_deviceManager.GetNodeCount(), 4);
+    ShapeList loadedArrays = w.All(wxCLASSINFO(CArrayShape));
+    ASSERT_EQ(loadedArrays.size(), 1u);
+    auto* back = static_cast<CArrayShape*>(loadedArrays[0]);
+    EXPECT_EQ(back->GetName(), "ARRAY0");
+    EXPECT_EQ(back->GetFill().GetColour(), wxColour(50, 120, 200));
+    EXPECT_EQ(back->GetChildrenList().size(), 2u);
+    for (const auto& [nick, place] : places) {
+        CDeviceNode* n = f.m_deviceManager.FindNode(nick);
+        ASSERT_NE(n, nullptr) << nick;
+        EXPECT_EQ(w.ShapeOf(n)->GetAbsolutePosition(), place) << nick;
+        EXPECT_FALSE(n->IsCorrupted()) << nick;
+    }
+    EXPECT_EQ(f.m_deviceManager.FindNode(4)->GetLiveData()->GetConfigValue3(), 5);
+    EXPECT_EQ(w.ShapeOf(f.m_deviceManager.FindNode(1))->GetParentShape(), back);
+    Shot(&f, "workspace-after-snapshot-load");
+}
+
+TEST(Snapshot, FailedSaveKeepsThePreviousSnapshotAndForeignFoldersStay)
+{
+    TempHome home;
+    Answers boxes;
+    SnapshotFiles files;
+    Window w;
+    MainFrame& f = *w.frame;
+    f.m_deviceManager.AddNode(32);
+    w.path = files.dir + "Keep.sph";
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    const std::vector<uint8_t> before = ReadBytes((files.dir + "Keep.sph").ToStdString());
+
+    // Saving again under the name leaves only the second save's files.
+    f.EraseAllDevices();
+    f.m_deviceManager.AddNode(33);
+    f.m_deviceManager.AddNode(0);
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    wxArrayString inFolder;
+    wxDir::GetAllFiles(files.dir + "Keep", &inFolder);
+    EXPECT_EQ(inFolder.size(), 2u);
+    const std::vector<uint8_t> second = ReadBytes((files.dir + "Keep.sph").ToStdString());
+    EXPECT_NE(second, before);
+
+    // A save that fails half-way: the box, and the second snapshot whole.
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    {
+        FileSizeLimit limit(3000);
+        w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    }
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Preset File can't be saved!|Preset File interface"});
+    EXPECT_EQ(ReadBytes((files.dir + "Keep.sph").ToStdString()), second);
+    inFolder.clear();
+    wxDir::GetAllFiles(files.dir + "Keep", &inFolder);
+    EXPECT_EQ(inFolder.size(), 2u);
+    wxArrayString leftovers;
+    wxDir::GetAllFiles(files.dir, &leftovers, "*new*");
+    EXPECT_TRUE(leftovers.empty());
+
+    // A folder of that name without its document is not touched.
+    boxes.messages.clear();
+    wxFileName::Mkdir(files.dir + "Other", 0777);
+    wxFile(files.dir + "Other/mine.txt", wxFile::write).Write("x");
+    w.path = files.dir + "Other.sph";
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].EndsWith("|Snapshot"));
+    EXPECT_TRUE(wxFileName::FileExists(files.dir + "Other/mine.txt"));
+    EXPECT_FALSE(wxFileName::FileExists(files.dir + "Other.sph"));
+}
+
+TEST(Snapshot, LoadQuestionsUnknownFilesAndTypeMismatch)
+{
+    TempHome home;
+    Answers boxes;
+    SnapshotFiles files;
+    Window w;
+    MainFrame& f = *w.frame;
+
+    // The question by workspace and line; No changes nothing.
+    boxes.answer = wxID_NO;
+    const struct {
+        bool shapes, online;
+        const char* question;  // nullptr: the file dialog at once
+    } cases[] = {
+        {false, false, nullptr},
+        {false, true,
+         "Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, after recalling the snapshot, go ONLINE "
+         "again.\nDo you confirm to load the snapshot?|Snapshot"},
+        {true, true,
+         "Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, clear the workspace and then, after "
+         "recalling the snapshot, go ONLINE again.\nDo you confirm to load the snapshot?|Snapshot"},
+        {true, false,
+         "Warning:\nto load a snapshot, SONVIA must clear the workspace.\nDo you confirm to load the snapshot?|Snapshot"},
+    };
+    for (const auto& c : cases) {
+        if (c.shapes && w.All().empty())
+            f.m_deviceManager.AddNode(32);
+        f.m_online = c.online;
+        boxes.messages.clear();
+        w.asked.clear();
+        w.path.clear();
+        w.Command(MainFrame::ID_TOOL_LOAD_SNAPSHOT);
+        EXPECT_EQ(boxes.messages, c.question ? std::vector<wxString>{c.question} : std::vector<wxString>{});
+        EXPECT_EQ(w.asked.size(), c.question ? 0u : 1u);
+        EXPECT_EQ(w.All().empty(), !c.shapes);
+    }
+    f.m_online = false;
+    boxes.answer = wxID_YES;
+
+    // Another root.
+    wxFile(files.dir + "Other.sph", wxFile::write).Write("<?xml version=\"1.0\"?>\n<Workspace/>\n");
+    w.path = files.dir + "Other.sph";
+    boxes.messages.clear();
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    EXPECT_EQ(boxes.messages.back(), "Unknown file format.|Snapshot");
+    EXPECT_TRUE(w.All().empty());
+
+    // A stored type that is not the data file's: the box, and the node marked.
+    f.m_deviceManager.AddNode(32);
+    w.path = files.dir + "Types.sph";
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    wxXmlDocument doc;
+    ASSERT_TRUE(doc.Load(w.path));
+    wxXmlNode* node = const_cast<wxXmlNode*>(Child(Child(doc.GetRoot(), "DeviceListNoArray"), "DeviceNode"));
+    node->DeleteAttribute("Type");
+    node->AddAttribute("Type", "Mizo 20");
+    ASSERT_TRUE(doc.Save(w.path, 2));
+    boxes.messages.clear();
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    EXPECT_EQ(boxes.messages.back(), "Error on data files! Mismatch on snapshot device types.|Snapshot");
+    ASSERT_EQ(f.m_deviceManager.GetNodeCount(), 1);
+    EXPECT_TRUE(f.m_deviceManager.GetNodeAt(0)->IsCorrupted());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkspaceCommands, NothingIsRemovedOrSnapshotWhileAnUploadRuns)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    ASSERT_TRUE(f.GoOnline());
+    const auto flags = static_cast<uint8_t>(0x02 | (f.GetVendorIndex() << 5));
+    for (int i = 0; i < 4; ++i)
+        f.m_netManager.OnNodeHeartbeat(5, 32, flags, 0);
+    CDeviceNode* node = f.m_deviceManager.FindNode(5);
+    ASSERT_NE(node, nullptr);
+    f.m_netManager.UpdateAllNodeStates();
+    f.m_netManager.StartNextDump();
+    ASSERT_TRUE(f.m_netManager.IsDumpRunning());
+    // The device being read has no shape yet: another one is selected.
+    CDeviceNode* shown = f.m_deviceManager.AddNode(33);
+    ASSERT_NE(shown->GetShape(), nullptr);
+    w.Select({w.ShapeOf(shown)});
+
+    const wxString confirm = "Delete selected objects? Please, confirm.|Delete Confirm";
+    const wxString pending = "Error: cannot remove a device with a pending \n communication operation running!|Erase device.";
+    const struct {
+        int id;
+        std::vector<wxString> boxes;
+    } cases[] = {
+        {MainFrame::ID_SAVE_SNAPSHOT, {"Error: pending operation running!|Snapshot"}},
+        {MainFrame::ID_LOAD_SNAPSHOT, {"Error: pending operation running!|Snapshot"}},
+        {MainFrame::ID_REMOVE_DEVICE, {confirm, pending}},
+        {MainFrame::ID_REMOVE_ALL, {confirm, pending}},
+        {MainFrame::ID_CLEAR_WORKSPACE, {"Delete all devices? Please, confirm.|Delete Confirm", pending}},
+    };
+    for (const auto& c : cases) {
+        boxes.messages.clear();
+        w.Command(c.id);
+        EXPECT_EQ(boxes.messages, c.boxes) << c.id;
+        EXPECT_TRUE(f.m_deviceManager.Contains(node)) << c.id;
+        EXPECT_TRUE(f.m_deviceManager.Contains(shown)) << c.id;
+    }
+    EXPECT_TRUE(w.asked.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Snapshot, CancelledLoadLeavesAnEmptyWorkspaceAndGoesOnLineAgain)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    ASSERT_TRUE(f.GoOnline());
+    f.m_deviceManager.AddNode(32);
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].StartsWith("Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, clear"));
+    EXPECT_EQ(w.asked.size(), 1u);
+    EXPECT_TRUE(w.All().empty());
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
+    EXPECT_TRUE(f.m_online);
+    EXPECT_EQ(f.m_statusBar->GetStatusText(3), "Connection: Online ");
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkspaceCommands, TheDeleteKeyOnTheCanvasReachesTheRemoval)
+{
+    TempHome home;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    ShapeList arrays = w.All(wxCLASSINFO(CArrayShape));
+    ASSERT_EQ(arrays.size(), 1u);
+    w.Select({arrays[0]});
+    f.Raise();
+    f.m_canvas->SetFocus();
+    RunUntil([&f] { return wxWindow::FindFocus() == f.m_canvas; }, std::chrono::seconds(5));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(RunUntil([&w] { return w.All().empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Delete selected objects? Please, confirm.|Delete Confirm"});
+}
+
+} // namespace
