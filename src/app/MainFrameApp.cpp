@@ -9,8 +9,8 @@
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
+#include "app/HelpController.h"
 #include "app/state/Edition.h"
-#include "app/state/Paths.h"
 #include "dialogs/dlgAboutDialog.h"
 #include "dialogs/dlgDevicePrint.h"
 #include "dialogs/dlgSettingsDialog.h"
@@ -55,8 +55,8 @@ void MainFrame::ShowHelp()
 bool MainFrame::OpenManual(const wxString& manual)
 {
     const wxString extension = wxFileName(manual).GetExt();
-    wxFileName path(sonvia::ExecutableDir(), manual);
-    path.AppendDir("Help");
+    HelpController help;
+    help.Initialize(manual);
     std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension(extension));
     if (!type) {
         ShowMessage(wxString::Format(_("Could not determine the application for extension %s.\n%s"), extension,
@@ -64,7 +64,7 @@ bool MainFrame::OpenManual(const wxString& manual)
                     _("Help File Problem"), wxOK | wxICON_WARNING);
         return false;
     }
-    const wxString command = type->GetOpenCommand(path.GetFullPath());
+    const wxString command = type->GetOpenCommand(help.GetManualPath());
     if (command.empty()) {
         ShowMessage(wxString::Format(_("Could not determine the command for running %s.\n%s"), manual,
                                      wxGetTranslation(kInstallViewer)),

@@ -169,6 +169,21 @@ TEST(ShellDeviceCommands, GroupAssignWritesTheChosenGroupToEverySelectedDevice)
     EXPECT_EQ(a->GetLiveData()->GetConfigValue3(), 3);
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(f.m_progressDialog, nullptr);
+
+    // On line the progress dialog already open (the scan's) is the one used, and it ends.
+    s.Command(MainFrame::ID_ONLINE);
+    ASSERT_NE(f.m_progressDialog, nullptr);
+    a = f.m_deviceManager.AddNode(38);
+    f.SetSelectionSource([a] { return MainFrame::Selection{{a, nullptr}}; });
+    boxes.answer = wxID_OK;
+    chosen = 4;
+    boxes.act = When<dlgChangeGroup>([&chosen](dlgChangeGroup& group) {
+        group.SetGroup(chosen);
+        return wxID_OK;
+    });
+    s.Command(MainFrame::ID_GROUP_ASSIGN);
+    EXPECT_EQ(f.m_progressDialog, nullptr);
+    EXPECT_EQ(a->GetLiveData()->GetConfigValue3(), 4);
 }
 
 TEST(ShellDeviceCommands, DemoDevicesAreAddedUntilTheRegistryIsFull)
