@@ -264,6 +264,26 @@ TEST(ShellDeviceCommands, PresetFilesSaveFromADeviceAndLoadIntoAnEmptySelection)
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0], "Error! The preset is for a different type of device.!|Preset File interface");
     EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 3);
+
+    // With group link on, a file loaded into a device also goes to the rest of its group:
+    // one linked device, one second's pause after its load.
+    CDeviceNode* target = f.m_deviceManager.AddNode(45);
+    CDeviceNode* peer = f.m_deviceManager.AddNode(45);
+    // Same type without a group: not linked.
+    f.m_deviceManager.AddNode(45);
+    for (CDeviceNode* node : {target, peer})
+        node->GetLiveData()->SetConfigValue3(2);
+    f.m_settings.m_groupLink = 1;
+    selection = {{target, nullptr}};
+    boxes.messages.clear();
+    const int64_t before = s.clock.Milliseconds();
+    s.Command(MainFrame::ID_LOAD_PRESET);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(s.clock.Milliseconds() - before, 1000);
+    // Without group link only the selected device takes it.
+    f.m_settings.m_groupLink = 0;
+    s.Command(MainFrame::ID_LOAD_PRESET);
+    EXPECT_EQ(s.clock.Milliseconds() - before, 1000);
 }
 
 TEST(ShellDeviceCommands, FacesResetAndIdChangeReachTheNetwork)
