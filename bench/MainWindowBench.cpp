@@ -1,5 +1,6 @@
 // From constructing the main window to the first paint of its workspace with 253 demo
-// devices, under a display (xvfb-run), as start-up builds it (off line). Wall time.
+// devices, each a shape with its face on the canvas, under a display (xvfb-run), as
+// start-up builds it (off line). Wall time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <wx/init.h>
 
 #include "app/MainFrame.h"
+#include "canvas/CSonviaShape.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void BM_MainWindowToFirstPaint(benchmark::State& state)
         frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(900, 600));
         for (int i = 0; i < 253; ++i)
             frame->m_deviceManager.AddNode(types[i % 4]);
+        ShapeList shapes;
+        frame->m_diagramManager.GetShapes(CLASSINFO(CSonviaShape), shapes);
         frame->GetCanvasWindow()->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
             painted = true;
             event.Skip();
@@ -43,6 +47,8 @@ void BM_MainWindowToFirstPaint(benchmark::State& state)
         state.PauseTiming();
         if (!painted)
             state.SkipWithError("no paint");
+        if (shapes.size() != 253)
+            state.SkipWithError("not every device has its shape");
         frame->Destroy();
         RunUntil(loop, [frame] { return wxTopLevelWindows.Find(frame) == nullptr; });
         state.ResumeTiming();

@@ -61,6 +61,7 @@ void MainFrame::Init()
     m_netManager.LoadConfig();
     m_mode = sonvia::kModeSetup;
     m_editView = 0;
+    BindCommands();
 }
 
 bool MainFrame::LoadStartupData()
@@ -216,10 +217,4 @@ void MainFrame::CloseModalProgress()
 {
     delete m_modalProgress;
     m_modalProgress = nullptr;
-}
-
-wxString MainFrame::AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
-{
-    wxFileDialog dialog(this, message, wxEmptyString, proposedName, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }

@@ -29,13 +29,15 @@
 #include "net/NetManager.h"
 #include "net/NetServices.h"
 #include "net/NodeEditorRefresh.h"
+#include "app/NetDeviceCommands.h"
+#include "report/PrintOptions.h"
 
 class CArrayShape;
 class DesktopShapeCanvas;
 class InfoTextCtrl;
-class PrintOptions;
 class dlgLineArrayWarning;
 class wxAuiToolBar;
+class wxCloseEvent;
 class wxGauge;
 class wxProgressDialog;
 class wxStaticBitmap;
@@ -255,7 +257,7 @@ public:
     bool GetGroupLink() const override { return m_settings.m_groupLink != 0; }
     bool GetLineArrayWarning() const override { return m_settings.m_warnMultipleDevices == 1; }
     sonvia::PlotDefaults GetPlotDefaults() const override;
-    PrintOptions* GetPrintOptions() override { return nullptr; }
+    PrintOptions* GetPrintOptions() override { return &m_printOptions; }
     void DispatchPendingEvents() override;
     sonvia::NetClock& GetClock() override { return *m_clock; }
     sonvia::UserFeedback& GetFeedback() override { return *this; }
@@ -272,6 +274,36 @@ public:
     // sonvia::EditorView
     void RefreshCaption() override;
     void UpdatePages(int nickname, int channel, int block, int reg) override;
+
+    // Device, group and application commands (MainFrameCommands.cpp, MainFrameApp.cpp).
+    void BindCommands();
+    void AddDemoDevices();
+    void OnLoadPresetCommand();
+    void LoadPresetFile(const Selection& selection);
+    void OnSavePresetCommand();
+    void SavePresetFile(const Selection& selection);
+    void OnGroupAssign();
+    void AssignGroup(const Selection& selection);
+    void OpenFirmwareUpdate();
+    void OpenIdChange();
+    // After the ID change dialog sent the new ID: the node goes and comes back under it.
+    void CompleteIdChange(CDeviceNode& node);
+    void ConfirmDeviceReset(CDeviceNode& node);
+    void OnQzsPresetDataCommand();
+    void ExportQzsPresetData(CDeviceNode& node);
+    void OpenSettingsDialog();
+    void ShowAbout();
+    void ShowHelp();
+    // Opens the manual of that file name in the "Help" folder with the desktop's viewer
+    // for its extension; false, with a box, when there is none.
+    bool OpenManual(const wxString& manual);
+    // kind 0 print, 1 preview.
+    void PrintDevices(int kind);
+    void PrintSetup();
+    void OnCloseWindow(wxCloseEvent& event);
+    void PrepareExit();
+    sonvia::DeviceCommands* GetDeviceCommands() override { return &m_deviceCommands; }
+    PrintOptions m_printOptions;
 
     // Members in the order of their construction; other parts of the program read them.
     wxAuiManager m_auiManager;
@@ -377,6 +409,7 @@ private:
     wxTimer m_startOnline;
     // Serialises logMsg: builds the line, writes the file record, queues the pane line.
     sonvia::LogSink m_log;
+    sonvia::NetDeviceCommands m_deviceCommands{m_netManager};
 
     wxDECLARE_CLASS(MainFrame);
     wxDECLARE_EVENT_TABLE();

@@ -47,6 +47,35 @@ wxAuiPaneInfo ToolBarPane()
     return wxAuiPaneInfo().ToolbarPane().Gripper(true);
 }
 
+// The mode and view tool bars: grey, vertical, fixed at the left one above the other.
+wxAuiToolBar* NewSideToolBar(wxWindow* parent, int id, long style, const char* name)
+{
+    auto* bar = new wxAuiToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
+    bar->SetName(name);
+    bar->SetBackgroundColour(kToolBarGrey);
+    return bar;
+}
+
+wxAuiPaneInfo SidePane(const char* name, const wxString& caption, int position)
+{
+    return ToolBarPane()
+        .Name(name)
+        .Caption(caption)
+        .Left()
+        .Layer(15)
+        .Position(position)
+        .RightDockable(false)
+        .TopDockable(false)
+        .BottomDockable(false)
+        .CloseButton(false)
+        .DestroyOnClose(false)
+        .Resizable(false)
+        .Floatable(false)
+        .Movable(false)
+        .PaneBorder(false)
+        .Gripper(false);
+}
+
 } // namespace
 
 void MainFrame::CreateControls()
@@ -255,10 +284,7 @@ void MainFrame::BuildMenuBar()
 
 void MainFrame::BuildModeToolBar()
 {
-    m_modeToolBar = new wxAuiToolBar(this, ID_MODE_TOOLBAR, wxDefaultPosition, wxDefaultSize,
-                                     wxAUI_TB_TEXT | wxAUI_TB_VERTICAL);
-    m_modeToolBar->SetName("ModeToolbar");
-    m_modeToolBar->SetBackgroundColour(kToolBarGrey);
+    m_modeToolBar = NewSideToolBar(this, ID_MODE_TOOLBAR, 0, "ModeToolbar");
     const struct {
         int id;
         const char* label;
@@ -273,30 +299,12 @@ void MainFrame::BuildModeToolBar()
         m_modeToolBar->AddTool(t.id, wxGetTranslation(t.label), GetBitmapResource(t.bitmap), wxNullBitmap,
                                wxITEM_RADIO, wxGetTranslation(t.tip), wxGetTranslation(t.tip), nullptr);
     m_modeToolBar->Realize();
-    m_auiManager.AddPane(m_modeToolBar, ToolBarPane()
-                                            .Name("ModeToolBar")
-                                            .Caption(_("MODE"))
-                                            .Left()
-                                            .Layer(15)
-                                            .Position(0)
-                                            .RightDockable(false)
-                                            .TopDockable(false)
-                                            .BottomDockable(false)
-                                            .CloseButton(false)
-                                            .DestroyOnClose(false)
-                                            .Resizable(false)
-                                            .Floatable(false)
-                                            .Movable(false)
-                                            .PaneBorder(false)
-                                            .Gripper(false));
+    m_auiManager.AddPane(m_modeToolBar, SidePane("ModeToolBar", _("MODE"), 0));
 }
 
 void MainFrame::BuildEditToolBar()
 {
-    m_editToolBar = new wxAuiToolBar(this, ID_EDIT_TOOLBAR, wxDefaultPosition, wxDefaultSize,
-                                     wxAUI_TB_TEXT | wxAUI_TB_GRIPPER | wxAUI_TB_VERTICAL);
-    m_editToolBar->SetName("Edit Toolbar");
-    m_editToolBar->SetBackgroundColour(kToolBarGrey);
+    m_editToolBar = NewSideToolBar(this, ID_EDIT_TOOLBAR, wxAUI_TB_GRIPPER, "Edit Toolbar");
     for (int i = 0; i < 4; ++i) {
         auto* button = new wxToggleButton(m_editToolBar, ID_EDIT_BUTTON0 + i, wxEmptyString, wxDefaultPosition,
                                           wxSize(50, 32), 0, wxDefaultValidator, "check");
@@ -305,22 +313,7 @@ void MainFrame::BuildEditToolBar()
         m_editToolBar->AddControl(button, wxEmptyString);
     }
     m_editToolBar->Realize();
-    m_auiManager.AddPane(m_editToolBar, ToolBarPane()
-                                            .Name("EditToolbar")
-                                            .Caption(_("VIEW"))
-                                            .Left()
-                                            .Layer(15)
-                                            .Position(1)
-                                            .RightDockable(false)
-                                            .TopDockable(false)
-                                            .BottomDockable(false)
-                                            .CloseButton(false)
-                                            .DestroyOnClose(false)
-                                            .Resizable(false)
-                                            .Floatable(false)
-                                            .Movable(false)
-                                            .PaneBorder(false)
-                                            .Gripper(false));
+    m_auiManager.AddPane(m_editToolBar, SidePane("EditToolbar", _("VIEW"), 1));
 }
 
 void MainFrame::BuildActionToolBar()

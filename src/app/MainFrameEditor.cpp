@@ -203,31 +203,3 @@ void MainFrame::UpdatePages(int nickname, int channel, int block, int reg)
     if (m_editorPanel != nullptr)
         m_editorPanel->UpdatePages(nickname, channel, block, reg);
 }
-
-void MainFrame::OnResetHotKey()
-{
-    const Selection selection = GetSelection();
-    if (selection.empty())
-        return;
-    if (IsSelectionInList(selection))
-        CloseEditor();
-    if (m_netManager.IsDumpRunning()) {
-        ShowMessage(_("Error: pending operation running!"), _("Device reset."), wxOK | wxICON_ERROR);
-        return;
-    }
-    if (selection.size() >= 2) {
-        ShowMessage(_("Please select only one device!"), _("Device reset."), wxOK | wxICON_WARNING);
-        return;
-    }
-    CDeviceNode* node = selection.front().node;
-    if (node == nullptr || node->GetTypeCode() == 64 || node->GetTypeCode() == 65)
-        return;
-    const int answer = ShowMessage(
-        _("Are you sure to RESET the selected device?\n NOTE: After the RESET command, to complete the reset "
-          "operation:\n- SWITCH OFF the connected device, \n- Go OFFLINE, \n- REMOVE the selected Control Panel "
-          "from the workspace, \n- SWITCH ON the connected device."),
-        _("Device Reset"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    // The memory reset: byte 255 to register 10 of page 0, only to a connected real device.
-    if (answer == wxYES)
-        m_netManager.WriteRegister(node->GetNickname(), 10, 255);
-}

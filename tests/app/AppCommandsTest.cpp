@@ -1,0 +1,257 @@
+// Settings, help, printing and closing the main window, answered through the dialog hook.
+#include "ShellFixture.h"
+
+#include "app/state/COptions.h"
+#include "devices/DataFileVersion.h"
+#include "dialogs/dlgAboutDialog.h"
+#include "dialogs/dlgDevicePrint.h"
+#include "dialogs/dlgSettingsDialog.h"
+
+#include <wx/checkbox.h>
+#include <wx/cmndata.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textdlg.h>
+
+using namespace sonvia::test;
+
+TEST(ShellAppCommands, SettingsApplyOnOkAndCloseTheEditorOnlyForColourOrAdvancedMode)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    CDeviceNode* node = f.m_deviceManager.AddNode(38);
+    const auto choose = [&](const std::function<void(dlgSettingsDialog&)>& change) {
+        boxes.act = When<dlgSettingsDialog>([change](dlgSettingsDialog& settings) {
+            EXPECT_EQ(settings.GetId(), 10085);
+            change(settings);
+            return wxID_OK;
+        });
+    };
+
+    // The group link alone: the status bar follows, the chosen device stays chosen.
+    f.SelectDevice(node);
+    choose([](dlgSettingsDialog& d) { Click(&d, wxEVT_CHECKBOX, dlgSettingsDialog::ID_PLinkEnable, 1); });
+    s.Command(MainFrame::ID_SETTINGS);
+    ASSERT_EQ(boxes.dialogs.size(), 1u);
+    EXPECT_EQ(boxes.dialogs[0], "General Settings");
+    EXPECT_EQ(f.m_settings.m_groupLink, 1);
+    EXPECT_EQ(s.Field(5), "Group Link: Active ");
+    EXPECT_EQ(f.m_editedNode, node);
+
+    // The colour set closes the editor and re-applies the mode.
+    choose([](dlgSettingsDialog& d) { Click(&d, wxEVT_RADIOBOX, dlgSettingsDialog::ID_PColorSetup, 1); });
+    s.Command(MainFrame::ID_TOOL_SETTINGS);
+    EXPECT_EQ(f.m_settings.m_colourSet, 1);
+    EXPECT_EQ(f.m_editedNode, nullptr);
+
+    // Cancel keeps everything.
+    boxes.act = {};
+    boxes.answer = wxID_CANCEL;
+    s.Command(MainFrame::ID_SETTINGS);
+    EXPECT_EQ(f.m_settings.m_groupLink, 1);
+    EXPECT_EQ(f.m_settings.m_colourSet, 1);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s([](MainFrame& f) {
+        f.m_options.m_accessLevel = 2;
+        f.m_options.m_advancedMode = 0;
+    });
+    MainFrame& f = *s.frame;
+    const wxString password = f.m_options.GetPassword(1);
+    ASSERT_EQ(password.length(), 12u);
+
+    dlgSettingsDialog dialog(&f, f, "General Settings");
+    auto* check = wxDynamicCast(dialog.FindWindow(dlgSettingsDialog::ID_PAdvancedModeCheckBox), wxCheckBox);
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->IsShown());
+    wxString typed;
+    boxes.act = When<wxPasswordEntryDialog>([&typed](wxPasswordEntryDialog& entry) {
+        EXPECT_EQ(entry.GetTitle(), "Password for Advance Mode.");
+        entry.SetValue(typed);
+        return wxID_OK;
+    });
+    const struct {
+        wxString typed;
+        bool on;
+        size_t boxes;
+    } cases[] = {
+        {wxString(), false, 1},
+        {password.Upper() == password ? password.Lower() : password.Upper(), false, 2},
+        {password.Left(11), false, 3},
+        {password, true, 3},
+    };
+    for (const auto& c : cases) {
+        typed = c.typed;
+        check->SetValue(true);
+        Click(&dialog, wxEVT_CHECKBOX, dlgSettingsDialog::ID_PAdvancedModeCheckBox, 1);
+        EXPECT_EQ(dialog.m_advancedMode != 0, c.on) << c.typed;
+        EXPECT_EQ(check->GetValue(), c.on);
+        EXPECT_EQ(boxes.messages.size(), c.boxes);
+    }
+    EXPECT_EQ(boxes.messages[0], "Password Incorrect !|Password Control");
+    EXPECT_EQ(dlgSettingsDialog::ModeText(true, 2), "Factory Mode");
+    EXPECT_EQ(dlgSettingsDialog::ModeText(false, 2), "User Mode");
+    // Only ApplySettings reaches the options; it reports the change.
+    EXPECT_EQ(f.m_options.m_advancedMode, 0);
+    EXPECT_TRUE(dialog.ApplySettings());
+    EXPECT_EQ(f.m_options.m_advancedMode, 1);
+    EXPECT_FALSE(dialog.ApplySettings());
+    SaveShot(&dialog, "settings-dialog", "i22-");
+
+    // On line the sync option cannot be changed.
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    dlgSettingsDialog online(&f, f, "General Settings");
+    EXPECT_FALSE(online.FindWindow(dlgSettingsDialog::ID_PMasterSyncRead)->IsEnabled());
+}
+
+TEST(ShellAppCommands, HelpAndAbout)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+
+    // No viewer for the manual's kind of file.
+    EXPECT_FALSE(f.OpenManual("SONVIA_QZ_manual.sonviaqz-none"));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0],
+              "Could not determine the application for extension sonviaqz-none.\nPlease install a PDF reader or a "
+              "suitable application.|Help File Problem");
+
+    // Cancelled in the launcher: nothing more.
+    boxes.answer = wxID_CANCEL;
+    s.Command(MainFrame::ID_HELP);
+    ASSERT_EQ(boxes.dialogs.size(), 1u);
+    EXPECT_EQ(boxes.dialogs[0], "Help");
+    EXPECT_EQ(boxes.messages.size(), 1u);
+
+    s.Command(MainFrame::ID_ABOUT);
+    ASSERT_EQ(boxes.dialogs.size(), 2u);
+    EXPECT_EQ(boxes.dialogs[1], "About");
+    EXPECT_NE(dlgAboutDialog::AboutPage().find("Release " + sonvia::GetReleaseText()), wxString::npos);
+    dlgAboutDialog about(&f, "About");
+    SaveShot(&about, "about", "i22-");
+}
+
+TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    for (int type : {38, 10, 45})
+        f.m_deviceManager.AddNode(type);
+    const wxString pdf = home.File("devices.pdf").string();
+    wxPrintData& data = f.m_printOptions.GetPrintData();
+    data.SetFilename(pdf);
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+
+    // Cancel prints nothing.
+    boxes.answer = wxID_CANCEL;
+    s.Command(MainFrame::ID_PRINT);
+    EXPECT_FALSE(wxFileExists(pdf));
+
+    boxes.answer = wxID_OK;
+    wxString pages;
+    boxes.act = When<dlgDevicePrint>([&pages](dlgDevicePrint& print) {
+        EXPECT_EQ(print.GetList()->GetCount(), 3u);
+        print.GetPrintAll()->SetValue(true);
+        Click(&print, wxEVT_CHECKBOX, dlgDevicePrint::ID_PPrintAllCheckbox, 1);
+        EXPECT_FALSE(print.GetList()->IsEnabled());
+        pages = print.GetPageText()->GetLabel();
+        return wxID_OK;
+    });
+    s.Command(MainFrame::ID_PRINT);
+    EXPECT_EQ(boxes.dialogs.back(), "Print device");
+    EXPECT_EQ(pages, "Pages to Print: 3");
+    EXPECT_EQ(f.m_printOptions.printAll, 1);
+    ASSERT_TRUE(wxFileExists(pdf));
+    const std::vector<uint8_t> bytes = ReadBytes(pdf.ToStdString());
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "%PDF-");
+    const std::string text(bytes.begin(), bytes.end());
+    size_t pageObjects = 0;
+    for (size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
+        pageObjects += text.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_EQ(pageObjects, 1u);
+    // The page as a picture, where the converter is installed.
+    if (wxDirExists("/work/wt/shots")) {
+        wxArrayString out, err;
+        wxExecute("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + pdf + " /work/wt/shots/i22-print-page", out, err,
+                  wxEXEC_SYNC);
+    }
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(ShellAppCommands, CloseAsksItsQuestionAndOnlyYesWritesTheFiles)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    const auto settingsFile = home.File("SonviaQzapp.set");
+    const auto optionsFile = home.File(sonvia::OptionsFileName(f.m_vendors.m_vendorIndex).ToStdString());
+    const auto settingsBefore = ReadBytes(settingsFile);
+    const auto optionsBefore = ReadBytes(optionsFile);
+    ASSERT_FALSE(settingsBefore.empty());
+    ASSERT_FALSE(optionsBefore.empty());
+    const wxString question = "Do you CONFIRM to EXIT SonviaQZ application?";
+
+    // Empty workspace; then shapes off line: the short question, No keeps the program.
+    boxes.answer = wxID_NO;
+    f.Close();
+    f.m_deviceManager.AddNode(38);
+    f.Close();
+    // Shapes on line: the long question.
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    f.m_deviceManager.AddNode(38);
+    f.Close();
+    ASSERT_EQ(boxes.messages.size(), 3u);
+    EXPECT_EQ(boxes.messages[0], question + "|Exit SonviaQZ");
+    EXPECT_EQ(boxes.messages[1], question + "|Exit SonviaQZ");
+    EXPECT_EQ(boxes.messages[2],
+              "Before closing SonviaQZ application, remember to check that all the connected devices are left in a "
+              "CORRECT WORKING CONDITION \n(no unit in MUTE status or with LOW LEVEL settings).\n\n" +
+                  question + "|Exit SonviaQZ");
+    for (long style : boxes.styles)
+        EXPECT_EQ(style & (wxYES_NO | wxNO_DEFAULT | wxICON_INFORMATION), wxYES_NO | wxNO_DEFAULT | wxICON_INFORMATION);
+    EXPECT_TRUE(f.IsOnline());
+    EXPECT_NE(wxTopLevelWindows.Find(&f), nullptr);
+
+    // Yes: off line, then both files written with what changed in this run.
+    f.m_settings.m_groupLink = 1;
+    f.m_options.m_advancedMode = 1;
+    boxes.answer = wxID_YES;
+    f.Close();
+    EXPECT_TRUE(s.factory.log.alive.empty());
+    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }, std::chrono::seconds(10)));
+    s.frame = nullptr;
+    EXPECT_NE(ReadBytes(settingsFile), settingsBefore);
+    EXPECT_NE(ReadBytes(optionsFile), optionsBefore);
+}
+
+TEST(ShellAppCommands, ExitWritesNeitherFileAndAsksNothing)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    const auto settingsBefore = ReadBytes(home.File("SonviaQzapp.set"));
+    f.m_deviceManager.AddNode(38);
+    s.Command(MainFrame::ID_TOOL_LINK);
+    s.Command(MainFrame::ID_EXIT);
+    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }, std::chrono::seconds(10)));
+    s.frame = nullptr;
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(ReadBytes(home.File("SonviaQzapp.set")), settingsBefore);
+}

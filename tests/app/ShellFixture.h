@@ -1,0 +1,171 @@
+#pragma once
+// The main window on fake network controllers, the dialog hook that answers its boxes and
+// dialogs, and screenshots of it.
+#include "AppFixture.h"
+
+#include "app/InfoTextCtrl.h"
+#include "app/MainFrame.h"
+#include "net/NetFakes.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/tglbtn.h>
+
+namespace sonvia::test {
+
+// Answers every modal dialog with a scripted button and records "text|caption" of each
+// message box. `act`, when set, sees every other dialog first and may answer it itself
+// (a result other than wxID_NONE).
+class Boxes : public wxModalDialogHook {
+public:
+    Boxes() { Register(); }
+    ~Boxes() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            messages.push_back(box->GetMessage() + "|" + box->GetTitle());
+            styles.push_back(box->GetMessageDialogStyle());
+            return answer;
+        }
+        dialogs.push_back(dialog->GetTitle());
+        if (act) {
+            const int result = act(dialog);
+            if (result != wxID_NONE)
+                return result;
+        }
+        return answer;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<wxString> messages;
+    std::vector<long> styles;
+    std::vector<wxString> dialogs;
+    std::function<int(wxDialog*)> act;
+    int answer = wxID_OK;
+};
+
+// A command event of the dialog's control `id`, sent from that control.
+inline void Click(wxWindow* dialog, wxEventType type, int id, int value = 0)
+{
+    wxWindow* control = dialog->FindWindow(id);
+    wxCommandEvent event(type, id);
+    event.SetInt(value);
+    event.SetEventObject(control);
+    (control != nullptr ? control : dialog)->ProcessWindowEvent(event);
+}
+
+// An answer for Boxes::act that handles only dialogs of one class.
+template <class Dialog, class Answer>
+std::function<int(wxDialog*)> When(Answer answer)
+{
+    return [answer](wxDialog* dialog) {
+        auto* wanted = dynamic_cast<Dialog*>(dialog);
+        return wanted != nullptr ? static_cast<int>(answer(*wanted)) : static_cast<int>(wxID_NONE);
+    };
+}
+
+// Only the tests tick the scan timer.
+class TestClock : public ManualClock {
+public:
+    int TimerPeriod(int) override { return 3600 * 1000; }
+};
+
+// The main window on fake network controllers and a clock that only pauses move; remote
+// mode, so no daemon process is started.
+struct Shell {
+    explicit Shell(std::function<void(MainFrame&)> before = {}, bool fakeControllers = true)
+    {
+        frame = new MainFrame;
+        frame->SetNetClock(clock);
+        if (fakeControllers)
+            frame->m_netManager.SetControllerFactory(&factory);
+        frame->m_netManager.GetConfig().SelectedInterface = NetConfig::kRemoteDaemon;
+        frame->m_netManager.SelectInterface();
+        if (before)
+            before(*frame);
+        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(900, 600));
+        frame->Show();
+        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+    }
+    ~Shell()
+    {
+        // A test that closed the window for good has cleared the pointer.
+        if (frame == nullptr)
+            return;
+        frame->EndProgress();
+        frame->Destroy();
+        // The clock and the controllers must outlive the window.
+        RunUntil([this] { return wxTopLevelWindows.Find(frame) == nullptr; });
+    }
+    wxString Field(int i) const { return frame->m_statusBar->GetStatusText(i); }
+    bool Checked(int id) const { return frame->GetMenuBar()->IsChecked(id); }
+    bool HasItem(int id) const { return frame->GetMenuBar()->FindItem(id) != nullptr; }
+    wxString PaneText() const { return frame->m_infoCtrl->GetValue(); }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    void ToggleView(int button)
+    {
+        wxToggleButton* b = frame->m_editViewButtons[static_cast<size_t>(button)];
+        b->SetValue(!b->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, b->GetId());
+        event.SetEventObject(b);
+        b->ProcessWindowEvent(event);
+    }
+    std::vector<wxString> ShownLabels() const
+    {
+        std::vector<wxString> labels;
+        for (wxToggleButton* b : frame->m_editViewButtons)
+            if (b->IsShown())
+                labels.push_back(b->GetLabel());
+        return labels;
+    }
+
+    TestClock clock;
+    FakeFactory factory;
+    MainFrame* frame = nullptr;
+};
+
+// A picture of the window, for the test output and the shared screenshot folder.
+inline void SaveShot(wxWindow* window, const wxString& name, const wxString& prefix = "i21-")
+{
+    // The display draws a window some time after it was asked to, and a window mapped where
+    // an earlier one stood may keep its pixels: map it afresh and let events run.
+    const auto runFor = [](int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        RunUntil([end] { return std::chrono::steady_clock::now() > end; }, std::chrono::seconds(2));
+    };
+    window->Hide();
+    runFor(100);
+    window->Show();
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    runFor(500);
+    const wxRect area = window->GetScreenRect();
+    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
+    // The toolkit's screen copy can repeat an earlier picture under a virtual display; the
+    // display's own capture does not. Without it, the toolkit's copy.
+    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
+    wxArrayString out, err;
+    if (wxExecute("import -window root -crop " + crop + " +repage " + path, out, err, wxEXEC_SYNC) != 0) {
+        wxBitmap shot(area.width, area.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        }
+        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    }
+    if (wxFileName::DirExists("/work/wt/shots"))
+        wxCopyFile(path, "/work/wt/shots/" + prefix + name + ".png");
+}
+
+} // namespace sonvia::test
