@@ -62,15 +62,18 @@ struct OpenEditor {
     CCoreDeviceData* data = nullptr;
 };
 
+// One main window for every benchmark: made in main, before the benchmarks run.
+OpenEditor* gEditor = nullptr;
+
 // A limiter threshold of the low output changed at the device, as the node controller
 // hands it on: stored, the pane re-captioned, the pages refreshed with its codes.
 void BM_DeviceChangeThroughNotebook(benchmark::State& state)
 {
-    OpenEditor editor;
-    if (!editor.Ok()) {
+    if (!gEditor || !gEditor->Ok()) {
         state.SkipWithError("no editor");
         return;
     }
+    OpenEditor& editor = *gEditor;
     const int nickname = editor.node->GetNickname();
     int value = 100;
     for (auto _ : state) {
@@ -84,11 +87,11 @@ BENCHMARK(BM_DeviceChangeThroughNotebook)->Unit(benchmark::kMicrosecond)->UseRea
 
 void BM_LevelPageFullRefresh(benchmark::State& state)
 {
-    OpenEditor editor;
-    if (!editor.Ok()) {
+    if (!gEditor || !gEditor->Ok()) {
         state.SkipWithError("no editor");
         return;
     }
+    OpenEditor& editor = *gEditor;
     CBaseEditorPage* page = editor.notebook->GetSlotPage(0);
     for (auto _ : state)
         page->UpdatePage(256, 256, 256, 256);
@@ -110,7 +113,9 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
     benchmark::Initialize(&argc, argv);
+    gEditor = new OpenEditor;
     benchmark::RunSpecifiedBenchmarks();
+    delete gEditor;
     benchmark::Shutdown();
     wxEntryCleanup();
     std::filesystem::remove_all(home);

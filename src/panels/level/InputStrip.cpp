@@ -48,6 +48,7 @@ void InputStrip::CreateControls()
     grid->Add(m_fader, wxGBPosition(1, 0), wxGBSpan(8, 2), centred, 0);
     m_meter = new zwxInVumBar16(this, wxID_ANY, m_vum, wxDefaultPosition, wxSize(30, 150), wxBORDER_NONE | 0x5210,
                                 "meter");
+    m_levelMeter = m_meter;
     grid->Add(m_meter, wxGBPosition(1, 2), wxGBSpan(8, 2), centred, 0);
 
     MakeLimiter(ids.limiter);
@@ -88,23 +89,6 @@ void InputStrip::ShowLevel(int index)
 {
     m_levelField->Show(index);
     m_fader->SetValue(static_cast<float>(index));
-}
-
-void InputStrip::RefreshMeters()
-{
-    if (m_deviceData && m_deviceData->IsModified())
-        return;
-    m_meter->RefreshValue();
-    if (m_limiter)
-        m_limiter->RefreshMeter();
-}
-
-void InputStrip::ClearMeters()
-{
-    m_meter->ClearValue();
-    m_meter->Refresh(false);
-    if (m_limiter)
-        m_limiter->ClearMeter();
 }
 
 void InputStrip::ApplyAccessState(const COptions& options, int)

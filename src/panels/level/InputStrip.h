@@ -23,9 +23,6 @@ public:
 
     // The four refresh codes are not looked at: every control from its block.
     void UpdateFromDevice(int node, int channel, int block, int reg);
-    void RefreshMeters();
-    // Both meters' readings and displays to 0.
-    void ClearMeters();
     // The second argument is not used.
     void ApplyAccessState(const COptions& options, int unused = 0);
 

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
+#include "devices/CDeviceData.h"
 #include "model/CComp.h"
 #include "model/CLevel.h"
 #include "panels/common/AccessRule.h"
@@ -12,6 +13,7 @@
 #include "panels/level/LimiterSection.h"
 #include "widgets/KitFont.h"
 #include "widgets/zwxFader.h"
+#include "widgets/zwxVumBar.h"
 
 namespace sonvia {
 
@@ -111,6 +113,26 @@ void LevelStrip::ApplySwitchAccess(const COptions& options)
         return;
     ApplyAccess(AccessRule(options, m_level->Mute.GlobalInfo), {m_mute});
     ApplyAccess(AccessRule(options, m_level->Pol.GlobalInfo), {m_polarity});
+}
+
+void LevelStrip::RefreshMeters()
+{
+    if (m_deviceData && m_deviceData->IsModified())
+        return;
+    if (m_levelMeter)
+        m_levelMeter->RefreshValue();
+    if (m_limiter)
+        m_limiter->RefreshMeter();
+}
+
+void LevelStrip::ClearMeters()
+{
+    if (m_levelMeter) {
+        m_levelMeter->ClearValue();
+        m_levelMeter->Refresh(false);
+    }
+    if (m_limiter)
+        m_limiter->ClearMeter();
 }
 
 void LevelStrip::SetMute(int value)

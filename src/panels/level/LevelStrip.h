@@ -16,12 +16,19 @@ namespace sonvia {
 
 class ColourButton;
 class LimiterSection;
+class VumMeter;
 
 // What the input and output level strips share: the family, the bound level, meter and
 // limiter blocks, the fader, the mute and polarity switches and the limiter section.
 class LevelStrip : public DevicePanel {
 public:
     ~LevelStrip() override;
+
+    // The level meter and the reduction meter from their blocks, unless the device data
+    // are marked modified.
+    void RefreshMeters();
+    // Both meters' readings and displays to 0.
+    void ClearMeters();
 
     void SetMute(int value);
     void SetPolarity(int value);
@@ -62,6 +69,8 @@ protected:
     int m_muteOn = 0;
     int m_polarityOn = 0;
     zwxFader* m_fader = nullptr;
+    // The channel's level meter (input or output kind).
+    VumMeter* m_levelMeter = nullptr;
     ColourButton* m_mute = nullptr;
     ColourButton* m_polarity = nullptr;
     std::unique_ptr<LimiterSection> m_limiter;

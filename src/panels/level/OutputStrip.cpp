@@ -54,6 +54,7 @@ void OutputStrip::CreateControls()
     grid->Add(m_fader, wxGBPosition(1, 0), wxGBSpan(8, 2), centred, 0);
     m_meter = new zwxOutVumBar16(this, wxID_ANY, m_vum, wxDefaultPosition, wxSize(30, 150), wxBORDER_NONE | 0x5210,
                                  "meter");
+    m_levelMeter = m_meter;
     grid->Add(m_meter, wxGBPosition(1, 2), wxGBSpan(8, 2), centred, 0);
 
     MakeLimiter(ids.limiter);
@@ -100,23 +101,6 @@ void OutputStrip::ShowTrim(int index)
 {
     m_trimField->Show(index);
     m_fader->SetValue(static_cast<float>(index));
-}
-
-void OutputStrip::RefreshMeters()
-{
-    if (m_deviceData && m_deviceData->IsModified())
-        return;
-    m_meter->RefreshValue();
-    if (m_limiter)
-        m_limiter->RefreshMeter();
-}
-
-void OutputStrip::ClearMeters()
-{
-    m_meter->ClearValue();
-    m_meter->Refresh(false);
-    if (m_limiter)
-        m_limiter->ClearMeter();
 }
 
 void OutputStrip::ApplyAccessState(const COptions& options, int)

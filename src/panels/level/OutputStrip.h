@@ -23,8 +23,6 @@ public:
 
     // The four refresh codes are not looked at.
     void UpdateFromDevice(int node, int channel, int block, int reg);
-    void RefreshMeters();
-    void ClearMeters();
     void ApplyAccessState(const COptions& options, int unused = 0);
 
     void SetGain(int value);
