@@ -289,3 +289,20 @@ TEST_F(SubwooferEditor, SubwooferLevelPage)
     page->ApplyAccessLevel(options, 3);
     EXPECT_FALSE(page->GetInputStrip()->IsEnabled());
 }
+
+// A page whose window cannot be made (here: no node to build on) is deleted and leaves its
+// slot empty; the notebook stands without tabs.
+TEST_F(SpeakerEditor, PageThatCannotBeCreatedLeavesItsSlotEmpty)
+{
+    main.mode = 1;
+    main.options.m_accessLevel = 2;
+    main.options.m_advancedMode = 1;
+    auto* notebook = new CBrisaEditorNotebook;
+    ASSERT_TRUE(notebook->CreateEditor(pane.panel, nullptr, nullptr, wxSize(800, 300)));
+    EXPECT_EQ(notebook->GetPageCount(), 0u);
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ(notebook->GetSlotPage(slot), nullptr) << slot;
+    notebook->StopLiveData();
+    notebook->Destroy();
+    testkit::Settle();
+}
