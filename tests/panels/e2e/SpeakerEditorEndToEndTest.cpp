@@ -65,6 +65,12 @@ bool WithinMs(const std::function<bool()>& done, int ms)
     return true;
 }
 
+// Lets the display deliver what the simulated mouse did.
+void Settle()
+{
+    WithinMs([] { return false; }, 150);
+}
+
 constexpr int kSatellite = 1;
 constexpr int kSubwoofer = 2;
 
@@ -95,7 +101,7 @@ struct Program {
         }
         config.SelectedInterface = NetConfig::kRemoteDaemon;
         frame->m_netManager.SelectInterface();
-        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), wxSize(1500, 900));
+        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), wxSize(1260, 960));
         frame->Show();
         RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
     }
@@ -182,7 +188,7 @@ TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
         }
     wxUIActionSimulator mouse;
     mouse.MouseMove(centre);
-    RunUntil([] { return true; });
+    Settle();
     mouse.MouseDblClick();
     ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)))
         << box.x << "," << box.y << " " << box.width << "x" << box.height << " at " << centre.x << "," << centre.y
@@ -206,13 +212,18 @@ TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
     const wxRect thumb = fader->GetThumbRect();
     const wxPoint grip = fader->ClientToScreen(wxPoint(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2));
     mouse.MouseMove(grip);
-    RunUntil([] { return true; });
+    Settle();
     mouse.MouseDown();
-    RunUntil([] { return true; });
-    mouse.MouseMove(grip + wxPoint(0, 40));
-    RunUntil([] { return true; });
+    Settle();
+    for (int step = 1; step <= 4; ++step) {
+        mouse.MouseMove(grip + wxPoint(0, 10 * step));
+        Settle();
+    }
     mouse.MouseUp();
-    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].Level.Level.value != 150; }, std::chrono::seconds(5)));
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].Level.Level.value != 150; }, std::chrono::seconds(5)))
+        << "grip " << grip.x << "," << grip.y << " display " << wxGetDisplaySize().x << "x" << wxGetDisplaySize().y
+        << " under " << (wxFindWindowAtPoint(grip) ? wxFindWindowAtPoint(grip)->GetClassInfo()->GetClassName() : L"none");
     const int moved = data->Inputs[0].Level.Level.value;
     EXPECT_TRUE(RunUntil([&] { return p.DeviceValue(kSatellite, [](CCoreDeviceData& d) {
                                    return d.Inputs[0].Level.Level.value;
