@@ -36,8 +36,9 @@ int ToIndex(double x)
     return static_cast<int>(x);
 }
 
-// printf of one number in the C locale.
-wxString Print(const char* format, double value)
+} // namespace
+
+wxString PrintNumber(const char* format, double value)
 {
     char buffer[64];
     const locale_t previous = uselocale(CLocale());
@@ -48,8 +49,6 @@ wxString Print(const char* format, double value)
     return wxString::FromAscii(buffer);
 }
 
-// The common steps of every parser: lower case, the first occurrence of the unit taken
-// out, blanks removed, then the whole rest read as a number in the C locale.
 bool ReadNumber(wxString& text, const char* unit, double& value)
 {
     if (text.empty())
@@ -72,7 +71,16 @@ bool ReadNumber(wxString& text, const char* unit, double& value)
     return true;
 }
 
-} // namespace
+int SaturatedIndex(double x)
+{
+    if (std::isnan(x))
+        return kIndexOutOfRange;
+    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(x);
+}
 
 double FreqIndexToHz(int n)
 {
@@ -103,24 +111,24 @@ double BandwidthIndexToQ(int n)
 wxString FormatFreq(int n)
 {
     const double hz = FreqIndexToHz(n);
-    return Print(hz > 100.0 ? "%3.0f" : "%3.1f", hz) + " Hz";
+    return PrintNumber(hz > 100.0 ? "%3.0f" : "%3.1f", hz) + " Hz";
 }
 
 wxString FormatGain(int n)
 {
     if (n == 0)
         return "-inf";
-    return Print("%+.1f", GainIndexToDb(n)) + " dB";
+    return PrintNumber("%+.1f", GainIndexToDb(n)) + " dB";
 }
 
 wxString FormatLevel(int n)
 {
-    return Print("%+2.1f", static_cast<float>(0.2 * n - 30.0)) + " dB";
+    return PrintNumber("%+2.1f", static_cast<float>(0.2 * n - 30.0)) + " dB";
 }
 
 wxString FormatSlope(int n)
 {
-    return Print("%2.1f", static_cast<float>(6.0 + 0.5 * n)) + " dB/oct";
+    return PrintNumber("%2.1f", static_cast<float>(6.0 + 0.5 * n)) + " dB/oct";
 }
 
 wxString FormatShape(int type, int n, int shapeOption)
@@ -130,9 +138,9 @@ wxString FormatShape(int type, int n, int shapeOption)
     case 1:
     case 9:
         if (shapeOption == kEqShapeQ)
-            return Print("%.2f", BandwidthIndexToQ(n)) + " (Q)";
+            return PrintNumber("%.2f", BandwidthIndexToQ(n)) + " (Q)";
         if (shapeOption == kEqShapeOctaves)
-            return Print("%.2f", 0.05 * (n + 1)) + " oct";
+            return PrintNumber("%.2f", 0.05 * (n + 1)) + " oct";
         return wxString();
     case 2:
     case 3:
@@ -144,10 +152,10 @@ wxString FormatShape(int type, int n, int shapeOption)
     case 10:
     case 12:
     case 13:
-        return Print("%.2f", 3.3 - 0.05 * n) + " (Q)";
+        return PrintNumber("%.2f", 3.3 - 0.05 * n) + " (Q)";
     case 11: {
         const double degrees = n < kLastBandwidthIndex ? -3.0 * (n + 1) : -179.0;
-        return Print("%3.0f", degrees) + wxString::FromUTF8("\xC2\xB0");
+        return PrintNumber("%3.0f", degrees) + wxString::FromUTF8("\xC2\xB0");
     }
     default:
         return wxString();

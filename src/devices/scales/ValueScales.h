@@ -42,4 +42,14 @@ bool ParseSlope(wxString& text, int& index);
 // A typed shape is never taken.
 bool ParseShape(wxString& text, int& index);
 
+// The steps every parser shares: an empty text fails; lower case, the first occurrence of
+// the unit (when given) taken out, blanks removed, then the whole rest read as a number
+// in the C locale (an overflow fails). `text` is changed in place.
+bool ReadNumber(wxString& text, const char* unit, double& value);
+// printf of one number in the C locale.
+wxString PrintNumber(const char* format, double value);
+// An index from a double that may lie beyond an int: the nearer end of int, NaN the
+// smallest int.
+int SaturatedIndex(double x);
+
 } // namespace sonvia

@@ -1,0 +1,4 @@
+#include "editor/loudspeaker/BrisaGlobalPages.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(BrisasatGlobalpanel, sonvia::SpeakerPage);
+wxIMPLEMENT_DYNAMIC_CLASS(BrisasubGlobalpanel, sonvia::SpeakerPage);

@@ -1,0 +1,4 @@
+#include "editor/loudspeaker/BrisaMetersPages.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(BrisasatMeterspanel, sonvia::SpeakerPage);
+wxIMPLEMENT_DYNAMIC_CLASS(BrisasubMeterspanel, sonvia::SpeakerPage);

@@ -1,0 +1,89 @@
+#include "panels/common/DevicePanel.h"
+
+#include "app/state/DeviceCommands.h"
+#include "app/state/MainWindow.h"
+#include "devices/CDeviceData.h"
+#include "devices/NetworkServices.h"
+#include "devices/ShellServices.h"
+#include "editor/EditorColours.h"
+#include "model/CBaseData.h"
+#include "net/CDeviceNode.h"
+#include "widgets/PanelNotify.h"
+
+namespace sonvia {
+
+void ValueLimits::TakeDescriptor(const CBaseData& param)
+{
+    min = param.GlobalInfo.min;
+    max = param.GlobalInfo.max;
+}
+
+int ValueLimits::Clamp(int index) const
+{
+    index = index > fixedHigh ? fixedHigh : index;
+    index = index < fixedLow ? fixedLow : index;
+    index = index > max ? max : index;
+    return index < min ? min : index;
+}
+
+int ValueLimits::ClampLevel(int index) const
+{
+    if (index > fixedHigh)
+        index = max;
+    else if (index < fixedLow)
+        index = min;
+    index = index > max ? max : index;
+    return index < min ? min : index;
+}
+
+void DevicePanel::BindNode(CDeviceNode* node)
+{
+    m_node = node;
+    m_deviceData = node ? node->GetLiveData() : nullptr;
+}
+
+bool DevicePanel::CreatePanel(wxWindow* parent, wxWindowID id, long style)
+{
+    if (!wxPanel::Create(parent, id, wxDefaultPosition, wxDefaultSize, style, "panel"))
+        return false;
+    TakeEditorColours();
+    return true;
+}
+
+void DevicePanel::TakeEditorColours()
+{
+    if (MainWindow* main = GetMainFrame())
+        ApplyEditorColours(*this, main->GetViewState().GetSettings());
+}
+
+void DevicePanel::SendValue(CBaseData& param, int value)
+{
+    param.value = value;
+    if (m_deviceData)
+        m_deviceData->SetPresetModified(1);
+    // A node without device data has no network either (a node made by name).
+    if (!m_node || !m_deviceData)
+        return;
+    const int nickname = m_node->GetNickname();
+    const int page = param.VscpInfo.page;
+    m_node->RefreshEditorIfShown(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg, 0);
+    MainWindow* main = GetMainFrame();
+    if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr) {
+        commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, true);
+        return;
+    }
+    // Without the main window's network manager (tests, a node of its own shell) the
+    // node's network takes the write; group link is the manager's.
+    m_node->GetShell().GetNetwork().WriteParameter(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg,
+                                                   value, param.VscpInfo.size);
+}
+
+void DevicePanel::PostNotify(const wxString& section, const wxString& param, int number)
+{
+    if (wxWindow* parent = GetParent()) {
+        wxCommandEvent event = MakePanelNotify(this, section, param, number);
+        wxPostEvent(parent, event);
+    }
+}
+
+} // namespace sonvia

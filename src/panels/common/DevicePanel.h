@@ -1,0 +1,57 @@
+#pragma once
+
+#include <wx/panel.h>
+
+class CBaseData;
+class CDeviceData;
+class CDeviceNode;
+
+namespace sonvia {
+
+// The limits of one edited value: the panel's own fixed range, then the parameter's own
+// minimum and maximum (copied from its descriptor when the panel is built).
+struct ValueLimits {
+    int fixedLow = 0;
+    int fixedHigh = 0;
+    int min = 0;
+    int max = 0;
+
+    // Takes the descriptor's minimum and maximum.
+    void TakeDescriptor(const CBaseData& param);
+    // Two ordinary clamps: into the fixed range, then into the descriptor's.
+    int Clamp(int index) const;
+    // The level form: above the fixed high is the descriptor maximum, below the fixed low
+    // the descriptor minimum; then into the descriptor's range.
+    int ClampLevel(int index) const;
+};
+
+// Base of the parameter panels: bound to one node and its device data, it writes a change
+// to the device itself and tells its parent what changed. Owns neither node nor data.
+class DevicePanel : public wxPanel {
+public:
+    CDeviceNode* GetNode() const { return m_node; }
+    CDeviceData* GetDeviceData() const { return m_deviceData; }
+
+    // The edit path of one parameter: store the value, mark the preset modified, the
+    // editor hook (reason 0: the editor's own change, nothing refreshed), then the write
+    // to the device and, with group link on, its group.
+    void SendValue(CBaseData& param, int value);
+
+    // Posts (queued) "section;param" with this panel's id and the number (256: no band)
+    // to the parent; nothing without a parent.
+    void PostNotify(const wxString& section, const wxString& param, int number = 256);
+
+protected:
+    DevicePanel() = default;
+
+    // Node and its device data; either may be null (a panel made by name).
+    void BindNode(CDeviceNode* node);
+    // The panel window (name "panel") with the editor colours of the settings.
+    bool CreatePanel(wxWindow* parent, wxWindowID id, long style);
+    void TakeEditorColours();
+
+    CDeviceNode* m_node = nullptr;
+    CDeviceData* m_deviceData = nullptr;
+};
+
+} // namespace sonvia

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+
+class wxWindow;
+
+namespace sonvia {
+
+// Window ids of a down button, a value box and an up button.
+struct RowIds {
+    int down;
+    int box;
+    int up;
+};
+
+// The ids of the input level strip; -1 where the family has no such control or the
+// window system chooses.
+struct InputStripIds {
+    int reduction;
+    int fader;
+    int mute;
+    int polarity;
+    RowIds level;
+    RowIds threshold;
+    RowIds attack;
+    RowIds release;
+    RowIds ratio;
+};
+
+struct OutputStripIds {
+    int reduction;
+    int mute;
+    int polarity;
+    RowIds trim;
+    RowIds threshold;
+    RowIds attack;
+    RowIds release;
+    RowIds ratio;
+    RowIds gain;
+};
+
+struct DelayIds {
+    int unit;
+    int value;
+    int up;
+    int down;
+};
+
+// 13 label places of a fader scale; null leaves a place empty.
+using FaderLabels = std::array<const char*, 13>;
+
+// What the panels of one device family (loudspeaker, amplifier, processor) differ in
+// besides their blocks: ids, look, buttons, border, sections and the delay's rules.
+struct PanelFamily {
+    const char* name;
+    // Value boxes in bold 8 point (0, 0, 140) on (211, 240, 254); else default fonts.
+    bool boxedLook;
+    // Mute and polarity as check buttons (pressed = on); else colour toggles.
+    bool checkButtons;
+    long border;
+    // The strips take their window id from their constructor.
+    bool ownWindowId;
+    // The input strip has a limiter section (threshold, attack, release, ratio, meter).
+    bool inputLimiter;
+    // The delay runs at 96 kHz on loudspeaker types (else 48 kHz) or always at 48 kHz.
+    bool delayRateByType;
+    // Delay range taken when the descriptor's maximum is 0 (0: none); a unit maximum of
+    // 0 becomes 6 on the same families.
+    int delayMaxWhenZero;
+    InputStripIds input;
+    OutputStripIds output;
+    DelayIds delay;
+    FaderLabels inputFaderLabels;
+    int trimLow;
+    int trimHigh;
+    FaderLabels trimFaderLabels;
+};
+
+extern const PanelFamily kBrisaFamily;
+extern const PanelFamily kRuvoFamily;
+extern const PanelFamily kLmFamily;
+
+// The boxed look's colours and font.
+inline const wxColour kBoxedText{0, 0, 140};
+inline const wxColour kBoxedBack{211, 240, 254};
+wxFont BoxedFont();
+// Gives a value box or list the family's look; nothing for the default look.
+void ApplyFamilyLook(const PanelFamily& family, wxWindow& control);
+
+// The delay's sample rate for a device type.
+double DelaySampleRate(const PanelFamily& family, int type);
+
+} // namespace sonvia

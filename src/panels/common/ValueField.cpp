@@ -1,0 +1,109 @@
+#include "panels/common/ValueField.h"
+
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include "widgets/zwxSpinButton.h"
+
+namespace sonvia {
+
+namespace {
+
+constexpr int kSpinWidth = 16;
+constexpr int kRowHeight = 20;
+
+} // namespace
+
+ValueField::ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse, FocusLoss focusLoss, int boxWidth,
+                       long boxStyle)
+    : m_format(std::move(format)), m_parse(std::move(parse)), m_focusLoss(focusLoss)
+{
+    m_row = new wxBoxSizer(wxHORIZONTAL);
+    m_down = new zwxSpinButton(parent, ids.down, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), false);
+    m_box = new wxTextCtrl(parent, ids.box, wxString(), wxDefaultPosition, wxSize(boxWidth, kRowHeight),
+                           wxTE_PROCESS_ENTER | boxStyle);
+    m_up = new zwxSpinButton(parent, ids.up, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), true);
+    m_row->Add(m_down, 0, wxALIGN_CENTER_VERTICAL);
+    m_row->Add(m_box, 0, wxALIGN_CENTER_VERTICAL);
+    m_row->Add(m_up, 0, wxALIGN_CENTER_VERTICAL);
+
+    m_box->Bind(wxEVT_TEXT_ENTER, &ValueField::OnEnter, this);
+    m_box->Bind(wxEVT_CHAR, &ValueField::OnChar, this);
+    m_box->Bind(wxEVT_KILL_FOCUS, &ValueField::OnKillFocus, this);
+    m_down->Bind(wxEVT_SPIN_DOWN, &ValueField::OnSpin, this);
+    m_up->Bind(wxEVT_SPIN_UP, &ValueField::OnSpin, this);
+}
+
+void ValueField::Show(int index)
+{
+    m_current = index;
+    m_box->ChangeValue(m_format ? m_format(index) : wxString());
+}
+
+void ValueField::Enter()
+{
+    if (!m_parse)
+        return;
+    wxString text = m_box->GetValue();
+    int index = 0;
+    const bool parsed = m_parse(text, index);
+    if (!parsed)
+        Show(m_current);
+    if (onEntered)
+        onEntered(parsed, index);
+}
+
+void ValueField::OnEnter(wxCommandEvent& event)
+{
+    Enter();
+    event.Skip();
+}
+
+void ValueField::OnKillFocus(wxFocusEvent& event)
+{
+    switch (m_focusLoss) {
+    case FocusLoss::ApplyWhenModified:
+        if (m_box->IsModified())
+            Enter();
+        else
+            Show(m_current);
+        break;
+    case FocusLoss::ShowAgain: Show(m_current); break;
+    case FocusLoss::Ignore: break;
+    }
+    event.Skip();
+}
+
+void ValueField::OnChar(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_UP || key == WXK_DOWN) {
+        Step(key == WXK_UP ? 1 : -1);
+        return;
+    }
+    // Count what the user types, not what the program shows.
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed >= 32 && typed != 127 && !event.HasModifiers()) {
+        long from = 0;
+        long to = 0;
+        m_box->GetSelection(&from, &to);
+        const long length = static_cast<long>(m_box->GetValue().length()) - (to - from) + 1;
+        if (length > kMaxTyped)
+            return;
+    }
+    event.Skip();
+}
+
+void ValueField::OnSpin(wxSpinEvent& event)
+{
+    Step(event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1);
+}
+
+void ValueField::Step(int direction)
+{
+    if (onStep)
+        onStep(direction);
+}
+
+} // namespace sonvia

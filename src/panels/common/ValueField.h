@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+class wxBoxSizer;
+class wxFocusEvent;
+class wxKeyEvent;
+class wxSpinEvent;
+class wxCommandEvent;
+class wxTextCtrl;
+class wxWindow;
+class zwxSpinButton;
+
+namespace sonvia {
+
+// A value box between a step-down and a step-up button, on one index shown through a
+// formatter. Enter (and focus loss, by the rule given) reads the typed text with the
+// parser; a text that does not read brings the shown value back. The arrow keys in the
+// box step like the buttons. At most kMaxTyped characters can be typed; texts the program
+// puts in may be longer.
+class ValueField {
+public:
+    static constexpr int kMaxTyped = 5;
+
+    using Formatter = std::function<wxString(int index)>;
+    // Reads the text (a copy it may change); true and the index when it read a number.
+    using Parser = std::function<bool(wxString& text, int& index)>;
+
+    enum class FocusLoss {
+        ApplyWhenModified, // as Enter when the user changed the text, else shown again
+        ShowAgain,         // typed text is discarded
+        Ignore,            // nothing at all (a value that is not typed)
+    };
+
+    struct Ids {
+        int down;
+        int box;
+        int up;
+    };
+
+    // Creates the three controls on `parent` in a horizontal row. A null parser makes a
+    // box whose Enter does nothing.
+    ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse, FocusLoss focusLoss,
+               int boxWidth = 55, long boxStyle = 0);
+
+    // Direction +1 or -1, from a button or an arrow key.
+    std::function<void(int direction)> onStep;
+    // After Enter (or an applied focus loss): whether the text read, and its index. When it
+    // did not read the box already shows the current value again.
+    std::function<void(bool parsed, int index)> onEntered;
+
+    // Shows the index (no text event) and keeps it as the current value.
+    void Show(int index);
+    int Current() const { return m_current; }
+    // Re-shows the current value (after the formatter's inputs changed).
+    void ShowCurrent() { Show(m_current); }
+
+    wxBoxSizer* GetSizer() const { return m_row; }
+    wxTextCtrl* Box() const { return m_box; }
+    zwxSpinButton* Down() const { return m_down; }
+    zwxSpinButton* Up() const { return m_up; }
+
+    // Runs what Enter runs, on the box's text as it stands.
+    void Enter();
+
+private:
+    void OnEnter(wxCommandEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnSpin(wxSpinEvent& event);
+    void Step(int direction);
+
+    Formatter m_format;
+    Parser m_parse;
+    FocusLoss m_focusLoss;
+    int m_current = 0;
+    wxBoxSizer* m_row = nullptr;
+    wxTextCtrl* m_box = nullptr;
+    zwxSpinButton* m_down = nullptr;
+    zwxSpinButton* m_up = nullptr;
+};
+
+} // namespace sonvia
