@@ -2,9 +2,11 @@
 
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "PanelKit.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/scales/ValueScales.h"
 #include "editor/loudspeaker/InEqPage.h"
 #include "editor/loudspeaker/OutEqPage.h"
 #include "net/CDeviceNode.h"
@@ -172,4 +174,55 @@ TEST(OutEqPage, AccessHidesTheGraphWithEitherSection)
     EXPECT_TRUE(page->GetLevel()->IsShown());
     // No lock rule on the output pages.
     EXPECT_TRUE(page->IsEnabled());
+}
+
+TEST(InEqPage, TypedGainAndDraggedHandleReachTheDeviceAndTheCurve)
+{
+    PageFixture f;
+    f.main.settings.m_frequencyDrag = 1;
+    f.main.settings.m_gainDrag = 1;
+    CStaticEq& eq = f.Data().Inputs[0].StaticEq;
+    for (CParEq& band : eq.Bands)
+        band.Flat.value = 1;
+    eq.Bands[1].Type.value = 0;
+    eq.Bands[1].Flat.value = 0;
+    eq.Bands[1].Freq.value = 120;
+    eq.Bands[1].Gain.value = 76;
+    f.frame->frame->SetSize(1400, 420);
+    auto* page = f.Make<InEqPage>("BrisasatIneqpanel");
+    ASSERT_NE(page, nullptr);
+    page->SetSize(f.frame->panel->GetClientSize());
+    testkit::Settle();
+    f.TakeWrites();
+
+    ValueField& gain = page->GetSection()->GetRow(1)->GainField();
+    gain.Box()->ChangeValue("+6");
+    gain.Enter();
+    EXPECT_EQ(f.TakeWrites(), (std::vector<paneltest::Write>{{kNick, 0x0108, 7, 106, 1}}));
+    testkit::Settle();
+    EXPECT_NEAR(f.SumAt(*page->GetGraph(), 132), 6.0, 0.05);
+
+    // Band 2's handle taken with the mouse and moved an octave and a half up.
+    zwxGraphicPlot* plot = page->GetGraph()->GetPlot();
+    const zwxFilterDragControl handle = plot->GetHandle(1);
+    const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
+    const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency * 2.83, handle.value));
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    testkit::Settle();
+    sim.MouseDown();
+    testkit::Settle();
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(from + (to - from) * step / 4);
+        testkit::Settle();
+    }
+    sim.MouseUp();
+    ASSERT_TRUE(testkit::WaitFor([&] { return eq.Bands[1].Freq.value >= 145; }));
+    bool sentFreq = false;
+    for (const paneltest::Write& w : f.TakeWrites())
+        sentFreq = sentFreq || (w.page == 0x0108 && w.reg == 9 && w.value == eq.Bands[1].Freq.value);
+    EXPECT_TRUE(sentFreq);
+    testkit::Settle();
+    EXPECT_NEAR(plot->GetHandle(1).frequency, FreqIndexToHz(eq.Bands[1].Freq.value), 0.01);
+    EXPECT_EQ(plot->GetSelectedHandle(), 1);
 }

@@ -242,13 +242,13 @@ void ParEqRow::EnableByFilterType()
 
 void ParEqRow::Store(CBaseData& param, int& copy, int value)
 {
-    SendValue(param, value);
+    Write(param, value);
     copy = value;
 }
 
 void ParEqRow::StoreFlat(int value)
 {
-    SendValue(m_band->Flat, value);
+    Write(m_band->Flat, value);
 }
 
 void ParEqRow::SetMember(const Member& member, int value)
@@ -318,11 +318,11 @@ void ParEqRow::ApplyBand(const CParEq& source)
         return;
     const auto clamped = [](const ValueLimits& limits, const CBaseData& param) { return limits.Clamp(param.value); };
     StoreFlat(1);
-    SendValue(m_band->Freq, clamped(m_freqLimits, source.Freq));
-    SendValue(m_band->Gain, clamped(m_gainLimits, source.Gain));
-    SendValue(m_band->Band, clamped(m_bandLimits, source.Band));
-    SendValue(m_band->Slope, clamped(m_slopeLimits, source.Slope));
-    SendValue(m_band->Type, clamped(m_typeLimits, source.Type));
+    Write(m_band->Freq, clamped(m_freqLimits, source.Freq));
+    Write(m_band->Gain, clamped(m_gainLimits, source.Gain));
+    Write(m_band->Band, clamped(m_bandLimits, source.Band));
+    Write(m_band->Slope, clamped(m_slopeLimits, source.Slope));
+    Write(m_band->Type, clamped(m_typeLimits, source.Type));
     StoreFlat(std::clamp(source.Flat.value, m_flatMin, m_flatMax));
     PostNotify("SETDEFAULT");
 }

@@ -62,6 +62,9 @@ public:
 protected:
     ParEqRow() = default;
     ~ParEqRow() override;
+    // Where every value of the row goes: the edit path to the device. An array's row
+    // sends its members a parameter message instead.
+    virtual void Write(CBaseData& param, int value) { SendValue(param, value); }
     bool CreateRow(wxWindow* parent, CParEq* band, CDeviceNode* node, const EqFamily& family);
 
 private:
