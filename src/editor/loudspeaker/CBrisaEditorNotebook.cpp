@@ -60,7 +60,7 @@ void CBrisaEditorNotebook::CopyFrameSettings()
     m_pageCount = 0;
 }
 
-wxString CBrisaEditorNotebook::GetPageClassName(int type, int section, int slot, int level, int advanced)
+wxString CBrisaEditorNotebook::GetPageClassName(int type, int section, int slot, int level, int advanced) const
 {
     return sonvia::BrisaPageClassName(type, section, slot, level, advanced);
 }

@@ -24,7 +24,8 @@ public:
     bool CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape* array, const wxSize& size) override;
 
     void BuildPages();
-    static wxString GetPageClassName(int type, int section, int slot, int level, int advanced);
+    // The page tables; virtual so that a notebook can stand other pages in the slots.
+    virtual wxString GetPageClassName(int type, int section, int slot, int level, int advanced) const;
     void StopLiveData() override;
     void UpdatePages(int node, int channel, int block, int reg) override;
     void ApplyAccessLevelToPages(const COptions& options, int lockType);

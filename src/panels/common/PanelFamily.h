@@ -16,30 +16,31 @@ struct RowIds {
     int up;
 };
 
-// The ids of the input level strip; -1 where the family has no such control or the
-// window system chooses.
-struct InputStripIds {
+// The ids of a strip's limiter rows and gain-reduction meter; -1 where the family has
+// no such control.
+struct LimiterIds {
     int reduction;
-    int fader;
-    int mute;
-    int polarity;
-    RowIds level;
     RowIds threshold;
     RowIds attack;
     RowIds release;
     RowIds ratio;
 };
 
+// The ids of the input level strip; -1 where the window system chooses.
+struct InputStripIds {
+    int fader;
+    int mute;
+    int polarity;
+    RowIds level;
+    LimiterIds limiter;
+};
+
 struct OutputStripIds {
-    int reduction;
     int mute;
     int polarity;
     RowIds trim;
-    RowIds threshold;
-    RowIds attack;
-    RowIds release;
-    RowIds ratio;
     RowIds gain;
+    LimiterIds limiter;
 };
 
 struct DelayIds {

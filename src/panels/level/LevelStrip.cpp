@@ -1,0 +1,145 @@
+#include "panels/level/LevelStrip.h"
+
+#include <wx/gbsizer.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/tglbtn.h>
+
+#include "model/CComp.h"
+#include "model/CLevel.h"
+#include "panels/common/AccessRule.h"
+#include "panels/common/ColourButton.h"
+#include "panels/level/LimiterSection.h"
+#include "widgets/KitFont.h"
+#include "widgets/zwxFader.h"
+
+namespace sonvia {
+
+namespace {
+
+constexpr long kFaderStyle = wxBORDER_NONE | 0x1F0;
+const wxColour kSwitchOn(255, 0, 0);
+const wxColour kSwitchOff(192, 192, 192);
+
+wxString PolarityLabel(bool inverted)
+{
+    return wxGetTranslation(wxString::FromUTF8(inverted ? "180\xC2\xB0" : "0\xC2\xB0"));
+}
+
+} // namespace
+
+LevelStrip::LevelStrip(const PanelFamily& family) : m_family(&family) {}
+
+LevelStrip::~LevelStrip() = default;
+
+void LevelStrip::BindBlocks(CDeviceNode* node, CLevel* level, CVum* vum, CComp* comp)
+{
+    BindNode(node);
+    m_level = level;
+    m_vum = vum;
+    m_comp = comp;
+}
+
+bool LevelStrip::CreateStrip(wxWindow* parent, wxWindowID id)
+{
+    return CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border);
+}
+
+zwxFader* LevelStrip::MakeFader(wxWindowID id, int low, int high, const FaderLabels& labels)
+{
+    auto* fader = new zwxFader(this, id, wxDefaultPosition, wxSize(30, 150), kFaderStyle, "fader", nullptr, nullptr,
+                               nullptr);
+    fader->SetBackgroundColour(GetBackgroundColour());
+    fader->SetForegroundColour(GetForegroundColour());
+    fader->SetFont(KitFont(7));
+    fader->SetRange(static_cast<float>(low), static_cast<float>(high));
+    fader->divisionCount = 12;
+    wxArrayString texts;
+    for (const char* text : labels)
+        texts.push_back(text ? wxGetTranslation(text) : wxString());
+    fader->SetScaleLabels(texts);
+    return fader;
+}
+
+void LevelStrip::MakeSwitches(wxWindowID muteId, wxWindowID polarityId)
+{
+    m_mute = new ColourButton(this, muteId, "MUTE", wxSize(43, 22), ColourButton::kToggle, "check");
+    m_polarity = new ColourButton(this, polarityId, PolarityLabel(false), wxSize(43, 22), ColourButton::kToggle,
+                                  "check");
+    ShowSwitch(m_mute, false);
+    ShowSwitch(m_polarity, false);
+    m_mute->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { ToggleMute(); });
+    m_polarity->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { TogglePolarity(); });
+}
+
+void LevelStrip::MakeLimiter(const LimiterIds& ids)
+{
+    if (m_comp)
+        m_limiter = std::make_unique<LimiterSection>(*this, *m_comp, *m_family, ids);
+}
+
+wxGridBagSizer* LevelStrip::MakeGrid()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    auto* grid = new wxGridBagSizer(0, 0);
+    grid->SetEmptyCellSize(wxSize(10, 20));
+    row->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    return grid;
+}
+
+void LevelStrip::ShowSwitch(ColourButton* button, bool on)
+{
+    button->SetValue(on);
+    button->SetBackgroundColour(on ? kSwitchOn : kSwitchOff);
+}
+
+void LevelStrip::ShowSwitches()
+{
+    m_muteOn = m_level && m_level->Mute.value == 1 ? 1 : 0;
+    m_polarityOn = m_level && m_level->Pol.value == 1 ? 1 : 0;
+    ShowSwitch(m_mute, m_muteOn != 0);
+    ShowSwitch(m_polarity, m_polarityOn != 0);
+    m_polarity->SetLabel(PolarityLabel(m_polarityOn != 0));
+}
+
+void LevelStrip::ApplySwitchAccess(const COptions& options)
+{
+    if (!m_level)
+        return;
+    ApplyAccess(AccessRule(options, m_level->Mute.GlobalInfo), {m_mute});
+    ApplyAccess(AccessRule(options, m_level->Pol.GlobalInfo), {m_polarity});
+}
+
+void LevelStrip::SetMute(int value)
+{
+    if (m_level)
+        SendValue(m_level->Mute, value);
+}
+
+void LevelStrip::SetPolarity(int value)
+{
+    if (m_level)
+        SendValue(m_level->Pol, value);
+}
+
+void LevelStrip::ToggleMute()
+{
+    m_muteOn = m_muteOn ? 0 : 1;
+    SetMute(m_muteOn);
+    ShowSwitch(m_mute, m_muteOn != 0);
+    OnMuteToggled();
+}
+
+void LevelStrip::TogglePolarity()
+{
+    m_polarityOn = m_polarityOn ? 0 : 1;
+    SetPolarity(m_polarityOn);
+    ShowSwitch(m_polarity, m_polarityOn != 0);
+    m_polarity->SetLabel(PolarityLabel(m_polarityOn != 0));
+    OnPolarityToggled();
+}
+
+} // namespace sonvia

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "panels/common/DevicePanel.h"
+#include "panels/common/PanelFamily.h"
+
+class CComp;
+class CLevel;
+class CVum;
+class COptions;
+class wxGridBagSizer;
+class zwxFader;
+
+namespace sonvia {
+
+class ColourButton;
+class LimiterSection;
+
+// What the input and output level strips share: the family, the bound level, meter and
+// limiter blocks, the fader, the mute and polarity switches and the limiter section.
+class LevelStrip : public DevicePanel {
+public:
+    ~LevelStrip() override;
+
+    void SetMute(int value);
+    void SetPolarity(int value);
+
+    zwxFader* GetFader() const { return m_fader; }
+    ColourButton* GetMute() const { return m_mute; }
+    ColourButton* GetPolarity() const { return m_polarity; }
+    LimiterSection* GetLimiter() const { return m_limiter.get(); }
+    const PanelFamily& GetFamily() const { return *m_family; }
+
+protected:
+    explicit LevelStrip(const PanelFamily& family);
+    void BindBlocks(CDeviceNode* node, CLevel* level, CVum* vum, CComp* comp);
+    bool CreateStrip(wxWindow* parent, wxWindowID id);
+
+    // The fader over [low, high] with 12 divisions and the family's 13 labels.
+    zwxFader* MakeFader(wxWindowID id, int low, int high, const FaderLabels& labels);
+    // Mute and polarity switches and the limiter section (when a block is given).
+    void MakeSwitches(wxWindowID muteId, wxWindowID polarityId);
+    void MakeLimiter(const LimiterIds& ids);
+    // The grid bag in a horizontal box in the strip's vertical box.
+    wxGridBagSizer* MakeGrid();
+
+    // Shows the mute and polarity of the level block.
+    void ShowSwitches();
+    void ApplySwitchAccess(const COptions& options);
+
+    // Inverts and sends; the words are posted by the strip's own rule.
+    void ToggleMute();
+    void TogglePolarity();
+    virtual void OnMuteToggled() {}
+    virtual void OnPolarityToggled() {}
+
+    const PanelFamily* m_family;
+    CLevel* m_level = nullptr;
+    CVum* m_vum = nullptr;
+    CComp* m_comp = nullptr;
+    int m_muteOn = 0;
+    int m_polarityOn = 0;
+    zwxFader* m_fader = nullptr;
+    ColourButton* m_mute = nullptr;
+    ColourButton* m_polarity = nullptr;
+    std::unique_ptr<LimiterSection> m_limiter;
+
+private:
+    void ShowSwitch(ColourButton* button, bool on);
+};
+
+} // namespace sonvia

@@ -1,0 +1,54 @@
+#include "PanelsKit.h"
+
+#include <wx/sizer.h>
+
+#include "widgets/GuiKit.h"
+#include "widgets/PanelNotify.h"
+
+namespace panelstest {
+
+PanelsFixture::PanelsFixture(int type)
+{
+    node = std::make_unique<CDeviceNode>(type, 5, shell);
+    node->SetDataState(CDeviceNode::kReal);
+    node->SetState(DEVNODE_COM_ACTIVE);
+    main.node = node.get();
+    frame = new wxFrame(nullptr, wxID_ANY, "panels", wxPoint(0, 0), wxSize(1400, 700));
+    host = new wxPanel(frame, wxID_ANY);
+    host->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    host->Bind(EVT_PANEL_NOTIFY, [this](wxCommandEvent& event) { notes.push_back(event.GetString()); });
+    frame->Show();
+    testkit::WaitFor([this] { return frame->IsShownOnScreen(); });
+}
+
+PanelsFixture::~PanelsFixture()
+{
+    frame->Destroy();
+    testkit::Settle();
+}
+
+std::vector<Write> PanelsFixture::Writes() const
+{
+    std::vector<Write> writes;
+    for (const auto& record : shell.rec.Of("WriteParameter"))
+        writes.push_back(record.args);
+    return writes;
+}
+
+std::vector<std::vector<int>> PanelsFixture::RegisterWrites() const
+{
+    std::vector<std::vector<int>> writes;
+    for (const auto& record : shell.rec.Of("WriteRegister"))
+        writes.push_back(record.args);
+    return writes;
+}
+
+std::vector<wxString> PanelsFixture::TakeNotes()
+{
+    testkit::Settle();
+    std::vector<wxString> taken;
+    taken.swap(notes);
+    return taken;
+}
+
+} // namespace panelstest
