@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+
 #include <wx/sizer.h>
 
 #include "PanelKit.h"
@@ -55,12 +56,14 @@ void Shoot(int type, const char* className, const char* shot)
         eq->Bands[3].Freq.value = 160;
         eq->Bands[3].Gain.value = 56;
     }
-    f.frame->frame->SetSize(1400, 420);
+    f.frame->frame->SetSize(1400, 560);
     auto* page = dynamic_cast<CBaseEditorPage*>(wxCreateDynamicObject(className));
     ASSERT_NE(page, nullptr);
     page->m_node = f.node.get();
-    ASSERT_TRUE(page->Create(f.frame->panel, wxID_ANY, wxDefaultPosition, wxSize(1400, 420), wxBORDER_NONE));
-    page->SetSize(f.frame->panel->GetClientSize());
+    // The page alone in the frame, filling it.
+    f.frame->panel->Hide();
+    ASSERT_TRUE(page->Create(f.frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1400, 560), wxBORDER_NONE));
+    f.frame->frame->SendSizeEvent();
     page->UpdatePage(256, 256, 256, 256);
     EqResponseGraph* graph = nullptr;
     if (auto* in = dynamic_cast<InEqPage*>(page))
@@ -73,17 +76,35 @@ void Shoot(int type, const char* className, const char* shot)
     graph->GetPlot()->GetEventHandler()->ProcessEvent(select);
     testkit::Settle();
     graph->UpdateCurves(1);
+    page->Layout();
+    testkit::WaitFor([] { return false; }, std::chrono::milliseconds(400));
     const std::string path = testkit::SaveShot(page, shot);
     EXPECT_FALSE(path.empty());
 }
 
 } // namespace
 
-TEST(EqShots, SatelliteAndSubwooferPages)
+TEST(EqShots, SatelliteInputEq)
 {
     Shoot(32, "BrisasatIneqpanel", "eq-satellite-ineq");
+}
+
+TEST(EqShots, SatelliteOutLow)
+{
     Shoot(32, "BrisasatOutLowpanel", "eq-satellite-out-low");
+}
+
+TEST(EqShots, SatelliteOutHigh)
+{
     Shoot(32, "BrisasatOutHighpanel", "eq-satellite-out-high");
+}
+
+TEST(EqShots, SubwooferInputEq)
+{
     Shoot(38, "BrisasubIneqpanel", "eq-subwoofer-ineq");
+}
+
+TEST(EqShots, SubwooferOutLow)
+{
     Shoot(38, "BrisasubOutLowpanel", "eq-subwoofer-out-low");
 }

@@ -19,6 +19,7 @@
 #include "panels/eq/EqFamily.h"
 #include "panels/eq/EqTables.h"
 #include "panels/plot/GraphicPlotFrame.h"
+#include "widgets/KitFont.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 #include "widgets/zwxSpinButton.h"
@@ -49,6 +50,22 @@ enum RowId { kOnOff, kFreqDown, kFreqBox, kFreqUp, kGainDown, kGainBox, kGainUp,
              kSlopeDown, kSlopeBox, kSlopeUp, kTypeList, kClear };
 
 } // namespace
+
+void ApplyRowLook(const PanelFamily& family, wxWindow& control)
+{
+    if (family.boxedLook)
+        ApplyFamilyLook(family, control);
+    else
+        control.SetFont(KitFont(8));
+}
+
+std::vector<int> ParEqRow::ColumnWidths() const
+{
+    std::vector<int> widths;
+    for (const wxSizerItem* item : GetSizer()->GetChildren())
+        widths.push_back(item->GetSize().x + 2 * item->GetBorder());
+    return widths;
+}
 
 void AllowLongTyping(ValueField& field)
 {
@@ -112,15 +129,15 @@ void ParEqRow::CreateControls()
         auto f = std::make_unique<ValueField>(this, ValueField::Ids{id + first, id + first + 1, id + first + 2},
                                               std::move(format), std::move(parse),
                                               ValueField::FocusLoss::ApplyWhenModified, width, wxTE_RIGHT | style);
-        ApplyFamilyLook(look, *f->Box());
+        ApplyRowLook(look, *f->Box());
         AllowLongTyping(*f);
         return f;
     };
-    m_freqField = field(kFreqDown, 60, wxBORDER_SUNKEN, FormatFreq, ParseFreq);
-    m_gainField = field(kGainDown, 60, 0, FormatGain, ParseGain);
-    m_bandField = field(kBandDown, 60, 0, [this](int n) { return BandwidthToText(n); },
+    m_freqField = field(kFreqDown, 66, wxBORDER_SUNKEN, FormatFreq, ParseFreq);
+    m_gainField = field(kGainDown, 66, 0, FormatGain, ParseGain);
+    m_bandField = field(kBandDown, 70, 0, [this](int n) { return BandwidthToText(n); },
                         [this](wxString& text, int& n) { return ParseBandwidth(text, n); });
-    m_slopeField = field(kSlopeDown, 80, 0, FormatSlope, ParseSlope);
+    m_slopeField = field(kSlopeDown, 84, 0, FormatSlope, ParseSlope);
 
     Member members[] = {
         {&CParEq::Freq, &ParEqRow::m_freq, &ParEqRow::m_freqLimits, m_freqField.get(), "FREQ"},
@@ -140,7 +157,7 @@ void ParEqRow::CreateControls()
 
     m_typeList = new wxComboBox(this, id + kTypeList, wxString(), wxDefaultPosition, wxSize(130, 20),
                                 LabelRange(EqTypeLabels, m_typeLimits.min, m_typeLimits.max), wxCB_READONLY);
-    ApplyFamilyLook(look, *m_typeList);
+    ApplyRowLook(look, *m_typeList);
     grid->Add(m_typeList, wxGBPosition(0, column++), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     m_clearButton = new wxButton(this, id + kClear, "C", wxDefaultPosition, wxSize(25, 19), wxBORDER_NONE);
     grid->Add(m_clearButton, wxGBPosition(0, column), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);

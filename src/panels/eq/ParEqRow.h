@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/ValueField.h"
@@ -15,6 +16,7 @@ namespace sonvia {
 
 class ColourButton;
 struct EqFamily;
+struct PanelFamily;
 
 // One band of a static EQ: an on/off button with the band number, frequency, gain, shape
 // and slope fields between their steppers, the filter type list and a clear button. Every
@@ -47,6 +49,9 @@ public:
 
     wxString BandwidthToText(int index) const;
     bool ParseBandwidth(wxString text, int& index) const;
+
+    // Widths of the row's seven columns (on/off, four values, type, clear), borders included.
+    std::vector<int> ColumnWidths() const;
 
     CParEq* GetBand() const { return m_band; }
     int GetBandIndex() const { return m_index; }
@@ -114,6 +119,10 @@ private:
     wxComboBox* m_typeList = nullptr;
     wxButton* m_clearButton = nullptr;
 };
+
+// The EQ rows' look: the family's boxed look, or the kit's 8-point face in which the
+// default look's texts fit their boxes.
+void ApplyRowLook(const PanelFamily& family, wxWindow& control);
 
 // Gives a value field of the EQ rows room for texts longer than the level strips' five
 // typed characters ("1000hz", "0.70 (Q)").

@@ -47,17 +47,20 @@ void StaticEqSection::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     auto* heads = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(heads, 0, wxALIGN_LEFT | wxLEFT | wxTOP, 2);
-    for (size_t i = 0; i < m_family->staticEqHeads.size() && m_family->staticEqHeads[i]; ++i) {
-        heads->Add(new wxStaticText(this, wxID_STATIC, m_family->staticEqHeads[i], wxDefaultPosition,
-                                    wxSize(m_family->staticEqHeadWidths[i], -1), wxALIGN_CENTRE_HORIZONTAL),
-                   0, wxALIGN_CENTER_VERTICAL);
-    }
+    top->Add(heads, 0, wxALIGN_LEFT | wxLEFT | wxTOP, 1);
     auto* grid = new wxGridBagSizer(0, 0);
     top->Add(grid, 0, wxALL, 1);
     for (int k = 0; k < kRows; ++k) {
         m_rows[k] = m_family->makeParEqRow(this, m_block ? &m_block->Bands[k] : nullptr, m_node);
         grid->Add(m_rows[k], wxGBPosition(k, 0));
+    }
+    // Each head stands over its column of the rows.
+    const std::vector<int> columns = m_rows[0]->ColumnWidths();
+    for (size_t i = 0; i < m_family->staticEqHeads.size() && m_family->staticEqHeads[i]; ++i) {
+        const int width = i < columns.size() ? columns[i] : m_family->staticEqHeadWidths[i];
+        auto* head = new wxStaticText(this, wxID_STATIC, m_family->staticEqHeads[i], wxDefaultPosition,
+                                      wxSize(width, -1), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+        heads->Add(head, 0, wxALIGN_CENTER_VERTICAL);
     }
     Bind(wxEVT_CONTEXT_MENU, &StaticEqSection::OnContextMenu, this);
     Bind(EVT_PANEL_NOTIFY, &StaticEqSection::OnBandMessage, this);

@@ -88,12 +88,12 @@ void XovRow::CreateControls()
     grid->Add(m_label, wxGBPosition(0, 0), wxDefaultSpan, wxEXPAND | wxALL, 1);
     m_typeList = new wxComboBox(this, id + kTypeList, wxString(), wxDefaultPosition, wxSize(130, 20),
                                 LabelRange(XoverShortTypeLabels, 0, kListEntries), wxCB_READONLY);
-    ApplyFamilyLook(*m_family->look, *m_typeList);
+    ApplyRowLook(*m_family->look, *m_typeList);
     grid->Add(m_typeList, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND | wxALL, 1);
     m_freqField = std::make_unique<ValueField>(this, ValueField::Ids{id + kDown, id + kBox, id + kUp}, FormatFreq,
                                                ParseFreq, ValueField::FocusLoss::ApplyWhenModified, 80,
                                                wxTE_RIGHT | wxBORDER_SUNKEN);
-    ApplyFamilyLook(*m_family->look, *m_freqField->Box());
+    ApplyRowLook(*m_family->look, *m_freqField->Box());
     AllowLongTyping(*m_freqField);
     grid->Add(m_freqField->GetSizer(), wxGBPosition(0, 2));
 
@@ -288,10 +288,10 @@ void XoverSection::CreateControls()
     auto* heads = new wxBoxSizer(wxHORIZONTAL);
     top->Add(heads, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 3);
     heads->Add(37, 5);
-    heads->Add(new wxStaticText(this, wxID_STATIC, "Xover Type", wxDefaultPosition, wxSize(130, -1),
-                                wxALIGN_CENTRE_HORIZONTAL));
+    heads->Add(new wxStaticText(this, wxID_STATIC, "Xover Type", wxDefaultPosition, wxSize(132, -1),
+                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE));
     heads->Add(new wxStaticText(this, wxID_STATIC, "Xover Freq.", wxDefaultPosition, wxSize(112, -1),
-                                wxALIGN_CENTRE_HORIZONTAL));
+                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE));
     auto* grid = new wxGridBagSizer(0, 0);
     grid->SetEmptyCellSize(wxSize(10, 20));
     top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 3);

@@ -11,6 +11,7 @@
 #include "panels/common/AccessRule.h"
 #include "panels/common/ColourButton.h"
 #include "panels/common/PanelFamily.h"
+#include "widgets/KitFont.h"
 #include "widgets/zwxSpinButton.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaOutputLevelLittleCtrlpanel, wxPanel);
@@ -64,7 +65,9 @@ void OutputLevelCompact::CreateControls()
     const long boxStyle = wxTE_RIGHT | (m_traits->boxedLook ? 0 : wxWANTS_CHARS);
     m_gainField = std::make_unique<ValueField>(this, ValueField::Ids{m_traits->down, m_traits->box, m_traits->up},
                                                FormatLevel, ParseLevel, ValueField::FocusLoss::ApplyWhenModified,
-                                               58, boxStyle);
+                                               66, boxStyle);
+    if (!m_traits->boxedLook)
+        m_gainField->Box()->SetFont(KitFont(8));
     if (m_traits->boxedLook) {
         m_gainField->Box()->SetFont(BoxedFont());
         m_gainField->Box()->SetForegroundColour(kBoxedText);
