@@ -93,7 +93,8 @@ struct Editor {
 
 void Report(benchmark::State& state)
 {
-    state.counters["frame_%"] = benchmark::Counter(100.0 * static_cast<double>(state.iterations()) / kFrameMs / 1000.0,
+    // Inverted rate: seconds per (iterations x 1% of a frame), that is the percentage.
+    state.counters["frame_%"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameMs / 1000.0 / 100.0,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
