@@ -154,6 +154,23 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The plot's part of a drag step alone: one paint of the 550 x 200 plot.
+void BM_PlotPaint(benchmark::State& state)
+{
+    Editor editor;
+    if (!editor.inEq) {
+        state.SkipWithError("no input EQ page");
+        return;
+    }
+    zwxGraphicPlot* plot = editor.inEq->GetGraph()->GetPlot();
+    for (auto _ : state) {
+        plot->Refresh();
+        plot->Update();
+    }
+    Report(state);
+}
+BENCHMARK(BM_PlotPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -352,6 +352,8 @@ void ParEqRow::PostNotify(const wxString& word)
 
 void ParEqRow::HighlightBand()
 {
+    if (m_highlighted)
+        return;
     m_highlighted = true;
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_freqField->Box(), m_gainField->Box(), m_bandField->Box(),
                                                         m_slopeField->Box(), m_typeList}) {
@@ -362,6 +364,9 @@ void ParEqRow::HighlightBand()
 
 void ParEqRow::UnhighlightBand()
 {
+    // Repainting a row's controls is what a notification costs most: only a change is drawn.
+    if (!m_highlighted)
+        return;
     m_highlighted = false;
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_freqField->Box(), m_gainField->Box(), m_bandField->Box(),
                                                         m_slopeField->Box(), m_typeList}) {

@@ -135,20 +135,23 @@ void StaticEqSection::ApplyAndRefresh(const CStaticEq& preset)
 void StaticEqSection::ClearHighlights()
 {
     for (ParEqRow* row : m_rows) {
-        row->UnhighlightBand();
-        row->Refresh();
+        if (row->IsHighlighted()) {
+            row->UnhighlightBand();
+            row->Refresh();
+        }
     }
 }
 
 void StaticEqSection::OnBandMessage(wxCommandEvent& event)
 {
+    // The other rows lose their highlight; a row whose look did not change needs no repaint.
     const int band = event.GetInt();
     for (int k = 0; k < kRows; ++k) {
-        if (k != band)
+        if (k != band && m_rows[k]->IsHighlighted()) {
             m_rows[k]->UnhighlightBand();
+            m_rows[k]->Refresh();
+        }
     }
-    for (ParEqRow* row : m_rows)
-        row->Refresh();
     if (wxWindow* parent = GetParent())
         wxPostEvent(parent, event);
 }

@@ -174,6 +174,8 @@ void XovRow::PostNotify(const wxString& word)
 
 void XovRow::Highlight()
 {
+    if (m_highlighted)
+        return;
     m_highlighted = true;
     m_typeList->SetForegroundColour(kRowHighlight);
     m_freqField->Box()->SetForegroundColour(kRowHighlight);
@@ -181,6 +183,8 @@ void XovRow::Highlight()
 
 void XovRow::ClearHighlight()
 {
+    if (!m_highlighted)
+        return;
     m_highlighted = false;
     const wxColour normal = m_family->unhighlighted.IsOk() ? m_family->unhighlighted : wxNullColour;
     m_typeList->SetForegroundColour(normal);
@@ -334,17 +338,19 @@ void XoverSection::ApplyAccessState(const COptions& options)
 
 void XoverSection::ClearOtherHighlights(int filter)
 {
-    if (filter == 0 || filter == 1)
+    if ((filter == 0 || filter == 1) && m_rows[1 - filter]->IsHighlighted()) {
         m_rows[1 - filter]->ClearHighlight();
-    m_rows[0]->Refresh();
-    m_rows[1]->Refresh();
+        m_rows[1 - filter]->Refresh();
+    }
 }
 
 void XoverSection::ClearHighlights()
 {
     for (XovRow* row : m_rows) {
-        row->ClearHighlight();
-        row->Refresh();
+        if (row->IsHighlighted()) {
+            row->ClearHighlight();
+            row->Refresh();
+        }
     }
 }
 
