@@ -548,8 +548,8 @@ TEST(MainWindowEditor, EditorCommandsAndAStaleSelection)
     EXPECT_EQ(boxes.messages[0], "No device to open! Select a device first.|Editor");
     EXPECT_EQ(boxes.messages[1], "No editor panel opened!|Editor");
 
-    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(5, 38);
-    CDeviceNode* boot = f.m_deviceManager.AddDeviceNode(6, 38);
+    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(5, 70);
+    CDeviceNode* boot = f.m_deviceManager.AddDeviceNode(6, 70);
     boot->SetBootLoader(true);
     MainFrame::Selection selection;
     f.SetSelectionSource([&selection] { return selection; });
@@ -716,9 +716,9 @@ TEST(MainWindowEditor, OpensAndClosesANotebookAndFollowsTheMode)
     Boxes boxes;
     Shell s;
     MainFrame& f = *s.frame;
-    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(3, 38);
+    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(3, 70);
     ASSERT_NE(node, nullptr);
-    const wxString className = f.m_deviceTypes.Entry(38).editorClassName;
+    const wxString className = f.m_deviceTypes.Entry(70).editorClassName;
     ASSERT_FALSE(className.empty());
     ScopedClassName name(className, CLASSINFO(ShellTestNotebook));
     ASSERT_TRUE(name.IsOk());

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kSpinWidth = 16;
 constexpr int kRowHeight = 20;
+// GTK entries draw a wide inner margin: the box is this much wider than its text area.
+constexpr int kEntryMargin = 20;
 
 } // namespace
 
@@ -21,7 +23,7 @@ ValueField::ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse
 {
     m_row = new wxBoxSizer(wxHORIZONTAL);
     m_down = new zwxSpinButton(parent, ids.down, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), false);
-    m_box = new wxTextCtrl(parent, ids.box, wxString(), wxDefaultPosition, wxSize(boxWidth, kRowHeight),
+    m_box = new wxTextCtrl(parent, ids.box, wxString(), wxDefaultPosition, wxSize(boxWidth + kEntryMargin, -1),
                            wxTE_PROCESS_ENTER | boxStyle);
     m_up = new zwxSpinButton(parent, ids.up, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), true);
     m_row->Add(m_down, 0, wxALIGN_CENTER_VERTICAL);

@@ -100,7 +100,7 @@ void DelayPanel::CreateControls()
     grid->Add(m_unitLabel, wxGBPosition(1, 0), wxGBSpan(1, 1), cell, 5);
     const wxArrayString units = LabelRange(DelayUnitLabels, m_unitMin, m_unitMax);
     m_unitList = new wxComboBox(this, ids.unit, units.empty() ? wxString() : units[0], wxDefaultPosition,
-                                wxSize(105, -1), units, wxCB_READONLY);
+                                wxSize(135, -1), units, wxCB_READONLY);
     ApplyFamilyLook(*m_family, *m_unitList);
     m_unitList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
