@@ -1,4 +1,4 @@
-#include "EditorProgram.h"
+#include "panels/e2e/EditorProgram.h"
 
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
