@@ -142,7 +142,8 @@ void CEditorPanel::RefreshCaption()
     wxAuiPaneInfo* pane = &manager->GetPane(this);
     if (!pane->IsOk())
         pane = &manager->GetPane("EditNotebook");
-    if (!pane->IsOk())
+    // The docking manager lays the whole window out again: only for a new caption.
+    if (!pane->IsOk() || pane->caption == caption)
         return;
     pane->Caption(caption);
     manager->Update();
