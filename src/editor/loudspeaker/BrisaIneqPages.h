@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/loudspeaker/SpeakerPage.h"
+#include "editor/loudspeaker/InEqPage.h"
 
-// The loudspeaker input EQ pages; so far the page frame with its state strip.
-SONVIA_SPEAKER_PAGE(BrisasatIneqpanel, sonvia::SpeakerPage, sonvia::kSatelliteCabinet, nullptr, Strip)
-SONVIA_SPEAKER_PAGE(BrisasubIneqpanel, sonvia::SpeakerPage, sonvia::kSubwooferCabinet, nullptr, Strip)
+// The loudspeaker input EQ pages: input 1's static EQ beside its response graph.
+SONVIA_SPEAKER_PAGE(BrisasatIneqpanel, sonvia::InEqPage, sonvia::kSatelliteCabinet, nullptr, Strip)
+SONVIA_SPEAKER_PAGE(BrisasubIneqpanel, sonvia::InEqPage, sonvia::kSubwooferCabinet, nullptr, Strip)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/loudspeaker/SpeakerPage.h"
+#include "editor/loudspeaker/OutEqPage.h"
 
-// The loudspeaker output pages (EQ and crossover of one output way); so far the page frame
-// with its state strip.
-SONVIA_SPEAKER_PAGE(BrisasatOutLowpanel, sonvia::SpeakerPage, sonvia::kSatelliteCabinet, "PAGE_OUTEQ", Strip)
-SONVIA_SPEAKER_PAGE(BrisasatOutHighpanel, sonvia::SpeakerPage, sonvia::kSatelliteCabinet, "PAGE_OUTEQ", Strip)
-SONVIA_SPEAKER_PAGE(BrisasubOutLowpanel, sonvia::SpeakerPage, sonvia::kSubwooferCabinet, "PAGE_OUTEQ", Strip)
+// The loudspeaker output pages: crossover, output level and EQ of one output way beside
+// their response graph.
+SONVIA_SPEAKER_PAGE(BrisasatOutLowpanel, sonvia::OutEqPageOf<0>, sonvia::kSatelliteCabinet, "PAGE_OUTEQ", Strip)
+SONVIA_SPEAKER_PAGE(BrisasatOutHighpanel, sonvia::OutEqPageOf<1>, sonvia::kSatelliteCabinet, "PAGE_OUTEQ", Strip)
+SONVIA_SPEAKER_PAGE(BrisasubOutLowpanel, sonvia::OutEqPageOf<0>, sonvia::kSubwooferCabinet, "PAGE_OUTEQ", Strip)

@@ -149,6 +149,13 @@ void zwxGraphicPlot::SetDragControl(int index, const zwxFilterDragControl& handl
     }
 }
 
+void zwxGraphicPlot::ReplaceHandle(int index, const zwxFilterDragControl& handle)
+{
+    const int selected = m_selected;
+    SetDragControl(index, handle);
+    m_selected = selected;
+}
+
 void zwxGraphicPlot::RecalcLayout()
 {
     m_xLabelExtent = LabelExtent(*this, m_xAxis.labels, m_labelFont);

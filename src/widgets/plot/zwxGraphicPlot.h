@@ -84,6 +84,8 @@ public:
     // Copies the handle over the one at `index`, or appends it when the index is not
     // below the count; the index becomes the selected handle. Does not repaint.
     void SetDragControl(int index, const zwxFilterDragControl& handle);
+    // Copies the handle over the one at `index` (or appends it) and keeps the selection.
+    void ReplaceHandle(int index, const zwxFilterDragControl& handle);
     void RecalcLayout();
 
     // Pixel of a point on the magnitude or phase axis. Infinite, NaN and far-off values
@@ -106,6 +108,8 @@ public:
     const zwxFilterDragControl& GetHandle(size_t i) const { return m_handles.Item(i); }
     size_t GetMagnitudeCurveCount() const { return m_magCurves.GetCount(); }
     size_t GetPhaseCurveCount() const { return m_phaseCurves.GetCount(); }
+    const zwxGraphicCurveData& GetMagnitudeCurve(size_t i) const { return m_magCurves.Item(i); }
+    const zwxGraphicCurveData& GetPhaseCurve(size_t i) const { return m_phaseCurves.Item(i); }
 
     // Settings the owning panel sets directly; it calls ResetPlot after changing axes.
     int m_connectPoints = 1;

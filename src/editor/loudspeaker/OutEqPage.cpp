@@ -1,0 +1,148 @@
+#include "editor/loudspeaker/OutEqPage.h"
+
+#include <wx/sizer.h>
+
+#include "devices/CDeviceData.h"
+#include "devices/core/CCoreoutputch.h"
+#include "editor/NotifyText.h"
+#include "panels/common/AccessRule.h"
+#include "panels/eq/ParEqRow.h"
+#include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
+#include "panels/level/OutputLevelCompact.h"
+#include "panels/plot/EqResponseGraph.h"
+
+namespace sonvia {
+
+namespace {
+
+constexpr int kAll = 256;
+constexpr int kLevelBlock = 0;
+constexpr int kXoverBlock = 7;
+constexpr int kStaticEqBlock = 8;
+
+} // namespace
+
+void OutEqPage::BuildBody()
+{
+    CCoreoutputch* output = Output(OutputIndex());
+    if (!output)
+        return;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_topSizer->Add(row, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 2);
+    auto* leftBox = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(leftBox, 0, wxEXPAND, 5);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    leftBox->Add(left, 1, wxFIXED_MINSIZE | wxEXPAND, 0);
+    m_xoverRow = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(m_xoverRow, 0, wxEXPAND, 5);
+    m_xover = new BrisaXoverpanel(this, &output->Xover, m_node);
+    m_xoverRow->Add(m_xover, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    m_xoverRow->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_level = new BrisaOutputLevelLittleCtrlpanel(this, &output->Level, m_node);
+    m_xoverRow->Add(m_level, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    left->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_eqBox = new wxBoxSizer(wxVERTICAL);
+    left->Add(m_eqBox, 0, wxFIXED_MINSIZE | wxEXPAND, 5);
+    m_section = new BrisaStaticEqpanel(this, &output->StaticEq, m_node);
+    m_eqBox->Add(m_section, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
+    row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_graphBox = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_graphBox, 0, wxEXPAND, 5);
+    m_graph = new BrisaOutEqGraphpanel(this, &output->StaticEq, &output->Xover, m_node, OutputIndex());
+    m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    for (int k = 0; k < StaticEqSection::kRows; ++k)
+        m_graph->SetBandRow(k, m_section->GetRow(k));
+    for (int k = 0; k < EqResponseGraph::kFilters; ++k)
+        m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
+}
+
+void OutEqPage::ResetPageControls()
+{
+    SpeakerPage::ResetPageControls();
+    m_xoverRow = nullptr;
+    m_xover = nullptr;
+    m_level = nullptr;
+    m_eqBox = nullptr;
+    m_section = nullptr;
+    m_graphBox = nullptr;
+    m_graph = nullptr;
+}
+
+void OutEqPage::UpdatePage(int node, int channel, int block, int reg)
+{
+    if (!IsForMe(node) || !m_graph)
+        return;
+    switch (block) {
+    case kLevelBlock:
+        m_level->UpdateFromDevice(node, channel, reg, 0);
+        break;
+    case kXoverBlock:
+        // The rows and the curve of the filter follow a change made at the device.
+        m_xover->UpdateFromDevice(node, block, reg, 0);
+        m_graph->RefreshCurve(reg == kAll ? kAll : reg / CXovEq::kRegisters, kCurveFilter);
+        break;
+    case kStaticEqBlock:
+        m_section->UpdateFromDevice(node, block, reg, 0);
+        m_graph->RefreshCurve(reg == kAll ? kAll : reg / CParEq::kRegisters, kCurveBand);
+        break;
+    case kAll:
+        m_level->UpdateFromDevice(node, channel, reg, 0);
+        m_section->UpdateFromDevice(node, block, kAll, 0);
+        m_xover->UpdateFromDevice(node, block, kAll, 0);
+        m_graph->UpdateCurves(kAll, kCurveBand);
+        m_xover->ClearHighlights();
+        m_graph->UpdateCurves(kAll, kCurveFilter);
+        m_section->ClearHighlights();
+        break;
+    default:
+        break;
+    }
+}
+
+void OutEqPage::ApplyAccessLevel(const COptions& options, int)
+{
+    if (!m_graph)
+        return;
+    // The graph goes with each section in turn and is never shown again here.
+    const auto section = [&](wxWindow* panel, const CGlobalInfo& flags) {
+        const Access access = AccessRule(options, flags);
+        ApplyAccess(access, {panel});
+        if (access == Access::Hidden)
+            m_graph->Hide();
+        else
+            m_graph->Enable(access == Access::Enabled);
+    };
+    section(m_section, m_section->GetBlock()->GlobalInfo);
+    section(m_xover, m_xover->GetBlock()->GlobalInfo);
+    if (CCoreoutputch* output = Output(OutputIndex()))
+        ApplyAccess(AccessRule(options, output->Level.GlobalInfo), {m_level});
+    Layout();
+}
+
+void OutEqPage::HandlePanelNotify(wxCommandEvent& event)
+{
+    const NotifyTokens tokens = SplitNotifyText(event.GetString());
+    if (m_graph && tokens.page == "STATICEQ") {
+        m_graph->UpdateCurves(event.GetInt(), kCurveBand);
+        m_xover->ClearHighlights();
+    } else if (m_graph && tokens.page == "XOVER") {
+        m_graph->UpdateCurves(event.GetInt(), kCurveFilter);
+        m_section->ClearHighlights();
+    }
+    SpeakerPage::HandlePanelNotify(event);
+}
+
+std::vector<wxRect> OutEqPage::FrameRects() const
+{
+    std::vector<wxRect> rects;
+    for (const wxSizer* box : {static_cast<wxSizer*>(m_graphBox), static_cast<wxSizer*>(m_xoverRow),
+                               static_cast<wxSizer*>(m_eqBox)}) {
+        if (box)
+            rects.push_back(SizerRect(box));
+    }
+    return rects;
+}
+
+} // namespace sonvia

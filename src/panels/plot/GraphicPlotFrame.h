@@ -1,0 +1,112 @@
+#pragma once
+
+#include <wx/panel.h>
+
+class CDeviceNode;
+class CSettings;
+class wxRadioButton;
+class zwxFilterDragControl;
+class zwxGraphicDataArray;
+class zwxGraphicPlot;
+
+namespace sonvia {
+
+// Window ids of one family's plot frame.
+struct PlotFrameIds {
+    int narrowRange;
+    int wideRange;
+    int phaseNone;
+    int phaseSelected;
+    int phaseAll;
+    int plot;
+};
+
+inline constexpr PlotFrameIds kBrisaPlotFrameIds{20192, 20193, 20194, 20195, 20198, 20201};
+inline constexpr PlotFrameIds kRuvoPlotFrameIds{21106, 21107, 21108, 21109, 21110, 21111};
+inline constexpr PlotFrameIds kLmPlotFrameIds{22110, 22111, 22112, 22113, 22114, 22115};
+
+// Magnitude ranges and phase options of a response plot.
+enum PlotRange { kRangeNarrow = 0, kRangeWide = 1 };
+enum PlotPhase { kPhaseNone = 0, kPhaseSelectedCell = 1, kPhaseAllCells = 2 };
+
+// Axes, grids, labels, colours, pens and font of a response plot for a magnitude range and
+// a phase option; ends with a reset of the plot. The overall response plot uses it on a
+// plot of its own.
+void SetupPlotAxes(zwxGraphicPlot& plot, int range, int phaseOption, const CSettings& settings);
+
+// The settings of the main window, or the defaults while there is none.
+const CSettings& CurrentSettings();
+
+// The panel around an EQ response plot: the magnitude-range choice above a 550 x 200 plot.
+// The phase choice is built hidden; the phase option comes from the settings. A change of
+// either posts "GRAPHPLOT;GAIN" or "GRAPHPLOT;PHASE" to the parent graph. The options start
+// from the settings and are never written back.
+class GraphicPlotFrame : public wxPanel {
+public:
+    static constexpr int kPlotWidth = 550;
+    static constexpr int kPlotHeight = 200;
+
+    GraphicPlotFrame() = default;
+
+    bool Create(wxWindow* parent, CDeviceNode* node, wxWindowID id, const PlotFrameIds& ids);
+
+    void UpdateOptions();
+    void SetupAxes();
+    void AddMagnitudeCurve(const zwxGraphicDataArray& points, const wxColour& colour, int penWidth, int drawMode);
+    void AddPhaseCurve(const zwxGraphicDataArray& points, const wxColour& colour, int penWidth, int drawMode);
+    // Replaces the plot's handle at that index (or appends it) and selects it.
+    void SetDragControl(int index, const zwxFilterDragControl& handle);
+    void PostNotify(const wxString& param);
+
+    zwxGraphicPlot* GetPlot() const { return m_plot; }
+    CDeviceNode* GetNode() const { return m_node; }
+    int GetRange() const { return m_range; }
+    int GetPhaseOption() const { return m_phase; }
+    const PlotFrameIds& GetIds() const { return m_ids; }
+
+private:
+    void CreateControls();
+    void SetRange(int range);
+    void SetPhase(int phase);
+
+    CDeviceNode* m_node = nullptr;
+    PlotFrameIds m_ids{};
+    int m_range = kRangeNarrow;
+    int m_phase = kPhaseNone;
+    wxRadioButton* m_narrow = nullptr;
+    wxRadioButton* m_wide = nullptr;
+    wxRadioButton* m_none = nullptr;
+    wxRadioButton* m_selectedCell = nullptr;
+    wxRadioButton* m_allCells = nullptr;
+    zwxGraphicPlot* m_plot = nullptr;
+};
+
+} // namespace sonvia
+
+// The three families' frames differ in their window ids only.
+class BrisaGraphicPlotpanel : public sonvia::GraphicPlotFrame {
+public:
+    BrisaGraphicPlotpanel() = default;
+    BrisaGraphicPlotpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(BrisaGraphicPlotpanel);
+};
+
+class RuvoGraphicPlotpanel : public sonvia::GraphicPlotFrame {
+public:
+    RuvoGraphicPlotpanel() = default;
+    RuvoGraphicPlotpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoGraphicPlotpanel);
+};
+
+class LmGraphicPlotpanel : public sonvia::GraphicPlotFrame {
+public:
+    LmGraphicPlotpanel() = default;
+    LmGraphicPlotpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmGraphicPlotpanel);
+};

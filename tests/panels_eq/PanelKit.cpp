@@ -1,0 +1,64 @@
+#include "PanelKit.h"
+
+#include "../net/NetFakes.h"
+#include "devices/core/CCoreDeviceData.h"
+#include "net/CDeviceNode.h"
+#include "widgets/PanelNotify.h"
+
+namespace paneltest {
+
+FakeMainWindow::FakeMainWindow()
+{
+    types.LoadRegistry();
+    settings.SetDefaults();
+    sonvia::SetMainFrame(this);
+}
+
+FakeMainWindow::~FakeMainWindow()
+{
+    sonvia::SetMainFrame(nullptr);
+}
+
+CBrisaDeviceData SatelliteData()
+{
+    CBrisaDeviceData data;
+    data.LoadFactoryDefaults(32, false, 0);
+    return data;
+}
+
+EventLog::EventLog(wxWindow* parent) : wxPanel(parent)
+{
+    Bind(EVT_PANEL_NOTIFY, [this](wxCommandEvent& e) {
+        texts.push_back(e.GetString());
+        numbers.push_back(e.GetInt());
+    });
+}
+
+SpeakerFixture::SpeakerFixture(int type)
+{
+    shell = std::make_unique<sonvia::test::FakeNetShell>();
+    node = std::make_unique<CDeviceNode>(type, 5, *shell);
+    frame = std::make_unique<testkit::TestFrame>(wxSize(1200, 600));
+    log = new EventLog(frame->panel);
+    log->SetSize(frame->panel->GetClientSize());
+}
+
+SpeakerFixture::~SpeakerFixture()
+{
+    frame.reset();
+    testkit::Settle();
+}
+
+CCoreDeviceData& SpeakerFixture::Data()
+{
+    return dynamic_cast<CCoreDeviceData&>(*node->GetLiveData());
+}
+
+std::vector<Write> SpeakerFixture::TakeWrites()
+{
+    std::vector<Write> w;
+    w.swap(main.writes);
+    return w;
+}
+
+} // namespace paneltest

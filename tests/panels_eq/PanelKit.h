@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/state/COptions.h"
+#include "app/state/CSettings.h"
+#include "app/state/DeviceCommands.h"
+#include "app/state/MainWindow.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "devices/core/CBrisaDeviceData.h"
+#include "widgets/GuiKit.h"
+
+#include <wx/panel.h>
+
+namespace paneltest {
+
+// One register write as the network manager got it.
+struct Write {
+    int nickname;
+    int page;
+    int reg;
+    int value;
+    int bytes;
+    bool operator==(const Write&) const = default;
+};
+
+// The main window as the panels see it: settings, access options, a recording network and
+// recorded message boxes.
+class FakeMainWindow : public sonvia::MainWindow,
+                       public sonvia::ViewState,
+                       public sonvia::EditorSelection,
+                       public sonvia::AppLog,
+                       public sonvia::UserMessages,
+                       public sonvia::DeviceCommands {
+public:
+    FakeMainWindow();
+    ~FakeMainWindow() override;
+
+    sonvia::ViewState& GetViewState() override { return *this; }
+    sonvia::EditorSelection& GetEditorSelection() override { return *this; }
+    sonvia::AppLog& GetLog() override { return *this; }
+    sonvia::UserMessages& GetMessages() override { return *this; }
+    sonvia::DeviceCommands* GetDeviceCommands() override { return this; }
+
+    int GetMode() const override { return sonvia::kModeEdit; }
+    int GetEditView() const override { return 0; }
+    bool IsOnline() const override { return false; }
+    CSettings& GetSettings() override { return settings; }
+    COptions& GetOptions() override { return options; }
+    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
+
+    bool IsEditorOpen() const override { return false; }
+    int GetEditorKind() const override { return 0; }
+    CDeviceNode* GetEditedNode() const override { return nullptr; }
+    CArrayShape* GetEditedArray() const override { return nullptr; }
+    void SelectDevice(CDeviceNode*) override {}
+    void SelectArray(CArrayShape*) override {}
+    void OpenEditor() override {}
+    void CloseEditor() override {}
+
+    void logMsg(const wxString&, uint8_t, uint8_t) override {}
+    int ShowMessage(const wxString& text, const wxString& caption, long) override
+    {
+        messages.push_back({caption, text});
+        return wxOK;
+    }
+
+    void SendParameter(int nickname, int page, int reg, int32_t value, int bytes, bool) override
+    {
+        writes.push_back({nickname, page, reg, value, bytes});
+    }
+    void SendCommand6(int) override {}
+
+    CSettings settings;
+    COptions options;
+    DeviceTypeTable types;
+    std::vector<Write> writes;
+    std::vector<std::pair<wxString, wxString>> messages;
+};
+
+// A satellite loudspeaker's factory data (type 32): input 1 and outputs 1 and 2.
+CBrisaDeviceData SatelliteData();
+
+// What a panel's parent received: notifications (queued or processed) and plot events.
+class EventLog : public wxPanel {
+public:
+    explicit EventLog(wxWindow* parent);
+    std::vector<wxString> texts;
+    std::vector<int> numbers;
+};
+
+} // namespace paneltest
+
+namespace sonvia::test {
+class FakeNetShell;
+}
+
+class CDeviceNode;
+class CCoreDeviceData;
+
+namespace paneltest {
+
+// A satellite (type 32, nickname 5) on a recording main window, and a shown frame whose
+// panel records the notifications of the panels built on it.
+struct SpeakerFixture {
+    explicit SpeakerFixture(int type = 32);
+    ~SpeakerFixture();
+    CCoreDeviceData& Data();
+    // The writes since the last call, and those of a page/register only.
+    std::vector<Write> TakeWrites();
+
+    FakeMainWindow main;
+    std::unique_ptr<sonvia::test::FakeNetShell> shell;
+    std::unique_ptr<CDeviceNode> node;
+    std::unique_ptr<testkit::TestFrame> frame;
+    EventLog* log = nullptr;
+};
+
+} // namespace paneltest

@@ -1,0 +1,126 @@
+#include "panels/e2e/EditorProgram.h"
+
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "devices/scales/ValueScales.h"
+#include "editor/loudspeaker/InEqPage.h"
+#include "editor/loudspeaker/OutEqPage.h"
+#include "panels/eq/ParEqRow.h"
+#include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
+#include "panels/plot/EqResponseGraph.h"
+#include "widgets/plot/zwxGraphicPlot.h"
+
+using namespace editore2e;
+
+namespace {
+
+template <class Page>
+std::pair<Page*, int> FindTab(CBrisaEditorNotebook& notebook, int output = -1)
+{
+    for (size_t i = 0; i < notebook.GetPageCount(); ++i) {
+        auto* page = dynamic_cast<Page*>(notebook.GetPage(i));
+        if constexpr (std::is_same_v<Page, sonvia::OutEqPage>) {
+            if (page && page->OutputIndex() != output)
+                continue;
+        }
+        if (page)
+            return {page, static_cast<int>(i)};
+    }
+    return {nullptr, -1};
+}
+
+} // namespace
+
+// EDIT mode at level 2 with the advanced flag: the input EQ's typed gain and a dragged
+// handle reach the device and the curve; on "Out Low" a crossover type and an EQ gain
+// changed at the device show in rows and curve within a page-timer period.
+TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
+{
+    Program p;
+    ASSERT_TRUE(p.daemon.Started()) << p.daemon.Error();
+    p.devices->ChangeData(kSatellite, [](CDeviceData& data) {
+        auto& core = dynamic_cast<CCoreDeviceData&>(data);
+        for (CParEq& band : core.Inputs[0].StaticEq.Bands)
+            band.Flat.value = 1;
+        CParEq& band2 = core.Inputs[0].StaticEq.Bands[1];
+        band2.Type.value = 0;
+        band2.Flat.value = 0;
+        band2.Freq.value = 120;
+        band2.Gain.value = 76;
+        band2.Band.value = 19;
+    });
+    p.frame->GetOptions().m_accessLevel = 2;
+    p.frame->GetOptions().m_advancedMode = 1;
+    p.frame->GetSettings().m_frequencyDrag = 1;
+    p.Command(MainFrame::ID_ONLINE);
+    ASSERT_TRUE(p.frame->IsOnline());
+    ASSERT_TRUE(p.TickUntil([&] { return p.ReadUp(kSatellite); }));
+    p.Command(MainFrame::ID_EDIT_MODE);
+    CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
+    p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
+    p.Command(MainFrame::ID_OPEN_EDITOR);
+    ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)));
+    CBrisaEditorNotebook& notebook = *p.Notebook();
+    EXPECT_EQ(notebook.GetPageCount(), 7u);
+
+    // "InEQ": +6 typed into band 2's gain.
+    auto [inEq, inTab] = FindTab<sonvia::InEqPage>(notebook);
+    ASSERT_NE(inEq, nullptr);
+    EXPECT_EQ(notebook.GetPageText(inTab), "InEQ");
+    notebook.SetSelection(inTab);
+    RunUntil([] { return true; });
+    sonvia::ValueField& gain = inEq->GetSection()->GetRow(1)->GainField();
+    gain.Box()->ChangeValue("+6");
+    gain.Enter();
+    const auto deviceBand2 = [&](CBaseData CParEq::*param) {
+        return p.DeviceValue(kSatellite,
+                             [param](CCoreDeviceData& d) { return (d.Inputs[0].StaticEq.Bands[1].*param).value; });
+    };
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CParEq::Gain) == 106; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return std::abs(inEq->GetGraph()->GetTotalMagnitude().Item(132).value - 6.0) < 0.05; },
+                         std::chrono::seconds(2)));
+
+    // Band 2's handle dragged sideways: the device gets its new frequency, the handle follows.
+    zwxGraphicPlot* plot = inEq->GetGraph()->GetPlot();
+    const zwxFilterDragControl handle = plot->GetHandle(1);
+    const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
+    const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(from);
+    RunUntil([] { return true; });
+    mouse.MouseDown();
+    RunUntil([] { return true; });
+    for (int step = 1; step <= 4; ++step) {
+        mouse.MouseMove(from + (to - from) * step / 4);
+        RunUntil([] { return true; });
+    }
+    mouse.MouseUp();
+    auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
+    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].StaticEq.Bands[1].Freq.value <= 95; }, std::chrono::seconds(5)));
+    RunUntil([] { return true; });
+    const int dragged = data->Inputs[0].StaticEq.Bands[1].Freq.value;
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CParEq::Freq) == dragged; }, std::chrono::seconds(5)));
+    EXPECT_NEAR(plot->GetHandle(1).frequency, sonvia::FreqIndexToHz(dragged), 0.01);
+
+    // "Out Low": changes made at the device show in the rows and the curve.
+    auto [low, lowTab] = FindTab<sonvia::OutEqPage>(notebook, 0);
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(notebook.GetPageText(lowTab), "Out Low");
+    notebook.SetSelection(lowTab);
+    RunUntil([] { return true; });
+    ASSERT_TRUE(p.devices->SendControl(kSatellite, 17, 7, 0, {7}));
+    ASSERT_TRUE(p.devices->SendControl(kSatellite, 17, 7, 1, {100}));
+    ASSERT_TRUE(p.devices->SendControl(kSatellite, 17, 8, 1, {96}));
+    wxComboBox* type = low->GetXover()->GetRow(0)->GetTypeList();
+    wxTextCtrl* band1Gain = low->GetSection()->GetRow(0)->GainField().Box();
+    EXPECT_TRUE(WithinMs([&] { return type->GetSelection() == 7 && band1Gain->GetValue() == "+4.0 dB"; }, 1200))
+        << type->GetSelection() << " " << band1Gain->GetValue();
+    const auto& sum = low->GetGraph()->GetTotalMagnitude();
+    // A 24 dB/oct low-pass at 500 Hz: three octaves above (point 172) the sum lies far down.
+    EXPECT_TRUE(WithinMs([&] { return sum.Item(172).value < -40.0; }, 1200)) << sum.Item(172).value;
+    for (const wxString& m : p.boxes.messages)
+        ADD_FAILURE() << m;
+}
