@@ -13,6 +13,9 @@ using sonvia::test::SimDaemon;
 
 namespace {
 
+// The bounds follow the client's response time-out.
+const double kTimeout = std::chrono::duration<double>(kVscpResponseTimeout).count();
+
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -46,21 +49,21 @@ TEST(VscpTcpIfFaults, LateAnswerNeverAnswersTheNextCommand)
     SimFault late;
     late.kind = SimFaultKind::AnswerLate;
     late.command = "NOOP";
-    late.delayMs = 2600;
+    late.delayMs = static_cast<int>((kTimeout + 0.6) * 1000);
     late.times = 1;
     daemon.Bus().SetFault(late);
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.doCmdNoop(), kVscpFailed);
-    // One deadline per command: the time-out is 2 s, not 2 s plus a read time-out.
-    EXPECT_GE(SecondsSince(start), 1.95);
-    EXPECT_LT(SecondsSince(start), 2.6);
+    // One deadline per command: the time-out, not the time-out plus a read time-out.
+    EXPECT_GE(SecondsSince(start), kTimeout - 0.05);
+    EXPECT_LT(SecondsSince(start), kTimeout + 0.6);
 
     // The connection was given up, so nothing stale can be read: the owner learns that it
     // has no connection instead of "no events".
     start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.doCmdDataAvailable(), 0);
     EXPECT_EQ(client.doCmdNoop(), kVscpNoConnection);
-    EXPECT_LT(SecondsSince(start), 0.5);
+    EXPECT_LT(SecondsSince(start), kTimeout / 4);
 
     // A new connection counts what waits for it.
     VscpTcpIf again;
@@ -93,7 +96,7 @@ TEST(VscpTcpIfFaults, EndlessAnswerFailsAtTheLimit)
     wxArrayString list;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.doCmdInterfaceList(list), kVscpFailed);
-    EXPECT_LT(SecondsSince(start), 1.9);
+    EXPECT_LT(SecondsSince(start), kTimeout - 0.1);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(client.doCmdNoop(), kVscpNoConnection);
 

@@ -105,7 +105,7 @@ bool VscpTcpIf::checkReturnValue()
     if (!m_socket)
         return false;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(m_responseTimeout);
+    const Clock::time_point deadline = Clock::now() + sonvia::kVscpResponseTimeout;
     std::string& answer = m_answer;
     bool sawOk = false;
     bool sawFail = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ constexpr long kVscpOpened = 1922;
 // The longest answer taken; a daemon that sends more without ending it has broken the
 // connection.
 constexpr size_t kVscpMaxAnswerBytes = size_t{1} << 20;
+// How long one command waits for its whole answer.
+inline constexpr std::chrono::milliseconds kVscpResponseTimeout{2000};
 
 } // namespace sonvia
 
@@ -68,7 +71,6 @@ private:
     // The bytes of the last answer and the last event line sent; kept to reuse their room.
     std::string m_answer;
     std::string m_line;
-    const uint8_t m_responseTimeout = 2;
 };
 
 // Reads an event line of either form (sonvia::ParseEventLine) into the event; false when it
