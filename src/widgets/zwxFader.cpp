@@ -207,6 +207,18 @@ void zwxFader::SetScaleLabels(wxArrayString labels)
     Refresh();
 }
 
+void zwxFader::FitLabels()
+{
+    const int needed = m_labelWidth + m_rulerWidth + 2;
+    if (needed <= m_width)
+        return;
+    m_width = needed;
+    SetMinSize(wxSize(m_width, m_height));
+    SetSize(wxSize(m_width, m_height));
+    RecalcLayout();
+    Refresh();
+}
+
 bool zwxFader::SetFont(const wxFont& font)
 {
     const bool changed = wxWindow::SetFont(font);

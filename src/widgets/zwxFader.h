@@ -48,6 +48,8 @@ public:
     // The labels are measured in this font, so the layout follows it.
     bool SetFont(const wxFont& font) override;
     void RecalcLayout();
+    // Widens the control when its scale labels do not fit beside the ruler.
+    void FitLabels();
 
     bool IsReadOnly() const { return m_readOnly; }
     bool IsHighlighted() const { return m_inputHighlight; }

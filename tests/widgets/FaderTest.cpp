@@ -237,6 +237,35 @@ TEST_F(FaderTest, FirstClickOnAnUnfocusedFaderOnlyFocusesIt)
     EXPECT_EQ(fader->GetValue(), std::trunc(fader->ValueAt(40)));
 }
 
+// Signed labels wider than the 30 px control lost their sign at the left edge; fitting
+// widens the control so the widest label starts inside it, and leaves a roomy one alone.
+TEST_F(FaderTest, FitLabelsKeepsTheWidestLabelInside)
+{
+    zwxFader* fader = Make();
+    fader->SetFont(sonvia::KitFont(9));
+    fader->divisionCount = 2;
+    wxArrayString labels;
+    for (const char* text : {"-40", "-15", "+6"})
+        labels.push_back(text);
+    fader->SetScaleLabels(labels);
+    fader->FitLabels();
+    int widest = 0;
+    for (const auto& text : labels)
+        widest = std::max(widest, fader->GetTextExtent(text).x);
+    // The ruler (1.2 thumb widths) is centred on the thumb; labels end 2 px left of it.
+    const wxRect thumb = fader->GetThumbRect();
+    const int rulerX = thumb.x + thumb.width / 2 - thumb.width * 12 / 10 / 2;
+    const int labelsLeft = rulerX - widest - 2;
+    EXPECT_GE(labelsLeft, 0);
+    EXPECT_GT(fader->GetSize().x, 30);
+    EXPECT_EQ(fader->GetMinSize().x, fader->GetSize().x);
+
+    zwxFader* wide = Make(false, kLevelStyle, wxSize(120, 150));
+    wide->SetScaleLabels(labels);
+    wide->FitLabels();
+    EXPECT_EQ(wide->GetSize().x, 120);
+}
+
 TEST_F(FaderTest, CustomLabelsOnlyWithOneMoreThanTheDivisions)
 {
     zwxFader* fader = Make();

@@ -60,6 +60,7 @@ zwxFader* LevelStrip::MakeFader(wxWindowID id, int low, int high, const FaderLab
     for (const char* text : labels)
         texts.push_back(text ? wxGetTranslation(text) : wxString());
     fader->SetScaleLabels(texts);
+    fader->FitLabels();
     return fader;
 }
 
