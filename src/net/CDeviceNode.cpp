@@ -321,12 +321,8 @@ void CDeviceNode::SendLockSettings()
 
 void CDeviceNode::SendNicknameChange(int newNickname)
 {
-    if (!m_shell)
-        return;
-    auto* found = dynamic_cast<CDeviceNode*>(m_shell->GetNetwork().FindNode(m_nickname));
-    if (found == nullptr)
-        return;
-    if (found->m_dataState == kReal && m_shell->IsOnline() && found->IsConnected() && !found->m_boot)
+    // The network sends it only to a real, connected node it can reach.
+    if (m_shell)
         m_shell->GetNetwork().SetNickname(m_nickname, newNickname);
 }
 

@@ -26,8 +26,7 @@ std::array<uint8_t, 4> ValueBytes(int32_t value, int bytes)
 
 bool NetManager::CanTransfer(int nickname) const
 {
-    const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    return m_dump && node && !node->IsBootLoader() && m_shell && m_shell->IsOnline();
+    return m_dump && IsReachable(m_registry ? m_registry->FindNode(nickname) : nullptr);
 }
 
 std::vector<CDeviceNode*> NetManager::GroupLinkPeers(int nickname) const

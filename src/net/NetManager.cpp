@@ -472,16 +472,20 @@ void NetManager::RunNodeMachinery()
     StartNextDump();
 }
 
+bool NetManager::IsReachable(const CDeviceNode* node) const
+{
+    return node && !node->IsBootLoader() && m_shell && m_shell->IsOnline();
+}
+
 bool NetManager::IsWritable(int nickname) const
 {
     const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
-    return node && node->GetDataState() == CDeviceNode::kReal && m_shell && m_shell->IsOnline() &&
-           node->IsConnected() && !node->IsBootLoader();
+    return IsReachable(node) && node->GetDataState() == CDeviceNode::kReal && node->IsConnected();
 }
 
 void NetManager::SetNickname(int nickname, int newNickname)
 {
-    if (m_rdwr)
+    if (m_rdwr && IsWritable(nickname))
         m_rdwr->SetNickname(nickname, newNickname);
 }
 

@@ -140,8 +140,11 @@ private:
     int64_t Now() const;
     void Pause(int milliseconds);
     void Dispatch();
+    // The one guard of every exchange with a device: on line and the node out of its boot loader.
+    bool IsReachable(const CDeviceNode* node) const;
+    // Reachable, real (not virtual or demo) and connected: parameter, register and name writes.
     bool IsWritable(int nickname) const;
-    // On line, the dump controller there and a node with the nickname not in boot-loader mode.
+    // Reachable with the dump controller there: bulk transfers.
     bool CanTransfer(int nickname) const;
     // The group-link peers of the node, in registry order; none while group link is off.
     std::vector<CDeviceNode*> GroupLinkPeers(int nickname) const;

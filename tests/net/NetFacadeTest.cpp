@@ -110,12 +110,20 @@ TEST(NetFacade, OnlyWritableNodesAreWritten)
         f.shell.online = true;
         t.spoil();
         f.factory.log.registerWrites.clear();
+        f.factory.log.nicknames.clear();
         f.manager.SendParameter(5, 0, 1, 1, 1, true);
         f.manager.WriteRegister(5, 1, 1);
         f.manager.RecallPreset(5, 1, 584);
+        f.manager.SetNickname(5, 9);
         EXPECT_TRUE(f.factory.log.registerWrites.empty());
         EXPECT_TRUE(f.factory.log.transfers.empty());
+        EXPECT_TRUE(f.factory.log.nicknames.empty());
     }
+    // Unspoilt, the node's nickname change goes out.
+    node->SetBootLoader(false);
+    f.factory.log.nicknames.clear();
+    node->SendNicknameChange(9);
+    EXPECT_EQ(f.factory.log.nicknames, (std::vector<std::vector<int>>{{5, 9}}));
 }
 
 // With group link on a parameter reaches the writable peers; every peer takes it into its

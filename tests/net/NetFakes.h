@@ -314,6 +314,8 @@ struct ControllerLog {
     std::set<std::string> alive;
     std::vector<std::string> created;
     std::vector<std::vector<int>> registerWrites;
+    // Nickname changes sent: old and new nickname.
+    std::vector<std::vector<int>> nicknames;
     // Firmware updates started: nickname and the two image sizes.
     std::vector<std::vector<int>> updates;
     // Nickname and record size of each configuration download.
@@ -390,7 +392,7 @@ public:
         write.insert(write.end(), bytes.begin(), bytes.end());
         m_log.registerWrites.push_back(write);
     }
-    void SetNickname(int, int) override {}
+    void SetNickname(int nickname, int newNickname) override { m_log.nicknames.push_back({nickname, newNickname}); }
 
 private:
     FakeController m_base;
