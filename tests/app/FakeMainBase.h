@@ -1,0 +1,39 @@
+#pragma once
+// What the test fakes of the main window share: the default settings, options and the
+// registry's device types, and the window registered as the main frame while it lives.
+#include "app/state/COptions.h"
+#include "app/state/CSettings.h"
+#include "app/state/MainWindow.h"
+#include "devices/DeviceTypeRegistry.h"
+
+namespace sonvia::test {
+
+class FakeMainBase : public MainWindow,
+                     public ViewState,
+                     public EditorSelection,
+                     public AppLog,
+                     public UserMessages {
+public:
+    FakeMainBase()
+    {
+        types.LoadRegistry();
+        settings.SetDefaults();
+        SetMainFrame(this);
+    }
+    ~FakeMainBase() override { SetMainFrame(nullptr); }
+
+    ViewState& GetViewState() override { return *this; }
+    EditorSelection& GetEditorSelection() override { return *this; }
+    AppLog& GetLog() override { return *this; }
+    UserMessages& GetMessages() override { return *this; }
+
+    CSettings& GetSettings() override { return settings; }
+    COptions& GetOptions() override { return options; }
+    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
+
+    CSettings settings;
+    COptions options;
+    DeviceTypeTable types;
+};
+
+} // namespace sonvia::test
