@@ -29,15 +29,6 @@ public:
     int GetMode() const override { return mode; }
     int GetEditView() const override { return view; }
     bool IsOnline() const override { return true; }
-    bool IsEditorOpen() const override { return false; }
-    int GetEditorKind() const override { return 0; }
-    CDeviceNode* GetEditedNode() const override { return nullptr; }
-    CArrayShape* GetEditedArray() const override { return nullptr; }
-    void SelectDevice(CDeviceNode*) override {}
-    void SelectArray(CArrayShape*) override {}
-    void OpenEditor() override {}
-    void CloseEditor() override {}
-    void logMsg(const wxString&, uint8_t, uint8_t) override {}
     int ShowMessage(const wxString&, const wxString&, long) override { return wxOK; }
 
     int mode = sonvia::kModeSetup;

@@ -31,6 +31,17 @@ public:
     COptions& GetOptions() override { return options; }
     const DeviceTypeTable& GetDeviceTypes() const override { return types; }
 
+    // No editor and a log that drops its lines, unless a fake records them.
+    bool IsEditorOpen() const override { return false; }
+    int GetEditorKind() const override { return 0; }
+    CDeviceNode* GetEditedNode() const override { return nullptr; }
+    CArrayShape* GetEditedArray() const override { return nullptr; }
+    void SelectDevice(CDeviceNode*) override {}
+    void SelectArray(CArrayShape*) override {}
+    void OpenEditor() override {}
+    void CloseEditor() override {}
+    void logMsg(const wxString&, uint8_t, uint8_t) override {}
+
     CSettings settings;
     COptions options;
     DeviceTypeTable types;

@@ -32,7 +32,6 @@ public:
     bool IsOnline() const override { return true; }
 
     bool IsEditorOpen() const override { return editorOpen; }
-    int GetEditorKind() const override { return 0; }
     CDeviceNode* GetEditedNode() const override { return edited; }
     CArrayShape* GetEditedArray() const override { return editedArray; }
     void SelectDevice(CDeviceNode* node) override

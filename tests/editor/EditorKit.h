@@ -21,16 +21,12 @@ public:
     int GetEditView() const override { return 0; }
     bool IsOnline() const override { return false; }
 
-    bool IsEditorOpen() const override { return false; }
     int GetEditorKind() const override { return kind; }
     CDeviceNode* GetEditedNode() const override { return node; }
     CArrayShape* GetEditedArray() const override { return array; }
     void SelectDevice(CDeviceNode* n) override { kind = 0, node = n; }
     void SelectArray(CArrayShape* a) override { kind = 1, array = a; }
-    void OpenEditor() override {}
-    void CloseEditor() override {}
 
-    void logMsg(const wxString&, uint8_t, uint8_t) override {}
     int ShowMessage(const wxString&, const wxString&, long) override { return 0; }
 
     int mode = sonvia::kModeSetup;

@@ -33,16 +33,6 @@ public:
     int GetEditView() const override { return 0; }
     bool IsOnline() const override { return false; }
 
-    bool IsEditorOpen() const override { return false; }
-    int GetEditorKind() const override { return 0; }
-    CDeviceNode* GetEditedNode() const override { return nullptr; }
-    CArrayShape* GetEditedArray() const override { return nullptr; }
-    void SelectDevice(CDeviceNode*) override {}
-    void SelectArray(CArrayShape*) override {}
-    void OpenEditor() override {}
-    void CloseEditor() override {}
-
-    void logMsg(const wxString&, uint8_t, uint8_t) override {}
     int ShowMessage(const wxString& text, const wxString& caption, long) override
     {
         messages.push_back({caption, text});
