@@ -16,9 +16,7 @@
 #include <wx/sizer.h>
 
 #include "NetFakes.h"
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
+#include "app/FakeMainBase.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "canvas/kit/DiagramManager.h"
@@ -26,45 +24,15 @@
 
 namespace {
 
-class BenchMainWindow : public sonvia::MainWindow,
-                        public sonvia::ViewState,
-                        public sonvia::EditorSelection,
-                        public sonvia::AppLog,
-                        public sonvia::UserMessages {
+class BenchMainWindow : public sonvia::test::FakeMainBase {
 public:
-    BenchMainWindow()
-    {
-        settings.SetDefaults();
-        types.LoadRegistry();
-        sonvia::SetMainFrame(this);
-    }
-    ~BenchMainWindow() override { sonvia::SetMainFrame(nullptr); }
-    sonvia::ViewState& GetViewState() override { return *this; }
-    sonvia::EditorSelection& GetEditorSelection() override { return *this; }
-    sonvia::AppLog& GetLog() override { return *this; }
-    sonvia::UserMessages& GetMessages() override { return *this; }
     int GetMode() const override { return mode; }
     int GetEditView() const override { return view; }
     bool IsOnline() const override { return true; }
-    CSettings& GetSettings() override { return settings; }
-    COptions& GetOptions() override { return options; }
-    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
-    bool IsEditorOpen() const override { return false; }
-    int GetEditorKind() const override { return 0; }
-    CDeviceNode* GetEditedNode() const override { return nullptr; }
-    CArrayShape* GetEditedArray() const override { return nullptr; }
-    void SelectDevice(CDeviceNode*) override {}
-    void SelectArray(CArrayShape*) override {}
-    void OpenEditor() override {}
-    void CloseEditor() override {}
-    void logMsg(const wxString&, uint8_t, uint8_t) override {}
     int ShowMessage(const wxString&, const wxString&, long) override { return wxOK; }
 
     int mode = sonvia::kModeSetup;
     int view = 0;
-    CSettings settings;
-    COptions options;
-    DeviceTypeTable types;
 };
 
 class Shell : public sonvia::test::FakeNetShell {

@@ -6,16 +6,7 @@
 //  - FullRefresh: the notebook refreshed for everything (256 everywhere).
 //  - DragStep: one step of a dragged handle: the row stores and writes the frequency, the
 //    page redraws that band's curves, the 550 x 200 plot paints once.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/init.h>
+#include "WindowBench.h"
 
 #include "app/MainFrame.h"
 #include "editor/CEditorPanel.h"
@@ -29,13 +20,6 @@
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-
-void RunUntil(wxEventLoop& loop, const std::function<bool()>& done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < end)
-        loop.DispatchTimeout(1);
-}
 
 void Drain(wxEventLoop& loop)
 {
@@ -74,7 +58,7 @@ struct Editor {
     ~Editor()
     {
         frame->Destroy();
-        ::RunUntil(loop, [this] { return wxTopLevelWindows.Find(frame) == nullptr; });
+        sonvia::bench::RunUntil(loop, [this] { return wxTopLevelWindows.Find(frame) == nullptr; });
     }
     void Pump(std::chrono::milliseconds span)
     {
@@ -175,20 +159,5 @@ BENCHMARK(BM_PlotPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    std::string home = (std::filesystem::temp_directory_path() / "sonvia-bench-XXXXXX").string();
-    if (::mkdtemp(home.data()) == nullptr)
-        return 1;
-    ::setenv("SONVIAQZ_HOME", home.c_str(), 1);
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 0;
-    if (!wxEntryStart(wxArgc, static_cast<wxChar**>(nullptr)))
-        return 1;
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    std::filesystem::remove_all(home);
-    return 0;
+    return sonvia::bench::RunWindowBenchmarks(argc, argv);
 }

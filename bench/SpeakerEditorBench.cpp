@@ -2,17 +2,7 @@
 // line, a demo device), under a display (xvfb-run). Wall time of what the main thread does
 // for one device-side change (store, re-caption, refresh the pages of that channel and
 // block) and for a full refresh of the level page.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-
-#include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/init.h>
+#include "WindowBench.h"
 
 #include "app/MainFrame.h"
 #include "devices/core/CCoreDeviceData.h"
@@ -22,12 +12,7 @@
 
 namespace {
 
-void RunUntil(wxEventLoop& loop, const std::function<bool()>& done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < end)
-        loop.DispatchTimeout(1);
-}
+using sonvia::bench::RunUntil;
 
 // The main window with the satellite's editor open in EDIT mode.
 struct OpenEditor {
@@ -102,22 +87,5 @@ BENCHMARK(BM_LevelPageFullRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime()
 
 int main(int argc, char** argv)
 {
-    std::string home = (std::filesystem::temp_directory_path() / "sonvia-bench-XXXXXX").string();
-    if (::mkdtemp(home.data()) == nullptr)
-        return 1;
-    ::setenv("SONVIAQZ_HOME", home.c_str(), 1);
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 0;
-    if (!wxEntryStart(wxArgc, static_cast<wxChar**>(nullptr)))
-        return 1;
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    gEditor = new OpenEditor;
-    benchmark::RunSpecifiedBenchmarks();
-    delete gEditor;
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    std::filesystem::remove_all(home);
-    return 0;
+    return sonvia::bench::RunWindowBenchmarks(argc, argv, [] { gEditor = new OpenEditor; }, [] { delete gEditor; });
 }

@@ -77,7 +77,7 @@ public:
 // The main window on fake network controllers and a clock that only pauses move; remote
 // mode, so no daemon process is started.
 struct Shell {
-    explicit Shell(std::function<void(MainFrame&)> before = {}, bool fakeControllers = true)
+    explicit Shell(std::function<void(MainFrame&)> before = {}, bool fakeControllers = true, wxSize size = wxSize(900, 600))
     {
         frame = new MainFrame;
         frame->SetNetClock(clock);
@@ -87,7 +87,7 @@ struct Shell {
         frame->m_netManager.SelectInterface();
         if (before)
             before(*frame);
-        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(900, 600));
+        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, size);
         frame->Show();
         RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
     }

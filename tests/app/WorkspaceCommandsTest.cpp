@@ -1,22 +1,16 @@
 // The main window's array and removal commands and its snapshot files, under a virtual
 // display with every box answered by a hook.
-#include "AppFixture.h"
+#include "ShellFixture.h"
 
-#include "app/MainFrame.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "devices/CDeviceData.h"
 #include "net/FileSizeLimit.h"
-#include "net/NetFakes.h"
 
-#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/file.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 
@@ -26,56 +20,23 @@ using namespace sonvia::test;
 
 namespace {
 
-// Message boxes get `answer` and are recorded as "text|caption"; other dialogs end with OK.
-class Answers : public wxModalDialogHook {
-public:
-    Answers() { Register(); }
-    ~Answers() override { Unregister(); }
-    int Enter(wxDialog* dialog) override
+// Message boxes get `answer` (Yes unless a test changes it); other dialogs end with OK.
+struct Answers : Boxes {
+    Answers()
     {
-        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-        if (box == nullptr)
-            return wxID_OK;
-        messages.push_back(box->GetMessage() + "|" + box->GetTitle());
-        noDefault.push_back((box->GetMessageDialogStyle() & wxNO_DEFAULT) != 0);
-        return answer;
+        answer = wxID_YES;
+        act = [](wxDialog*) { return static_cast<int>(wxID_OK); };
     }
-    void Exit(wxDialog*) override {}
-    std::vector<wxString> messages;
-    std::vector<bool> noDefault;
-    int answer = wxID_YES;
 };
 
-class QuietClock : public ManualClock {
-public:
-    int TimerPeriod(int) override { return 3600 * 1000; }
-};
-
-struct Window {
-    Window()
+// A wider window, whose file chooser records "message|file" and gives `path`.
+struct Window : Shell {
+    Window() : Shell({}, true, wxSize(1100, 700))
     {
-        frame = new MainFrame;
-        frame->SetNetClock(clock);
-        frame->m_netManager.SetControllerFactory(&factory);
-        frame->m_netManager.GetConfig().SelectedInterface = NetConfig::kRemoteDaemon;
-        frame->m_netManager.SelectInterface();
-        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(1100, 700));
-        frame->Show();
-        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
         frame->SetFileChooser([this](const wxString& message, const wxString& file, const wxString&, long) {
             asked.push_back(message + "|" + file);
             return path;
         });
-    }
-    ~Window()
-    {
-        frame->Destroy();
-        RunUntil([this] { return wxTopLevelWindows.Find(frame) == nullptr; });
-    }
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
     }
     void DeleteKey()
     {
@@ -97,36 +58,9 @@ struct Window {
         return all;
     }
 
-    QuietClock clock;
-    FakeFactory factory;
-    MainFrame* frame = nullptr;
     wxString path;
     std::vector<wxString> asked;
 };
-
-void Shot(wxWindow* window, const wxString& name)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
-    RunUntil([end] { return std::chrono::steady_clock::now() > end; }, std::chrono::seconds(2));
-    const wxRect area = window->GetScreenRect();
-    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
-    wxArrayString out, err;
-    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-    if (wxExecute("import -window root -crop " + crop + " +repage " + path, out, err, wxEXEC_SYNC) != 0) {
-        wxBitmap shot(area.width, area.height);
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-        memory.SelectObject(wxNullBitmap);
-        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
-    }
-    if (wxFileName::DirExists("/work/wt/shots"))
-        wxCopyFile(path, "/work/wt/shots/i22-" + name + ".png");
-}
 
 TEST(WorkspaceCommands, RefusalsByModeSelectionAndMissingArrays)
 {
@@ -219,7 +153,7 @@ TEST(WorkspaceCommands, ArraysAssignedBlinkingAndRemovedLeaveNothingBehind)
     EXPECT_EQ(w.ShapeOf(nodes[2])->GetRelativePosition(), wxRealPoint(0, 36 + 2 * w.ShapeOf(nodes[0])->GetBoundingBox().height));
     w.frame->m_arrayManager.AssignToArray({w.ShapeOf(nodes[3])}, array1);
     w.frame->m_canvas->DeselectAll();
-    Shot(&f, "array-with-members");
+    SaveShot(&f, "array-with-members", "i22-");
 
     // The array editor chosen: the array blinks; then Delete on the array removes it, its
     // members and the editor's hold on it.
@@ -397,7 +331,7 @@ TEST(Snapshot, DocumentFolderAndRoundTrip)
     EXPECT_EQ(boxes.messages, std::vector<wxString>{
                                   "Warning:\nto load a snapshot, SONVIA must clear the workspace.\nDo you confirm to load "
                                   "the snapshot?|Snapshot"});
-    EXPECT_TRUE(boxes.noDefault[0]);
+    EXPECT_TRUE(boxes.styles[0] & wxNO_DEFAULT);
     EXPECT_EQ(w.asked, std::vector<wxString>{"Snaphot.|"});
     EXPECT_EQ(f.m_settings.m_groupLink, 1);
     ASSERT_EQ(f.m_deviceManager.GetNodeCount(), 4);
@@ -415,7 +349,7 @@ TEST(Snapshot, DocumentFolderAndRoundTrip)
     }
     EXPECT_EQ(f.m_deviceManager.FindNode(4)->GetLiveData()->GetConfigValue3(), 5);
     EXPECT_EQ(w.ShapeOf(f.m_deviceManager.FindNode(1))->GetParentShape(), back);
-    Shot(&f, "workspace-after-snapshot-load");
+    SaveShot(&f, "workspace-after-snapshot-load", "i22-");
 }
 
 TEST(Snapshot, FailedSaveKeepsThePreviousSnapshotAndForeignFoldersStay)

@@ -12,10 +12,8 @@
 
 #include "GuiKit.h"
 #include "NetFakes.h"
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
+#include "app/FakeMainBase.h"
 #include "app/state/DeviceCommands.h"
-#include "app/state/MainWindow.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "canvas/FaceControls.h"
@@ -24,37 +22,16 @@
 
 namespace canvastest {
 
-class FakeMainWindow : public sonvia::MainWindow,
-                       public sonvia::ViewState,
-                       public sonvia::EditorSelection,
-                       public sonvia::AppLog,
-                       public sonvia::UserMessages,
-                       public sonvia::DeviceCommands {
+class FakeMainWindow : public sonvia::test::FakeMainBase, public sonvia::DeviceCommands {
 public:
-    FakeMainWindow()
-    {
-        settings.SetDefaults();
-        types.LoadRegistry();
-        sonvia::SetMainFrame(this);
-    }
-    ~FakeMainWindow() override { sonvia::SetMainFrame(nullptr); }
-
-    sonvia::ViewState& GetViewState() override { return *this; }
-    sonvia::EditorSelection& GetEditorSelection() override { return *this; }
-    sonvia::AppLog& GetLog() override { return *this; }
-    sonvia::UserMessages& GetMessages() override { return *this; }
     sonvia::DeviceCommands* GetDeviceCommands() override { return withCommands ? this : nullptr; }
     CDeviceManager* GetDeviceManager() override { return devices; }
 
     int GetMode() const override { return mode; }
     int GetEditView() const override { return view; }
     bool IsOnline() const override { return true; }
-    CSettings& GetSettings() override { return settings; }
-    COptions& GetOptions() override { return options; }
-    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
 
     bool IsEditorOpen() const override { return editorOpen; }
-    int GetEditorKind() const override { return 0; }
     CDeviceNode* GetEditedNode() const override { return edited; }
     CArrayShape* GetEditedArray() const override { return editedArray; }
     void SelectDevice(CDeviceNode* node) override
@@ -94,9 +71,6 @@ public:
     CArrayShape* editedArray = nullptr;
     CDeviceManager* devices = nullptr;
     bool withCommands = true;
-    CSettings settings;
-    COptions options;
-    DeviceTypeTable types;
     sonvia::test::Recorder rec;
 };
 

@@ -9,18 +9,6 @@
 
 namespace editortest {
 
-FakeMainWindow::FakeMainWindow()
-{
-    types.LoadRegistry();
-    settings.SetDefaults();
-    sonvia::SetMainFrame(this);
-}
-
-FakeMainWindow::~FakeMainWindow()
-{
-    sonvia::SetMainFrame(nullptr);
-}
-
 int TestPage::alive = 0;
 
 wxIMPLEMENT_DYNAMIC_CLASS(TestPage, CBaseEditorPage);

@@ -6,10 +6,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
-#include "devices/DeviceTypeRegistry.h"
+#include "app/FakeMainBase.h"
 #include "editor/CBaseEditorNotebook.h"
 #include "editor/CBaseEditorPage.h"
 
@@ -18,46 +15,24 @@ class CEditorPanel;
 namespace editortest {
 
 // The main window as the editor sees it.
-class FakeMainWindow : public sonvia::MainWindow,
-                       public sonvia::ViewState,
-                       public sonvia::EditorSelection,
-                       public sonvia::AppLog,
-                       public sonvia::UserMessages {
+class FakeMainWindow : public sonvia::test::FakeMainBase {
 public:
-    FakeMainWindow();
-    ~FakeMainWindow() override;
-
-    sonvia::ViewState& GetViewState() override { return *this; }
-    sonvia::EditorSelection& GetEditorSelection() override { return *this; }
-    sonvia::AppLog& GetLog() override { return *this; }
-    sonvia::UserMessages& GetMessages() override { return *this; }
-
     int GetMode() const override { return mode; }
     int GetEditView() const override { return 0; }
     bool IsOnline() const override { return false; }
-    CSettings& GetSettings() override { return settings; }
-    COptions& GetOptions() override { return options; }
-    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
 
-    bool IsEditorOpen() const override { return false; }
     int GetEditorKind() const override { return kind; }
     CDeviceNode* GetEditedNode() const override { return node; }
     CArrayShape* GetEditedArray() const override { return array; }
     void SelectDevice(CDeviceNode* n) override { kind = 0, node = n; }
     void SelectArray(CArrayShape* a) override { kind = 1, array = a; }
-    void OpenEditor() override {}
-    void CloseEditor() override {}
 
-    void logMsg(const wxString&, uint8_t, uint8_t) override {}
     int ShowMessage(const wxString&, const wxString&, long) override { return 0; }
 
     int mode = sonvia::kModeSetup;
     int kind = 0;
     CDeviceNode* node = nullptr;
     CArrayShape* array = nullptr;
-    CSettings settings;
-    COptions options;
-    DeviceTypeTable types;
 };
 
 // A page that counts its ticks and records its refresh codes; with a token it passes

@@ -7,18 +7,6 @@
 
 namespace paneltest {
 
-FakeMainWindow::FakeMainWindow()
-{
-    types.LoadRegistry();
-    settings.SetDefaults();
-    sonvia::SetMainFrame(this);
-}
-
-FakeMainWindow::~FakeMainWindow()
-{
-    sonvia::SetMainFrame(nullptr);
-}
-
 CBrisaDeviceData SatelliteData()
 {
     CBrisaDeviceData data;

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
+#include "app/FakeMainBase.h"
 #include "app/state/DeviceCommands.h"
-#include "app/state/MainWindow.h"
-#include "devices/DeviceTypeRegistry.h"
 #include "devices/core/CBrisaDeviceData.h"
 #include "widgets/GuiKit.h"
 
@@ -28,39 +25,14 @@ struct Write {
 
 // The main window as the panels see it: settings, access options, a recording network and
 // recorded message boxes.
-class FakeMainWindow : public sonvia::MainWindow,
-                       public sonvia::ViewState,
-                       public sonvia::EditorSelection,
-                       public sonvia::AppLog,
-                       public sonvia::UserMessages,
-                       public sonvia::DeviceCommands {
+class FakeMainWindow : public sonvia::test::FakeMainBase, public sonvia::DeviceCommands {
 public:
-    FakeMainWindow();
-    ~FakeMainWindow() override;
-
-    sonvia::ViewState& GetViewState() override { return *this; }
-    sonvia::EditorSelection& GetEditorSelection() override { return *this; }
-    sonvia::AppLog& GetLog() override { return *this; }
-    sonvia::UserMessages& GetMessages() override { return *this; }
     sonvia::DeviceCommands* GetDeviceCommands() override { return this; }
 
     int GetMode() const override { return sonvia::kModeEdit; }
     int GetEditView() const override { return 0; }
     bool IsOnline() const override { return false; }
-    CSettings& GetSettings() override { return settings; }
-    COptions& GetOptions() override { return options; }
-    const DeviceTypeTable& GetDeviceTypes() const override { return types; }
 
-    bool IsEditorOpen() const override { return false; }
-    int GetEditorKind() const override { return 0; }
-    CDeviceNode* GetEditedNode() const override { return nullptr; }
-    CArrayShape* GetEditedArray() const override { return nullptr; }
-    void SelectDevice(CDeviceNode*) override {}
-    void SelectArray(CArrayShape*) override {}
-    void OpenEditor() override {}
-    void CloseEditor() override {}
-
-    void logMsg(const wxString&, uint8_t, uint8_t) override {}
     int ShowMessage(const wxString& text, const wxString& caption, long) override
     {
         messages.push_back({caption, text});
@@ -73,9 +45,6 @@ public:
     }
     void SendCommand6(int) override {}
 
-    CSettings settings;
-    COptions options;
-    DeviceTypeTable types;
     std::vector<Write> writes;
     std::vector<std::pair<wxString, wxString>> messages;
 };

@@ -1,5 +1,7 @@
 #include "panels/common/DevicePanel.h"
 
+#include <wx/sizer.h>
+
 #include "app/state/DeviceCommands.h"
 #include "app/state/MainWindow.h"
 #include "devices/CDeviceData.h"
@@ -47,6 +49,10 @@ bool DevicePanel::CreatePanel(wxWindow* parent, wxWindowID id, long style)
     if (!wxPanel::Create(parent, id, wxDefaultPosition, wxDefaultSize, style, "panel"))
         return false;
     TakeEditorColours();
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre();
     return true;
 }
 

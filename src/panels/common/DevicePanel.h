@@ -46,8 +46,10 @@ protected:
 
     // Node and its device data; either may be null (a panel made by name).
     void BindNode(CDeviceNode* node);
-    // The panel window (name "panel") with the editor colours of the settings.
+    // The panel window (name "panel") with the editor colours of the settings and its
+    // controls, sized to them and centred.
     bool CreatePanel(wxWindow* parent, wxWindowID id, long style);
+    virtual void CreateControls() = 0;
     void TakeEditorColours();
 
     CDeviceNode* m_node = nullptr;

@@ -67,12 +67,7 @@ void DelayPanel::Construct(wxWindow* parent, CDelay* block, CDeviceNode* node, w
                 m_unitMax = kUnits;
         }
     }
-    if (!CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border))
-        return;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
+    CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border);
 }
 
 void DelayPanel::CreateControls()

@@ -51,7 +51,7 @@ public:
 protected:
     explicit DelayPanel(const PanelFamily& family);
     void Construct(wxWindow* parent, CDelay* block, CDeviceNode* node, wxWindowID id);
-    void CreateControls();
+    void CreateControls() override;
 
 private:
     double SpeedOfSoundNow() const;

@@ -107,12 +107,7 @@ bool ParEqRow::CreateRow(wxWindow* parent, CParEq* band, CDeviceNode* node, cons
         m_flatMin = band->Flat.GlobalInfo.min;
         m_flatMax = band->Flat.GlobalInfo.max;
     }
-    if (!CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE);
 }
 
 void ParEqRow::CreateControls()

@@ -75,7 +75,7 @@ protected:
 private:
     struct Member;
 
-    void CreateControls();
+    void CreateControls() override;
     void Store(CBaseData& param, int& copy, int value);
     void StoreFlat(int value);
     void ShowValues();

@@ -34,12 +34,7 @@ bool StaticEqSection::CreateSection(wxWindow* parent, CStaticEq* block, CDeviceN
     m_family = &family;
     m_block = block;
     BindNode(node);
-    if (!CreatePanel(parent, id, wxTAB_TRAVERSAL | family.look->border))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreatePanel(parent, id, wxTAB_TRAVERSAL | family.look->border);
 }
 
 void StaticEqSection::CreateControls()

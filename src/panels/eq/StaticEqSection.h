@@ -44,7 +44,7 @@ protected:
                        const EqFamily& family);
 
 private:
-    void CreateControls();
+    void CreateControls() override;
     void ApplyAndRefresh(const CStaticEq& preset);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnBandMessage(wxCommandEvent& event);

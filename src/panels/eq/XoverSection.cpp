@@ -69,12 +69,7 @@ bool XovRow::CreateRow(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int 
         m_freqLimits.TakeDescriptor(filter->Freq);
         m_typeLimits.TakeDescriptor(filter->Type);
     }
-    if (!CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE);
 }
 
 void XovRow::CreateControls()
@@ -277,12 +272,7 @@ bool XoverSection::CreateSection(wxWindow* parent, CXover* block, CDeviceNode* n
     m_family = &family;
     m_block = block;
     BindNode(node);
-    if (!CreatePanel(parent, id, wxTAB_TRAVERSAL | wxBORDER_NONE))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreatePanel(parent, id, wxTAB_TRAVERSAL | wxBORDER_NONE);
 }
 
 void XoverSection::CreateControls()

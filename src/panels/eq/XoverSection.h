@@ -52,7 +52,7 @@ protected:
     bool CreateRow(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind, const EqFamily& family);
 
 private:
-    void CreateControls();
+    void CreateControls() override;
     void StepFreq(int direction);
     void EnteredFreq(bool parsed, int index);
     void OnTypeSelected(wxCommandEvent& event);
@@ -101,7 +101,7 @@ protected:
     bool CreateSection(wxWindow* parent, CXover* block, CDeviceNode* node, wxWindowID id, const EqFamily& family);
 
 private:
-    void CreateControls();
+    void CreateControls() override;
     void ApplyAndRefresh(const CXover& preset);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPanelNotify(wxCommandEvent& event);

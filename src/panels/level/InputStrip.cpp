@@ -27,37 +27,19 @@ void InputStrip::Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* co
     BindBlocks(node, level, vum, m_family->inputLimiter ? comp : nullptr);
     if (m_level)
         m_levelLimits.TakeDescriptor(m_level->Level);
-    if (!CreateStrip(parent, id))
-        return;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
+    CreateStrip(parent, id);
 }
 
 void InputStrip::CreateControls()
 {
     const InputStripIds& ids = m_family->input;
-    wxGridBagSizer* grid = MakeGrid();
-    const int centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
-
-    grid->Add(MakeCaption(this, "Level"), wxGBPosition(0, 0), wxGBSpan(1, 2), centred, 0);
-    grid->Add(MakeCaption(this, "Meter "), wxGBPosition(0, 2), wxGBSpan(1, 2), centred, 0);
-    m_fader = MakeFader(ids.fader, kLevelFixedLow, kLevelFixedHigh, m_family->inputFaderLabels);
-    m_fader->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnFader(); });
-    grid->Add(m_fader, wxGBPosition(1, 0), wxGBSpan(8, 2), centred, 0);
-    m_meter = new zwxInVumBar16(this, wxID_ANY, m_vum, wxDefaultPosition, wxSize(30, 150), wxBORDER_NONE | 0x5210,
-                                "meter");
-    m_levelMeter = m_meter;
-    grid->Add(m_meter, wxGBPosition(1, 2), wxGBSpan(8, 2), centred, 0);
-
-    MakeLimiter(ids.limiter);
-    if (m_limiter)
-        m_limiter->Place(*grid);
-
-    MakeSwitches(ids.mute, ids.polarity);
-    grid->Add(m_mute, wxGBPosition(8, 6), wxGBSpan(1, 2), centred, 0);
-    grid->Add(m_polarity, wxGBPosition(8, 8), wxGBSpan(1, 2), centred, 0);
+    wxGridBagSizer* grid = MakeChannelGrid(
+        ids.fader, kLevelFixedLow, kLevelFixedHigh, m_family->inputFaderLabels,
+        [this] {
+            return m_meter = new zwxInVumBar16(this, wxID_ANY, m_vum, wxDefaultPosition, wxSize(30, 150),
+                                               wxBORDER_NONE | 0x5210, "meter");
+        },
+        ids.limiter, ids.mute, ids.polarity);
 
     grid->Add(MakeCaption(this, "In Level"), wxGBPosition(9, 0), wxGBSpan(1, 5), wxALIGN_CENTER_HORIZONTAL, 0);
     m_levelField = std::make_unique<ValueField>(this, ValueField::Ids{ids.level.down, ids.level.box, ids.level.up},
@@ -87,8 +69,7 @@ void InputStrip::UpdateFromDevice(int, int, int, int)
 
 void InputStrip::ShowLevel(int index)
 {
-    m_levelField->Show(index);
-    m_fader->SetValue(static_cast<float>(index));
+    ShowOnFader(*m_levelField, index);
 }
 
 void InputStrip::ApplyAccessState(const COptions& options, int)

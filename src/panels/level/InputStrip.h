@@ -37,13 +37,13 @@ protected:
     explicit InputStrip(const PanelFamily& family);
     // All bindings are required; the window as the family has it.
     void Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node, wxWindowID id);
-    void CreateControls();
+    void CreateControls() override;
 
     void OnMuteToggled() override;
 
 private:
     void EnterLevel(bool parsed, int index);
-    void OnFader();
+    void OnFader() override;
     void ShowLevel(int index);
 
     ValueLimits m_levelLimits{kLevelFixedLow, kLevelFixedHigh, 0, 180};

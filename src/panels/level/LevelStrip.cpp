@@ -10,6 +10,7 @@
 #include "model/CLevel.h"
 #include "panels/common/AccessRule.h"
 #include "panels/common/ColourButton.h"
+#include "panels/common/ValueField.h"
 #include "panels/level/LimiterSection.h"
 #include "widgets/KitFont.h"
 #include "widgets/zwxFader.h"
@@ -42,9 +43,9 @@ void LevelStrip::BindBlocks(CDeviceNode* node, CLevel* level, CVum* vum, CComp* 
     m_comp = comp;
 }
 
-bool LevelStrip::CreateStrip(wxWindow* parent, wxWindowID id)
+void LevelStrip::CreateStrip(wxWindow* parent, wxWindowID id)
 {
-    return CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border);
+    CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border);
 }
 
 zwxFader* LevelStrip::MakeFader(wxWindowID id, int low, int high, const FaderLabels& labels)
@@ -91,6 +92,36 @@ wxGridBagSizer* LevelStrip::MakeGrid()
     grid->SetEmptyCellSize(wxSize(10, 20));
     row->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
     return grid;
+}
+
+wxGridBagSizer* LevelStrip::MakeChannelGrid(wxWindowID faderId, int low, int high, const FaderLabels& labels,
+                                            const std::function<VumMeter*()>& makeMeter, const LimiterIds& limiter,
+                                            wxWindowID muteId, wxWindowID polarityId)
+{
+    wxGridBagSizer* grid = MakeGrid();
+    const int centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
+    grid->Add(MakeCaption(this, "Level"), wxGBPosition(0, 0), wxGBSpan(1, 2), centred, 0);
+    grid->Add(MakeCaption(this, "Meter "), wxGBPosition(0, 2), wxGBSpan(1, 2), centred, 0);
+    m_fader = MakeFader(faderId, low, high, labels);
+    m_fader->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnFader(); });
+    grid->Add(m_fader, wxGBPosition(1, 0), wxGBSpan(8, 2), centred, 0);
+    m_levelMeter = makeMeter();
+    grid->Add(m_levelMeter, wxGBPosition(1, 2), wxGBSpan(8, 2), centred, 0);
+
+    MakeLimiter(limiter);
+    if (m_limiter)
+        m_limiter->Place(*grid);
+
+    MakeSwitches(muteId, polarityId);
+    grid->Add(m_mute, wxGBPosition(8, 6), wxGBSpan(1, 2), centred, 0);
+    grid->Add(m_polarity, wxGBPosition(8, 8), wxGBSpan(1, 2), centred, 0);
+    return grid;
+}
+
+void LevelStrip::ShowOnFader(ValueField& field, int index)
+{
+    field.Show(index);
+    m_fader->SetValue(static_cast<float>(index));
 }
 
 void LevelStrip::ShowSwitch(ColourButton* button, bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "panels/common/DevicePanel.h"
@@ -16,6 +17,7 @@ namespace sonvia {
 
 class ColourButton;
 class LimiterSection;
+class ValueField;
 class VumMeter;
 
 // What the input and output level strips share: the family, the bound level, meter and
@@ -42,7 +44,8 @@ public:
 protected:
     explicit LevelStrip(const PanelFamily& family);
     void BindBlocks(CDeviceNode* node, CLevel* level, CVum* vum, CComp* comp);
-    bool CreateStrip(wxWindow* parent, wxWindowID id);
+    // The strip's window and its controls, the window id as the family has it.
+    void CreateStrip(wxWindow* parent, wxWindowID id);
 
     // The fader over [low, high] with 12 divisions and the family's 13 labels.
     zwxFader* MakeFader(wxWindowID id, int low, int high, const FaderLabels& labels);
@@ -51,6 +54,14 @@ protected:
     void MakeLimiter(const LimiterIds& ids);
     // The grid bag in a horizontal box in the strip's vertical box.
     wxGridBagSizer* MakeGrid();
+    // The grid with the rows both strips open with: the fader (its moves call OnFader) and
+    // the meter `makeMeter` gives under their captions, the limiter section and the mute and
+    // polarity switches.
+    wxGridBagSizer* MakeChannelGrid(wxWindowID faderId, int low, int high, const FaderLabels& labels,
+                                    const std::function<VumMeter*()>& makeMeter, const LimiterIds& limiter,
+                                    wxWindowID muteId, wxWindowID polarityId);
+    // The field shows `index` and the fader stands there.
+    void ShowOnFader(ValueField& field, int index);
 
     // Shows the mute and polarity of the level block.
     void ShowSwitches();
@@ -61,6 +72,7 @@ protected:
     void TogglePolarity();
     virtual void OnMuteToggled() {}
     virtual void OnPolarityToggled() {}
+    virtual void OnFader() {}
 
     const PanelFamily* m_family;
     CLevel* m_level = nullptr;

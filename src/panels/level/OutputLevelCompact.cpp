@@ -41,12 +41,7 @@ bool OutputLevelCompact::CreateControl(wxWindow* parent, CLevel* level, CDeviceN
     BindNode(node);
     if (level)
         m_limits.TakeDescriptor(level->Gain);
-    if (!CreatePanel(parent, traits.panelId, wxTAB_TRAVERSAL | wxBORDER_NONE))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreatePanel(parent, traits.panelId, wxTAB_TRAVERSAL | wxBORDER_NONE);
 }
 
 void OutputLevelCompact::CreateControls()

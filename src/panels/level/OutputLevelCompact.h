@@ -59,7 +59,7 @@ protected:
     bool CreateControl(wxWindow* parent, CLevel* level, CDeviceNode* node, const CompactLevelTraits& traits);
 
 private:
-    void CreateControls();
+    void CreateControls() override;
     void ShowMute();
     void ShowPolarity();
     void Step(int direction);

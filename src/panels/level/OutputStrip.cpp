@@ -33,37 +33,19 @@ void OutputStrip::Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* c
         m_trimLimits.TakeDescriptor(m_level->Level);
         m_gainLimits.TakeDescriptor(m_level->Gain);
     }
-    if (!CreateStrip(parent, id))
-        return;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
+    CreateStrip(parent, id);
 }
 
 void OutputStrip::CreateControls()
 {
     const OutputStripIds& ids = m_family->output;
-    wxGridBagSizer* grid = MakeGrid();
-    const int centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
-
-    grid->Add(MakeCaption(this, "Level"), wxGBPosition(0, 0), wxGBSpan(1, 2), centred, 0);
-    grid->Add(MakeCaption(this, "Meter "), wxGBPosition(0, 2), wxGBSpan(1, 2), centred, 0);
-    m_fader = MakeFader(wxID_ANY, m_family->trimLow, m_family->trimHigh, m_family->trimFaderLabels);
-    m_fader->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnFader(); });
-    grid->Add(m_fader, wxGBPosition(1, 0), wxGBSpan(8, 2), centred, 0);
-    m_meter = new zwxOutVumBar16(this, wxID_ANY, m_vum, wxDefaultPosition, wxSize(30, 150), wxBORDER_NONE | 0x5210,
-                                 "meter");
-    m_levelMeter = m_meter;
-    grid->Add(m_meter, wxGBPosition(1, 2), wxGBSpan(8, 2), centred, 0);
-
-    MakeLimiter(ids.limiter);
-    if (m_limiter)
-        m_limiter->Place(*grid);
-
-    MakeSwitches(ids.mute, ids.polarity);
-    grid->Add(m_mute, wxGBPosition(8, 6), wxGBSpan(1, 2), centred, 0);
-    grid->Add(m_polarity, wxGBPosition(8, 8), wxGBSpan(1, 2), centred, 0);
+    wxGridBagSizer* grid = MakeChannelGrid(
+        wxID_ANY, m_family->trimLow, m_family->trimHigh, m_family->trimFaderLabels,
+        [this] {
+            return m_meter = new zwxOutVumBar16(this, wxID_ANY, m_vum, wxDefaultPosition, wxSize(30, 150),
+                                                wxBORDER_NONE | 0x5210, "meter");
+        },
+        ids.limiter, ids.mute, ids.polarity);
 
     using Focus = ValueField::FocusLoss;
     grid->Add(MakeCaption(this, " Out Trim"), wxGBPosition(9, 1), wxGBSpan(1, 3), wxALIGN_CENTER_HORIZONTAL, 0);
@@ -99,8 +81,7 @@ void OutputStrip::UpdateFromDevice(int, int, int, int)
 
 void OutputStrip::ShowTrim(int index)
 {
-    m_trimField->Show(index);
-    m_fader->SetValue(static_cast<float>(index));
+    ShowOnFader(*m_trimField, index);
 }
 
 void OutputStrip::ApplyAccessState(const COptions& options, int)

@@ -38,7 +38,7 @@ public:
 protected:
     explicit OutputStrip(const PanelFamily& family);
     void Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node, wxWindowID id);
-    void CreateControls();
+    void CreateControls() override;
 
     void OnMuteToggled() override;
     void OnPolarityToggled() override;
@@ -46,7 +46,7 @@ protected:
 private:
     void EnterTrim(bool parsed, int index);
     void EnterGain(bool parsed, int index);
-    void OnFader();
+    void OnFader() override;
     void ShowTrim(int index);
 
     ValueLimits m_trimLimits;

@@ -61,7 +61,7 @@ inline constexpr int kSubwoofer = 2;
 
 // The program on line with a simulated satellite and subwoofer, read up, in EDIT mode.
 struct Program {
-    Program()
+    explicit Program(wxSize size = wxSize(1500, 900))
     {
         SimDevices::Options options;
         options.vendorIndex = 0;
@@ -86,7 +86,7 @@ struct Program {
         }
         config.SelectedInterface = NetConfig::kRemoteDaemon;
         frame->m_netManager.SelectInterface();
-        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), wxSize(1500, 900));
+        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), size);
         frame->Show();
         RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
     }

@@ -1,69 +1,23 @@
-#include <gtest/gtest.h>
+#include "panels/e2e/EditorProgram.h"
 
-#include <wx/app.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/AppFixture.h"
-#include "app/MainFrame.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
-#include "devices/core/CCoreDeviceData.h"
-#include "editor/CEditorPanel.h"
 #include "editor/loudspeaker/BrisaLevelPages.h"
-#include "editor/loudspeaker/CBrisaEditorNotebook.h"
-#include "net/NetFakes.h"
-#include "net/SimDaemon.h"
 #include "panels/common/ColourButton.h"
 #include "panels/common/ValueField.h"
 #include "panels/device/BrisaNodeStatepanel.h"
 #include "panels/level/BrisaLevelStrips.h"
 #include "panels/level/LimiterSection.h"
-#include "vscpd-sim/SimDevices.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxFader.h"
 #include "widgets/zwxVumBar.h"
 
-using namespace sonvia::test;
-using sonvia::SimDevices;
+using namespace editore2e;
 
 namespace {
-
-class Boxes : public wxModalDialogHook {
-public:
-    Boxes() { Register(); }
-    ~Boxes() override { Unregister(); }
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-            messages.push_back(box->GetMessage());
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-    std::vector<wxString> messages;
-};
-
-class TestClock : public ManualClock {
-public:
-    int TimerPeriod(int) override { return 3600 * 1000; }
-};
-
-// Runs events until the condition holds or the time (a page-timer period and its slack)
-// is up.
-bool WithinMs(const std::function<bool()>& done, int ms)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return true;
-}
 
 // Lets the display deliver what the simulated mouse did.
 void Settle()
@@ -71,95 +25,11 @@ void Settle()
     WithinMs([] { return false; }, 150);
 }
 
-constexpr int kSatellite = 1;
-constexpr int kSubwoofer = 2;
-
-// The program on line with a simulated satellite and subwoofer, read up, in EDIT mode.
-struct Program {
-    Program()
-    {
-        SimDevices::Options options;
-        options.vendorIndex = 0;
-        const auto start = std::chrono::steady_clock::now();
-        options.nowMs = [start] {
-            return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                            .count();
-        };
-        devices = std::make_unique<SimDevices>(daemon.Bus(), options);
-        devices->Add(kSatellite, 32);
-        devices->Add(kSubwoofer, 33);
-        frame = new MainFrame;
-        frame->SetNetClock(clock);
-        NetConfig& config = frame->m_netManager.GetConfig();
-        config.vscpIfs.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto entry = std::make_unique<VscpDaemonIfEntry>();
-            entry->host = daemon.Host();
-            entry->username = kUser;
-            entry->password = kPassword;
-            config.vscpIfs.push_back(std::move(entry));
-        }
-        config.SelectedInterface = NetConfig::kRemoteDaemon;
-        frame->m_netManager.SelectInterface();
-        frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), wxSize(1260, 960));
-        frame->Show();
-        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
-    }
-    ~Program()
-    {
-        frame->EndProgress();
-        frame->Destroy();
-        RunUntil([this] { return wxTopLevelWindows.Find(frame) == nullptr; });
-    }
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    }
-    // One second of the network's scan per step, the devices getting real time too.
-    bool TickUntil(const std::function<bool()>& done, int seconds = 60)
-    {
-        for (int i = 0; i < seconds && !done(); ++i) {
-            RunUntil([] { return true; });
-            wxMilliSleep(120);
-            clock.Advance(1);
-            frame->m_netManager.Tick();
-        }
-        return done();
-    }
-    bool ReadUp(int nickname)
-    {
-        CDeviceNode* node = frame->m_deviceManager.FindNode(nickname);
-        return node && node->GetState() == DEVNODE_COM_ACTIVE && node->GetShape() != nullptr &&
-               frame->m_netManager.GetUploadingNickname() == -1 && frame->m_netManager.GetScanPhase() >= NetManager::kSettling;
-    }
-    CBrisaEditorNotebook* Notebook() const
-    {
-        return dynamic_cast<CBrisaEditorNotebook*>(frame->GetEditorPane()->GetNotebook());
-    }
-    int DeviceValue(int nickname, const std::function<int(CCoreDeviceData&)>& read)
-    {
-        int value = -1;
-        devices->ChangeData(nickname, [&](CDeviceData& data) {
-            if (auto* core = dynamic_cast<CCoreDeviceData*>(&data))
-                value = read(*core);
-        });
-        return value;
-    }
-
-    TempHome home;
-    Boxes boxes;
-    SimDaemon daemon;
-    std::unique_ptr<SimDevices> devices;
-    TestClock clock;
-    MainFrame* frame = nullptr;
-};
-
 } // namespace
 
 TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
 {
-    Program p;
+    Program p(wxSize(1260, 960));
     ASSERT_TRUE(p.daemon.Started()) << p.daemon.Error();
     p.Command(MainFrame::ID_ONLINE);
     ASSERT_TRUE(p.frame->IsOnline());
