@@ -6,6 +6,7 @@
 #include "editor/CEditorPanel.h"
 #include "net/NetFakes.h"
 #include "net/SimDaemon.h"
+#include "net/DaemonConfig.h"
 #include "vscpd-sim/SimDevices.h"
 
 #include <wx/aui/auibar.h>
@@ -534,17 +535,7 @@ TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
 
     Shell s(
         [&daemon](MainFrame& f) {
-            NetConfig& config = f.m_netManager.GetConfig();
-            config.vscpIfs.clear();
-            for (int i = 0; i < 2; ++i) {
-                auto entry = std::make_unique<VscpDaemonIfEntry>();
-                entry->host = daemon.Host();
-                entry->username = kUser;
-                entry->password = kPassword;
-                config.vscpIfs.push_back(std::move(entry));
-            }
-            config.SelectedInterface = NetConfig::kRemoteDaemon;
-            f.m_netManager.SelectInterface();
+            sonvia::test::UseDaemon(f.m_netManager, daemon.Host());
         },
         false);
     MainFrame& f = *s.frame;

@@ -14,6 +14,7 @@
 
 #include "NetFakes.h"
 #include "SimDaemon.h"
+#include "DaemonConfig.h"
 #include "net/FirmwareUpdate.h"
 #include "net/NetWorkers.h"
 #include "util/Crc16.h"
@@ -623,17 +624,7 @@ struct ManagerBench {
         shell.ownNetwork.registry = &registry;
         manager.SetMainFrame(&shell, &registry);
         manager.SetControllerFactory(&factory);
-        auto& config = manager.GetConfig();
-        config.vscpIfs.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto entry = std::make_unique<VscpDaemonIfEntry>();
-            entry->host = daemon.Host();
-            entry->username = kUser;
-            entry->password = kPassword;
-            config.vscpIfs.push_back(std::move(entry));
-        }
-        config.SelectedInterface = NetConfig::kRemoteDaemon;
-        manager.SelectInterface();
+        UseDaemon(manager, daemon.Host());
         devices.Add(kNick, 38);
     }
     ~ManagerBench() { manager.SetControllerFactory(nullptr); }

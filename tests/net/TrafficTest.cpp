@@ -15,6 +15,7 @@
 
 #include "NetFakes.h"
 #include "SimDaemon.h"
+#include "DaemonConfig.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "net/FirmwareUpdate.h"
 #include "net/NetWorkers.h"
@@ -539,17 +540,7 @@ struct OnLine {
 
     void UseDaemon(const wxString& host, int selected)
     {
-        auto& config = manager.GetConfig();
-        config.vscpIfs.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto entry = std::make_unique<VscpDaemonIfEntry>();
-            entry->host = host;
-            entry->username = kUser;
-            entry->password = kPassword;
-            config.vscpIfs.push_back(std::move(entry));
-        }
-        config.SelectedInterface = selected;
-        manager.SelectInterface();
+        sonvia::test::UseDaemon(manager, host, selected);
     }
     // One second of the scan timer; the devices get a little real time meanwhile.
     void Tick()

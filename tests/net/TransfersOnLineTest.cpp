@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "DaemonConfig.h"
 #include "TransferFixtures.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
@@ -43,17 +44,7 @@ struct OnLine {
         shell.onDispatch = [] { RunPendingEvents(); };
         manager.SetMainFrame(&shell, &registry);
         manager.SetControllerFactory(&factory);
-        auto& config = manager.GetConfig();
-        config.vscpIfs.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto entry = std::make_unique<VscpDaemonIfEntry>();
-            entry->host = daemon.Host();
-            entry->username = kUser;
-            entry->password = kPassword;
-            config.vscpIfs.push_back(std::move(entry));
-        }
-        config.SelectedInterface = NetConfig::kRemoteDaemon;
-        manager.SelectInterface();
+        UseDaemon(manager, daemon.Host());
     }
     ~OnLine()
     {

@@ -15,6 +15,7 @@
 #include "editor/loudspeaker/CBrisaEditorNotebook.h"
 #include "net/NetFakes.h"
 #include "net/SimDaemon.h"
+#include "net/DaemonConfig.h"
 #include "vscpd-sim/SimDevices.h"
 
 namespace editore2e {
@@ -75,17 +76,7 @@ struct Program {
         devices->Add(kSubwoofer, 33);
         frame = new MainFrame;
         frame->SetNetClock(clock);
-        NetConfig& config = frame->m_netManager.GetConfig();
-        config.vscpIfs.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto entry = std::make_unique<VscpDaemonIfEntry>();
-            entry->host = daemon.Host();
-            entry->username = kUser;
-            entry->password = kPassword;
-            config.vscpIfs.push_back(std::move(entry));
-        }
-        config.SelectedInterface = NetConfig::kRemoteDaemon;
-        frame->m_netManager.SelectInterface();
+        UseDaemon(frame->m_netManager, daemon.Host());
         frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), size);
         frame->Show();
         RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
