@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/regex.h>
 
+#include "ScaledClock.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
 #include "DaemonConfig.h"
@@ -30,30 +31,6 @@ namespace {
 constexpr int kNick = 5;
 // The update's time runs ten times the wall clock: its 20 s give-up takes 2 s.
 constexpr int kScale = 10;
-
-class ScaledClock : public NetClock {
-public:
-    explicit ScaledClock(int scale) : m_scale(scale) {}
-    int64_t Now() override { return Ms() / 1000; }
-    void Pause(int milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::microseconds(int64_t{milliseconds} * 1000 / m_scale));
-    }
-    int64_t Ms() const
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count() * m_scale +
-               1'000'000'000;
-    }
-    // Scaled seconds between two wall-clock moments.
-    double Seconds(Clock::time_point from, Clock::time_point to) const
-    {
-        return std::chrono::duration<double>(to - from).count() * m_scale;
-    }
-
-private:
-    const int m_scale;
-    const Clock::time_point m_start = Clock::now();
-};
 
 struct LogLine {
     wxString text;

@@ -13,6 +13,7 @@
 
 #include <wx/app.h>
 
+#include "ScaledClock.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
 #include "DaemonConfig.h"
@@ -29,26 +30,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const std::string kZeroGuid = "00:00:00:00:00:00:00:00:00:00:00:00:00:00:00:00";
-
-// Time that runs `scale` times faster than the wall clock; callable from any thread.
-class ScaledClock : public NetClock {
-public:
-    explicit ScaledClock(int scale) : m_scale(scale) {}
-    int64_t Now() override { return Ms() / 1000; }
-    void Pause(int milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::microseconds(int64_t{milliseconds} * 1000 / m_scale));
-    }
-    int64_t Ms() const
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_start).count() * m_scale +
-               1'000'000'000;
-    }
-
-private:
-    const int m_scale;
-    const Clock::time_point m_start = Clock::now();
-};
 
 // The main window, with a log that workers may write from their threads.
 class ThreadSafeShell : public FakeNetShell {
