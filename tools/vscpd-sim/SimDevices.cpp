@@ -13,24 +13,30 @@ namespace sonvia {
 
 namespace {
 
+// The data class named by the registry row of a type, enabled or not; empty when none.
+wxString DataClassOf(int type)
+{
+    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
+        if (row.code == type)
+            return row.dataClassName;
+    }
+    return wxString();
+}
+
 // The device data of a type, created by the class name of its registry row; null when the
 // row has none or the class is no device data.
 std::unique_ptr<CDeviceData> CreateData(int type)
 {
-    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
-        if (row.code != type || !row.enabled || row.dataClassName.empty())
-            continue;
-        const wxClassInfo* info = wxClassInfo::FindClass(row.dataClassName);
-        if (!info || !info->IsKindOf(wxCLASSINFO(CDeviceData)))
-            return nullptr;
-        std::unique_ptr<CDeviceData> data(static_cast<CDeviceData*>(info->CreateObject()));
-        if (!data)
-            return nullptr;
-        data->LoadFactoryDefaults(type, false, 0);
-        data->ClampValues();
-        return data;
-    }
-    return nullptr;
+    const wxString name = DataClassOf(type);
+    const wxClassInfo* info = name.empty() ? nullptr : wxClassInfo::FindClass(name);
+    if (!info || !info->IsKindOf(wxCLASSINFO(CDeviceData)))
+        return nullptr;
+    std::unique_ptr<CDeviceData> data(static_cast<CDeviceData*>(info->CreateObject()));
+    if (!data)
+        return nullptr;
+    data->LoadFactoryDefaults(type, false, 0);
+    data->ClampValues();
+    return data;
 }
 
 } // namespace
@@ -197,9 +203,15 @@ std::vector<int> SimDevices::Nicknames() const
     return out;
 }
 
-std::vector<int> SimDevices::MeasurementTypes(int)
+std::vector<int> SimDevices::MeasurementTypes(int type)
 {
-    // What the loudspeaker core decodes: meters, dynamic-EQ meters, the status word.
+    // What each family decodes: 50 meters, 53 dynamic-EQ meters, 54 the status word,
+    // 55 output meters, 56 the analyser, 57 the control flags, 58 the device clock.
+    const wxString family = DataClassOf(type);
+    if (family == "CRuvoDeviceData")
+        return {50, 53, 54, 55, 57};
+    if (family == "CLmDeviceData")
+        return {50, 53, 55, 56, 57, 58};
     return {50, 53, 54};
 }
 

@@ -50,8 +50,9 @@ struct SimDeviceFaults {
 };
 
 // Devices on the simulated bus, built from the program's own device data: each holds a
-// CDeviceData of its type, created by class name from the device-type registry and loaded
-// with its factory defaults. They send heartbeats every second, measurement events while
+// CDeviceData of its type, created by class name from the device-type registry (every row
+// that names a device-data class, enabled or not: loudspeakers, amplifiers, processors)
+// and loaded with its factory defaults. They send heartbeats every second, measurement events while
 // live data is asked for (registers 1, 4 or 5 of page 0), and device-side changes on
 // demand. They take register writes into their data and echo them, take a nickname
 // change, answer upload requests from their data (recalling a preset first when asked),
