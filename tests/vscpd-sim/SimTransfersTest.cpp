@@ -201,6 +201,8 @@ TEST(SimTransfers, EveryFamilyExchangesItsOwnImages)
         const auto read = [&b](auto pack) { return b.Read<std::vector<uint8_t>>(pack); };
         const auto image = read([](CDeviceData& d) { return Packed(d, false); });
         ASSERT_EQ(image.size(), c.image);
+        // The factory read lock is the program's virtual data's; a device can be read up.
+        EXPECT_TRUE(b.Read<bool>([](CDeviceData& d) { return d.IsUnlocked(); }));
         EXPECT_EQ(Bench::Payload(b.Send(39, {3, 33, 0, 0, 40}), 40),
                   read([](CDeviceData& d) { return Packed(d, true); }));
         auto got = b.Send(39, {3, 34, 0, static_cast<uint8_t>(c.image >> 8), static_cast<uint8_t>(c.image)});

@@ -34,8 +34,7 @@ std::unique_ptr<CDeviceData> CreateData(int type)
     std::unique_ptr<CDeviceData> data(static_cast<CDeviceData*>(info->CreateObject()));
     if (!data)
         return nullptr;
-    data->LoadFactoryDefaults(type, false, 0);
-    data->ClampValues();
+    SimDevices::LoadDeviceDefaults(*data, type);
     return data;
 }
 
@@ -99,6 +98,19 @@ SimDevices::~SimDevices()
     }
     m_shared->wake.notify_all();
     m_thread.join();
+}
+
+void SimDevices::LoadDeviceDefaults(CDeviceData& data, int type)
+{
+    data.LoadFactoryDefaults(type, false, 0);
+    data.ClampValues();
+    if (!data.IsUnlocked()) {
+        constexpr size_t kReadLockByte = 25;
+        std::vector<uint8_t> record(CDeviceData::kConfigRecordSize, 0);
+        data.PackConfig(record);
+        record[kReadLockByte] = 0;
+        data.UnpackConfig(record);
+    }
 }
 
 int64_t SimDevices::Now() const

@@ -102,6 +102,11 @@ public:
     static std::vector<int> MeasurementTypes(int type);
     static std::vector<uint32_t> MarkerWords(int nickname, int measurementType);
 
+    // What a device starts from and returns to on a reset: its type's factory defaults,
+    // clamped, and readable (a read lock, record byte 25 of the families that have one,
+    // is left at 0: the factory sets' value marks the program's own virtual data).
+    static void LoadDeviceDefaults(CDeviceData& data, int type);
+
     // "TYPE[xCOUNT],...": type code or model name; the types in order, nicknames from 1 up.
     // Empty with a reason when an item is unknown or has no device data.
     static std::vector<int> ParseDeviceList(const std::string& list, std::string* error = nullptr);

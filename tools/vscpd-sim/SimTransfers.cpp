@@ -141,8 +141,7 @@ void SimDevices::TakeRegisterWrite(Device& d, const SimEvent& e, std::vector<Sim
         case 5: d.live[2] = on; break;
         case 9: d.remote = on; break;
         case 10:
-            d.data->LoadFactoryDefaults(d.type, false, 0);
-            d.data->ClampValues();
+            LoadDeviceDefaults(*d.data, d.type);
             d.data->SetConfigValue23(d.nickname);
             break;
         default: break;
