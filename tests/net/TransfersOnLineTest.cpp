@@ -133,6 +133,21 @@ std::array<uint8_t, 12> Chars(const std::string& text)
     return chars;
 }
 
+// The nodes' live data holds their simulated devices' configuration and setup.
+void ExpectReadUp(OnLine& net, SimDevices& devices, const std::vector<int>& nicknames)
+{
+    for (int n : nicknames) {
+        SCOPED_TRACE(n);
+        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
+        ASSERT_NE(live, nullptr);
+        devices.ChangeData(n, [&](CDeviceData& d) {
+            EXPECT_EQ(Config(*live), Config(d));
+            EXPECT_EQ(Image(*live), Image(d));
+        });
+        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
+    }
+}
+
 } // namespace
 
 // Every enabled device type with device data is found, read up and connected, and then
@@ -162,16 +177,7 @@ TEST(TransfersOnLine, EveryTypeReadUp)
                               40 + 3 * static_cast<int>(nicknames.size())));
     EXPECT_EQ(net.shell.CountLog("The device is CONNECTED"), static_cast<int>(nicknames.size()));
     EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
-    for (int n : nicknames) {
-        SCOPED_TRACE(n);
-        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
-        ASSERT_NE(live, nullptr);
-        devices.ChangeData(n, [&](CDeviceData& d) {
-            EXPECT_EQ(Config(*live), Config(d));
-            EXPECT_EQ(Image(*live), Image(d));
-        });
-        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
-    }
+    ExpectReadUp(net, devices, nicknames);
 }
 
 // Simulated amplifiers, processors and loudspeakers of disabled rows are heard but create
@@ -208,15 +214,7 @@ TEST(TransfersOnLine, DisabledRowsIgnoredUntilEnabledForTheProcess)
             EXPECT_EQ(net.registry.FindNode(nickname) != nullptr, taken) << types[i];
         }
         EXPECT_EQ(net.registry.GetNodeCount(), static_cast<int>(expected.size()));
-        for (int n : expected) {
-            SCOPED_TRACE(n);
-            CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
-            ASSERT_NE(live, nullptr);
-            devices.ChangeData(n, [&](CDeviceData& d) {
-                EXPECT_EQ(Config(*live), Config(d));
-                EXPECT_EQ(Image(*live), Image(d));
-            });
-        }
+        ExpectReadUp(net, devices, expected);
     }
 }
 

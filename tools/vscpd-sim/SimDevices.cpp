@@ -141,6 +141,7 @@ bool SimDevices::Add(int nickname, int type, std::string* error)
     d.nickname = nickname;
     d.type = type;
     d.data = std::move(data);
+    d.measurements = MeasurementTypes(type);
     d.nextHeartbeat = Now();
     m_shared->wake.notify_all();
     return true;
@@ -288,7 +289,7 @@ void SimDevices::Run()
             const bool live = d.live[0] || d.live[1] || d.live[2];
             if (live && now >= d.nextMeasure) {
                 d.nextMeasure = now + m_options.measurePeriodMs;
-                for (int type : MeasurementTypes(d.type)) {
+                for (int type : d.measurements) {
                     std::vector<uint8_t> data;
                     for (uint32_t w : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type))
                         for (int b = 0; b < 4; ++b)

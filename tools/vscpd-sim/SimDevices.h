@@ -116,6 +116,8 @@ private:
         int nickname = 0;
         int type = 0;
         std::unique_ptr<CDeviceData> data;
+        // MeasurementTypes of the type.
+        std::vector<int> measurements;
         SimDeviceFaults faults;
         bool live[3] = {};
         bool remote = false;
