@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,6 +133,21 @@ std::array<uint8_t, 12> Chars(const std::string& text)
     return chars;
 }
 
+// The nodes' live data holds their simulated devices' configuration and setup.
+void ExpectReadUp(OnLine& net, SimDevices& devices, const std::vector<int>& nicknames)
+{
+    for (int n : nicknames) {
+        SCOPED_TRACE(n);
+        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
+        ASSERT_NE(live, nullptr);
+        devices.ChangeData(n, [&](CDeviceData& d) {
+            EXPECT_EQ(Config(*live), Config(d));
+            EXPECT_EQ(Image(*live), Image(d));
+        });
+        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
+    }
+}
+
 } // namespace
 
 // Every enabled device type with device data is found, read up and connected, and then
@@ -160,15 +177,44 @@ TEST(TransfersOnLine, EveryTypeReadUp)
                               40 + 3 * static_cast<int>(nicknames.size())));
     EXPECT_EQ(net.shell.CountLog("The device is CONNECTED"), static_cast<int>(nicknames.size()));
     EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
-    for (int n : nicknames) {
-        SCOPED_TRACE(n);
-        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
-        ASSERT_NE(live, nullptr);
-        devices.ChangeData(n, [&](CDeviceData& d) {
-            EXPECT_EQ(Config(*live), Config(d));
-            EXPECT_EQ(Image(*live), Image(d));
-        });
-        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
+    ExpectReadUp(net, devices, nicknames);
+}
+
+// Simulated amplifiers, processors and loudspeakers of disabled rows are heard but create
+// no node; once the test process enables the amplifier and processor rows, they are found
+// and read up, beside an enabled loudspeaker either way.
+TEST(TransfersOnLine, DisabledRowsIgnoredUntilEnabledForTheProcess)
+{
+    const std::vector<int> families = {70, 71, 72, 64, 65};
+    const std::vector<int> alwaysDisabled = {0, 42};
+    for (bool enable : {false, true}) {
+        SCOPED_TRACE(enable ? "enabled" : "disabled");
+        std::optional<EnabledTypeRows> rows;
+        if (enable)
+            rows.emplace({70, 71, 72, 64, 65});
+        OnLine net;
+        ASSERT_TRUE(net.daemon.Started());
+        SimDevices devices(net.daemon.Bus(), FastDevices());
+        ASSERT_TRUE(devices.Add(1, 38));
+        std::vector<int> types = families;
+        types.insert(types.end(), alwaysDisabled.begin(), alwaysDisabled.end());
+        for (size_t i = 0; i < types.size(); ++i)
+            ASSERT_TRUE(devices.Add(static_cast<int>(i) + 2, types[i])) << types[i];
+        for (int n = 1; n <= static_cast<int>(types.size()) + 1; ++n)
+            devices.ChangeData(n, [&](CDeviceData& d) { Rename(d, "SIM " + std::to_string(n)); });
+        std::vector<int> expected = {1};
+        for (size_t i = 0; enable && i < families.size(); ++i)
+            expected.push_back(static_cast<int>(i) + 2);
+
+        ASSERT_TRUE(net.manager.OpenCommunication());
+        EXPECT_TRUE(net.TickUntil([&] { return net.AllConnected(expected); }, 40 + 3 * static_cast<int>(expected.size())));
+        for (size_t i = 0; i < types.size(); ++i) {
+            const int nickname = static_cast<int>(i) + 2;
+            const bool taken = std::find(expected.begin(), expected.end(), nickname) != expected.end();
+            EXPECT_EQ(net.registry.FindNode(nickname) != nullptr, taken) << types[i];
+        }
+        EXPECT_EQ(net.registry.GetNodeCount(), static_cast<int>(expected.size()));
+        ExpectReadUp(net, devices, expected);
     }
 }
 
