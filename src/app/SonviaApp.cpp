@@ -7,19 +7,18 @@
 #include "devices/DataFileVersion.h"
 #include "devices/core/CoreFactorySets.h"
 
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/socket.h>
 #include <wx/splash.h>
 #include <wx/utils.h>
-
-#include <wx/dialog.h>
-#include <wx/evtloop.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <csignal>

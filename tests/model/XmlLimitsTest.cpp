@@ -10,21 +10,7 @@
 #include "support/DeepXml.h"
 
 using sonvia::XmlRead;
-
-namespace {
-
-std::string Nested(int depth, const std::string& inner = "")
-{
-    std::string s;
-    for (int i = 0; i < depth; ++i)
-        s += "<e a='>'>";
-    s += inner;
-    for (int i = 0; i < depth; ++i)
-        s += "</e>";
-    return s;
-}
-
-} // namespace
+using sonvia::test::NestedElements;
 
 // Snapshots and the network configuration get deeper and larger documents than presets, but
 // the same refusals before parsing.
@@ -35,9 +21,9 @@ TEST(XmlLimits, DocumentsAreCheckedBeforeParsing)
         std::string xml;
         XmlRead result;
     } cases[] = {
-        {Nested(limits.maxDepth), XmlRead::Ok},
-        {Nested(limits.maxDepth + 1), XmlRead::Refused},
-        {"<root>" + sonvia::test::NestedElements() + "</root>", XmlRead::Refused},
+        {NestedElements(limits.maxDepth), XmlRead::Ok},
+        {NestedElements(limits.maxDepth + 1), XmlRead::Refused},
+        {"<root>" + NestedElements() + "</root>", XmlRead::Refused},
         {"<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY x \"y\">]><root>&x;</root>", XmlRead::Refused},
         {"<root>" + std::string(limits.maxBytes, ' ') + "</root>", XmlRead::Refused},
         {"<root><open></root>", XmlRead::Malformed},
