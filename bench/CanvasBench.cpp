@@ -85,8 +85,8 @@ struct Desktop {
     DesktopShapeCanvas* canvas = nullptr;
 };
 
-// Adding N shapes to an empty desktop; "per_shape_ms" is the cost of one add, which stays
-// the same however full the canvas is.
+// Adding N shapes to an empty desktop; "per_shape" is the wall time of one add, which
+// stays the same however full the canvas is.
 void BM_AddShapes(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -96,13 +96,15 @@ void BM_AddShapes(benchmark::State& state)
             Desktop desktop;
             state.ResumeTiming();
             desktop.AddShapes(count);
+            // The one update of the diagram after the adds.
+            wxTheApp->ProcessPendingEvents();
             desktop.frame->Update();
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
-    state.counters["per_shape_ms"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count * 0.001,
+    state.counters["per_shape"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AddShapes)->Arg(32)->Arg(64)->Arg(128)->Arg(253)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -51,6 +51,7 @@ public:
 
     // sonvia::ShapeServices
     sonvia::NodeShape* AddDeviceShape(CDeviceNode& node) override;
+    // Deferred: one update of the diagram and one repaint for all calls made in a row.
     void UpdateShapes() override;
     void AlignShapeToGrid(sonvia::NodeShape* shape) override;
     void EnableShape(sonvia::NodeShape* shape, bool enable) override;
@@ -73,6 +74,7 @@ private:
     sonvia::MainWindow* m_mainFrame = nullptr;
     wxSFDiagramManager* m_manager = nullptr;
     bool m_shapesMovable = true;
+    bool m_updatePending = false;
     int m_pagesAcross = 1;
     int m_pagesDown = 1;
 
