@@ -35,14 +35,15 @@ wxColour WorkspaceColour(CSettings& settings)
 // checked against the shapes near it, not against every shape.
 class Occupancy {
 public:
-    explicit Occupancy(const wxSFDiagramManager* manager)
+    // Without the shape `ignored` and its descendants, when given.
+    Occupancy(const wxSFDiagramManager* manager, const wxSFShapeBase* ignored)
     {
         if (manager == nullptr)
             return;
         ShapeList all;
         manager->GetShapes(nullptr, all);
         for (wxSFShapeBase* s : all) {
-            if (!s->IsVisible() || !s->IsActive())
+            if (!s->IsVisible() || !s->IsActive() || (ignored && (s == ignored || ignored->IsAncestor(s))))
                 continue;
             const wxRect b = s->GetBoundingBox();
             if (b.width <= 0 || b.height <= 0)
@@ -133,13 +134,18 @@ wxPoint DesktopShapeCanvas::Normalise(const wxPoint& pos) const
 // step costs the shapes near it, not all of them.
 wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect)
 {
+    return FindFreePosition(rect, nullptr);
+}
+
+wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect, const wxSFShapeBase* ignored)
+{
     wxPoint p = Normalise(rect.GetTopLeft());
     int right = p.x;
     int overflowY = p.y;
     wxSize client = GetClientSize();
     int maxX = m_pagesAcross * client.x;
     int maxY = m_pagesDown * client.y;
-    const Occupancy taken(GetDiagramManager());
+    const Occupancy taken(GetDiagramManager(), ignored);
     const wxRect* found = taken.FirstInside(wxRect(p.x, p.y, rect.width, rect.height));
     while (found != nullptr) {
         const wxRect b = *found;
@@ -188,16 +194,7 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
             shape->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
         shape->CreateGUI(this, node);
         // The face may have made the shape larger than the place searched for it.
-        ShapeList touched;
-        GetShapesInside(shape->GetBoundingBox(), touched);
-        if (touched.size() > 1) {
-            shape->Activate(false);
-            const wxRect b = shape->GetBoundingBox();
-            const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, b.width, b.height));
-            shape->Activate(true);
-            shape->MoveTo(p.x, p.y);
-            shape->Update();
-        }
+        MoveClearOfOthers(shape);
     }
     Refresh(true);
     return shape;
@@ -229,6 +226,26 @@ CArrayShape* DesktopShapeCanvas::AddArrayShape()
     }
     Refresh(false);
     return array;
+}
+
+bool DesktopShapeCanvas::MoveClearOfOthers(wxSFShapeBase* shape)
+{
+    if (shape == nullptr)
+        return false;
+    ShapeList touched;
+    GetShapesInside(shape->GetBoundingBox(), touched);
+    if (std::all_of(touched.begin(), touched.end(), [shape](wxSFShapeBase* s) { return s == shape || shape->IsAncestor(s); }))
+        return false;
+    const wxRect b = shape->GetBoundingBox();
+    const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, b.width, b.height), shape);
+    shape->MoveTo(p.x, p.y);
+    shape->Update();
+    // Hosted windows of the members follow.
+    ShapeList members;
+    shape->GetChildShapes(nullptr, members, true);
+    for (wxSFShapeBase* member : members)
+        member->Update();
+    return true;
 }
 
 void DesktopShapeCanvas::DetachFromArray(const ShapeList& shapes)

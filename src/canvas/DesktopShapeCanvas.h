@@ -34,6 +34,9 @@ public:
     void UpdateEditMode();
     void AlignShapeToGrid(wxSFShapeBase* shape);
     wxPoint FindFreePosition(wxRect rect);
+    // When the shape touches any shape besides itself and its members, it moves with them
+    // to the first free place for its size; true when it moved.
+    bool MoveClearOfOthers(wxSFShapeBase* shape);
     void SaveCanvasSettings(wxXmlNode* parent);
 
     bool AreShapesMovable() const { return m_shapesMovable; }
@@ -68,6 +71,8 @@ public:
     sonvia::MainWindow* GetMainWindow() const { return m_mainFrame; }
 
 private:
+    // The search without the shape `ignored` and its descendants in the way.
+    wxPoint FindFreePosition(wxRect rect, const wxSFShapeBase* ignored);
     void PostToParent(wxEvent& event);
     wxSFShapeBase* ShapeAt(const wxMouseEvent& event) const;
 
