@@ -183,8 +183,9 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
     if (className == "CLmShape" || className == "CRuvoShape")
         rect = wxRect(kGrid, kGrid, 288, 54);
     CSonviaShape* shape = nullptr;
+    wxPoint p;
     if (info && info->IsKindOf(wxCLASSINFO(CSonviaShape))) {
-        const wxPoint p = FindFreePosition(rect);
+        p = FindFreePosition(rect);
         // The kit takes view positions.
         shape = wxDynamicCast(m_manager->AddShape(info, LP2DP(p)), CSonviaShape);
     }
@@ -194,7 +195,9 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
             shape->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
         shape->CreateGUI(this, node);
         // The face may have made the shape larger than the place searched for it.
-        MoveClearOfOthers(shape);
+        const wxRect b = shape->GetBoundingBox();
+        if (b.GetTopLeft() != p || b.width > rect.width || b.height > rect.height)
+            MoveClearOfOthers(shape);
     }
     Refresh(true);
     return shape;
