@@ -34,7 +34,8 @@ TEST_F(PlacementTest, LoudspeakersGoDownTheFirstColumnAndLargeShapesBelowThem)
 TEST_F(PlacementTest, FullColumnMovesOnRightOfTheWidestShape)
 {
     const wxSize client = canvas->GetClientSize();
-    Block(*manager, 18, 18, 252, client.y + 100);
+    // Taller than the search's index takes in bands of rows.
+    Block(*manager, 18, 18, 252, 5000);
     EXPECT_EQ(canvas->FindFreePosition(wxRect(18, 18, 252, 36)), wxPoint(270, 18));
     // A right side off the grid: the next column starts on the grid beyond it.
     Block(*manager, 270, 18, 260, client.y + 100);
