@@ -215,6 +215,8 @@ int VscpTcpIf::doCmdClose()
     SendLine("QUIT\r\n");
     const bool ok = checkReturnValue();
     m_socket.reset();
+    // Closed by its owner, not lost.
+    m_lost = false;
     return ok ? kVscpOk : kVscpFailed;
 }
 
