@@ -80,12 +80,17 @@ TEST(MainWindowEndToEnd, FindTurnsBlueAfterTheProgramWasIdleOnLine)
     ASSERT_EQ(find->GetBackgroundColour(), blue);
     const auto drawn = Clock::now() + std::chrono::milliseconds(150);
     RunUntil([drawn] { return Clock::now() > drawn; });
+    // The first screen copy of the process (the test runs alone): current.
     wxImage shot(CaptureShot(&f, "find-blue-after-idle", "i31-"));
     ASSERT_TRUE(shot.IsOk());
-    // A corner of the button, clear of its letter and border.
-    const wxPoint at = find->GetScreenRect().GetTopLeft() - f.GetScreenRect().GetTopLeft() + wxPoint(3, 3);
-    ASSERT_TRUE(wxRect(shot.GetSize()).Contains(at));
-    EXPECT_EQ(wxColour(shot.GetRed(at.x, at.y), shot.GetGreen(at.x, at.y), shot.GetBlue(at.x, at.y)), blue);
+    // Most of the button is blue; its border and letter are not.
+    const wxRect button(find->GetScreenRect().GetTopLeft() - f.GetScreenRect().GetTopLeft(), find->GetSize());
+    ASSERT_TRUE(wxRect(shot.GetSize()).Contains(button));
+    int bluePixels = 0;
+    for (int y = button.GetTop(); y <= button.GetBottom(); ++y)
+        for (int x = button.GetLeft(); x <= button.GetRight(); ++x)
+            bluePixels += wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) == blue;
+    EXPECT_GT(bluePixels, button.GetWidth() * button.GetHeight() / 2) << button.GetWidth() << "x" << button.GetHeight();
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }
