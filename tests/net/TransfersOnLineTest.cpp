@@ -445,7 +445,7 @@ TEST(ConnectionLoss, WritesReachARestartedDaemon)
 
 // A write to a silent device ends with result 2 at its reply time-out, well before the
 // main thread's guard; with the daemon gone for good, a write ends as soon as the
-// reconnect attempts have failed.
+// reconnect attempts have failed, and the listening workers end.
 TEST(ConnectionLoss, FailedWritesEndBeforeTheGuard)
 {
     Connected net;
@@ -464,6 +464,10 @@ TEST(ConnectionLoss, FailedWritesEndBeforeTheGuard)
     EXPECT_LE(goneSeconds, kReconnectAttempts * (kOpenPause + 0.1) + kSlack);
     EXPECT_TRUE(net.shell.HasLog(ReconnectText("TX", kReconnectAttempts), 0, 2));
     EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 2, 2));
+    // A listening worker that cannot log in again ends with its connect line.
+    EXPECT_TRUE(WaitUntil([&] { return net.shell.CountLog("VSCP HeartBeat thread - Unable to connect to server.") == 1; },
+                          std::chrono::seconds(10)));
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("HeartBeat", kReconnectAttempts), 0, 2));
 }
 
 // With a log-in grace time of 1 s, the program left idle on line for 3 s keeps its
