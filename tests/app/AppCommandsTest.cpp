@@ -182,7 +182,8 @@ TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)
     size_t pageObjects = 0;
     for (size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
         pageObjects += text.compare(at, 12, "/Type /Pages") != 0;
-    EXPECT_EQ(pageObjects, 1u);
+    // One not-printable page for each of the three demo devices.
+    EXPECT_EQ(pageObjects, 3u);
     // The page as a picture, where the converter is installed.
     if (wxDirExists("/work/wt/shots")) {
         wxArrayString out, err;
