@@ -4,9 +4,7 @@
 // "turn_%" is the share of 100 ms, the limit for a page turn to feel immediate.
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
-#include <wx/init.h>
-
+#include "WindowBench.h"
 #include "report/ReportKit.h"
 
 namespace {
@@ -30,14 +28,5 @@ BENCHMARK(BM_DetailedGraphPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 0;
-    if (!wxEntryStart(wxArgc, static_cast<wxChar**>(nullptr)))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return sonvia::bench::RunWindowBenchmarks(argc, argv);
 }

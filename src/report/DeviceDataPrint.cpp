@@ -34,6 +34,9 @@ void DrawSection(wxDC& dc, PrintOptions& options, int x, int y, const ReportSect
     auto* grid = new wxGrid(options.writer, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "grid");
     grid->Hide();
     grid->CreateGrid(rows, cols);
+    // The sizes as given, below the grid's own minimal ones too.
+    grid->SetRowMinimalAcceptableHeight(0);
+    grid->SetColMinimalAcceptableWidth(0);
     grid->SetRowLabelSize(section.rowLabelWidth);
     grid->SetColLabelSize(section.columnLabelHeight);
     for (int c = 0; c < cols; ++c) {

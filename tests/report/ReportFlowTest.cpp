@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "dialogs/dlgDevicePrint.h"
+#include "report/CommandOutput.h"
 #include "report/DeviceDataPrint.h"
 #include "report/Report.h"
 #include "report/ReportKit.h"
@@ -33,16 +34,6 @@ void Click(wxWindow* dialog, wxEventType type, int id, int value)
     event.SetInt(value);
     event.SetEventObject(dialog->FindWindow(id));
     dialog->GetEventHandler()->ProcessEvent(event);
-}
-
-std::string Output(const wxString& command)
-{
-    wxArrayString out, err;
-    wxExecute(command, out, err, wxEXEC_SYNC);
-    std::string text;
-    for (const wxString& line : out)
-        text += line.ToStdString() + "\n";
-    return text;
 }
 
 } // namespace
@@ -116,8 +107,8 @@ TEST(ReportFlow, PrintAllWritesEveryPageToPdfAndEndsTheWriter)
     EXPECT_EQ(o.writer, nullptr);
     EXPECT_EQ(o.pageInfo, nullptr);
     ASSERT_TRUE(wxFileExists(pdf));
-    EXPECT_TRUE(std::regex_search(Output("pdfinfo " + pdf), std::regex("Pages: +7\\n")));
-    const std::string text = Output("pdftotext -layout " + pdf + " -");
+    EXPECT_TRUE(std::regex_search(reporttest::CommandOutput("pdfinfo " + pdf), std::regex("Pages: +7\\n")));
+    const std::string text = reporttest::CommandOutput("pdftotext -layout " + pdf + " -");
     for (int page = 1; page <= 7; ++page)
         EXPECT_NE(text.find(wxString::Format("Page %d/7", page).ToStdString()), std::string::npos) << page;
     for (const char* expected : {"SonviaQZ", "INPUT", "OUT LOW", "OUT HIGH", "Network Device ID", "Device is not printable!",
