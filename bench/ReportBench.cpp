@@ -19,7 +19,7 @@ void BM_DetailedGraphPage(benchmark::State& state)
     f.shell.options.totalPages = 2;
     for (auto _ : state)
         benchmark::DoNotOptimize(f.Render(2));
-    state.counters["turn_%"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.1,
+    state.counters["turn_%"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.001,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DetailedGraphPage)->Unit(benchmark::kMillisecond)->UseRealTime();

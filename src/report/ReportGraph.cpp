@@ -11,6 +11,7 @@
 #include "net/CDeviceNode.h"
 #include "report/ReportObject.h"
 #include "widgets/KitFont.h"
+#include "widgets/plot/PlotLayout.h"
 #include "widgets/response/ResponseEngine.h"
 
 namespace {
@@ -53,14 +54,7 @@ void ReportPlotArea::ComputeLayout(wxDC& dc)
     m_xLabel = LargestLabel(dc, x.labels);
     m_leftLabel = LargestLabel(dc, left.labels);
     m_rightLabel = LargestLabel(dc, right.labels);
-    if (axesShown) {
-        m_plot.x = m_leftLabel.x;
-        m_plot.y = m_leftLabel.y / 2;
-        m_plot.width = m_size.x - m_plot.x - (rightAxisMode != 0 ? m_rightLabel.x : 0);
-        m_plot.height = m_size.y - 2 * m_xLabel.y;
-    } else {
-        m_plot = wxRect(2, 2, m_size.x - 4, m_size.y - 4);
-    }
+    m_plot = sonvia::PlotRectangle(m_size, m_xLabel, m_leftLabel, m_rightLabel, axesShown, rightAxisMode != 0);
     const auto zeroRow = [this](const Axis& axis) {
         const double span = axis.max - axis.min;
         return m_plot.y + (span != 0.0 ? static_cast<int>(std::floor(m_plot.height / span * axis.max)) : 0);
