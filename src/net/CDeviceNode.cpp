@@ -104,6 +104,7 @@ void CDeviceNode::CreateDeviceData()
     }
     std::unique_ptr<sonvia::NodeReport> report = CreateByName<sonvia::NodeReport>(table->GetPrintClassName(m_type));
     if (report) {
+        report->Init();
         report->SetData(this, m_pDeviceData.get(), m_shell->GetPrintOptions());
         m_report.reset(dynamic_cast<wxObject*>(report.release()));
     }

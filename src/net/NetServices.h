@@ -12,6 +12,7 @@ class CDeviceData;
 class wxXmlNode;
 class CDeviceNode;
 class PrintOptions;
+class wxDC;
 
 namespace sonvia {
 
@@ -114,7 +115,13 @@ class NodeReport {
 public:
     virtual ~NodeReport() = default;
 
+    // Clears the links; once, right after creation.
+    virtual void Init() {}
     virtual void SetData(CDeviceNode* node, CDeviceData* data, PrintOptions* options) = 0;
+    // The pages the device adds to a report under the current print options.
+    virtual int GetPageCount() { return 0; }
+    // Draws page `page` (0-based) of the device's report; nothing outside its pages.
+    virtual void PrintPage(wxDC& dc, int page) { (void)dc, (void)page; }
 };
 
 // The settings of the overall response plot a new node starts with.
