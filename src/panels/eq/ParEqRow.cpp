@@ -62,9 +62,25 @@ void ApplyRowLook(const PanelFamily& family, wxWindow& control)
 std::vector<int> ParEqRow::ColumnWidths() const
 {
     std::vector<int> widths;
-    for (const wxSizerItem* item : GetSizer()->GetChildren())
-        widths.push_back(item->GetSize().x + 2 * item->GetBorder());
+    for (const wxSizerItem* item : GetSizer()->GetChildren()) {
+        const auto column = static_cast<size_t>(static_cast<const wxGBSizerItem*>(item)->GetPos().GetCol());
+        if (widths.size() <= column)
+            widths.resize(column + 1, 0);
+        widths[column] = std::max(widths[column], item->GetSize().x + 2 * item->GetBorder());
+    }
     return widths;
+}
+
+void ParEqRow::WidenColumn(int column, int width)
+{
+    auto* grid = static_cast<wxGridBagSizer*>(GetSizer());
+    wxGBSizerItem* item = grid->FindItemAtPosition(wxGBPosition(0, column));
+    if (!item || item->GetSize().x + 2 * item->GetBorder() >= width)
+        return;
+    item->SetFlag(item->GetFlag() | wxALIGN_CENTER_HORIZONTAL);
+    // An empty second row holds the column open.
+    grid->Add(width, 0, wxGBPosition(1, column));
+    grid->SetSizeHints(this);
 }
 
 void AllowLongTyping(ValueField& field)

@@ -52,6 +52,8 @@ public:
 
     // Widths of the row's seven columns (on/off, four values, type, clear), borders included.
     std::vector<int> ColumnWidths() const;
+    // Makes a column at least that wide, borders included; its control stays centred.
+    void WidenColumn(int column, int width);
 
     CParEq* GetBand() const { return m_band; }
     int GetBandIndex() const { return m_index; }
