@@ -61,13 +61,14 @@ void ApplyRowLook(const PanelFamily& family, wxWindow& control)
 
 std::vector<int> ParEqRow::ColumnWidths() const
 {
+    // A column's pitch: its width and the gap after it, so that heads laid side by side
+    // stand over their columns.
+    auto* grid = static_cast<wxGridBagSizer*>(GetSizer());
+    grid->CalcMin();
+    const wxArrayInt& columns = grid->GetColWidths();
     std::vector<int> widths;
-    for (const wxSizerItem* item : GetSizer()->GetChildren()) {
-        const auto column = static_cast<size_t>(static_cast<const wxGBSizerItem*>(item)->GetPos().GetCol());
-        if (widths.size() <= column)
-            widths.resize(column + 1, 0);
-        widths[column] = std::max(widths[column], item->GetSize().x + 2 * item->GetBorder());
-    }
+    for (size_t i = 0; i < columns.size(); ++i)
+        widths.push_back(columns[i] + (i + 1 < columns.size() ? grid->GetHGap() : 0));
     return widths;
 }
 
