@@ -165,7 +165,6 @@ TEST(PaneLayout, EditorAndInfoPaneLeaveTheWorkspaceUsable)
     TwoSpeakers speakers(s);
     MainFrame& f = *s.frame;
     wxWindow* workspace = f.GetCanvasWindow();
-    const int infoHeight = f.m_infoCtrl->GetSize().y;
 
     s.Command(MainFrame::ID_VIEW_INFO);
     Settle();
@@ -194,5 +193,4 @@ TEST(PaneLayout, EditorAndInfoPaneLeaveTheWorkspaceUsable)
     Settle();
     EXPECT_EQ(f.m_infoCtrl->GetSize().y, 80);
     EXPECT_GT(workspace->GetSize().y, 200);
-    (void)infoHeight;
 }
