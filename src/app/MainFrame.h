@@ -359,6 +359,11 @@ private:
     void StopDeviceBlink();
     void StopArrayBlink();
     void ShowEditorPane(bool show);
+    // Applies the docking layout after a pane came or went. In a small window the info pane
+    // gives up height so that the workspace stays usable, and takes it back when there is
+    // room; the window keeps a size in which the workspace can be drawn.
+    void FitPanes();
+    void KeepWorkspaceOpen();
 
     // Event handlers.
     void OnModeMenu(wxCommandEvent& event);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "PanelKit.h"
@@ -276,6 +279,34 @@ TEST(StaticEqSection, RefreshReloadsTheRowOfTheRegister)
     EXPECT_EQ(shown(), after);
     section->UpdateFromDevice(kNick, 8, 256, 0);
     EXPECT_EQ(shown()[4], FormatFreq(104));
+}
+
+TEST(StaticEqSection, HeadsShowTheirWholeTextOverTheirColumns)
+{
+    SectionFixture f;
+    StaticEqSection* section = f.Make(f.InEq());
+    section->Layout();
+    ParEqRow* row = section->GetRow(0);
+    row->Layout();
+    std::map<wxString, wxRect> heads;
+    for (wxWindow* child : section->GetChildren()) {
+        if (auto* head = dynamic_cast<wxStaticText*>(child))
+            heads[head->GetLabel()] = head->GetRect();
+    }
+    ASSERT_EQ(heads.size(), 7u);
+    for (const auto& [label, rect] : heads)
+        EXPECT_GE(rect.width, section->GetTextExtent(label).x) << label;
+    // The narrow columns stand under their heads.
+    const auto under = [&](const wxString& label, wxWindow* control) {
+        const wxRect head = heads[label];
+        const wxRect box(row->GetPosition() + control->GetPosition(), control->GetSize());
+        EXPECT_GE(box.x, head.x) << label;
+        EXPECT_LE(box.GetRight(), head.GetRight()) << label;
+    };
+    under("On/Off", row->GetFlatButton());
+    under("Clear", row->GetClearButton());
+    under("Type", row->GetTypeList());
+    under("Freq.", row->FreqField().Box());
 }
 
 TEST(StaticEqSection, PresetAppliesBandsOneToFiveOnly)
