@@ -99,9 +99,12 @@ void NetManager::SendCommand6(int nickname)
     WriteRegister(nickname, 6, 255);
 }
 
-void NetManager::SendResetCommand(int nickname)
+bool NetManager::SendResetCommand(int nickname)
 {
+    if (!m_rdwr || !IsWritable(nickname))
+        return false;
     WriteRegister(nickname, 10, 255);
+    return true;
 }
 
 void NetManager::RecallPreset(int nickname, int preset, int replySize)

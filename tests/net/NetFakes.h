@@ -217,9 +217,10 @@ public:
     {
         m_r.Add("SendPassword", wxString(reinterpret_cast<const char*>(password.data()), password.size()), {nickname});
     }
-    void SetNickname(int nickname, int newNickname) override
+    bool SetNickname(int nickname, int newNickname) override
     {
         m_r.Add("SetNickname", wxString(), {nickname, newNickname});
+        return true;
     }
 
     CDeviceManager* registry = nullptr;
