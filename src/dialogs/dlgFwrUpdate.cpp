@@ -35,6 +35,16 @@ wxString Word(const std::vector<wxString>& words, size_t index)
     return index < words.size() ? words[index] : wxString();
 }
 
+// A word holds no blank, and every type name has one: the file names the type without its
+// blanks ("Brisa21SP" for "Brisa 21SP").
+bool NamesType(const wxString& word, wxString typeName)
+{
+    if (word == typeName)
+        return true;
+    typeName.Replace(" ", wxEmptyString);
+    return !word.empty() && word == typeName;
+}
+
 } // namespace
 
 dlgFwrUpdate::dlgFwrUpdate() = default;
@@ -213,7 +223,7 @@ bool dlgFwrUpdate::ParseFirmwareFile(const wxString& path, wxString& image1, wxS
         wxMessageBox(_("Invalid firmware file!"), kFileCaption, wxOK | wxICON_ERROR, this);
         return false;
     }
-    if (m_node == nullptr || Word(words, 1) != m_node->GetTypeName()) {
+    if (m_node == nullptr || !NamesType(Word(words, 1), m_node->GetTypeName())) {
         wxMessageBox(_("Invalid target device type!"), kFileCaption, wxOK | wxICON_ERROR, this);
         return false;
     }

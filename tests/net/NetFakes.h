@@ -319,6 +319,7 @@ struct ControllerLog {
     std::vector<std::vector<int>> nicknames;
     // Firmware updates started: nickname and the two image sizes.
     std::vector<std::vector<int>> updates;
+    int forceStops = 0;
     // Nickname and record size of each configuration download.
     std::vector<std::pair<int, size_t>> configDownloads;
     // Transfers asked of the dump controller: "recall 3 5 584", "store 3 5 ABCD...", ...
@@ -408,7 +409,7 @@ public:
     {
         m_log.updates.push_back({nickname, static_cast<int>(image1.size()), static_cast<int>(image2.size())});
     }
-    void ForceStop() override {}
+    void ForceStop() override { ++m_log.forceStops; }
 
 private:
     FakeController m_base;
