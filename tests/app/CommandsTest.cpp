@@ -439,12 +439,12 @@ TEST(ShellDeviceCommands, IdChangeDialogChecksTheNewId)
     EXPECT_EQ(s.PaneText().find("Manual ID Change"), wxString::npos) << s.PaneText();
 
     // On line and connected, the change goes out and is logged under the old ID.
-    dialog.Destroy();
     s.Command(MainFrame::ID_ONLINE);
     f.EndProgress();
     CDeviceNode* real = RealConnected(f, 38);
     dlgIDChange online(real, &f, "ID Change");
     online.GetIdEdit()->ChangeValue("17");
+    SaveShot(&online, "id-change", "i43-");
     EXPECT_TRUE(online.ApplyIdChange());
     EXPECT_TRUE(wxIsBusy());
     wxEndBusyCursor();

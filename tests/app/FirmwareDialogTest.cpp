@@ -129,6 +129,7 @@ TEST(FirmwareDialog, UpdateRunsWithTheGaugeAndEnds)
     f.s.frame->StepFirmwareUpdateProgress();
     EXPECT_EQ(f.dialog->GetProgress(), 2);
     EXPECT_EQ(f.dialog->GetGauge()->GetValue(), 2);
+    SaveShot(f.dialog, "firmware-update-running", "i43-");
 
     const struct {
         int error;
