@@ -103,8 +103,8 @@ bool NetManager::SendResetCommand(int nickname)
 {
     if (!m_rdwr || !IsWritable(nickname))
         return false;
-    WriteRegister(nickname, 10, 255);
-    return true;
+    const uint8_t data[1] = {255};
+    return m_rdwr->WriteRegisters(nickname, 0, 0, 10, data);
 }
 
 void NetManager::RecallPreset(int nickname, int preset, int replySize)

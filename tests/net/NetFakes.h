@@ -388,11 +388,12 @@ class FakeRdWrController : public ReadWriteController {
 public:
     FakeRdWrController(ControllerLog& log, int startResult) : m_base(log, "rdwr", startResult), m_log(log) {}
     int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
-    void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override
+    bool WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override
     {
         std::vector<int> write{nickname, pageHigh, pageLow, reg};
         write.insert(write.end(), bytes.begin(), bytes.end());
         m_log.registerWrites.push_back(write);
+        return true;
     }
     void SetNickname(int nickname, int newNickname) override { m_log.nicknames.push_back({nickname, newNickname}); }
 
