@@ -210,7 +210,7 @@ public:
     void RemoveFromArray();
     void SaveSnapshot();
     void LoadSnapshot();
-    void ReadSnapshotFile(bool sync);
+    void ReadSnapshotFile(bool sync, const wxString& chosen, const wxXmlDocument& doc);
     // Asks for a file; empty when cancelled. Tests answer instead of the file dialog.
     using FileChooser = std::function<wxString(const wxString& message, const wxString& defaultFile,
                                                const wxString& wildcard, long style)>;

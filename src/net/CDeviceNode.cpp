@@ -6,6 +6,7 @@
 #include "devices/DeviceTypeRegistry.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "net/NetClock.h"
 #include "net/NetServices.h"
 
@@ -298,8 +299,8 @@ void CDeviceNode::ApplyUploadedData(const CDeviceData* source, CDeviceData* dest
 {
     if (source == nullptr || destination == nullptr || source == destination)
         return;
-    if (!CopyWhole<CCoreDeviceData>(source, destination))
-        CopyWhole<CRuvoDeviceData>(source, destination);
+    if (!CopyWhole<CCoreDeviceData>(source, destination) && !CopyWhole<CRuvoDeviceData>(source, destination))
+        CopyWhole<CLmDeviceData>(source, destination);
 }
 
 void CDeviceNode::DownloadToDevice()

@@ -13,6 +13,7 @@
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/PresetExchange.h"
 #include "panels/eq/StaticEqSection.h"
+#include "support/DeepXml.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
 using namespace sonvia;
@@ -326,6 +327,11 @@ TEST(StaticEqSection, ClipboardPastesOnlyItsOwnFamilysFormat)
     ASSERT_EQ(f.main.messages.size(), 1u);
     EXPECT_EQ(f.main.messages[0].first, "Paste Eq. Preset");
     EXPECT_EQ(f.main.messages[0].second, "Error! Can't paste processor Preset ");
+
+    // A document nested far too deep is refused before it is parsed: nothing pasted.
+    CopyPresetText("zwx_processor_brisapeq", "<processor>" + sonvia::test::NestedElements() + "</processor>");
+    target->PasteFromClipboard();
+    EXPECT_TRUE(f.TakeWrites().empty());
 }
 
 TEST(StaticEqSection, FilesSaveWithTheExtensionAndLoadWhenAllowed)
