@@ -180,12 +180,22 @@ TEST(MaintenanceEndToEnd, MemoryResetAndIdChange)
         b.boxes.answer = wxID_YES;
         Click(&dialog, wxEVT_BUTTON, dlgFwrUpdate::kIdMemoryReset);
         EXPECT_EQ(b.Sent(0, 38), (std::vector<std::vector<uint8_t>>{{kNick, 0, 0, 10, 255}}));
+        // A device that does not answer the write: the box says it, not that it was sent.
+        sonvia::SimDeviceFaults silent;
+        silent.silent = true;
+        b.devices->SetFaults(kNick, silent);
+        Click(&dialog, wxEVT_BUTTON, dlgFwrUpdate::kIdMemoryReset);
+        b.devices->SetFaults(kNick, sonvia::SimDeviceFaults{});
         Click(&dialog, wxEVT_BUTTON, wxID_CANCEL);
         return wxID_CANCEL;
     });
     b.shell->Command(MainFrame::ID_FIRMWARE_UPDATE);
-    ASSERT_EQ(b.boxes.messages.size(), 3u);
+    ASSERT_EQ(b.boxes.messages.size(), 5u);
     EXPECT_TRUE(b.boxes.messages[2].StartsWith("Reset command already sent to the remote device.")) << b.boxes.messages[2];
+    EXPECT_EQ(b.boxes.messages[4], "Selected device is not connected!\n Verify the connection first.|Memory Reset");
+
+    // The failed write disconnected the device; its heartbeats bring it back.
+    ASSERT_TRUE(b.TickUntil([&] { return b.Connected(); }));
 
     // ID change: the device is asked for 17, the change is logged under the old ID, the node
     // leaves the workspace and comes back as 17 through discovery.
