@@ -35,6 +35,7 @@
 class CArrayShape;
 class DesktopShapeCanvas;
 class InfoTextCtrl;
+class dlgFwrUpdate;
 class dlgLineArrayWarning;
 class wxAuiToolBar;
 class wxCloseEvent;
@@ -270,6 +271,10 @@ public:
     void UpdateModalProgress(const wxString& message = wxString()) override;
     void CloseModalProgress() override;
     wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard) override;
+    // Reach the open firmware update dialog by its id; nothing when none is open.
+    void StepFirmwareUpdateProgress() override;
+    void NotifyFirmwareUpdateDialog(int code) override;
+    dlgFwrUpdate* FindFirmwareDialog() const;
 
     // sonvia::EditorView
     void RefreshCaption() override;

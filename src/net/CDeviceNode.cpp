@@ -321,11 +321,10 @@ void CDeviceNode::SendLockSettings()
     network.SendPassword(m_nickname, m_pDeviceData->GetPasswordChars());
 }
 
-void CDeviceNode::SendNicknameChange(int newNickname)
+bool CDeviceNode::SendNicknameChange(int newNickname)
 {
     // The network sends it only to a real, connected node it can reach.
-    if (m_shell)
-        m_shell->GetNetwork().SetNickname(m_nickname, newNickname);
+    return m_shell && m_shell->GetNetwork().SetNickname(m_nickname, newNickname);
 }
 
 wxString CDeviceNode::GetShapeLabel(const wxString& text) const

@@ -487,10 +487,12 @@ bool NetManager::IsWritable(int nickname) const
     return IsReachable(node) && node->GetDataState() == CDeviceNode::kReal && node->IsConnected();
 }
 
-void NetManager::SetNickname(int nickname, int newNickname)
+bool NetManager::SetNickname(int nickname, int newNickname)
 {
-    if (m_rdwr && IsWritable(nickname))
-        m_rdwr->SetNickname(nickname, newNickname);
+    if (!m_rdwr || !IsWritable(nickname))
+        return false;
+    m_rdwr->SetNickname(nickname, newNickname);
+    return true;
 }
 
 sonvia::NodeServices* NetManager::FindNode(int nickname)

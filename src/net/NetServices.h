@@ -26,8 +26,8 @@ public:
     virtual void WriteRegister(int nickname, int reg, uint8_t value) = 0;
     // The 12 password characters; only while on line and not to a boot-loader node.
     virtual void SendPassword(int nickname, std::span<const uint8_t, 12> password) = 0;
-    // Asks the device to take another nickname.
-    virtual void SetNickname(int nickname, int newNickname) = 0;
+    // Asks the device to take another nickname; false when nothing was queued.
+    virtual bool SetNickname(int nickname, int newNickname) = 0;
 };
 
 // Feedback to the user: the progress of going on line, the synchronisation indicator,

@@ -614,7 +614,7 @@ int ctrlRdWr::StartWorkers(const sonvia::WorkingInterface& settings)
     return m_rdwr.StartWorker();
 }
 
-void ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes)
+bool ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes)
 {
     std::vector<uint8_t> data{static_cast<uint8_t>(nickname), static_cast<uint8_t>(pageHigh),
                               static_cast<uint8_t>(pageLow), static_cast<uint8_t>(reg)};
@@ -623,13 +623,15 @@ void ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, 
     request.vscp_class = 0;
     request.vscp_type = 38;
     request.SetData(data);
+    // Only this thread queues writes: the result the worker left is this exchange's.
     if (QueueAndWait(request, sonvia::kRegWriteWaitSeconds))
-        return;
+        return m_context.lastResult.load() == sonvia::kExchangeOk;
     // No worker, or no end of the exchange within the bound: the write timed out.
     wxThreadEvent timeout(EVT_NET_REG_WRITE, m_context.eventId);
     timeout.SetInt(2);
     timeout.SetExtraLong(nickname);
     wxQueueEvent(this, timeout.Clone());
+    return false;
 }
 
 void ctrlRdWr::SetNickname(int nickname, int newNickname)

@@ -390,7 +390,7 @@ public:
     ~ctrlRdWr() override;
 
     int StartWorkers(const sonvia::WorkingInterface& settings) override;
-    void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override;
+    bool WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override;
     void SetNickname(int nickname, int newNickname) override;
     void OnWriteRegEvent(wxThreadEvent& event);
     ThreadRdWr& GetRdWr() { return m_rdwr; }
