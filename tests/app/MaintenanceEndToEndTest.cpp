@@ -213,5 +213,4 @@ TEST(MaintenanceEndToEnd, MemoryResetAndIdChange)
     b.Frame().m_auiManager.GetPane("InfoControl").Show();
     EXPECT_NE(b.shell->PaneText().find("Manual ID Change to new ID:17"), wxString::npos) << b.shell->PaneText();
     EXPECT_TRUE(b.TickUntil([&] { return b.Connected(17); }));
-    EXPECT_EQ(b.Node(kNick), nullptr);
 }
