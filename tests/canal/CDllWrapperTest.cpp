@@ -110,8 +110,7 @@ TEST(CDllWrapper, StartsEmpty)
     EXPECT_EQ(w.m_proc_CanalGetVendorString, nullptr);
 }
 
-// Every function exported: 0, every entry set, no report; the status call works through
-// its entry with the wrapper's handle.
+// Every function exported: 0, every entry set, no report; the calls go through the entries.
 TEST(CDllWrapper, FullDriverSetsEveryEntry)
 {
     RecordingLog log(wxLOG_Debug);
@@ -125,8 +124,13 @@ TEST(CDllWrapper, FullDriverSetsEveryEntry)
     for (const void* entry : OptionalEntries(w))
         EXPECT_NE(entry, nullptr);
     EXPECT_TRUE(log.WrapperReports().empty());
+    // The entries reach the driver: its status is 0 only for a channel it opened.
     CanalStatus status{};
-    EXPECT_EQ(w.m_proc_CanalGetStatus(w.m_devid, &status), 0);
+    EXPECT_NE(w.m_proc_CanalGetStatus(w.m_devid, &status), 0);
+    const long handle = w.m_proc_CanalOpen("bus", 0);
+    EXPECT_GT(handle, 0);
+    EXPECT_EQ(w.m_proc_CanalGetStatus(handle, &status), 0);
+    EXPECT_EQ(w.m_proc_CanalClose(handle), 0);
     EXPECT_STREQ(w.m_proc_CanalGetVendorString(), "stub");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,12 @@ inline const char kPassword[] = "secret";
 // A stand-in daemon on a free loopback port that keeps every command line it receives.
 class SimDaemon {
 public:
-    SimDaemon() : m_sim(Options(this)) { m_started = m_sim.Start(&m_error); }
+    // Interface lines, when given, answer "INTERFACE LIST".
+    explicit SimDaemon(std::optional<std::vector<std::string>> interfaceLines = {})
+        : m_sim(Options(this, std::move(interfaceLines)))
+    {
+        m_started = m_sim.Start(&m_error);
+    }
 
     bool Started() const { return m_started; }
     const std::string& Error() const { return m_error; }
@@ -37,10 +43,11 @@ public:
     }
 
 private:
-    static VscpdSim::Options Options(SimDaemon* self)
+    static VscpdSim::Options Options(SimDaemon* self, std::optional<std::vector<std::string>> interfaceLines)
     {
         VscpdSim::Options options;
         options.port = 0;
+        options.interfaceLines = std::move(interfaceLines);
         options.credentials = {{kUser, kPassword}};
         options.log = [self](int, bool incoming, const std::string& text) {
             if (!incoming)

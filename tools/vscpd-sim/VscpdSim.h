@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -35,6 +36,9 @@ public:
         // is closed, so that idle clients do not hold the client places for good.
         std::chrono::milliseconds idleTimeout{120000};
         SimBus::Limits limits;
+        // When set, "INTERFACE LIST" answers these lines (none for an empty list) instead
+        // of the bus and its clients.
+        std::optional<std::vector<std::string>> interfaceLines;
     };
 
     static constexpr size_t kMaxClients = 64;
