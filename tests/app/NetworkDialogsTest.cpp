@@ -17,6 +17,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/log.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -505,4 +506,8 @@ TEST(DriverTestDialog, CanalDriverIsOpenedAskedAndClosed)
     Click(&dialog, wxEVT_BUTTON, dlgLocalHostTest::ID_BtnLocalHGetInterfaces);
     EXPECT_EQ(boxes.messages.back(), "This test is not available for USB2CAN network driver!|Message");
     EXPECT_TRUE(boxes.dialogs.empty());
+    const size_t shown = boxes.messages.size();
+    wxLog::FlushActive();
+    for (size_t i = shown; i < boxes.messages.size(); ++i)
+        ADD_FAILURE() << boxes.messages[i];
 }

@@ -177,14 +177,15 @@ TEST(CDllWrapper, MissingRequiredFunctionFails)
             EXPECT_NE(entry, nullptr);
         EXPECT_EQ(w.m_proc_CanalGetVendorString, nullptr);
         EXPECT_EQ(log.WrapperReports(), std::vector<wxString>{"Unable to get dl entry for CanalGetVendorString."});
+        EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_TRUE(w.IsLoaded());
         EXPECT_TRUE(IsMapped(CANAL_NOVENDOR));
     }
     EXPECT_FALSE(IsMapped(CANAL_NOVENDOR));
 }
 
-// No file: 34, nothing stored, nothing reported. A file that is no library: 34 and the
-// wrapper's report beside the loader's own.
+// No file: 34, nothing stored, nothing reported. A file that is no library: 34 and only
+// the wrapper's report.
 TEST(CDllWrapper, MissingOrBrokenFileFails)
 {
     const wxString dir = wxFileName::CreateTempFileName("canal");
@@ -213,7 +214,8 @@ TEST(CDllWrapper, MissingOrBrokenFileFails)
         EXPECT_FALSE(w.m_bInit);
         EXPECT_FALSE(w.IsLoaded());
         EXPECT_EQ(log.WrapperReports(), std::vector<wxString>{"Unable to load dynamic library."});
-        EXPECT_GT(log.lines.size(), 1u);
+        // The loader's own error stays out of the log, so no error box reaches the user.
+        EXPECT_EQ(log.lines.size(), 1u);
     }
     wxRemoveFile(broken);
     wxFileName::Rmdir(dir);
