@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth ccache fonts-liberation2 libsodium-dev)
+          libbenchmark-dev xvfb xauth ccache fonts-liberation2 libsodium-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
