@@ -12,6 +12,7 @@
 #include "app/HelpController.h"
 #include "app/state/Edition.h"
 #include "dialogs/dlgAboutDialog.h"
+#include "dialogs/dlgHelpLauncher.h"
 #include "dialogs/dlgDevicePrint.h"
 #include "dialogs/dlgSettingsDialog.h"
 #include "report/Report.h"

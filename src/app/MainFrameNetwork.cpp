@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 #include "app/WarningWindows.h"
+#include "dialogs/dlgLocalHostTest.h"
+#include "dialogs/dlgNetworkConfig.h"
 
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -106,16 +108,19 @@ void MainFrame::OnOnlineTool(wxCommandEvent&)
 
 void MainFrame::OnNetworkConfig(wxCommandEvent&)
 {
-    // The configuration dialog comes with the dialogs; until then the command says so and
-    // changes nothing.
-    ShowMessage(_("The network interface configuration is not available in this release."),
-                _("Network Interface Configuration"), wxOK | wxICON_INFORMATION);
+    dlgNetworkConfig dialog(this, &m_netManager, _("Network Interface Configuration"));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.StoreGeneralPage();
+    dialog.StoreInterfacePages();
+    m_netManager.SelectInterface();
+    m_netManager.SaveConfig();
 }
 
 void MainFrame::OnNetworkDriverTest(wxCommandEvent&)
 {
-    ShowMessage(_("The localhost test is not available in this release."), _("Localhost Test"),
-                wxOK | wxICON_INFORMATION);
+    dlgLocalHostTest dialog(this, &m_netManager, _("Localhost Test"));
+    dialog.ShowModal();
 }
 
 void MainFrame::StartProgress(const wxString& title, const wxString& message)

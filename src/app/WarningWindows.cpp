@@ -6,62 +6,89 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 namespace {
 
-constexpr long kStyle = wxCAPTION | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxRESIZE_BORDER;
+constexpr long kStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP;
 // The main window's "Offline" command.
 constexpr int kOfflineCommand = 10021;
 
-wxStaticText* Text(wxWindow* parent, const wxString& text)
+wxStaticText* Text(wxWindow* parent, const wxString& text, long style = 0)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text);
-    label->Wrap(360);
+    auto* label = new wxStaticText(parent, wxID_STATIC, text, wxDefaultPosition, wxDefaultSize, style, "wxID_STATIC");
+    label->Wrap(300);
     return label;
 }
 
 } // namespace
 
 CommErrorWarning::CommErrorWarning(wxWindow* parent, const wxString& caption, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, kId, caption, pos, size, kStyle)
+    : wxDialog(parent, kId, caption, pos, size, kStyle, "ID_DLGCOMMERRORWARNING")
 {
-    auto* panel = new wxPanel(this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(Text(panel, _("ID conflict: two or more connected devices use the same ID, or a device answers "
-                             "with another type than before.\n\nGo offline, give every device its own ID "
-                             "and go online again.")),
-               1, wxALL | wxEXPAND, 12);
-    auto* offline = new wxButton(panel, wxID_ANY, _("Go Offline"));
-    sizer->Add(offline, 0, wxALL | wxALIGN_RIGHT, 12);
-    panel->SetSizer(sizer);
-    offline->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (wxWindow* owner = GetParent()) {
-            wxCommandEvent command(wxEVT_MENU, kOfflineCommand);
-            owner->GetEventHandler()->AddPendingEvent(command);
-        }
-        Close();
-    });
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    wxWindow* box = group->GetStaticBox();
+    group->Add(Text(box, _("WARNING! ID conflict detected!"), wxALIGN_CENTRE_HORIZONTAL), 0,
+               wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    group->Add(Text(box, _(" *** GO OFFLINE ***\n\nand check the correct ID ASSIGNMENT for the connected devices! "),
+                    wxALIGN_CENTRE_HORIZONTAL),
+               0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    group->Add(5, 20);
+    auto* offline = new wxButton(box, ID_RemoveDeviceConflict, _("OFFLINE"), wxDefaultPosition, wxSize(-1, 30), 0,
+                                 wxDefaultValidator, "ID_RemoveDeviceConflict");
+    group->Add(offline, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(group, 1, wxEXPAND | wxALL, 5);
+    SetSizer(top);
+    top->SetSizeHints(this);
+    offline->Bind(wxEVT_BUTTON, &CommErrorWarning::OnOffline, this);
+}
+
+void CommErrorWarning::OnOffline(wxCommandEvent&)
+{
+    if (wxWindow* owner = GetParent()) {
+        wxCommandEvent command(wxEVT_MENU, kOfflineCommand);
+        owner->GetEventHandler()->AddPendingEvent(command);
+    }
+    Destroy();
 }
 
 LineArrayWarning::LineArrayWarning(wxWindow* parent, const wxString& caption, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, kId, caption, pos, size, kStyle)
+    : wxDialog(parent, kId, caption, pos, size, kStyle, "ID_DLGLINEARRAYWARNING")
 {
-    auto* panel = new wxPanel(this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(Text(panel, _("More than one device is connected.\n\nCheck that units of the same type share the "
-                             "same settings, for example by recalling a common preset.")),
-               1, wxALL | wxEXPAND, 12);
-    auto* again = new wxCheckBox(panel, wxID_ANY, _("Do not show this warning again"));
-    sizer->Add(again, 0, wxLEFT | wxRIGHT, 12);
-    auto* close = new wxButton(panel, wxID_CLOSE);
-    sizer->Add(close, 0, wxALL | wxALIGN_RIGHT, 12);
-    panel->SetSizer(sizer);
-    again->Bind(wxEVT_CHECKBOX, [](wxCommandEvent& event) {
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    wxWindow* box = group->GetStaticBox();
+    group->Add(Text(box, _("There is more than one device connected to the network or in the workspace. \nBefore "
+                           "continuing, it is recommended to check that all the units of the same type, belonging "
+                           "to the same system, have the same settings.\nIn order to do that, you can recall a "
+                           "common PRESET in all the units to be synchronized or you can use the GROUP and LINK "
+                           "functions (see SONVIA Manual for details).")),
+               1, wxEXPAND | wxALL, 5);
+    m_again = new wxCheckBox(box, ID_CheckWarningOpeningSettings,
+                             _("Open this warning when detecting more than one device connected."), wxDefaultPosition,
+                             wxDefaultSize, 0, wxDefaultValidator, "ID_CheckWarningOpeningSettings");
+    m_again->SetValue(true);
+    group->Add(m_again, 0, wxALL, 5);
+    top->Add(group, 1, wxEXPAND | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Close"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "wxID_CANCEL"));
+    buttons->Realize();
+    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    SetSizer(top);
+    top->SetSizeHints(this);
+    m_again->Bind(wxEVT_CHECKBOX, [](wxCommandEvent& event) {
         if (sonvia::MainWindow* main = sonvia::GetMainFrame())
-            main->GetViewState().GetSettings().m_warnMultipleDevices = event.IsChecked() ? 0 : 1;
+            main->GetViewState().GetSettings().m_warnMultipleDevices = event.IsChecked() ? 1 : 0;
     });
-    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+}
+
+bool LineArrayWarning::Show(bool show)
+{
+    if (show)
+        m_again->SetValue(true);
+    return wxDialog::Show(show);
 }

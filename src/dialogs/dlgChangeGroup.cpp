@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgChangeGroup, wxDialog);
 
@@ -21,7 +20,7 @@ dlgChangeGroup::dlgChangeGroup(wxWindow* parent, const wxString& caption)
 bool dlgChangeGroup::Create(wxWindow* parent, const wxString& caption)
 {
     if (!wxDialog::Create(parent, kId, caption, wxDefaultPosition, wxDefaultSize,
-                          wxDEFAULT_DIALOG_STYLE, "ID_DLGCHANGEGROUP"))
+                          wxCAPTION | wxSTAY_ON_TOP, "ID_DLGCHANGEGROUP"))
         return false;
     CreateControls();
     GetSizer()->SetSizeHints(this);
@@ -33,19 +32,27 @@ void dlgChangeGroup::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    top->Add(new wxStaticText(this, wxID_STATIC, _("Select the group of the device:")), 0, wxALL, 8);
-
-    wxArrayString entries;
-    entries.Add(_("Not Assigned"));
-    for (int n = 1; n < kEntries; ++n)
-        entries.Add(_("Group") + wxString::Format(" %d", n) + ": ");
-    m_choice = new wxChoice(this, kChoiceId, wxDefaultPosition, wxDefaultSize, entries, 0, wxDefaultValidator,
+    m_choice = new wxChoice(this, kChoiceId, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
                             "ID_PSelectionChoice");
-    m_choice->SetSelection(0);
-    top->Add(m_choice, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    FillGroups();
+    top->Add(m_choice, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    if (wxSizer* buttons = CreateStdDialogButtonSizer(wxOK | wxCANCEL))
-        top->Add(buttons, 0, wxEXPAND | wxALL, 8);
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                    "wxID_OK"));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "wxID_CANCEL"));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+void dlgChangeGroup::FillGroups()
+{
+    m_choice->Clear();
+    m_choice->Append(_("Not Assigned"));
+    for (int n = 1; n < kEntries; ++n)
+        m_choice->Append(_("Group") + wxString::Format(" %d", n) + ": ");
+    m_choice->SetSelection(m_group);
 }
 
 void dlgChangeGroup::SetGroup(int group)

@@ -24,6 +24,7 @@ public:
 
 private:
     void CreateControls();
+    void FillGroups();
     void OnSelection(wxCommandEvent& event);
 
     int m_group = 0;

@@ -76,7 +76,9 @@ CDeviceNode* dlgDeviceTypeSet::AddDevice()
 {
     if (m_registry == nullptr || m_types == nullptr || m_combo == nullptr)
         return nullptr;
-    if (m_registry->GetNodeCount() >= m_registry->GetNodeLimit()) {
+    // Nicknames end at 253: a full bus refuses before the registry does.
+    constexpr int kLastNickname = 253;
+    if (m_registry->GetNodeCount() >= m_registry->GetNodeLimit() || m_registry->FreeNickname() > kLastNickname) {
         wxMessageBox(_("There are too many devices in the network! I can't add any further device."),
                      _("Add Device Error!"), wxOK | wxICON_ERROR, this);
         return nullptr;

@@ -233,11 +233,10 @@ void dlgSettingsDialog::OnAdvancedModeCheck(wxCommandEvent& event)
         wxPasswordEntryDialog entry(this, _("Enter the password to enable the Advance Mode."),
                                     _("Password for Advance Mode."), wxEmptyString, wxOK | wxCANCEL | wxCENTRE);
         if (entry.ShowModal() == wxID_OK) {
-            // The stored password of the level, all 12 characters, trailing blanks included.
             const wxString stored = m_view != nullptr && m_accessLevel >= 1 && m_accessLevel <= 3
                                         ? m_view->GetOptions().GetPassword(m_accessLevel - 1)
                                         : wxString();
-            if (!stored.empty() && entry.GetValue() == stored) {
+            if (PasswordMatches(entry.GetValue(), stored)) {
                 m_advancedMode = 1;
             } else {
                 m_advancedMode = 0;
@@ -246,6 +245,17 @@ void dlgSettingsDialog::OnAdvancedModeCheck(wxCommandEvent& event)
         }
     }
     UpdateControls();
+}
+
+bool dlgSettingsDialog::PasswordMatches(const wxString& typed, const wxString& stored)
+{
+    // Passwords are stored blank-padded to their 12 characters.
+    constexpr size_t kLength = 12;
+    if (typed.empty() || typed.length() > kLength || stored.length() != kLength)
+        return false;
+    wxString padded = typed;
+    padded.Pad(kLength - typed.length());
+    return padded == stored;
 }
 
 bool dlgSettingsDialog::ApplySettings()

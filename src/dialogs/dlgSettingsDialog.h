@@ -44,6 +44,9 @@ public:
     bool ApplySettings();
     // The mode text for the advanced flag and access level.
     static wxString ModeText(bool advanced, int level);
+    // The typed password, padded with blanks, against the 12 stored characters; an empty
+    // text or one longer than 12 never matches.
+    static bool PasswordMatches(const wxString& typed, const wxString& stored);
 
     // The working values.
     uint8_t m_groupLink = 0;

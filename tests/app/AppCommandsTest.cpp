@@ -8,6 +8,7 @@
 #include "dialogs/dlgSettingsDialog.h"
 #include "report/ReportWriter.h"
 
+#include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/cmndata.h>
 #include <wx/listbox.h>
@@ -66,8 +67,9 @@ TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
         f.m_options.m_advancedMode = 0;
     });
     MainFrame& f = *s.frame;
-    const wxString password = f.m_options.GetPassword(1);
-    ASSERT_EQ(password.length(), 12u);
+    // Stored blank-padded to 12 characters; the typed text need not carry the blanks.
+    f.m_options.SetPassword(1, "k3Y");
+    ASSERT_EQ(f.m_options.GetPassword(1), "k3Y         ");
 
     dlgSettingsDialog dialog(&f, f, "General Settings");
     auto* check = wxDynamicCast(dialog.FindWindow(dlgSettingsDialog::ID_PAdvancedModeCheckBox), wxCheckBox);
@@ -85,9 +87,11 @@ TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
         size_t boxes;
     } cases[] = {
         {wxString(), false, 1},
-        {password.Upper() == password ? password.Lower() : password.Upper(), false, 2},
-        {password.Left(11), false, 3},
-        {password, true, 3},
+        {"K3y", false, 2},
+        {"k3", false, 3},
+        {"k3Y          ", false, 4},
+        {" k3Y", false, 5},
+        {"k3Y", true, 5},
     };
     for (const auto& c : cases) {
         typed = c.typed;
@@ -98,20 +102,43 @@ TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
         EXPECT_EQ(boxes.messages.size(), c.boxes);
     }
     EXPECT_EQ(boxes.messages[0], "Password Incorrect !|Password Control");
-    EXPECT_EQ(dlgSettingsDialog::ModeText(true, 2), "Factory Mode");
-    EXPECT_EQ(dlgSettingsDialog::ModeText(false, 2), "User Mode");
+    const struct {
+        bool advanced;
+        int level;
+        const char* text;
+    } modes[] = {{true, 0, "User Mode"},     {true, 1, "Service Mode"},  {true, 2, "Factory Mode"},
+                 {true, 3, "R&D full Mode"}, {false, 2, "User Mode"}};
+    for (const auto& m : modes)
+        EXPECT_EQ(dlgSettingsDialog::ModeText(m.advanced, m.level), m.text) << m.level;
     // Only ApplySettings reaches the options; it reports the change.
     EXPECT_EQ(f.m_options.m_advancedMode, 0);
     EXPECT_TRUE(dialog.ApplySettings());
     EXPECT_EQ(f.m_options.m_advancedMode, 1);
     EXPECT_FALSE(dialog.ApplySettings());
-    SaveShot(&dialog, "settings-dialog", "i22-");
+    const char* const pages[] = {"settings-general", "settings-graphic", "settings-advanced"};
+    for (size_t page = 0; page < 3; ++page) {
+        dialog.GetBookCtrl()->SetSelection(page);
+        SaveShot(&dialog, pages[page], "i42-");
+    }
 
     // On line the sync option cannot be changed.
     s.Command(MainFrame::ID_ONLINE);
     f.EndProgress();
+    f.m_settings.m_syncMaster = 0;
     dlgSettingsDialog online(&f, f, "General Settings");
     EXPECT_FALSE(online.FindWindow(dlgSettingsDialog::ID_PMasterSyncRead)->IsEnabled());
+    online.ApplySettings();
+    EXPECT_EQ(f.m_settings.m_syncMaster, 0);
+
+    // Level 0 has no advanced settings.
+    f.m_options.m_accessLevel = 0;
+    dlgSettingsDialog user(&f, f, "General Settings");
+    EXPECT_FALSE(user.FindWindow(dlgSettingsDialog::ID_PAdvancedModeCheckBox)->IsShown());
+    bool noneShown = false;
+    for (wxWindow* child : user.FindWindow(dlgSettingsDialog::ID_PAdvancedFactoryPanel)->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            noneShown |= text->GetLabel() == "No advanced settings available!" && text->IsShown();
+    EXPECT_TRUE(noneShown);
 }
 
 TEST(ShellAppCommands, HelpAndAbout)
@@ -140,7 +167,7 @@ TEST(ShellAppCommands, HelpAndAbout)
     EXPECT_EQ(boxes.dialogs[1], "About");
     EXPECT_NE(dlgAboutDialog::AboutPage().find("Release " + sonvia::GetReleaseText()), wxString::npos);
     dlgAboutDialog about(&f, "About");
-    SaveShot(&about, "about", "i22-");
+    SaveShot(&about, "about", "i42-");
 }
 
 TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)

@@ -198,6 +198,10 @@ TEST(ShellDeviceCommands, DemoDevicesAreAddedUntilTheRegistryIsFull)
     boxes.act = When<dlgDeviceTypeSet>([&](dlgDeviceTypeSet& types) {
         EXPECT_EQ(types.GetId(), 11000);
         firstType = types.GetCombo()->GetValue();
+        wxArrayString offered;
+        for (int code : {32, 34, 40, 35, 33, 36, 38, 39, 41, 11, 37, 10, 45})
+            offered.Add(f.m_deviceTypes.GetTypeName(code));
+        EXPECT_EQ(types.GetCombo()->GetStrings(), offered);
         for (int i = 0; i < presses; ++i)
             Click(&types, wxEVT_BUTTON, wxID_OK);
         return wxID_CANCEL;
@@ -215,17 +219,18 @@ TEST(ShellDeviceCommands, DemoDevicesAreAddedUntilTheRegistryIsFull)
         EXPECT_NE(node->GetShape(), nullptr);
     }
 
-    while (f.m_deviceManager.GetNodeCount() < f.m_deviceManager.GetNodeLimit())
+    // Every nickname from 1 to 253 taken: refused, though the registry has room.
+    while (f.m_deviceManager.GetNodeCount() < 253)
         f.m_deviceManager.AddDeviceNode(255, 38);
     presses = 1;
     s.Command(MainFrame::ID_ADD_DEMO);
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0],
               "There are too many devices in the network! I can't add any further device.|Add Device Error!");
-    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 254);
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 253);
     dlgDeviceTypeSet shown(&f, f.m_deviceManager, f.m_deviceTypes, "Add New Demo Device", wxDefaultPosition,
                            wxSize(400, 300));
-    SaveShot(&shown, "demo-device-list", "i22-");
+    SaveShot(&shown, "demo-device-list", "i42-");
 }
 
 TEST(ShellDeviceCommands, PresetFilesSaveFromADeviceAndLoadIntoAnEmptySelection)

@@ -2,6 +2,7 @@
 
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
+#include "app/WarningWindows.h"
 #include "editor/CBaseEditorNotebook.h"
 #include "editor/CEditorPanel.h"
 #include "net/NetFakes.h"
@@ -10,6 +11,7 @@
 #include "vscpd-sim/SimDevices.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/checkbox.h>
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
@@ -394,24 +396,31 @@ TEST(MainWindowNetwork, WarningsAndTheCorruptedDataMessage)
     wxWindow* warning = wxWindow::FindWindowById(10153);
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->IsShown());
-    // The user closes it; the next warning makes a new one.
+    // The user closes it: hidden, and the next warning shows the same window.
     warning->Close();
-    RunUntil([] { return wxWindow::FindWindowById(10153) == nullptr; }, std::chrono::seconds(5));
-    EXPECT_EQ(f.FindLineArrayWarning(), nullptr);
+    EXPECT_FALSE(warning->IsShown());
     f.ShowLineArrayWarning();
-    ASSERT_NE(wxWindow::FindWindowById(10153), nullptr);
-    // Going off line asks it to close.
+    EXPECT_EQ(wxWindow::FindWindowById(10153), warning);
+    EXPECT_TRUE(warning->IsShown());
     s.Command(MainFrame::ID_OFFLINE);
-    RunUntil([] { return wxWindow::FindWindowById(10153) == nullptr; }, std::chrono::seconds(5));
-    EXPECT_EQ(wxWindow::FindWindowById(10153), nullptr);
+    warning->Close();
 
-    // With the option off nothing is created.
+    // Its check box is the option: cleared, the warning stays hidden with two devices on line.
     s.Command(MainFrame::ID_ONLINE);
     f.EndProgress();
     addNodes();
-    f.m_settings.m_warnMultipleDevices = 0;
+    auto* again = wxDynamicCast(warning->FindWindow(LineArrayWarning::ID_CheckWarningOpeningSettings), wxCheckBox);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->GetValue());
+    again->SetValue(false);
+    Click(warning, wxEVT_CHECKBOX, LineArrayWarning::ID_CheckWarningOpeningSettings, 0);
+    EXPECT_EQ(f.m_settings.m_warnMultipleDevices, 0);
     f.ShowLineArrayWarning();
-    EXPECT_EQ(wxWindow::FindWindowById(10153), nullptr);
+    EXPECT_FALSE(warning->IsShown());
+    again->SetValue(true);
+    Click(warning, wxEVT_CHECKBOX, LineArrayWarning::ID_CheckWarningOpeningSettings, 1);
+    EXPECT_EQ(f.m_settings.m_warnMultipleDevices, 1);
+    f.m_settings.m_warnMultipleDevices = 0;
 
     CDeviceNode* node = f.m_deviceManager.FindNode(12);
     ASSERT_NE(node, nullptr);
@@ -423,6 +432,24 @@ TEST(MainWindowNetwork, WarningsAndTheCorruptedDataMessage)
                                      ") detected.\n *** GO OFFLINE! ***\n and check the correct ID assignment!|"
                                      "Device control");
     EXPECT_NE(s.PaneText().find("ID12 - Corrupted data on device ID:12 (" + type + ") detected.\n"), wxString::npos);
+
+    // The ID-conflict warning: closed it hides, a second conflict shows the same window, and
+    // "OFFLINE" takes the program off line with the editor closed and the window gone.
+    wxWindow* conflict = wxWindow::FindWindowById(CommErrorWarning::kId);
+    ASSERT_NE(conflict, nullptr);
+    conflict->Close();
+    EXPECT_FALSE(conflict->IsShown());
+    f.ShowCommErrorWarning();
+    EXPECT_EQ(wxWindow::FindWindowById(CommErrorWarning::kId), conflict);
+    EXPECT_TRUE(conflict->IsShown());
+    f.SelectDevice(node);
+    ASSERT_EQ(f.m_editedNode, node);
+    Click(conflict, wxEVT_BUTTON, CommErrorWarning::ID_RemoveDeviceConflict);
+    RunUntil([&f] { return !f.IsOnline(); }, std::chrono::seconds(10));
+    EXPECT_FALSE(f.IsOnline());
+    EXPECT_EQ(f.m_editedNode, nullptr);
+    RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; }, std::chrono::seconds(5));
+    EXPECT_EQ(wxWindow::FindWindowById(CommErrorWarning::kId), nullptr);
 }
 
 TEST(MainWindowEditor, EditorCommandsAndAStaleSelection)

@@ -255,6 +255,14 @@ TEST(ArrayChoice, FirstArrayByDefaultAndNamesWithoutCase)
     EXPECT_EQ(dialog->GetSelectedArray(), "Main");
     dialog->SelectArray("none");
     EXPECT_EQ(dialog->GetSelectedArray(), "ARRAY0");
+    // Choosing an entry in the list selects the first entry of its name.
+    wxCommandEvent chosen(wxEVT_CHOICE, dlgArrayAssignSelection::kChoiceId);
+    chosen.SetInt(2);
+    chosen.SetString("MAIN");
+    chosen.SetEventObject(dialog->GetChoice());
+    dialog->GetChoice()->ProcessWindowEvent(chosen);
+    EXPECT_EQ(dialog->GetSelectedArray(), "Main");
+    EXPECT_EQ(dialog->GetChoice()->GetSelection(), 1);
     dialog->Destroy();
 }
 

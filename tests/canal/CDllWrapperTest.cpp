@@ -110,8 +110,7 @@ TEST(CDllWrapper, StartsEmpty)
     EXPECT_EQ(w.m_proc_CanalGetVendorString, nullptr);
 }
 
-// Every function exported: 0, every entry set, no report; the status call works through
-// its entry with the wrapper's handle.
+// Every function exported: 0, every entry set, no report; the calls go through the entries.
 TEST(CDllWrapper, FullDriverSetsEveryEntry)
 {
     RecordingLog log(wxLOG_Debug);
@@ -125,8 +124,13 @@ TEST(CDllWrapper, FullDriverSetsEveryEntry)
     for (const void* entry : OptionalEntries(w))
         EXPECT_NE(entry, nullptr);
     EXPECT_TRUE(log.WrapperReports().empty());
+    // The entries reach the driver: its status is 0 only for a channel it opened.
     CanalStatus status{};
-    EXPECT_EQ(w.m_proc_CanalGetStatus(w.m_devid, &status), 0);
+    EXPECT_NE(w.m_proc_CanalGetStatus(w.m_devid, &status), 0);
+    const long handle = w.m_proc_CanalOpen("bus", 0);
+    EXPECT_GT(handle, 0);
+    EXPECT_EQ(w.m_proc_CanalGetStatus(handle, &status), 0);
+    EXPECT_EQ(w.m_proc_CanalClose(handle), 0);
     EXPECT_STREQ(w.m_proc_CanalGetVendorString(), "stub");
 }
 
@@ -173,14 +177,15 @@ TEST(CDllWrapper, MissingRequiredFunctionFails)
             EXPECT_NE(entry, nullptr);
         EXPECT_EQ(w.m_proc_CanalGetVendorString, nullptr);
         EXPECT_EQ(log.WrapperReports(), std::vector<wxString>{"Unable to get dl entry for CanalGetVendorString."});
+        EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_TRUE(w.IsLoaded());
         EXPECT_TRUE(IsMapped(CANAL_NOVENDOR));
     }
     EXPECT_FALSE(IsMapped(CANAL_NOVENDOR));
 }
 
-// No file: 34, nothing stored, nothing reported. A file that is no library: 34 and the
-// wrapper's report beside the loader's own.
+// No file: 34, nothing stored, nothing reported. A file that is no library: 34 and only
+// the wrapper's report.
 TEST(CDllWrapper, MissingOrBrokenFileFails)
 {
     const wxString dir = wxFileName::CreateTempFileName("canal");
@@ -209,7 +214,8 @@ TEST(CDllWrapper, MissingOrBrokenFileFails)
         EXPECT_FALSE(w.m_bInit);
         EXPECT_FALSE(w.IsLoaded());
         EXPECT_EQ(log.WrapperReports(), std::vector<wxString>{"Unable to load dynamic library."});
-        EXPECT_GT(log.lines.size(), 1u);
+        // The loader's own error stays out of the log, so no error box reaches the user.
+        EXPECT_EQ(log.lines.size(), 1u);
     }
     wxRemoveFile(broken);
     wxFileName::Rmdir(dir);

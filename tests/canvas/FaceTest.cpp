@@ -314,6 +314,16 @@ TEST(GroupDialog, ThirtyThreeEntriesAndTheSelectionIsTheGroup)
     EXPECT_EQ(choice->GetString(0), "Not Assigned");
     EXPECT_EQ(choice->GetString(1), "Group 1: ");
     EXPECT_EQ(choice->GetString(32), "Group 32: ");
+    EXPECT_EQ(choice->GetString(7), "Group 7: ");
+    dialog.SetGroup(7);
+    EXPECT_EQ(choice->GetSelection(), 7);
+    // Choosing "Not Assigned" gives 0.
+    choice->SetSelection(0);
+    wxCommandEvent chosen(wxEVT_CHOICE, dlgChangeGroup::kChoiceId);
+    chosen.SetInt(0);
+    chosen.SetEventObject(choice);
+    choice->ProcessWindowEvent(chosen);
+    EXPECT_EQ(dialog.GetGroup(), 0);
     dialog.SetGroup(12);
     EXPECT_EQ(choice->GetSelection(), 12);
     dialog.SetGroup(40);

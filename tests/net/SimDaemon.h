@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ inline const char kPassword[] = "secret";
 class SimDaemon {
 public:
     explicit SimDaemon(std::chrono::milliseconds loginGrace = VscpdSim::Options().loginGrace)
-        : m_sim(Options(this, loginGrace))
+        : m_sim(Options(this, loginGrace, std::nullopt))
+    {
+        m_started = m_sim.Start(&m_error);
+    }
+    // Interface lines answer "INTERFACE LIST".
+    explicit SimDaemon(std::vector<std::string> interfaceLines)
+        : m_sim(Options(this, VscpdSim::Options().loginGrace, std::move(interfaceLines)))
     {
         m_started = m_sim.Start(&m_error);
     }
@@ -64,10 +71,12 @@ public:
     }
 
 private:
-    static VscpdSim::Options Options(SimDaemon* self, std::chrono::milliseconds loginGrace)
+    static VscpdSim::Options Options(SimDaemon* self, std::chrono::milliseconds loginGrace,
+                                     std::optional<std::vector<std::string>> interfaceLines)
     {
         VscpdSim::Options options;
         options.port = 0;
+        options.interfaceLines = std::move(interfaceLines);
         options.credentials = {{kUser, kPassword}};
         options.loginGrace = loginGrace;
         options.log = [self](int client, bool incoming, const std::string& text) {

@@ -344,6 +344,11 @@ std::string ClientConnection::Interface(const std::string& arg)
     const std::string sub = Upper(arg);
     if (!sub.empty() && sub != "LIST")
         return "-OK - Unknown interface command.\r\n";
+    if (m_context.options.interfaceLines) {
+        for (const std::string& line : *m_context.options.interfaceLines)
+            Put(line + "\r\n");
+        return kSuccess;
+    }
     Put("0,2,FF:FF:FF:FF:FF:FF:FF:FE:00:00:00:00:00:00:00:00,SimBus | Simulated CAN bus\r\n");
     for (const auto& [id, pending] : m_context.bus.QueueSizes())
         Put(std::to_string(id) + ",4," + GuidText(InterfaceGuid(id)) + ",TcpClient" + std::to_string(id) +

@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,6 +39,9 @@ public:
         // A client that does not take a write within this time is closed.
         std::chrono::milliseconds writeTimeout{120000};
         SimBus::Limits limits;
+        // When set, "INTERFACE LIST" answers these lines (none for an empty list) instead
+        // of the bus and its clients.
+        std::optional<std::vector<std::string>> interfaceLines;
     };
 
     static constexpr size_t kMaxClients = 64;

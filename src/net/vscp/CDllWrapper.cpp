@@ -19,7 +19,12 @@ template <typename Fn>
 bool Lookup(const wxDynamicLibrary& dll, const char* name, Fn& entry)
 {
     bool found = false;
-    void* symbol = dll.GetSymbol(name, &found);
+    void* symbol = nullptr;
+    {
+        // The library's own error box stays away; the wrapper reports at debug level.
+        wxLogNull quiet;
+        symbol = dll.GetSymbol(name, &found);
+    }
     entry = found ? reinterpret_cast<Fn>(symbol) : nullptr;
     return found && symbol != nullptr;
 }
@@ -38,7 +43,12 @@ int32_t CDllWrapper::initialize(const wxString& path)
     if (!wxFileName::FileExists(path))
         return kInitFailed;
     m_strPath = path;
-    if (!m_wxdll.Load(path, wxDL_VERBATIM | wxDL_NOW)) {
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = m_wxdll.Load(path, wxDL_VERBATIM | wxDL_NOW);
+    }
+    if (!loaded) {
         Report("Unable to load dynamic library.");
         return kInitFailed;
     }
