@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "DaemonConfig.h"
+#include "DeviceSeconds.h"
 #include "TransferFixtures.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
@@ -51,10 +53,18 @@ struct OnLine {
         manager.CloseCommunication();
         manager.SetControllerFactory(nullptr);
     }
-    // One second of the scan timer; the devices get a little real time meanwhile.
+    // The simulated devices on the daemon's bus, on the seconds that the ticks move on.
+    SimDevices& Devices()
+    {
+        devices = std::make_unique<SimDevices>(daemon.Bus(), deviceSeconds.Options());
+        return *devices;
+    }
+    // One second of the devices, taken in by the workers, then one of the scan timer.
     void Tick()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (devices) {
+            EXPECT_TRUE(deviceSeconds.Next(*devices, daemon.Bus(), manager, registry));
+        }
         shell.clock.Advance(1);
         manager.Tick();
     }
@@ -79,25 +89,14 @@ struct OnLine {
     }
 
     SimDaemon daemon;
+    DeviceSeconds deviceSeconds;
+    std::unique_ptr<SimDevices> devices;
     FastClock workerClock;
     LockedShell shell;
     CDeviceManager registry;
     NetManager manager;
     DaemonControllerFactory factory;
 };
-
-// The simulated devices run on a clock ten times the wall clock: a heartbeat every 100 ms.
-SimDevices::Options FastDevices()
-{
-    SimDevices::Options options;
-    const auto start = std::chrono::steady_clock::now();
-    options.nowMs = [start] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                   .count() *
-               10;
-    };
-    return options;
-}
 
 std::vector<uint8_t> Config(CDeviceData& data)
 {
@@ -139,7 +138,7 @@ TEST(TransfersOnLine, EveryTypeReadUp)
 {
     OnLine net;
     ASSERT_TRUE(net.daemon.Started());
-    SimDevices devices(net.daemon.Bus(), FastDevices());
+    SimDevices& devices = net.Devices();
     std::vector<int> nicknames;
     for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
         if (!row.enabled)
@@ -178,7 +177,7 @@ TEST(TransfersOnLine, WritesReachDevicesAndPeers)
 {
     OnLine net;
     ASSERT_TRUE(net.daemon.Started());
-    SimDevices devices(net.daemon.Bus(), FastDevices());
+    SimDevices& devices = net.Devices();
     // 1 and 2 peers; 3 locked with lock type 0; 4 incompatible; 5 in group 0.
     const int types[] = {38, 38, 38, 32, 38};
     for (int n = 1; n <= 5; ++n) {
@@ -278,7 +277,7 @@ TEST(TransfersOnLine, MissingConnectedFlagReportsOneIdConflict)
 {
     OnLine net;
     ASSERT_TRUE(net.daemon.Started());
-    SimDevices devices(net.daemon.Bus(), FastDevices());
+    SimDevices& devices = net.Devices();
     ASSERT_TRUE(devices.Add(1, 38));
     ASSERT_TRUE(devices.Add(2, 32));
     ASSERT_TRUE(net.manager.OpenCommunication());

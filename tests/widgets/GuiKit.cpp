@@ -73,6 +73,25 @@ bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds deadli
     return true;
 }
 
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline)
+{
+    struct Painted {
+        void OnPaint(wxPaintEvent& event)
+        {
+            done = true;
+            event.Skip();
+        }
+        bool done = false;
+    } painted;
+    window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
+    window->Refresh();
+    const bool ok = WaitFor([&painted] { return painted.done; }, deadline);
+    window->Unbind(wxEVT_PAINT, &Painted::OnPaint, &painted);
+    // What the toolkit does after the paint handlers, before the picture is read.
+    Settle();
+    return ok;
+}
+
 void Settle()
 {
     // A few rounds: a handled event can queue the next (a repaint after a refresh).
