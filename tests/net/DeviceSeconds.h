@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 
+#include "devices/CDeviceData.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "net/NetManager.h"
@@ -51,8 +52,12 @@ private:
     static bool ReadUpSettled(const NetManager& manager, const CDeviceManager& registry)
     {
         const int nickname = manager.GetUploadingNickname();
-        const CDeviceNode* node = nickname == -1 ? nullptr : registry.FindNode(nickname);
-        return node == nullptr || node->GetDumpResult() >= CDeviceNode::kDumpAllReceived;
+        CDeviceNode* node = nickname == -1 ? nullptr : registry.FindNode(nickname);
+        if (node == nullptr || node->GetDumpResult() >= CDeviceNode::kDumpAllReceived)
+            return true;
+        // All in: the manager's next second takes it.
+        const CDeviceData* data = node->GetLiveData();
+        return data != nullptr && data->IsUploadComplete(node->GetUploadKind(), node->GetDumpResult());
     }
 
     static constexpr uint16_t kHeartbeat = 20;

@@ -61,7 +61,8 @@ public:
     {
         m_seen.clear();
         m_sim.MouseDblClick();
-        return Await(wxEVT_LEFT_DCLICK);
+        // Its second release ends it.
+        return Await(wxEVT_LEFT_UP, nullptr, 2);
     }
 
     // Presses at `from`, moves to `to` in equal steps and lets go.
@@ -88,9 +89,9 @@ private:
             m_movedTo = m_window->ClientToScreen(event.GetPosition());
         event.Skip();
     }
-    bool Seen(wxEventType type, const wxPoint* at) const
+    bool Seen(wxEventType type, const wxPoint* at, long times) const
     {
-        return std::find(m_seen.begin(), m_seen.end(), type) != m_seen.end() && (!at || m_movedTo == *at);
+        return std::count(m_seen.begin(), m_seen.end(), type) >= times && (!at || m_movedTo == *at);
     }
     void OnDestroy(wxWindowDestroyEvent& event)
     {
@@ -98,15 +99,17 @@ private:
             m_window = nullptr;
         event.Skip();
     }
-    // Runs the events until the window got the event (at the point, when given).
-    bool Await(wxEventType type, const wxPoint* at = nullptr)
+    // Runs the events until the window got the event (at the point, when given) so many times.
+    bool Await(wxEventType type, const wxPoint* at = nullptr, long times = 1)
     {
         const auto end = std::chrono::steady_clock::now() + m_deadline;
-        while (m_window && !Seen(type, at)) {
+        while (m_window && !Seen(type, at, times)) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
             if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
                 loop->YieldFor(wxEVT_CATEGORY_ALL);
+            else
+                wxTheApp->Yield(true);
             wxTheApp->ProcessPendingEvents();
             wxMilliSleep(1);
         }
