@@ -69,11 +69,16 @@ void Shoot(int type, const char* className, const char* shot)
     f.frame->frame->SendSizeEvent();
     page->UpdatePage(256, 256, 256, 256);
     EqResponseGraph* graph = nullptr;
-    if (auto* in = dynamic_cast<InEqPage*>(page))
+    StaticEqSection* section = nullptr;
+    if (auto* in = dynamic_cast<InEqPage*>(page)) {
         graph = in->GetGraph();
-    else if (auto* out = dynamic_cast<OutEqPage*>(page))
+        section = in->GetSection();
+    } else if (auto* out = dynamic_cast<OutEqPage*>(page)) {
         graph = out->GetGraph();
+        section = out->GetSection();
+    }
     ASSERT_NE(graph, nullptr);
+    ASSERT_NE(section, nullptr);
     wxCommandEvent select(EVT_PLOT_HANDLE_SELECT);
     select.SetInt(1);
     graph->GetPlot()->GetEventHandler()->ProcessEvent(select);
@@ -88,12 +93,6 @@ void Shoot(int type, const char* className, const char* shot)
     EXPECT_EQ(plot->GetSelectedHandle(), 1);
     EXPECT_NEAR(plot->GetHandle(1).value, 6.0, 1e-9);
     EXPECT_EQ(plot->GetMagnitudeCurveCount(), 1u);
-    StaticEqSection* section = nullptr;
-    if (auto* in = dynamic_cast<InEqPage*>(page))
-        section = in->GetSection();
-    else if (auto* out = dynamic_cast<OutEqPage*>(page))
-        section = out->GetSection();
-    ASSERT_NE(section, nullptr);
     EXPECT_TRUE(section->GetRow(1)->IsShownOnScreen());
     EXPECT_EQ(section->GetRow(1)->GainField().Box()->GetValue(), "+6.0 dB");
     EXPECT_FALSE(testkit::SaveShot(page, shot).empty());
