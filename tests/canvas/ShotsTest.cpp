@@ -2,35 +2,12 @@
 // dragged shape, and a full workspace.
 #include "CanvasFixture.h"
 
-#include <wx/filename.h>
-#include <wx/utils.h>
-
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "widgets/MouseDriver.h"
 
 namespace canvastest {
 namespace {
-
-// The toolkit's screen copy keeps returning the first picture it took in a process; ImageMagick's
-// "import", where installed, reads the display afresh each time.
-std::string SaveScreen(wxWindow* window, const std::string& name)
-{
-    const wxString import = "/usr/bin/import";
-    if (!wxFileName::IsFileExecutable(import))
-        return testkit::SaveShot(window, name);
-    wxFileName dir(wxFileName::GetCwd(), "");
-    dir.AppendDir("screenshots");
-    dir.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString path = wxFileName(dir.GetPath(), name + ".png").GetFullPath();
-    const wxRect area = window->GetScreenRect();
-    const wxString command = wxString::Format("%s -window root -crop %dx%d+%d+%d +repage %s", import, area.width,
-                                              area.height, area.x, area.y, path);
-    wxArrayString out, errors;
-    if (wxExecute(command, out, errors, wxEXEC_SYNC) != 0)
-        return testkit::SaveShot(window, name);
-    return path.ToStdString();
-}
 
 struct ShotsTest : CanvasFixture {
     ShotsTest() : CanvasFixture(wxSize(640, 300)) {}
@@ -75,7 +52,7 @@ struct ShotsTest : CanvasFixture {
         frame->frame->Show();
         testkit::WaitFor([this] { return frame->frame->IsShownOnScreen(); });
         EXPECT_TRUE(testkit::WaitForPaint(canvas));
-        EXPECT_FALSE(SaveScreen(frame->frame, name).empty());
+        EXPECT_FALSE(testkit::SaveShot(frame->frame, name).empty());
     }
 };
 
@@ -153,7 +130,7 @@ TEST_F(FullShotsTest, WorkspaceOf253Shapes)
         for (size_t j = i + 1; j < all.size(); ++j)
             ASSERT_FALSE(all[i]->GetBoundingBox().Intersects(all[j]->GetBoundingBox())) << i << " " << j;
     EXPECT_TRUE(testkit::WaitForPaint(canvas));
-    SaveScreen(frame->frame, "canvas-253-shapes");
+    testkit::SaveShot(frame->frame, "canvas-253-shapes");
 }
 
 } // namespace
