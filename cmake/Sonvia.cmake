@@ -105,6 +105,11 @@ function(sonvia_link target)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _sonvia_link_whole [[${target}]])")
 endfunction()
 
+# Tests that build windows fail on any GTK critical in their output, whatever their exit code.
+function(sonvia_gui_test_checks)
+  set_tests_properties(${ARGN} PROPERTIES FAIL_REGULAR_EXPRESSION "Gtk-CRITICAL")
+endfunction()
+
 # One GoogleTest executable per library; GUI tests run under a virtual display.
 function(sonvia_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
@@ -117,6 +122,7 @@ function(sonvia_test name)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     add_test(NAME ${name} COMMAND ${XVFB_RUN} -a $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    sonvia_gui_test_checks(${name})
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()

@@ -35,6 +35,7 @@
 class CArrayShape;
 class DesktopShapeCanvas;
 class InfoTextCtrl;
+class dlgFwrUpdate;
 class dlgLineArrayWarning;
 class wxAuiToolBar;
 class wxCloseEvent;
@@ -209,7 +210,7 @@ public:
     void RemoveFromArray();
     void SaveSnapshot();
     void LoadSnapshot();
-    void ReadSnapshotFile(bool sync);
+    void ReadSnapshotFile(bool sync, const wxString& chosen, const wxXmlDocument& doc);
     // Asks for a file; empty when cancelled. Tests answer instead of the file dialog.
     using FileChooser = std::function<wxString(const wxString& message, const wxString& defaultFile,
                                                const wxString& wildcard, long style)>;
@@ -270,6 +271,10 @@ public:
     void UpdateModalProgress(const wxString& message = wxString()) override;
     void CloseModalProgress() override;
     wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard) override;
+    // Reach the open firmware update dialog by its id; nothing when none is open.
+    void StepFirmwareUpdateProgress() override;
+    void NotifyFirmwareUpdateDialog(int code) override;
+    dlgFwrUpdate* FindFirmwareDialog() const;
 
     // sonvia::EditorView
     void RefreshCaption() override;
@@ -359,6 +364,11 @@ private:
     void StopDeviceBlink();
     void StopArrayBlink();
     void ShowEditorPane(bool show);
+    // Applies the docking layout after a pane came or went. In a small window the info pane
+    // gives up height so that the workspace stays usable, and takes it back when there is
+    // room; the window keeps a size in which the workspace can be drawn.
+    void FitPanes();
+    void KeepWorkspaceOpen();
 
     // Event handlers.
     void OnModeMenu(wxCommandEvent& event);

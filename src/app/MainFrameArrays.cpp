@@ -13,6 +13,8 @@
 namespace {
 
 const char* const kDeleteQuestion = "Delete selected objects? Please, confirm.";
+// Removals are confirmed with No as the default button.
+constexpr long kConfirmStyle = wxYES_NO | wxNO_DEFAULT;
 const char* const kPendingRemoval = "Error: cannot remove a device with a pending \n communication operation running!";
 
 bool Contains(const ShapeList& list, const wxSFShapeBase* shape)
@@ -98,7 +100,7 @@ void MainFrame::RemoveSelectedDevices()
     const ShapeList selection = GetSelectedShapes();
     if (selection.empty())
         return;
-    if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), wxYES_NO) != wxYES)
+    if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), kConfirmStyle) != wxYES)
         return;
     if (IsSelectionInList(GetSelection()))
         CloseEditor();
@@ -111,7 +113,7 @@ void MainFrame::RemoveAllDevices()
         ShowMessage(_("Objects can be removed only in SETUP mode!"), _("Delete"), wxOK | wxICON_WARNING);
         return;
     }
-    if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), wxYES_NO) != wxYES)
+    if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), kConfirmStyle) != wxYES)
         return;
     CloseEditor();
     EraseAllDevices();
@@ -151,7 +153,7 @@ void MainFrame::ClearWorkspace()
         ShowMessage(_("Objects can be removed only in SETUP mode!"), _("Delete"), wxOK | wxICON_WARNING);
         return;
     }
-    if (ShowMessage(_("Delete all devices? Please, confirm."), _("Delete Confirm"), wxYES_NO) != wxYES)
+    if (ShowMessage(_("Delete all devices? Please, confirm."), _("Delete Confirm"), kConfirmStyle) != wxYES)
         return;
     if (m_netManager.IsDumpRunning()) {
         ShowMessage(_(kPendingRemoval), _("Erase device."), wxOK | wxICON_WARNING);
@@ -193,7 +195,7 @@ void MainFrame::RemoveObjects()
                     wxOK | wxICON_WARNING);
         return;
     }
-    if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), wxYES_NO) != wxYES)
+    if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), kConfirmStyle) != wxYES)
         return;
     if (IsSelectionInList(GetSelection()))
         CloseEditor();
@@ -238,7 +240,7 @@ void MainFrame::RemoveArray()
     const ShapeList selection = GetSelectedShapes();
     if (selection.empty()) {
         ShowMessage(_("No array selected for removing! Select an array first."), _("Array"), wxOK | wxICON_WARNING);
-    } else if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), wxYES_NO) == wxYES) {
+    } else if (ShowMessage(_(kDeleteQuestion), _("Delete Confirm"), kConfirmStyle) == wxYES) {
         if (IsSelectionInList(GetSelection()))
             CloseEditor();
         m_arrayManager.RemoveArrays(selection);

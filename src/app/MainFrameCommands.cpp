@@ -19,6 +19,7 @@
 #include "devices/core/CCoreDeviceData.h"
 #include "dialogs/dlgChangeGroup.h"
 #include "dialogs/dlgDeviceTypeSet.h"
+#include "dialogs/dlgFwrUpdate.h"
 #include "dialogs/dlgIDChange.h"
 
 namespace {
@@ -213,9 +214,25 @@ void MainFrame::OpenFirmwareUpdate()
         ShowMessage(_("Firmware Update works only with real and connected devices!"), caption, wxOK | wxICON_WARNING);
         return;
     }
-    // The update dialog comes with the maintenance dialogs; until then the command says so.
-    ShowMessage(_("The firmware update dialog is not available in this release."), caption,
-                wxOK | wxICON_INFORMATION);
+    dlgFwrUpdate dialog(target->node, this, caption);
+    dialog.ShowModal();
+}
+
+dlgFwrUpdate* MainFrame::FindFirmwareDialog() const
+{
+    return dynamic_cast<dlgFwrUpdate*>(wxWindow::FindWindowById(dlgFwrUpdate::kId));
+}
+
+void MainFrame::StepFirmwareUpdateProgress()
+{
+    if (dlgFwrUpdate* dialog = FindFirmwareDialog())
+        dialog->StepProgress();
+}
+
+void MainFrame::NotifyFirmwareUpdateDialog(int code)
+{
+    if (dlgFwrUpdate* dialog = FindFirmwareDialog())
+        dialog->OnUpdateFinished(code);
 }
 
 void MainFrame::OpenIdChange()

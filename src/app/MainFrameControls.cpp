@@ -1,5 +1,9 @@
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
+#include "app/StatusFields.h"
+#include "widgets/TextFit.h"
+
+#include <algorithm>
 
 #include <wx/accel.h>
 #include <wx/evtloop.h>
@@ -40,6 +44,14 @@ wxEND_EVENT_TABLE()
 namespace {
 
 const wxColour kToolBarGrey(192, 192, 192);
+// Pixels a status field keeps free beside its widest text.
+constexpr int kStatusTextRoom = 4;
+// Pane heights: the info pane as made, the least it gives up for the workspace, the
+// workspace height it gives way for, and the smallest workspace that can be drawn.
+constexpr int kInfoHeight = 80;
+constexpr int kSmallestInfoHeight = 40;
+constexpr int kUsableWorkspaceHeight = 120;
+const wxSize kSmallestWorkspace(120, 80);
 
 // The look every pane starts from: the docking library's default pane.
 wxAuiPaneInfo ToolBarPane()
@@ -102,7 +114,7 @@ void MainFrame::CreateControls()
     m_syncGauge->SetName("ID_PSyncMeter");
 
     m_infoCtrl = new InfoTextCtrl;
-    m_infoCtrl->Create(this, InfoTextCtrl::kId, wxEmptyString, wxDefaultPosition, wxSize(30, 80));
+    m_infoCtrl->Create(this, InfoTextCtrl::kId, wxEmptyString, wxDefaultPosition, wxSize(30, kInfoHeight));
     m_infoCtrl->SetName("InfoControl");
     m_auiManager.AddPane(m_infoCtrl, wxAuiPaneInfo()
                                          .Name("InfoControl")
@@ -162,6 +174,10 @@ void MainFrame::CreateControls()
                                              .Movable(true)
                                              .PaneBorder(false));
     m_auiManager.Update();
+    m_canvasWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter(&MainFrame::KeepWorkspaceOpen);
+    });
 
     InitStatusBar();
     for (int i = 0; i < 4; ++i)
@@ -368,9 +384,16 @@ void MainFrame::BuildActionToolBar()
 
 void MainFrame::InitStatusBar()
 {
-    const int widths[8] = {100, 80, 40, 150, 150, 150, 100, 100};
-    m_statusBar->SetFieldsCount(8, widths);
-    m_statusBar->SetStatusText(" ", 0);
+    // A text field is as wide as its widest text, with room for the field's borders.
+    int widths[sonvia::kStatusFields];
+    for (int i = 0; i < sonvia::kStatusFields; ++i) {
+        const int fixed = sonvia::kStatusFixedWidths[static_cast<size_t>(i)];
+        widths[i] = fixed > 0 ? fixed
+                              : sonvia::WidestText(*m_statusBar, sonvia::StatusTexts(i)) +
+                                    2 * m_statusBar->GetBorderX() + kStatusTextRoom;
+    }
+    m_statusBar->SetFieldsCount(sonvia::kStatusFields, widths);
+    m_statusBar->SetStatusText(sonvia::StatusText(0, 0), 0);
     wxRect field;
     if (m_statusBar->GetFieldRect(1, field)) {
         const wxSize size(field.width, field.height / 2);
@@ -378,11 +401,8 @@ void MainFrame::InitStatusBar()
         m_syncGauge->SetForegroundColour(wxColour(0, 0, 180));
         m_syncGauge->Move(field.x, field.y + (field.height - size.y) / 2);
     }
-    m_statusBar->SetStatusText(_("Connection:"), 3);
-    m_statusBar->SetStatusText(_("Sync:"), 4);
-    m_statusBar->SetStatusText(_("Group Link:"), 5);
-    m_statusBar->SetStatusText(_("Mode:"), 6);
-    m_statusBar->SetStatusText(_("Sonvia:"), 7);
+    for (int i = 3; i < sonvia::kStatusFields; ++i)
+        m_statusBar->SetStatusText(sonvia::StatusText(i, sonvia::kLabelOnly), i);
 }
 
 void MainFrame::OnStartOnline(wxTimerEvent&)
@@ -402,7 +422,42 @@ void MainFrame::OnStartOnline(wxTimerEvent&)
 void MainFrame::OnViewInfo(wxCommandEvent&)
 {
     m_auiManager.GetPane("InfoControl").Show();
+    FitPanes();
+}
+
+void MainFrame::FitPanes()
+{
     m_auiManager.Update();
+    wxAuiPaneInfo& info = m_auiManager.GetPane("InfoControl");
+    if (m_canvasWindow != nullptr && info.IsOk() && info.IsShown() && info.IsDocked()) {
+        const int workspace = m_canvasWindow->GetSize().y;
+        const int height = m_infoCtrl->GetSize().y;
+        int wanted = height;
+        if (workspace < kUsableWorkspaceHeight)
+            wanted = std::max(kSmallestInfoHeight, height - (kUsableWorkspaceHeight - workspace));
+        else if (height < kInfoHeight)
+            wanted = std::min(kInfoHeight, height + workspace - kUsableWorkspaceHeight);
+        if (wanted != height) {
+            // A dock takes the best size of its pane only when it is made.
+            info.Hide();
+            m_auiManager.Update();
+            info.BestSize(wxSize(-1, wanted)).Show();
+            m_auiManager.Update();
+        }
+    }
+    KeepWorkspaceOpen();
+}
+
+void MainFrame::KeepWorkspaceOpen()
+{
+    if (m_canvasWindow == nullptr)
+        return;
+    // The docks keep their sizes when the window shrinks; only the workspace gives way, and
+    // below its smallest size its scroll bars cannot be laid out.
+    const wxSize frame = GetSize();
+    const wxSize workspace = m_canvasWindow->GetSize();
+    SetMinSize(wxSize(std::min(frame.x, frame.x - workspace.x + kSmallestWorkspace.x),
+                      std::min(frame.y, frame.y - workspace.y + kSmallestWorkspace.y)));
 }
 
 void MainFrame::OnPaneClose(wxAuiManagerEvent& event)

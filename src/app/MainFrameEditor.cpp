@@ -189,7 +189,7 @@ void MainFrame::ShowEditorPane(bool show)
     if (!pane.IsOk())
         return;
     pane.Show(show);
-    m_auiManager.Update();
+    FitPanes();
 }
 
 void MainFrame::RefreshCaption()

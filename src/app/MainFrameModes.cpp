@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/StatusFields.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/gauge.h>
@@ -227,11 +228,12 @@ void MainFrame::UpdateStatusBar()
 {
     if (m_statusBar == nullptr || m_statusBar->GetFieldsCount() < 8)
         return;
-    m_statusBar->SetStatusText(_("Connection:") + (m_online ? " Online " : " Offline "), 3);
-    m_statusBar->SetStatusText(_("Sync:") + (m_settings.m_syncMaster != 0 ? " SYNC-DOWN " : " READ-UP "), 4);
-    m_statusBar->SetStatusText(_("Group Link:") + (m_settings.m_groupLink != 0 ? " Active " : " Not Active "), 5);
-    m_statusBar->SetStatusText(_("Mode:") + (m_mode == 1 ? " EDIT " : m_mode == 2 ? " LIVE " : " SETUP "), 6);
-    m_statusBar->SetStatusText(_("Sonvia:") + (m_options.m_advancedMode != 0 ? " FACTORY " : " USER "), 7);
+    using sonvia::StatusText;
+    m_statusBar->SetStatusText(StatusText(3, m_online ? 0 : 1), 3);
+    m_statusBar->SetStatusText(StatusText(4, m_settings.m_syncMaster != 0 ? 0 : 1), 4);
+    m_statusBar->SetStatusText(StatusText(5, m_settings.m_groupLink != 0 ? 0 : 1), 5);
+    m_statusBar->SetStatusText(StatusText(6, m_mode == 1 || m_mode == 2 ? static_cast<size_t>(m_mode) : 0), 6);
+    m_statusBar->SetStatusText(StatusText(7, m_options.m_advancedMode != 0 ? 0 : 1), 7);
     Refresh();
 }
 
@@ -240,12 +242,12 @@ void MainFrame::ShowSyncProgress(int kind)
     if (m_statusBar == nullptr || m_syncGauge == nullptr)
         return;
     if (kind == 2) {
-        m_statusBar->SetStatusText(_("Device Syncing..."), 0);
+        m_statusBar->SetStatusText(sonvia::StatusText(0, 1), 0);
         m_syncGauge->Pulse();
     } else if (kind == 1) {
         m_syncGauge->Pulse();
     } else {
-        m_statusBar->SetStatusText(" ", 0);
+        m_statusBar->SetStatusText(sonvia::StatusText(0, 0), 0);
         m_syncGauge->SetValue(1);
     }
 }

@@ -14,6 +14,7 @@
 
 #include "app/SnapshotFiles.h"
 #include "canvas/DesktopShapeCanvas.h"
+#include "model/XmlLimits.h"
 
 namespace {
 
@@ -174,6 +175,17 @@ void MainFrame::LoadSnapshot()
             return;
     }
 
+    // The document is read before the workspace is touched: one that the XML check refuses
+    // leaves the workspace and the network as they were.
+    const wxString chosen = ChooseFile(_("Snaphot."), wxEmptyString, "Snapshot Files (*.sph)|*.sph|All Files|*.*",
+                                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxXmlDocument doc;
+    if (!chosen.empty() &&
+        sonvia::LoadCheckedXml(chosen, sonvia::kDocumentXmlLimits, doc) == sonvia::XmlRead::Refused) {
+        ShowMessage(_("Unknown file format."), _("Snapshot"), wxOK | wxICON_WARNING);
+        return;
+    }
+
     CloseEditor();
     Pause(10, 10);
     const bool wasOnline = m_online;
@@ -189,7 +201,7 @@ void MainFrame::LoadSnapshot()
         m_canvas->Refresh(true);
     m_diagramManager.UpdateAll();
 
-    ReadSnapshotFile(sync);
+    ReadSnapshotFile(sync, chosen, doc);
 
     m_diagramManager.UpdateAll();
     if (m_canvas != nullptr) {
@@ -204,22 +216,15 @@ void MainFrame::LoadSnapshot()
     UpdateStatusBar();
 }
 
-void MainFrame::ReadSnapshotFile(bool sync)
+void MainFrame::ReadSnapshotFile(bool sync, const wxString& chosen, const wxXmlDocument& doc)
 {
-    const wxString chosen = ChooseFile(_("Snaphot."), wxEmptyString, "Snapshot Files (*.sph)|*.sph|All Files|*.*",
-                                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (chosen.empty())
+    // Nothing chosen, or a file that cannot be read or parsed: nothing is loaded.
+    if (chosen.empty() || doc.GetRoot() == nullptr)
         return;
     const wxFileName file(chosen);
     const wxString dir = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
     const wxString dataFolder = dir + file.GetName() + wxFileName::GetPathSeparator();
 
-    wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(file.GetFullPath(), "UTF-8") || doc.GetRoot() == nullptr)
-            return;
-    }
     const wxXmlNode* root = doc.GetRoot();
     if (root->GetName() != "SnapshotQZ") {
         ShowMessage(_("Unknown file format."), _("Snapshot"), wxOK | wxICON_WARNING);

@@ -7,18 +7,71 @@
 #include "devices/DataFileVersion.h"
 #include "devices/core/CoreFactorySets.h"
 
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/socket.h>
 #include <wx/splash.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <dlfcn.h>
+#include <vector>
 
 wxIMPLEMENT_CLASS(SonviaApp, wxApp);
+
+// The modal dialogs being shown, so that an end by signal can end them first. Registered
+// before any other hook, it sees a dialog only when no later hook answered it.
+class SonviaApp::OpenDialogs : public wxModalDialogHook {
+public:
+    OpenDialogs() { Register(); }
+    ~OpenDialogs() override { Unregister(); }
+
+    int Enter(wxDialog* dialog) override
+    {
+        // No new question while the program ends.
+        if (m_ending)
+            return wxID_CANCEL;
+        m_shown.push_back(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override { std::erase(m_shown, dialog); }
+    bool AnyOpen() const { return !m_shown.empty(); }
+    bool IsEnding() const { return m_ending; }
+    // Tells each open dialog to end, the innermost first, and refuses new ones.
+    void EndAll()
+    {
+        m_ending = true;
+        for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it)
+            End(**it);
+    }
+
+private:
+    static void End(wxDialog& dialog)
+    {
+        if (dialog.IsModal()) {
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        // A native message box runs the toolkit's own loop: answer it as its close box does.
+        using Respond = void (*)(void*, int);
+        static const auto respond = reinterpret_cast<Respond>(::dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+        constexpr int kResponseCancel = -6;
+        if (respond != nullptr && dynamic_cast<wxMessageDialogBase*>(&dialog) != nullptr && dialog.GetHandle())
+            respond(dialog.GetHandle(), kResponseCancel);
+    }
+
+    std::vector<wxDialog*> m_shown;
+    bool m_ending = false;
+};
 
 namespace sonvia {
 
@@ -33,6 +86,49 @@ wxString InstanceLockDir(const wxString& appName)
 }
 
 } // namespace sonvia
+
+SonviaApp::SonviaApp() = default;
+SonviaApp::~SonviaApp() = default;
+
+void SonviaApp::OnEndSignal(int)
+{
+    if (auto* app = dynamic_cast<SonviaApp*>(wxTheApp))
+        app->EndProgram();
+}
+
+void SonviaApp::EndProgram()
+{
+    if (!m_openDialogs || m_openDialogs->IsEnding())
+        return;
+    m_openDialogs->EndAll();
+    m_endTimer.StartOnce(kEndRetryMs);
+}
+
+void SonviaApp::OnEndTimer(wxTimerEvent&)
+{
+    // The windows close from the main loop itself, never from a start-up yield, a dialog's
+    // loop or an event dispatched by a network wait.
+    wxEventLoopBase* const main = GetMainLoop();
+    if (!IsMainLoopRunning() || main == nullptr || wxEventLoopBase::GetActive() != main || main->IsYielding() ||
+        m_openDialogs->AnyOpen()) {
+        m_endTimer.StartOnce(kEndRetryMs);
+        return;
+    }
+    // Windows of the main window go with it; closing it may delete some of them at once, so
+    // it closes last.
+    MainFrame* frame = nullptr;
+    std::vector<wxWindow*> splashes;
+    for (auto node = wxTopLevelWindows.GetFirst(); node != nullptr; node = node->GetNext()) {
+        if (auto* found = dynamic_cast<MainFrame*>(node->GetData()))
+            frame = found;
+        else if (dynamic_cast<wxSplashScreen*>(node->GetData()) != nullptr)
+            splashes.push_back(node->GetData());
+    }
+    for (wxWindow* splash : splashes)
+        splash->Destroy();
+    if (frame != nullptr)
+        frame->Close(true);
+}
 
 bool SonviaApp::OnInit()
 {
@@ -58,6 +154,13 @@ bool SonviaApp::OnInit()
         m_singleInstanceChecker = nullptr;
         return false;
     }
+
+    // From here on the program ends cleanly on a signal.
+    m_openDialogs = std::make_unique<OpenDialogs>();
+    m_endTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &SonviaApp::OnEndTimer, this, m_endTimer.GetId());
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        SetSignalHandler(signal, &SonviaApp::OnEndSignal);
 
     SetVendorDisplayName(_("SONVIA"));
     SetVendorName(_("SONVIA"));
@@ -96,6 +199,8 @@ bool SonviaApp::OnInit()
 
 int SonviaApp::OnExit()
 {
+    m_endTimer.Stop();
+    m_openDialogs.reset();
     delete m_singleInstanceChecker;
     m_singleInstanceChecker = nullptr;
     delete m_helpController;

@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/snglinst.h>
+#include <wx/timer.h>
 
 #include "app/HelpController.h"
 
@@ -11,10 +12,25 @@
 // the splash and the help.
 class SonviaApp : public wxApp {
 public:
+    SonviaApp();
+    ~SonviaApp() override;
     bool OnInit() override;
     int OnExit() override;
 
+    // SIGTERM, SIGINT and SIGHUP (a session logout, Ctrl+C, a closed terminal): the close
+    // that cannot be vetoed. Runs on the main thread, after the signal has been noted.
+    static void OnEndSignal(int signal);
+
 private:
+    class OpenDialogs;
+    static constexpr int kEndRetryMs = 50;
+    // Ends the open dialogs, then, once the main loop runs on its own, closes the main
+    // window, which prepares the exit.
+    void EndProgram();
+    void OnEndTimer(wxTimerEvent& event);
+
+    std::unique_ptr<OpenDialogs> m_openDialogs;
+    wxTimer m_endTimer;
     // Held for the whole run of the first instance.
     wxSingleInstanceChecker* m_singleInstanceChecker = nullptr;
     HelpController* m_helpController = nullptr;

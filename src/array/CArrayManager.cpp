@@ -55,6 +55,9 @@ void CArrayManager::AssignToArray(const ShapeList& shapes, CArrayShape* array)
             array->ArrangeChildren();
         device->Refresh();
     }
+    // An array grown over other shapes would hide them or be hidden by their faces.
+    if (array != nullptr && m_canvas != nullptr)
+        m_canvas->MoveClearOfOthers(array);
     if (m_canvas != nullptr)
         m_canvas->Refresh(true);
 }

@@ -29,7 +29,8 @@ public:
     // The first array of that exact name, breadth first; none for an empty name.
     CArrayShape* FindArrayByName(const wxString& name) const;
     // Moves the device shapes of the list into the array (onto the workspace without one)
-    // and re-arranges it; other shapes stay where they are.
+    // and re-arranges it; other shapes stay where they are. An array that grows over other
+    // shapes moves with its members to the first free place.
     void AssignToArray(const ShapeList& shapes, CArrayShape* array);
     // Removes the array's member devices, then the array; false for any other shape.
     bool RemoveArray(wxSFShapeBase* shape);

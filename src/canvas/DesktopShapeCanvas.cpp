@@ -1,6 +1,9 @@
 #include "canvas/DesktopShapeCanvas.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/xml/xml.h>
 
@@ -26,6 +29,73 @@ wxColour WorkspaceColour(CSettings& settings)
             return e.m_background;
     return settings.m_colourElements[0].m_background;
 }
+
+// The places the shapes of a diagram take, as the kit finds shapes inside a rectangle
+// (visible and active ones at any depth, parents first), in bands of rows: a place is
+// checked against the shapes near it, not against every shape.
+class Occupancy {
+public:
+    // Without the shape `ignored` and its descendants, when given.
+    Occupancy(const wxSFDiagramManager* manager, const wxSFShapeBase* ignored)
+    {
+        if (manager == nullptr)
+            return;
+        ShapeList all;
+        manager->GetShapes(nullptr, all);
+        for (wxSFShapeBase* s : all) {
+            if (!s->IsVisible() || !s->IsActive() || (ignored && (s == ignored || ignored->IsAncestor(s))))
+                continue;
+            const wxRect b = s->GetBoundingBox();
+            if (b.width <= 0 || b.height <= 0)
+                continue;
+            const int index = static_cast<int>(m_boxes.size());
+            m_boxes.push_back(b);
+            const int first = Band(b.y), last = Band(b.y + b.height - 1);
+            if (last - first >= kTallBands) {
+                m_tall.push_back(index);
+                continue;
+            }
+            for (int band = first; band <= last; ++band)
+                m_bands[band].push_back(index);
+        }
+    }
+
+    // The bounding box of the first shape, in the kit's order, that shares a pixel with the
+    // rectangle; null when none does.
+    const wxRect* FirstInside(const wxRect& r) const
+    {
+        if (r.width <= 0 || r.height <= 0)
+            return nullptr;
+        int first = std::numeric_limits<int>::max();
+        const auto look = [&](const std::vector<int>& indexes) {
+            for (int i : indexes) {
+                if (i >= first)
+                    return;
+                const wxRect& b = m_boxes[static_cast<size_t>(i)];
+                if (b.x < r.x + r.width && r.x < b.x + b.width && b.y < r.y + r.height && r.y < b.y + b.height) {
+                    first = i;
+                    return;
+                }
+            }
+        };
+        look(m_tall);
+        for (int band = Band(r.y), last = Band(r.y + r.height - 1); band <= last; ++band)
+            if (const auto it = m_bands.find(band); it != m_bands.end())
+                look(it->second);
+        return first == std::numeric_limits<int>::max() ? nullptr : &m_boxes[static_cast<size_t>(first)];
+    }
+
+private:
+    static constexpr int kBand = 4 * DesktopShapeCanvas::kGrid;
+    static constexpr int kTallBands = 64;
+
+    static int Band(int y) { return y >= 0 ? y / kBand : -((kBand - 1 - y) / kBand); }
+
+    std::vector<wxRect> m_boxes;
+    // Indexes into m_boxes, ascending: by band, and the shapes too tall for bands.
+    std::unordered_map<int, std::vector<int>> m_bands;
+    std::vector<int> m_tall;
+};
 
 } // namespace
 
@@ -60,8 +130,14 @@ wxPoint DesktopShapeCanvas::Normalise(const wxPoint& pos) const
 
 // Down each column in grid steps until a place touches no shape; the next column starts
 // right of the widest shape met, and with no column left the search area grows by a page
-// both ways and goes on below what was searched.
+// both ways and goes on below what was searched. The shapes' places are taken once, so a
+// step costs the shapes near it, not all of them.
 wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect)
+{
+    return FindFreePosition(rect, nullptr);
+}
+
+wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect, const wxSFShapeBase* ignored)
 {
     wxPoint p = Normalise(rect.GetTopLeft());
     int right = p.x;
@@ -69,10 +145,10 @@ wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect)
     wxSize client = GetClientSize();
     int maxX = m_pagesAcross * client.x;
     int maxY = m_pagesDown * client.y;
-    ShapeList found;
-    GetShapesInside(wxRect(p.x, p.y, rect.width, rect.height), found);
-    while (!found.empty()) {
-        const wxRect b = found.front()->GetBoundingBox();
+    const Occupancy taken(GetDiagramManager(), ignored);
+    const wxRect* found = taken.FirstInside(wxRect(p.x, p.y, rect.width, rect.height));
+    while (found != nullptr) {
+        const wxRect b = *found;
         p.y += kGrid;
         p = Snap(p);
         if (b.x + b.width - 1 > right)
@@ -92,8 +168,7 @@ wxPoint DesktopShapeCanvas::FindFreePosition(wxRect rect)
             p = wxPoint(kGrid, overflowY);
         }
         p = Snap(p);
-        found.clear();
-        GetShapesInside(wxRect(p.x, p.y, rect.width, rect.height), found);
+        found = taken.FirstInside(wxRect(p.x, p.y, rect.width, rect.height));
     }
     return p;
 }
@@ -108,8 +183,9 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
     if (className == "CLmShape" || className == "CRuvoShape")
         rect = wxRect(kGrid, kGrid, 288, 54);
     CSonviaShape* shape = nullptr;
+    wxPoint p;
     if (info && info->IsKindOf(wxCLASSINFO(CSonviaShape))) {
-        const wxPoint p = FindFreePosition(rect);
+        p = FindFreePosition(rect);
         // The kit takes view positions.
         shape = wxDynamicCast(m_manager->AddShape(info, LP2DP(p)), CSonviaShape);
     }
@@ -119,16 +195,9 @@ CSonviaShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode* node)
             shape->RemoveStyle(wxSFShapeBase::sfsPOSITION_CHANGE | wxSFShapeBase::sfsPARENT_CHANGE);
         shape->CreateGUI(this, node);
         // The face may have made the shape larger than the place searched for it.
-        ShapeList touched;
-        GetShapesInside(shape->GetBoundingBox(), touched);
-        if (touched.size() > 1) {
-            shape->Activate(false);
-            const wxRect b = shape->GetBoundingBox();
-            const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, b.width, b.height));
-            shape->Activate(true);
-            shape->MoveTo(p.x, p.y);
-            shape->Update();
-        }
+        const wxRect b = shape->GetBoundingBox();
+        if (b.GetTopLeft() != p || b.width > rect.width || b.height > rect.height)
+            MoveClearOfOthers(shape);
     }
     Refresh(true);
     return shape;
@@ -160,6 +229,26 @@ CArrayShape* DesktopShapeCanvas::AddArrayShape()
     }
     Refresh(false);
     return array;
+}
+
+bool DesktopShapeCanvas::MoveClearOfOthers(wxSFShapeBase* shape)
+{
+    if (shape == nullptr)
+        return false;
+    ShapeList touched;
+    GetShapesInside(shape->GetBoundingBox(), touched);
+    if (std::all_of(touched.begin(), touched.end(), [shape](wxSFShapeBase* s) { return s == shape || shape->IsAncestor(s); }))
+        return false;
+    const wxRect b = shape->GetBoundingBox();
+    const wxPoint p = FindFreePosition(wxRect(kGrid, kGrid, b.width, b.height), shape);
+    shape->MoveTo(p.x, p.y);
+    shape->Update();
+    // Hosted windows of the members follow.
+    ShapeList members;
+    shape->GetChildShapes(nullptr, members, true);
+    for (wxSFShapeBase* member : members)
+        member->Update();
+    return true;
 }
 
 void DesktopShapeCanvas::DetachFromArray(const ShapeList& shapes)
@@ -310,9 +399,16 @@ sonvia::NodeShape* DesktopShapeCanvas::AddDeviceShape(CDeviceNode& node)
 
 void DesktopShapeCanvas::UpdateShapes()
 {
-    if (m_manager)
-        m_manager->UpdateAll();
-    Refresh(false);
+    // Once for all the shapes added or read in a row, after the events queued now.
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    CallAfter([this] {
+        m_updatePending = false;
+        if (wxSFDiagramManager* manager = GetDiagramManager())
+            manager->UpdateAll();
+        Refresh(false);
+    });
 }
 
 void DesktopShapeCanvas::AlignShapeToGrid(sonvia::NodeShape* shape)

@@ -34,6 +34,9 @@ public:
     void UpdateEditMode();
     void AlignShapeToGrid(wxSFShapeBase* shape);
     wxPoint FindFreePosition(wxRect rect);
+    // When the shape touches any shape besides itself and its members, it moves with them
+    // to the first free place for its size; true when it moved.
+    bool MoveClearOfOthers(wxSFShapeBase* shape);
     void SaveCanvasSettings(wxXmlNode* parent);
 
     bool AreShapesMovable() const { return m_shapesMovable; }
@@ -51,6 +54,7 @@ public:
 
     // sonvia::ShapeServices
     sonvia::NodeShape* AddDeviceShape(CDeviceNode& node) override;
+    // Deferred: one update of the diagram and one repaint for all calls made in a row.
     void UpdateShapes() override;
     void AlignShapeToGrid(sonvia::NodeShape* shape) override;
     void EnableShape(sonvia::NodeShape* shape, bool enable) override;
@@ -67,12 +71,15 @@ public:
     sonvia::MainWindow* GetMainWindow() const { return m_mainFrame; }
 
 private:
+    // The search without the shape `ignored` and its descendants in the way.
+    wxPoint FindFreePosition(wxRect rect, const wxSFShapeBase* ignored);
     void PostToParent(wxEvent& event);
     wxSFShapeBase* ShapeAt(const wxMouseEvent& event) const;
 
     sonvia::MainWindow* m_mainFrame = nullptr;
     wxSFDiagramManager* m_manager = nullptr;
     bool m_shapesMovable = true;
+    bool m_updatePending = false;
     int m_pagesAcross = 1;
     int m_pagesDown = 1;
 

@@ -10,6 +10,7 @@
 #include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
 #include "devices/ShellServices.h"
+#include "devices/common/PresetNameRecord.h"
 #include "util/NameText.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CDeviceData, wxObject);
@@ -287,6 +288,13 @@ void CDeviceData::SetPresetIndex(int index)
 }
 
 void CDeviceData::SetFactoryPresetNames(std::span<const uint8_t>) {}
+
+void CDeviceData::PackUserPresetNames(std::span<uint8_t> records) const
+{
+    sonvia::PresetNameRecord::WriteList(Book().entries, records);
+}
+
+void CDeviceData::PackFactoryPresetNames(std::span<uint8_t>) const {}
 void CDeviceData::UnpackUtilityImage(std::span<const uint8_t>) {}
 
 CSinglePrst* CDeviceData::SelectPreset(const PresetBook& book, int index)

@@ -110,6 +110,11 @@ public:
     virtual void SetPresetIndex(int index);
     virtual void SetUserPresetNames(std::span<const uint8_t> records) = 0;
     virtual void SetFactoryPresetNames(std::span<const uint8_t> records);
+    // The name lists as the device sends them, the records the two above read: record k of
+    // the user list is entry k unless the family says otherwise; no factory list unless
+    // the family has one. For simulated devices.
+    virtual void PackUserPresetNames(std::span<uint8_t> records) const;
+    virtual void PackFactoryPresetNames(std::span<uint8_t> records) const;
     virtual void UnpackUtilityImage(std::span<const uint8_t> image);
     // Whether a read of the given sonvia::UploadKind ends with this last completed step.
     virtual bool IsUploadComplete(int kind, int step) const = 0;
@@ -120,7 +125,8 @@ public:
     virtual void StorePreset(int nickname, int index, sonvia::NameChars name);
     virtual void RecallPreset(int nickname, int index);
     virtual void UnpackStatus(std::span<const uint8_t> record);
-    // Bits and bytes no field holds go out as 0, whatever the buffer held.
+    // Bits and bytes no field holds go out as 0, whatever the buffer held (the amplifier
+    // keeps them in its record).
     virtual void PackConfig(std::span<uint8_t> record);
     virtual void PackSetupImage(std::span<uint8_t> image);
     virtual void PackUtilityImage(std::span<uint8_t> image);

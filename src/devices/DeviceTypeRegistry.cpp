@@ -1,5 +1,7 @@
 #include "devices/DeviceTypeRegistry.h"
 
+#include <atomic>
+
 namespace {
 
 struct Row {
@@ -55,6 +57,18 @@ constexpr Row kRows[kDeviceTypeRowCount] = {
     {260, false, "Group Control", "", "", "CArrayShape", "CArrayEditorNotebook"},
 };
 
+// How many sonvia::EnabledTypeRows enable each row, by row index.
+std::array<std::atomic<int>, kDeviceTypeRowCount> g_enabledForProcess{};
+
+int RowIndex(int code)
+{
+    for (int i = 0; i < kDeviceTypeRowCount; ++i) {
+        if (kRows[i].code == code)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 const std::array<DeviceTypeEntry, kDeviceTypeRowCount>& DeviceTypeRegistry()
@@ -72,9 +86,14 @@ const std::array<DeviceTypeEntry, kDeviceTypeRowCount>& DeviceTypeRegistry()
 
 void DeviceTypeTable::LoadRegistry()
 {
-    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
-        if (row.code >= 0 && row.code < kSize)
-            m_slots[row.code] = row;
+    const auto& rows = DeviceTypeRegistry();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DeviceTypeEntry& row = rows[i];
+        if (row.code < 0 || row.code >= kSize)
+            continue;
+        m_slots[row.code] = row;
+        if (g_enabledForProcess[i].load() > 0)
+            m_slots[row.code].enabled = true;
     }
 }
 
@@ -105,6 +124,23 @@ std::vector<int> DemoTypeCodes(const DeviceTypeTable& table)
             codes.push_back(code);
     }
     return codes;
+}
+
+EnabledTypeRows::EnabledTypeRows(std::initializer_list<int> codes)
+{
+    for (int code : codes) {
+        const int row = RowIndex(code);
+        if (row < 0)
+            continue;
+        ++g_enabledForProcess[static_cast<size_t>(row)];
+        m_rows.push_back(row);
+    }
+}
+
+EnabledTypeRows::~EnabledTypeRows()
+{
+    for (int row : m_rows)
+        --g_enabledForProcess[static_cast<size_t>(row)];
 }
 
 } // namespace sonvia

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include <wx/string.h>
@@ -28,7 +29,8 @@ class DeviceTypeTable {
 public:
     static constexpr int kSize = 512;
 
-    // Puts every registry row, in table order, into the slot named by its code.
+    // Puts every registry row, in table order, into the slot named by its code (enabled
+    // also while a sonvia::EnabledTypeRows of this process enables it).
     void LoadRegistry();
 
     wxString GetTypeName(int code) const { return Entry(code).modelName; }
@@ -56,5 +58,22 @@ inline constexpr std::array<int, kDeviceTypeRowCount> kDemoTypeOrder = {
 
 // The codes of kDemoTypeOrder whose slot is enabled, in that order.
 std::vector<int> DemoTypeCodes(const DeviceTypeTable& table);
+
+// For tests that drive a family whose row is disabled: while the object lives, tables
+// loaded in this process carry the rows of the codes enabled, so their devices are taken
+// from the network and offered for demo devices. Tables loaded before, and the registry's
+// rows, keep their flags; the program itself never enables a row. Codes without a row
+// are ignored; objects may nest.
+class EnabledTypeRows {
+public:
+    explicit EnabledTypeRows(std::initializer_list<int> codes);
+    ~EnabledTypeRows();
+    EnabledTypeRows(const EnabledTypeRows&) = delete;
+    EnabledTypeRows& operator=(const EnabledTypeRows&) = delete;
+
+private:
+    // Row indices.
+    std::vector<int> m_rows;
+};
 
 } // namespace sonvia

@@ -10,6 +10,7 @@
 
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
+#include "report/DeviceDataPrint.h"
 #include "report/PrintOptions.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgDevicePrint, wxDialog);
@@ -108,10 +109,11 @@ int dlgDevicePrint::UpdatePageCount()
     if (m_list->GetCount() == 0) {
         m_pages->SetLabel(wxEmptyString);
     } else if (m_printAll != 0) {
-        count = m_registry->GetNodeCount();
+        for (int i = 0; i < m_registry->GetNodeCount(); ++i)
+            count += sonvia::NodePageCount(m_registry->GetNodeAt(i));
         m_pages->SetLabel(_("Pages to Print: ") + wxString::Format("%d", count));
-    } else if (m_registry->GetNodeAt(m_row) != nullptr) {
-        count = 1;
+    } else if (CDeviceNode* node = m_registry->GetNodeAt(m_row)) {
+        count = sonvia::NodePageCount(node);
         m_pages->SetLabel(_("Pages to Print: ") + wxString::Format("%d", count));
     }
     if (m_options != nullptr)

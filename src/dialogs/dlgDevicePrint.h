@@ -31,7 +31,7 @@ public:
 
     void FillDeviceList(int row);
     void StoreOptions();
-    // One page per device until the device reports come.
+    // The pages the chosen devices' report printers count; also stored in the options.
     int UpdatePageCount();
 
     wxListBox* GetList() const { return m_list; }

@@ -129,7 +129,13 @@ bool dlgIDChange::ApplyIdChange()
     if (m_node == nullptr || ReadId() == m_node->GetNickname() || !ValidateNewId())
         return false;
     wxBeginBusyCursor();
-    m_node->SendNicknameChange(ReadId());
+    if (!m_node->SendNicknameChange(ReadId())) {
+        // Nothing went out: the device keeps its ID and stays on the workspace.
+        wxEndBusyCursor();
+        wxMessageBox(_("Selected device is not connected!\n Verify the connection first."), _("ID Change"),
+                     wxOK | wxICON_ERROR, this);
+        return false;
+    }
     sonvia::AppLogMessage(_("Manual ID Change to new ID:") + m_idEdit->GetValue().Strip(wxString::both),
                           static_cast<uint8_t>(m_node->GetNickname()), 0);
     return true;

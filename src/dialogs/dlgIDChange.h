@@ -18,7 +18,7 @@ public:
 
     // True when the field holds a usable new ID; otherwise says why and clears the field.
     bool ValidateNewId();
-    // True when the new ID was sent.
+    // True when the new ID was sent; a node the network cannot reach gets a box instead.
     bool ApplyIdChange();
     wxTextCtrl* GetIdEdit() const { return m_idEdit; }
 

@@ -215,8 +215,14 @@ void dlgSettingsDialog::UpdateControls()
     m_advancedNote->Show(levelled);
     m_advancedCheck->SetValue(m_advancedMode != 0);
     m_modeText->SetLabel(ModeText(m_advancedMode != 0, m_accessLevel));
-    if (wxWindow* page = m_advancedCheck->GetParent())
+    if (wxWindow* page = m_advancedCheck->GetParent()) {
+        // Before the dialog is first shown the page has no size of its own yet; laid out
+        // smaller than its content, its boxes would ask the toolkit for negative space.
+        wxSize size = page->GetSize();
+        size.IncTo(page->GetBestSize());
+        page->SetSize(size);
         page->Layout();
+    }
 }
 
 void dlgSettingsDialog::OnAdvancedModeCheck(wxCommandEvent& event)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -48,7 +49,9 @@ void CEditorPanel::CreateControls()
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_mainSizer);
     m_notebookRow = new wxBoxSizer(wxHORIZONTAL);
-    m_mainSizer->Add(m_notebookRow, 0, wxEXPAND | wxALL, 0);
+    // The row takes the pane's height, so the notebook fills the pane below its tabs.
+    m_mainSizer->Add(m_notebookRow, 1, wxEXPAND | wxALL, 0);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CEditorPanel::OnPageChanged, this);
 }
 
 wxSize CEditorPanel::NotebookSize(int screenWidth)
@@ -109,17 +112,41 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
         return false;
     }
     m_notebook = notebook;
-    m_notebookRow->Add(m_notebook, 0, wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
+    m_notebook->SetMinSize(size);
+    m_notebookRow->Add(m_notebook, 0, wxEXPAND | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
     SetScrolling();
     sonvia::ApplyEditorColours(*m_notebook, view.GetSettings());
-    m_notebook->Refresh(true);
 
     RefreshCaption();
-    Layout();
-    FitInside();
     if (wxAuiManager* manager = wxAuiManager::GetManager(this))
         manager->Update();
+    LayOutContent();
     return true;
+}
+
+void CEditorPanel::LayOutContent()
+{
+    // The pane keeps its size when only its content changes, so no size event comes to
+    // lay the new notebook and its pages out.
+    Layout();
+    FitInside();
+    if (m_notebook) {
+        m_notebook->SendSizeEvent();
+        for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
+            m_notebook->GetPage(i)->Layout();
+    }
+    Refresh(true);
+}
+
+void CEditorPanel::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    if (m_notebook && event.GetEventObject() == m_notebook) {
+        if (wxWindow* page = m_notebook->GetCurrentPage()) {
+            page->Layout();
+            page->Refresh(true);
+        }
+    }
 }
 
 void CEditorPanel::CloseEditor()

@@ -3,6 +3,7 @@
 #include <wx/scrolwin.h>
 
 class CBaseEditorNotebook;
+class wxAuiNotebookEvent;
 class wxBoxSizer;
 
 namespace sonvia {
@@ -50,6 +51,9 @@ public:
 
 private:
     void OnPanelNotify(wxCommandEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    // Lays the notebook and its pages out in the pane as it stands.
+    void LayOutContent();
     void SetScrolling();
     void DeleteNotebook();
 

@@ -5,9 +5,7 @@
 #include <limits>
 #include <string>
 
-#include <wx/ffile.h>
 #include <wx/sstream.h>
-#include <wx/mstream.h>
 
 namespace sonvia::PresetXml {
 
@@ -145,78 +143,14 @@ bool ReadIndex(const wxXmlNode& element, int count, int& index)
     return true;
 }
 
-bool WithinLimits(std::string_view s)
+bool WithinLimits(std::string_view utf8)
 {
-    if (s.size() > kMaxDocumentBytes)
-        return false;
-    // A lexical walk over the markup: enough to count nesting, not to check the document.
-    int depth = 0;
-    size_t i = 0;
-    const auto skipPast = [&](std::string_view end) {
-        const size_t at = s.find(end, i);
-        i = at == std::string_view::npos ? s.size() : at + end.size();
-    };
-    while ((i = s.find('<', i)) != std::string_view::npos) {
-        const std::string_view rest = s.substr(i);
-        if (rest.starts_with("<?")) {
-            skipPast("?>");
-        } else if (rest.starts_with("<!--")) {
-            skipPast("-->");
-        } else if (rest.starts_with("<![CDATA[")) {
-            skipPast("]]>");
-        } else if (rest.starts_with("<!")) {
-            return false;  // document type declarations: never written by the program
-        } else if (rest.starts_with("</")) {
-            depth = depth > 0 ? depth - 1 : 0;
-            skipPast(">");
-        } else {
-            // A start tag; quoted attribute values may hold '>'.
-            char quote = 0;
-            size_t j = i + 1;
-            for (; j < s.size(); ++j) {
-                if (quote) {
-                    if (s[j] == quote)
-                        quote = 0;
-                } else if (s[j] == '"' || s[j] == '\'') {
-                    quote = s[j];
-                } else if (s[j] == '>') {
-                    break;
-                }
-            }
-            if (j >= s.size())
-                break;
-            if (s[j - 1] != '/' && ++depth > kMaxDepth)
-                return false;
-            i = j + 1;
-        }
-    }
-    return true;
+    return XmlWithinLimits(utf8, kPresetXmlLimits);
 }
-
-namespace {
-
-bool ParseUtf8(const std::string_view utf8, wxXmlDocument& doc)
-{
-    if (!WithinLimits(utf8))
-        return false;
-    wxMemoryInputStream in(utf8.data(), utf8.size());
-    return doc.Load(in, "UTF-8");
-}
-
-} // namespace
 
 bool LoadFile(const wxString& path, wxXmlDocument& doc)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0 || static_cast<unsigned long long>(length) > kMaxDocumentBytes)
-        return false;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size())
-        return false;
-    return ParseUtf8(bytes, doc);
+    return LoadCheckedXml(path, kPresetXmlLimits, doc) == XmlRead::Ok;
 }
 
 bool SaveFile(const wxXmlDocument& doc, const wxString& path)
@@ -235,7 +169,7 @@ wxString ToText(const wxXmlDocument& doc)
 bool ParseText(const wxString& text, wxXmlDocument& doc)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    return ParseUtf8(std::string_view(utf8.data(), utf8.length()), doc);
+    return ParseCheckedXml(std::string_view(utf8.data(), utf8.length()), kPresetXmlLimits, doc) == XmlRead::Ok;
 }
 
 } // namespace sonvia::PresetXml

@@ -11,6 +11,7 @@
 
 #include "model/CBaseData.h"
 #include "model/PresetBlock.h"
+#include "model/XmlLimits.h"
 
 // The frame shared by every block preset document: the files "*.peq", "*.xov", "*.deq",
 // "*.geq", "*.spm" and the same text on the clipboard.
@@ -127,15 +128,14 @@ bool ReadCell(const wxXmlNode& cell, Bands& bands, Members<BandOf<Bands>> member
 template <typename Block, typename F>
 bool ReadBlock(const wxXmlDocument& doc, const wxString& proctype, Block& target, F&& read);
 
-// The program writes small, shallow documents. Anything far beyond that is refused before
-// the XML library sees it (its tree would be freed recursively): more than kMaxDocumentBytes
-// of UTF-8, elements nested deeper than kMaxDepth, or a document type declaration.
-inline constexpr size_t kMaxDocumentBytes = 1 << 20;
-inline constexpr int kMaxDepth = 16;
+// The program writes small, shallow documents; anything far beyond that is refused before
+// the XML library sees it (the shared check of XmlLimits.h with the preset limits).
+inline constexpr size_t kMaxDocumentBytes = kPresetXmlLimits.maxBytes;
+inline constexpr int kMaxDepth = kPresetXmlLimits.maxDepth;
 bool WithinLimits(std::string_view utf8);
 
 // Loads a file as UTF-8 with default flags (white-space-only text dropped); false when
-// it cannot be opened, is beyond the limits or is not well-formed (the XML library logs why).
+// it cannot be opened, is beyond the limits or is not well-formed.
 bool LoadFile(const wxString& path, wxXmlDocument& doc);
 // Saves with an indent step of 2 and LF line ends; false when the file cannot be written.
 bool SaveFile(const wxXmlDocument& doc, const wxString& path);

@@ -195,6 +195,13 @@ void DUMPWorkerThread::Exchange(VscpTcpIf& tcp, const VscpEvent& request)
     bool resent = false;
     while (!Stopping()) {
         if (tcp.doCmdDataAvailable() <= 0) {
+            if (tcp.ConnectionLost()) {
+                // Replies that went with the connection come again, from the start.
+                if (!SendAgain(tcp, request))
+                    break;
+                received = 0;
+                continue;
+            }
             clock.Pause(100);
             const int64_t elapsed = clock.Now() - sent;
             if (elapsed >= 6)

@@ -6,6 +6,7 @@
 #include "devices/DeviceTypeRegistry.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "net/NetClock.h"
 #include "net/NetServices.h"
 
@@ -103,6 +104,7 @@ void CDeviceNode::CreateDeviceData()
     }
     std::unique_ptr<sonvia::NodeReport> report = CreateByName<sonvia::NodeReport>(table->GetPrintClassName(m_type));
     if (report) {
+        report->Init();
         report->SetData(this, m_pDeviceData.get(), m_shell->GetPrintOptions());
         m_report.reset(dynamic_cast<wxObject*>(report.release()));
     }
@@ -298,8 +300,8 @@ void CDeviceNode::ApplyUploadedData(const CDeviceData* source, CDeviceData* dest
 {
     if (source == nullptr || destination == nullptr || source == destination)
         return;
-    if (!CopyWhole<CCoreDeviceData>(source, destination))
-        CopyWhole<CRuvoDeviceData>(source, destination);
+    if (!CopyWhole<CCoreDeviceData>(source, destination) && !CopyWhole<CRuvoDeviceData>(source, destination))
+        CopyWhole<CLmDeviceData>(source, destination);
 }
 
 void CDeviceNode::DownloadToDevice()
@@ -319,11 +321,10 @@ void CDeviceNode::SendLockSettings()
     network.SendPassword(m_nickname, m_pDeviceData->GetPasswordChars());
 }
 
-void CDeviceNode::SendNicknameChange(int newNickname)
+bool CDeviceNode::SendNicknameChange(int newNickname)
 {
     // The network sends it only to a real, connected node it can reach.
-    if (m_shell)
-        m_shell->GetNetwork().SetNickname(m_nickname, newNickname);
+    return m_shell && m_shell->GetNetwork().SetNickname(m_nickname, newNickname);
 }
 
 wxString CDeviceNode::GetShapeLabel(const wxString& text) const

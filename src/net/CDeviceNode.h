@@ -110,7 +110,8 @@ public:
 
     // Device commands and texts.
     void SendLockSettings();
-    void SendNicknameChange(int newNickname);
+    // False when the network queued nothing.
+    bool SendNicknameChange(int newNickname);
     wxString GetShapeLabel(const wxString& text) const;
     wxString GetTypeName() const;
     wxString GetDeviceName() const;

@@ -119,7 +119,7 @@ UPDATEWorkerThread::UPDATEWorkerThread(OutQueueContext* context)
 NetWorkerThread::Channel UPDATEWorkerThread::MakeChannel()
 {
     return {UpdateFilter(), "VSCP TX thread - Unable to connect to server.",
-            "VSCP update thread - Unable to set filters.", EVT_NET_UPDATE_LOST};
+            "VSCP update thread - Unable to set filters.", EVT_NET_UPDATE_LOST, "update"};
 }
 
 void UPDATEWorkerThread::BeforeWait()
@@ -145,9 +145,12 @@ void UPDATEWorkerThread::Exchange(VscpTcpIf& tcp, const VscpEvent& request)
     bool resent = false;
     for (;;) {
         if (tcp.doCmdDataAvailable() == 0) {
-            clock.Pause(100);
+            // A lost connection that cannot be opened again ends the step as a time-out.
+            const bool lost = tcp.ConnectionLost() && !SendAgain(tcp, request);
+            if (!lost)
+                clock.Pause(100);
             const int64_t elapsed = clock.Now() - sent;
-            if (elapsed >= 20) {
+            if (lost || elapsed >= 20) {
                 m_update.SetInt(target);
                 m_update.SetExtraLong(2);
                 m_update.SetString(wxString());

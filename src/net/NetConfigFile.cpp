@@ -11,11 +11,11 @@
 #include <wx/dynlib.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include "model/XmlLimits.h"
 #include "net/NetManager.h"
 
 namespace sonvia {
@@ -456,12 +456,8 @@ bool ParseNetConfig(const std::string& text, NetConfig& c, PasswordVault& vault,
                     const std::function<void(const wxString&)>& log)
 {
     wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        wxMemoryInputStream in(text.data(), text.size());
-        if (text.empty() || !doc.Load(in, "UTF-8") || !doc.GetRoot())
-            return false;
-    }
+    if (ParseCheckedXml(text, kDocumentXmlLimits, doc) != XmlRead::Ok)
+        return false;
     c.ManufacturerId = 0;
     c.ManufacturerSubId = 0;
     c.Release = 1010;

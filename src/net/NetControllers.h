@@ -45,8 +45,8 @@ public:
 // Register writes.
 class ReadWriteController : public NetController {
 public:
-    // Returns when the worker has ended the exchange.
-    virtual void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) = 0;
+    // Returns when the worker has ended the exchange; true when the device echoed the value.
+    virtual bool WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) = 0;
     virtual void SetNickname(int nickname, int newNickname) = 0;
 };
 

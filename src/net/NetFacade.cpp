@@ -99,9 +99,12 @@ void NetManager::SendCommand6(int nickname)
     WriteRegister(nickname, 6, 255);
 }
 
-void NetManager::SendResetCommand(int nickname)
+bool NetManager::SendResetCommand(int nickname)
 {
-    WriteRegister(nickname, 10, 255);
+    if (!m_rdwr || !IsWritable(nickname))
+        return false;
+    const uint8_t data[1] = {255};
+    return m_rdwr->WriteRegisters(nickname, 0, 0, 10, data);
 }
 
 void NetManager::RecallPreset(int nickname, int preset, int replySize)

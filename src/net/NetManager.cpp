@@ -174,7 +174,11 @@ bool NetManager::OpenCommunication()
         Pause(1000);
         // A loaded machine may take longer than the pause before the daemon listens; a
         // daemon that still does not listen by the deadline fails at the workers' connect.
-        m_processes->WaitListening(pid, ListenHost(m_working.daemon.host), started + kDaemonListenWait);
+        const bool listening =
+            m_processes->WaitListening(pid, ListenHost(m_working.daemon.host), started + kDaemonListenWait);
+        // The daemon has read its login once it takes connections: the secret goes at once.
+        if (listening)
+            RemoveCredentials();
         if (!m_processes->IsRunning(pid)) {
             Log("The VSCP daemon ended at its start (is its port taken?).", 0, 2);
             m_daemonPid = 0;
@@ -483,10 +487,12 @@ bool NetManager::IsWritable(int nickname) const
     return IsReachable(node) && node->GetDataState() == CDeviceNode::kReal && node->IsConnected();
 }
 
-void NetManager::SetNickname(int nickname, int newNickname)
+bool NetManager::SetNickname(int nickname, int newNickname)
 {
-    if (m_rdwr && IsWritable(nickname))
-        m_rdwr->SetNickname(nickname, newNickname);
+    if (!m_rdwr || !IsWritable(nickname))
+        return false;
+    m_rdwr->SetNickname(nickname, newNickname);
+    return true;
 }
 
 sonvia::NodeServices* NetManager::FindNode(int nickname)

@@ -77,7 +77,8 @@ public:
     void DeleteUpdateThread();
     // Hands both images to the update controller; only for a writable node or one in state
     // 7, and only while the controller exists.
-    void StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2);
+    // False when the update did not start (no controller, node not eligible).
+    bool StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2);
     sonvia::UpdateController* GetUpdateController() const { return m_update.get(); }
     bool StopCommunication();
     void ResetNodes();
@@ -116,7 +117,8 @@ public:
     // also reach the node's group-link peers.
     void SendParameter(int nickname, int page, int reg, int32_t value, int bytes, bool propagate);
     void SendCommand6(int nickname);
-    void SendResetCommand(int nickname);
+    // True when the write went out and the device answered it.
+    bool SendResetCommand(int nickname);
     void RecallPreset(int nickname, int preset, int replySize);
     void StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name);
     void SendDeviceName(int nickname, std::span<const uint8_t, 12> name);
@@ -130,7 +132,7 @@ public:
     sonvia::DumpServices& GetDump() override;
     void WriteRegister(int nickname, int reg, uint8_t value) override;
     void SendPassword(int nickname, std::span<const uint8_t, 12> password) override;
-    void SetNickname(int nickname, int newNickname) override;
+    bool SetNickname(int nickname, int newNickname) override;
 
     // The longest closing waits for a running upload before it cancels it.
     static constexpr int kUploadWaitSeconds = 10;

@@ -2,12 +2,13 @@
 #include "net/CDeviceNode.h"
 #include "net/NetManager.h"
 
-void NetManager::StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2)
+bool NetManager::StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2)
 {
     const CDeviceNode* node = m_registry ? m_registry->FindNode(nickname) : nullptr;
     if (!m_update || !node || !(IsWritable(nickname) || node->GetState() == BOOT_ACTIVE))
-        return;
+        return false;
     m_update->StartUpdate(nickname, image1, image2);
+    return true;
 }
 
 void NetManager::DeleteUpdateThread()

@@ -12,6 +12,7 @@ class CDeviceData;
 class wxXmlNode;
 class CDeviceNode;
 class PrintOptions;
+class wxDC;
 
 namespace sonvia {
 
@@ -25,8 +26,8 @@ public:
     virtual void WriteRegister(int nickname, int reg, uint8_t value) = 0;
     // The 12 password characters; only while on line and not to a boot-loader node.
     virtual void SendPassword(int nickname, std::span<const uint8_t, 12> password) = 0;
-    // Asks the device to take another nickname.
-    virtual void SetNickname(int nickname, int newNickname) = 0;
+    // Asks the device to take another nickname; false when nothing was queued.
+    virtual bool SetNickname(int nickname, int newNickname) = 0;
 };
 
 // Feedback to the user: the progress of going on line, the synchronisation indicator,
@@ -114,7 +115,13 @@ class NodeReport {
 public:
     virtual ~NodeReport() = default;
 
+    // Clears the links; once, right after creation.
+    virtual void Init() {}
     virtual void SetData(CDeviceNode* node, CDeviceData* data, PrintOptions* options) = 0;
+    // The pages the device adds to a report under the current print options.
+    virtual int GetPageCount() { return 0; }
+    // Draws page `page` (0-based) of the device's report; nothing outside its pages.
+    virtual void PrintPage(wxDC& dc, int page) { (void)dc, (void)page; }
 };
 
 // The settings of the overall response plot a new node starts with.

@@ -138,35 +138,58 @@ void NetWorkerThread::Post(wxThreadEvent& event)
         wxQueueEvent(m_context->owner, event.Clone());
 }
 
+void NetWorkerThread::Fail(const char* text)
+{
+    Log(text);
+    m_context->errorCode = -1;
+    wxThreadEvent lost(m_channel.failureEvent, m_context->eventId);
+    lost.SetInt(0);
+    Post(lost);
+    SetState(kFailed);
+}
+
+bool NetWorkerThread::Reconnect(VscpTcpIf& tcp)
+{
+    const int attempts = sonvia::kReconnectAttempts;
+    for (int attempt = 1; attempt <= attempts && !Stopping(); ++attempt) {
+        if (m_context->shell)
+            m_context->shell->logMsg(sonvia::ReconnectText(m_channel.name, attempt), 0, 2);
+        if (tcp.Reconnect())
+            return true;
+        if (attempt < attempts)
+            m_context->clock->Pause(sonvia::kReconnectPauseMs);
+    }
+    return false;
+}
+
 wxThread::ExitCode NetWorkerThread::Entry()
 {
     VscpTcpIf tcp;
-    const char* failure = nullptr;
-    if (tcp.doCmdOpen(m_context->daemon.host, m_context->daemon.username, m_context->daemon.password) == 0)
-        failure = m_channel.connectText;
-    else if (tcp.doCmdFilter(m_channel.filter) != sonvia::kVscpOk)
-        failure = m_channel.filterText;
-    if (failure) {
-        Log(failure);
-        m_context->errorCode = -1;
-        wxThreadEvent lost(m_channel.failureEvent, m_context->eventId);
-        lost.SetInt(0);
-        Post(lost);
-        SetState(kFailed);
+    if (tcp.doCmdOpen(m_context->daemon.host, m_context->daemon.username, m_context->daemon.password) == 0) {
+        Fail(m_channel.connectText);
+        return nullptr;
+    }
+    if (tcp.doCmdFilter(m_channel.filter) != sonvia::kVscpOk) {
+        Fail(m_channel.filterText);
         return nullptr;
     }
     SetState(kRunning);
     tcp.doCmdNoop();
-    Loop(tcp);
+    if (!Loop(tcp)) {
+        Fail(m_channel.connectText);
+        return nullptr;
+    }
     tcp.doCmdClose();
     SetState(kEnded);
     return nullptr;
 }
 
-void ListeningWorker::Loop(VscpTcpIf& tcp)
+bool ListeningWorker::Loop(VscpTcpIf& tcp)
 {
     while (!m_context->stop.load()) {
         if (tcp.doCmdDataAvailable() == 0) {
+            if (tcp.ConnectionLost() && !Reconnect(tcp))
+                return Stopping();
             m_context->clock->Pause(50);
         } else {
             sonvia::OwnedEvent event;
@@ -177,6 +200,7 @@ void ListeningWorker::Loop(VscpTcpIf& tcp)
         if (TestDestroy())
             break;
     }
+    return true;
 }
 
 HBWorkerThread::HBWorkerThread(OutQueueContext* context)
@@ -187,7 +211,7 @@ HBWorkerThread::HBWorkerThread(OutQueueContext* context)
 NetWorkerThread::Channel HBWorkerThread::MakeChannel()
 {
     return {MakeFilter(20, 0xFFFF, 0, 0), "VSCP HeartBeat thread - Unable to connect to server.",
-            "VSCP HeartBeat thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+            "VSCP HeartBeat thread - Unable to set filters.", EVT_NET_THREAD_ERROR, "HeartBeat"};
 }
 
 void HBWorkerThread::Handle(VscpTcpIf&, const VscpEvent& event)
@@ -225,7 +249,7 @@ CtrlWorkerThread::CtrlWorkerThread(OutQueueContext* context)
 NetWorkerThread::Channel CtrlWorkerThread::MakeChannel()
 {
     return {MakeFilter(30, 0xFFEB, 0, 0), "VSCP Measure/Ctrl thread - Unable to connect to server.",
-            "VSCP Measure/Ctrl thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+            "VSCP Measure/Ctrl thread - Unable to set filters.", EVT_NET_THREAD_ERROR, "Measure/Ctrl"};
 }
 
 void CtrlWorkerThread::Handle(VscpTcpIf&, const VscpEvent& event)
@@ -250,7 +274,7 @@ QueueWorker::QueueWorker(OutQueueContext* context, const Channel& channel, int p
 {
 }
 
-void QueueWorker::Loop(VscpTcpIf& tcp)
+bool QueueWorker::Loop(VscpTcpIf& tcp)
 {
     while (!Stopping()) {
         BeforeWait();
@@ -259,11 +283,27 @@ void QueueWorker::Loop(VscpTcpIf& tcp)
         sonvia::OwnedEvent event;
         if (!m_context->TakeHead(event))
             continue;
+        m_reconnected = false;
         BeforeSend(tcp, event);
+        // A connection the daemon closed while the worker was idle is found here.
         tcp.doCmdSend(event);
+        if (tcp.ConnectionLost())
+            SendAgain(tcp, event);
         Exchange(tcp, event);
         m_context->SignalCompletion();
     }
+    return true;
+}
+
+bool QueueWorker::SendAgain(VscpTcpIf& tcp, const VscpEvent& request)
+{
+    if (m_reconnected)
+        return false;
+    m_reconnected = true;
+    if (!Reconnect(tcp))
+        return false;
+    tcp.doCmdSend(request);
+    return !tcp.ConnectionLost();
 }
 
 DUMPWorkerThread::DUMPWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 50) {}
@@ -271,7 +311,7 @@ DUMPWorkerThread::DUMPWorkerThread(OutQueueContext* context) : QueueWorker(conte
 NetWorkerThread::Channel DUMPWorkerThread::MakeChannel()
 {
     return {MakeFilter(0, 0xFFFF, 42, 0xFFFF), "VSCP dump thread - Unable to connect to server.",
-            "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+            "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR, "dump"};
 }
 
 RDWRWorkerThread::RDWRWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 200) {}
@@ -279,7 +319,7 @@ RDWRWorkerThread::RDWRWorkerThread(OutQueueContext* context) : QueueWorker(conte
 NetWorkerThread::Channel RDWRWorkerThread::MakeChannel()
 {
     return {MakeFilter(0, 0xFFFF, 37, 0xFFFF), "VSCP TX thread - Unable to connect to server.",
-            "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR};
+            "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR, "TX"};
 }
 
 // ---- launchers
@@ -574,7 +614,7 @@ int ctrlRdWr::StartWorkers(const sonvia::WorkingInterface& settings)
     return m_rdwr.StartWorker();
 }
 
-void ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes)
+bool ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes)
 {
     std::vector<uint8_t> data{static_cast<uint8_t>(nickname), static_cast<uint8_t>(pageHigh),
                               static_cast<uint8_t>(pageLow), static_cast<uint8_t>(reg)};
@@ -583,13 +623,15 @@ void ctrlRdWr::WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, 
     request.vscp_class = 0;
     request.vscp_type = 38;
     request.SetData(data);
+    // Only this thread queues writes: the result the worker left is this exchange's.
     if (QueueAndWait(request, sonvia::kRegWriteWaitSeconds))
-        return;
+        return m_context.lastResult.load() == sonvia::kExchangeOk;
     // No worker, or no end of the exchange within the bound: the write timed out.
     wxThreadEvent timeout(EVT_NET_REG_WRITE, m_context.eventId);
     timeout.SetInt(2);
     timeout.SetExtraLong(nickname);
     wxQueueEvent(this, timeout.Clone());
+    return false;
 }
 
 void ctrlRdWr::SetNickname(int nickname, int newNickname)
@@ -621,6 +663,12 @@ std::unique_ptr<ReadWriteController> DaemonControllerFactory::CreateReadWrite(Ne
 std::unique_ptr<UpdateController> DaemonControllerFactory::CreateUpdate(NetManager& manager)
 {
     return std::make_unique<ctrlUpdate>(manager.GetRegistry(), *manager.GetShell(), m_clock);
+}
+
+wxString ReconnectText(const char* worker, int attempt)
+{
+    return wxString::Format(wxGetTranslation("VSCP %s thread - Connection to server lost, reconnecting (%d of %d)."),
+                            worker, attempt, kReconnectAttempts);
 }
 
 std::vector<uint32_t> MeasurementWords(std::span<const uint8_t> bytes)

@@ -45,6 +45,12 @@ constexpr int kBootStepWaitSeconds = 25;
 // How long a launcher waits for its worker's connect and filter result: the connect
 // time-out plus one answer, with the client's pauses.
 constexpr int kWorkerStartWaitMs = 14000;
+// A worker whose daemon connection was lost opens it again at most this many times in a
+// row, pausing between attempts.
+constexpr int kReconnectAttempts = 3;
+constexpr int kReconnectPauseMs = 500;
+// The log line of one reconnect attempt of the named worker.
+wxString ReconnectText(const char* worker, int attempt);
 
 // How an awaited exchange ended.
 enum ExchangeResult : int { kExchangeOk = 0, kExchangeError = 1, kExchangeTimeout = 2 };
@@ -102,6 +108,8 @@ public:
         const char* connectText;
         const char* filterText;
         wxEventType failureEvent;
+        // The worker's name in its reconnect log lines.
+        const char* name;
     };
 
     NetWorkerThread(OutQueueContext* context, const Channel& channel);
@@ -112,16 +120,23 @@ public:
 
 protected:
     ExitCode Entry() override;
-    virtual void Loop(VscpTcpIf& tcp) = 0;
+    // Runs until stopped (true) or until the daemon connection is lost for good (false).
+    virtual bool Loop(VscpTcpIf& tcp) = 0;
     bool Stopping() { return m_context->stop.load() || TestDestroy(); }
     // Posts a copy of the event object to the owner.
     void Post(wxThreadEvent& event);
     void Log(const wxString& text);
+    // After a command found the daemon connection lost: opens it again with the channel's
+    // filter, at most kReconnectAttempts times, with a log line each time. False when it
+    // stays lost or the worker is stopping.
+    bool Reconnect(VscpTcpIf& tcp);
 
     OutQueueContext* m_context;
 
 private:
     void SetState(State state);
+    // Logs the text, posts the channel's failure event and ends the worker failed.
+    void Fail(const char* text);
 
     Channel m_channel;
     std::atomic<State> m_state{kStarting};
@@ -135,7 +150,7 @@ public:
     using NetWorkerThread::NetWorkerThread;
 
 protected:
-    void Loop(VscpTcpIf& tcp) override;
+    bool Loop(VscpTcpIf& tcp) override;
     virtual void Handle(VscpTcpIf& tcp, const VscpEvent& event) = 0;
     // After every pass on which events were waiting, fetched or not.
     virtual void AfterFetch(VscpTcpIf&) {}
@@ -176,7 +191,10 @@ public:
     QueueWorker(OutQueueContext* context, const Channel& channel, int periodMs);
 
 protected:
-    void Loop(VscpTcpIf& tcp) override;
+    bool Loop(VscpTcpIf& tcp) override;
+    // Within an exchange whose connection was lost: reconnects (once per exchange) and sends
+    // the request again. False when that fails: the exchange ends at once with its failure.
+    bool SendAgain(VscpTcpIf& tcp, const VscpEvent& request);
     // Before the event goes out: replies of ended exchanges still waiting can be dropped.
     virtual void BeforeSend(VscpTcpIf&, const VscpEvent&) {}
     // Before every wait for the next queued event.
@@ -186,6 +204,7 @@ protected:
 
 private:
     int m_periodMs;
+    bool m_reconnected = false;
 };
 
 class DUMPWorkerThread : public QueueWorker {
@@ -371,7 +390,7 @@ public:
     ~ctrlRdWr() override;
 
     int StartWorkers(const sonvia::WorkingInterface& settings) override;
-    void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override;
+    bool WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override;
     void SetNickname(int nickname, int newNickname) override;
     void OnWriteRegEvent(wxThreadEvent& event);
     ThreadRdWr& GetRdWr() { return m_rdwr; }

@@ -5,14 +5,18 @@
 #include <csignal>
 #include <mutex>
 #include <set>
-#include <spawn.h>
+#include <condition_variable>
+#include <deque>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "net/vscp/TcpClientSocket.h"
-
-extern char** environ;
 
 namespace sonvia {
 
@@ -23,26 +27,120 @@ bool ProcessControl::WaitListening(long, const std::string&, std::chrono::steady
 
 namespace {
 
+// Starts argv as a child in a process group of its own that is killed when the calling
+// thread ends; the process id, or 0 when it could not be started.
+pid_t Spawn(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    // The child reports a failed exec through the pipe; a successful one closes it.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return 0;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to the exec.
+        ::close(report[0]);
+        ::setpgid(0, 0);
+        // A daemon must not outlive the program, even one killed without a chance to clean up.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+            ::signal(sig, SIG_DFL);
+        ::execvp(args[0], args.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        return 0;
+    }
+    // Also here, so that the group exists whichever of the two runs first.
+    ::setpgid(pid, pid);
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (got > 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return 0;
+    }
+    return pid;
+}
+
+// The parent-death signal goes with the thread that forked, not with the process: children
+// are forked by one thread that lives as long as the program.
+class Launcher {
+public:
+    Launcher() : m_thread([this] { Serve(); }) {}
+    ~Launcher()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    pid_t Run(std::function<pid_t()> job)
+    {
+        std::unique_lock lock(m_mutex);
+        const uint64_t ticket = ++m_posted;
+        m_jobs.emplace_back(ticket, std::move(job));
+        m_wake.notify_all();
+        m_wake.wait(lock, [&] { return m_results.count(ticket) != 0; });
+        const pid_t pid = m_results[ticket];
+        m_results.erase(ticket);
+        return pid;
+    }
+
+private:
+    void Serve()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return;
+            auto [ticket, job] = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            const pid_t pid = job();
+            lock.lock();
+            m_results[ticket] = pid;
+            m_wake.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::pair<uint64_t, std::function<pid_t()>>> m_jobs;
+    std::map<uint64_t, pid_t> m_results;
+    uint64_t m_posted = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 class SystemProcesses : public ProcessControl {
 public:
     long Start(const std::vector<std::string>& argv) override
     {
         if (argv.empty())
             return 0;
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        // A group of its own, so that ending it reaches its children too.
-        posix_spawnattr_setpgroup(&attr, 0);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-        pid_t pid = 0;
-        const int rc = ::posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
-        posix_spawnattr_destroy(&attr);
-        if (rc != 0 || pid <= 0)
+        const pid_t pid = m_launcher.Run([&argv] { return Spawn(argv); });
+        if (pid <= 0)
             return 0;
         std::lock_guard lock(m_mutex);
         m_children.insert(pid);
@@ -100,6 +198,7 @@ public:
 private:
     std::mutex m_mutex;
     std::set<pid_t> m_children;
+    Launcher m_launcher;
 };
 
 } // namespace

@@ -13,7 +13,8 @@ public:
     virtual ~ProcessControl() = default;
 
     // Starts argv[0] (a path, or a name looked for on PATH) with the further arguments, as a
-    // child in a process group of its own. Its process id, 0 when it could not be started.
+    // child in a process group of its own that is killed when the program ends, however it
+    // ends. Its process id, 0 when it could not be started.
     virtual long Start(const std::vector<std::string>& argv) = 0;
     // Whether a child started here still runs; an ended child is reaped.
     virtual bool IsRunning(long pid) = 0;

@@ -52,6 +52,9 @@ void RDWRWorkerThread::Exchange(VscpTcpIf& tcp, const VscpEvent& request)
             result = reply.pdata[3] == request.pdata[4] ? 0 : 1;
             break;
         }
+        // A lost connection that cannot be opened again ends the write at once.
+        if (tcp.ConnectionLost() && !SendAgain(tcp, request))
+            break;
         clock.Pause(50);
         const int64_t elapsed = clock.Now() - sent;
         if (elapsed >= 11)

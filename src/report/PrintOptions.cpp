@@ -27,4 +27,6 @@ void PrintOptions::ReleasePrintSetup()
 {
     m_pageSetupData.reset();
     m_printData.reset();
+    pageInfo = nullptr;
+    writer = nullptr;
 }

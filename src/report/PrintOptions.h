@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+struct ReportPageInfo;
 class wxPageSetupDialogData;
+class wxReportWriter;
 class wxPrintData;
 
 // What the device print dialog chose, with the print and page-setup data of the program.
@@ -30,6 +32,9 @@ public:
     int part = 0;
     bool includeGraph = true;
     int totalPages = 0;
+    // The page frame and the writer of the report being made; cleared with the writer.
+    ReportPageInfo* pageInfo = nullptr;
+    wxReportWriter* writer = nullptr;
 
 private:
     std::unique_ptr<wxPrintData> m_printData;

@@ -6,111 +6,29 @@
 #include <wx/graphics.h>
 #include <wx/log.h>
 
-#include "net/CDeviceManager.h"
-#include "net/CDeviceNode.h"
+#include <wx/print.h>
+
 #include "report/PrintOptions.h"
+#include "report/ReportWriter.h"
 
-namespace {
-
-// Page layout in tenths of a millimetre on A4.
-constexpr int kPageWidth = 2100;
-constexpr int kMargin = 200;
-constexpr int kLine = 70;
-
-} // namespace
-
-std::vector<CDeviceNode*> Report::ChosenDevices(const PrintOptions& options, const CDeviceManager& registry)
+bool Report::Run(int mode, wxWindow* parent, PrintOptions& options, CDeviceManager& registry, bool prompt)
 {
-    std::vector<CDeviceNode*> devices;
-    if (options.printAll != 0) {
-        for (int i = 0; i < registry.GetNodeCount(); ++i)
-            if (CDeviceNode* node = registry.GetNodeAt(i))
-                devices.push_back(node);
-    } else if (CDeviceNode* node = registry.GetNodeAt(options.deviceIndex)) {
-        devices.push_back(node);
-    }
-    return devices;
-}
-
-bool Report::Run(int mode, wxWindow* parent, PrintOptions& options, CDeviceManager& registry)
-{
-    const std::vector<CDeviceNode*> devices = ChosenDevices(options, registry);
-    if (devices.empty())
+    wxLogNull quiet;
+    if (mode != kPreview && mode != kPrint)
         return false;
-    wxPrintDialogData dialogData(options.GetPrintData());
+    auto* writer = new wxReportWriter(parent, title, options, registry, wxPoint(10, 10), wxSize(100, 100));
     if (mode == kPreview) {
-        auto* preview = new wxPrintPreview(new sonvia::DeviceListPrintout(devices),
-                                           new sonvia::DeviceListPrintout(devices), &dialogData);
-        if (!preview->IsOk()) {
-            delete preview;
-            return false;
-        }
-        auto* frame = new wxPreviewFrame(preview, parent, _("Print Preview"), wxDefaultPosition, wxSize(800, 900));
-        frame->Centre(wxBOTH);
-        frame->Initialize();
-        frame->Show();
-        return true;
-    }
-    sonvia::DeviceListPrintout printout(devices);
-    const wxPrintData& data = options.GetPrintData();
-    if (data.GetPrintMode() == wxPRINT_MODE_FILE && wxFileName(data.GetFilename()).GetExt().Lower() == "pdf")
-        return sonvia::PrintToPdf(printout, data.GetFilename());
-    wxPrinter printer(&dialogData);
-    if (!printer.Print(parent, &printout, true))
+        if (writer->Preview())
+            return true;
+        delete writer;
         return false;
-    options.GetPrintData() = printer.GetPrintDialogData().GetPrintData();
-    return true;
+    }
+    const bool printed = writer->Print(prompt);
+    delete writer;
+    return printed;
 }
 
 namespace sonvia {
-
-DeviceListPrintout::DeviceListPrintout(std::vector<CDeviceNode*> devices)
-    : wxPrintout(_("SonviaQZ device report")), m_devices(std::move(devices))
-{
-}
-
-void DeviceListPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
-{
-    *minPage = *maxPage = *pageFrom = *pageTo = 1;
-}
-
-bool DeviceListPrintout::OnPrintPage(int page)
-{
-    wxDC* dc = GetDC();
-    if (dc == nullptr || page != 1)
-        return false;
-    int width = 0, height = 0;
-    GetPageSizePixels(&width, &height);
-    const double scale = width > 0 ? static_cast<double>(width) / kPageWidth : 1.0;
-    dc->SetUserScale(scale, scale);
-    dc->SetTextForeground(*wxBLACK);
-    dc->SetPen(*wxBLACK_PEN);
-
-    // Font heights in the page's units: 6 mm and 4.2 mm.
-    dc->SetFont(wxFontInfo(wxSize(0, 60)).Family(wxFONTFAMILY_SWISS).Bold());
-    int y = kMargin;
-    dc->DrawText(_("SonviaQZ device report"), kMargin, y);
-    y += 2 * kLine;
-    dc->DrawLine(kMargin, y, kPageWidth - kMargin, y);
-    y += kLine / 2;
-    dc->SetFont(wxFontInfo(wxSize(0, 42)).Family(wxFONTFAMILY_SWISS));
-    const int columns[4] = {kMargin, kMargin + 250, kMargin + 750, kMargin + 1400};
-    const wxString heads[4] = {_("ID"), _("Type"), _("Name"), _("Group")};
-    for (int i = 0; i < 4; ++i)
-        dc->DrawText(heads[i], columns[i], y);
-    y += kLine;
-    for (CDeviceNode* node : m_devices) {
-        const int group = node->GetGroup();
-        const wxString cells[4] = {
-            wxString::Format("%d", node->GetNickname()), node->GetTypeName(),
-            node->GetDataState() == CDeviceNode::kDemo ? wxString("DEMO") : node->GetDeviceName(),
-            group == 0 ? _("Not Assigned") : wxString::Format("%d", group)};
-        for (int i = 0; i < 4; ++i)
-            dc->DrawText(cells[i], columns[i], y);
-        y += kLine;
-    }
-    return true;
-}
 
 bool PrintToPdf(wxPrintout& printout, const wxString& path)
 {
@@ -147,7 +65,7 @@ bool PrintToPdf(wxPrintout& printout, const wxString& path)
     {
         wxGCDC dc(renderer->CreateContextFromNativeContext(context));
         printout.SetDC(&dc);
-        printout.SetPPIScreen(72, 72);
+        printout.SetPPIScreen(96, 96);
         printout.SetPPIPrinter(72, 72);
         printout.SetPageSizePixels(static_cast<int>(kWidth), static_cast<int>(kHeight));
         printout.SetPageSizeMM(210, 297);

@@ -6,6 +6,7 @@
 #include "dialogs/dlgAboutDialog.h"
 #include "dialogs/dlgDevicePrint.h"
 #include "dialogs/dlgSettingsDialog.h"
+#include "report/ReportWriter.h"
 
 #include <wx/checkbox.h>
 #include <wx/cmndata.h>
@@ -155,10 +156,12 @@ TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)
     data.SetFilename(pdf);
     data.SetPrintMode(wxPRINT_MODE_FILE);
 
-    // Cancel prints nothing.
+    // Cancel prints nothing but keeps the dialog's choices.
     boxes.answer = wxID_CANCEL;
     s.Command(MainFrame::ID_PRINT);
     EXPECT_FALSE(wxFileExists(pdf));
+    EXPECT_EQ(f.m_printOptions.hasDevices, 1);
+    EXPECT_EQ(f.m_printOptions.totalPages, 1);
 
     boxes.answer = wxID_OK;
     wxString pages;
@@ -182,7 +185,8 @@ TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)
     size_t pageObjects = 0;
     for (size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
         pageObjects += text.compare(at, 12, "/Type /Pages") != 0;
-    EXPECT_EQ(pageObjects, 1u);
+    // One not-printable page for each of the three demo devices.
+    EXPECT_EQ(pageObjects, 3u);
     // The page as a picture, where the converter is installed.
     if (wxDirExists("/work/wt/shots")) {
         wxArrayString out, err;
@@ -190,6 +194,28 @@ TEST(ShellAppCommands, PrintWritesTheChosenDevicesToAPdfFile)
                   wxEXEC_SYNC);
     }
     EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(ShellAppCommands, PrintPreviewShowsTheReportAndEndsItsWriterWhenClosed)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    f.m_deviceManager.AddNode(38);
+    boxes.answer = wxID_OK;
+    s.Command(MainFrame::ID_PRINT_PREVIEW);
+    ReportPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<ReportPreviewFrame*>(window))
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPreview()->GetMaxPage(), 1);
+    EXPECT_FALSE(f.IsEnabled());
+    ASSERT_NE(f.m_printOptions.writer, nullptr);
+    preview->Close(true);
+    EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(f.IsEnabled());
 }
 
 TEST(ShellAppCommands, CloseAsksItsQuestionAndOnlyYesWritesTheFiles)

@@ -336,9 +336,10 @@ TEST(ShellDeviceCommands, FacesResetAndIdChangeReachTheNetwork)
     // The firmware update takes a real connected device.
     boxes.messages.clear();
     s.Command(MainFrame::ID_FIRMWARE_UPDATE);
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_TRUE(boxes.messages[0].EndsWith("|Firmware Update"));
-    EXPECT_FALSE(boxes.messages[0].StartsWith("Firmware Update works"));
+    EXPECT_TRUE(boxes.messages.empty());
+    ASSERT_EQ(boxes.dialogs.size(), 1u);
+    EXPECT_EQ(boxes.dialogs[0], "Firmware Update");
+    boxes.dialogs.clear();
 
     // An applied ID change removes the device; its heartbeats bring it back.
     const int nickname = lone->GetNickname();
@@ -427,10 +428,26 @@ TEST(ShellDeviceCommands, IdChangeDialogChecksTheNewId)
     }
     dialog.GetIdEdit()->ChangeValue("17");
     EXPECT_TRUE(dialog.ValidateNewId());
-    // The device is not on line: nothing is sent, the change is logged, the cursor is busy.
-    EXPECT_TRUE(dialog.ApplyIdChange());
+    // The device is not on line: nothing goes out, so a box says so, nothing is logged and
+    // the dialog stays open with the device kept.
+    boxes.messages.clear();
+    EXPECT_FALSE(dialog.ApplyIdChange());
+    EXPECT_FALSE(wxIsBusy());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Selected device is not connected!\n Verify the connection first.|ID Change");
+    f.m_auiManager.GetPane("InfoControl").Show();
+    EXPECT_EQ(s.PaneText().find("Manual ID Change"), wxString::npos) << s.PaneText();
+
+    // On line and connected, the change goes out and is logged under the old ID.
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    CDeviceNode* real = RealConnected(f, 38);
+    dlgIDChange online(real, &f, "ID Change");
+    online.GetIdEdit()->ChangeValue("17");
+    SaveShot(&online, "id-change", "i43-");
+    EXPECT_TRUE(online.ApplyIdChange());
     EXPECT_TRUE(wxIsBusy());
     wxEndBusyCursor();
-    f.m_auiManager.GetPane("InfoControl").Show();
+    EXPECT_EQ(s.factory.log.nicknames, (std::vector<std::vector<int>>{{real->GetNickname(), 17}}));
     EXPECT_NE(s.PaneText().find("Manual ID Change to new ID:17"), wxString::npos) << s.PaneText();
 }

@@ -84,8 +84,10 @@ TEST(MainWindowLayout, StatusBarToolBarsPanesAndMenusAtStart)
 
     wxStatusBar* bar = f.m_statusBar;
     ASSERT_EQ(bar->GetFieldsCount(), 8);
-    const int widths[8] = {100, 80, 40, 150, 150, 150, 100, 100};
-    for (int i = 0; i < 8; ++i) {
+    // The gauge field and the empty field keep their widths; the text fields are as wide as
+    // their texts (PaneLayout tests).
+    const int widths[3] = {0, 80, 40};
+    for (int i = 1; i < 3; ++i) {
         wxRect field;
         ASSERT_TRUE(bar->GetFieldRect(i, field));
         // GTK draws a separator between the fields of the given widths.
@@ -603,8 +605,9 @@ TEST(MainWindowEditor, OpensAndClosesANotebookAndFollowsTheMode)
     EXPECT_TRUE(f.IsEditorOpen());
     EXPECT_TRUE(f.m_auiManager.GetPane("EditNotebook").IsShown());
     ASSERT_NE(f.m_editorPanel->GetNotebook(), nullptr);
+    // As wide as the screen, and as tall as the pane but at least 300.
     EXPECT_EQ(f.m_editorPanel->GetNotebook()->GetSize(),
-              wxSize(std::max(wxGetDisplaySize().x, 1320), 300));
+              wxSize(std::max(wxGetDisplaySize().x, 1320), std::max(f.m_editorPanel->GetClientSize().y, 300)));
     SaveShot(&f, "editor-open");
 
     // A mode change shows the device again, in the new mode.

@@ -132,7 +132,33 @@ struct Shell {
     MainFrame* frame = nullptr;
 };
 
-// A picture of the window, for the test output and the shared screenshot folder.
+// What the display shows of the window now, without running events first, for the test
+// output and the shared screenshot folder; the file's path.
+inline wxString CaptureShot(wxWindow* window, const wxString& name, const wxString& prefix = "i21-")
+{
+    const wxRect area = window->GetScreenRect();
+    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
+    // The toolkit's screen copy can repeat an earlier picture under a virtual display; the
+    // display's own capture does not. Without it, the toolkit's copy.
+    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
+    wxArrayString out, err;
+    if (wxExecute("import -window root -crop " + crop + " +repage " + path, out, err,
+                  wxEXEC_SYNC | wxEXEC_NOEVENTS) != 0) {
+        wxBitmap shot(area.width, area.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        }
+        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    }
+    if (wxFileName::DirExists("/work/wt/shots"))
+        wxCopyFile(path, "/work/wt/shots/" + prefix + name + ".png");
+    return path;
+}
+
+// A picture of the window once it is drawn afresh.
 inline void SaveShot(wxWindow* window, const wxString& name, const wxString& prefix = "i21-")
 {
     // The display draws a window some time after it was asked to, and a window mapped where
@@ -148,24 +174,7 @@ inline void SaveShot(wxWindow* window, const wxString& name, const wxString& pre
     window->Refresh();
     window->Update();
     runFor(500);
-    const wxRect area = window->GetScreenRect();
-    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
-    // The toolkit's screen copy can repeat an earlier picture under a virtual display; the
-    // display's own capture does not. Without it, the toolkit's copy.
-    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-    wxArrayString out, err;
-    if (wxExecute("import -window root -crop " + crop + " +repage " + path, out, err, wxEXEC_SYNC) != 0) {
-        wxBitmap shot(area.width, area.height);
-        {
-            wxScreenDC screen;
-            wxMemoryDC memory(shot);
-            memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-        }
-        shot.SaveFile(path, wxBITMAP_TYPE_PNG);
-    }
-    if (wxFileName::DirExists("/work/wt/shots"))
-        wxCopyFile(path, "/work/wt/shots/" + prefix + name + ".png");
+    CaptureShot(window, name, prefix);
 }
 
 } // namespace sonvia::test

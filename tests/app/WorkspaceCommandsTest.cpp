@@ -7,6 +7,7 @@
 #include "canvas/DesktopShapeCanvas.h"
 #include "devices/CDeviceData.h"
 #include "net/FileSizeLimit.h"
+#include "support/DeepXml.h"
 
 #include <wx/dir.h>
 #include <wx/file.h>
@@ -223,6 +224,46 @@ TEST(WorkspaceCommands, RemoveDeviceAndRemoveFromArray)
     EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 1);
     EXPECT_EQ(f.m_editedNode, nullptr);
     EXPECT_TRUE(array->GetChildrenList().empty());
+}
+
+TEST(WorkspaceCommands, RemovalQuestionsDefaultToNoAndNoKeepsEverything)
+{
+    TempHome home;
+    Answers boxes;
+    boxes.answer = wxID_NO;
+    Window w;
+    MainFrame& f = *w.frame;
+    CDeviceNode* node = f.m_deviceManager.AddNode(32);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    wxSFShapeBase* array = w.All(wxCLASSINFO(CArrayShape))[0];
+    array->MoveTo(400, 18);
+
+    const wxString selected = "Delete selected objects? Please, confirm.|Delete Confirm";
+    const struct {
+        int id;  // 0: the Delete key
+        wxSFShapeBase* select;
+        wxString question;
+    } cases[] = {
+        {MainFrame::ID_REMOVE_DEVICE, w.ShapeOf(node), selected},
+        {MainFrame::ID_REMOVE_ALL, nullptr, selected},
+        {MainFrame::ID_CLEAR_WORKSPACE, nullptr, "Delete all devices? Please, confirm.|Delete Confirm"},
+        {MainFrame::ID_REMOVE_ARRAY, array, selected},
+        {0, w.ShapeOf(node), selected},
+    };
+    for (const auto& c : cases) {
+        if (c.select)
+            w.Select({c.select});
+        boxes.messages.clear();
+        boxes.styles.clear();
+        if (c.id != 0)
+            w.Command(c.id);
+        else
+            w.DeleteKey();
+        ASSERT_EQ(boxes.messages, std::vector<wxString>{c.question}) << c.id;
+        EXPECT_EQ(boxes.styles[0] & (wxYES_NO | wxNO_DEFAULT), wxYES_NO | wxNO_DEFAULT) << c.id;
+        EXPECT_TRUE(f.m_deviceManager.Contains(node)) << c.id;
+        EXPECT_EQ(w.All(wxCLASSINFO(CArrayShape)).size(), 1u) << c.id;
+    }
 }
 
 // A snapshot folder of its own for each test.
@@ -532,6 +573,42 @@ TEST(Snapshot, CancelledLoadLeavesAnEmptyWorkspaceAndGoesOnLineAgain)
     EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
     EXPECT_TRUE(f.m_online);
     EXPECT_EQ(f.m_statusBar->GetStatusText(3), "Connection: Online ");
+}
+
+TEST(Snapshot, RefusedDocumentIsReportedAndLeavesTheWorkspaceAsItWas)
+{
+    TempHome home;
+    SnapshotFiles files;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    ASSERT_TRUE(f.GoOnline());
+    CDeviceNode* node = f.m_deviceManager.AddNode(32);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+
+    const std::string settings = "<SnapshotQZ DirName=\"deep\"><SettingsQz link=\"1\" syncmaster=\"0\" colourset=\"0\"/>";
+    const std::string deep = NestedElements();
+    const std::string documents[] = {
+        "<SnapshotQZ>" + deep + "</SnapshotQZ>",
+        settings + "<ArratListQZ ArrayCount=\"1\"><ArrayQZ DirName=\"A\">" + deep + "</ArrayQZ></ArratListQZ></SnapshotQZ>",
+        settings + "<DeviceListNoArray DeviceCount=\"1\"><DeviceNode ID=\"1\">" + deep +
+            "</DeviceNode></DeviceListNoArray></SnapshotQZ>",
+        "<?xml version=\"1.0\"?><!DOCTYPE SnapshotQZ [<!ENTITY a \"b\">]>" + settings + "</SnapshotQZ>",
+    };
+    w.path = files.dir + "deep.sph";
+    for (const std::string& text : documents) {
+        wxFile out(w.path, wxFile::write);
+        ASSERT_TRUE(out.Write(text.data(), text.size()));
+        out.Close();
+        boxes.messages.clear();
+        w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+        ASSERT_EQ(boxes.messages.size(), 2u) << text.substr(0, 60);
+        EXPECT_EQ(boxes.messages[1], "Unknown file format.|Snapshot");
+        EXPECT_TRUE(f.m_deviceManager.Contains(node));
+        EXPECT_EQ(w.All().size(), 2u);
+        EXPECT_TRUE(f.m_online);
+        EXPECT_FALSE(f.m_settings.m_groupLink);
+    }
 }
 
 } // namespace

@@ -89,6 +89,51 @@ TEST_F(ArrayManagerTest, AssignMovesDeviceShapesOnlyAndRemoveTakesTheMembers)
     EXPECT_EQ(left, ShapeList{ShapeOf(outside)});
 }
 
+// Pairs of shapes that share a pixel, leaving out a shape and its own members.
+std::vector<std::pair<wxSFShapeBase*, wxSFShapeBase*>> Overlapping(wxSFDiagramManager& manager)
+{
+    ShapeList all;
+    manager.GetShapes(nullptr, all);
+    std::vector<std::pair<wxSFShapeBase*, wxSFShapeBase*>> pairs;
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            if (!all[i]->IsAncestor(all[j]) && !all[j]->IsAncestor(all[i])
+                && all[i]->Intersects(all[j]->GetBoundingBox()))
+                pairs.emplace_back(all[i], all[j]);
+    return pairs;
+}
+
+TEST_F(ArrayManagerTest, AnArrayThatGrowsOverOtherShapesMovesToAFreePlace)
+{
+    // The array first, then the devices below it in the same column.
+    CArrayShape* array = NewArray();
+    CDeviceNode* a = Add(32);
+    CDeviceNode* b = Add(33);
+    CDeviceNode* c = Add(32);
+    CDeviceNode* d = Add(34);
+    ASSERT_EQ(array->GetAbsolutePosition(), wxRealPoint(18, 18));
+    const wxRealPoint aAt = Position(a), bAt = Position(b);
+
+    arrays.AssignToArray({ShapeOf(c), ShapeOf(d)}, array);
+    EXPECT_TRUE(Overlapping(*manager).empty());
+    // The first free place for the grown array is where its new members were.
+    EXPECT_EQ(array->GetAbsolutePosition(), wxRealPoint(18, bAt.y + ShapeOf(b)->GetBoundingBox().height));
+    EXPECT_EQ(Position(a), aAt);
+    EXPECT_EQ(Position(b), bAt);
+    EXPECT_EQ(array->GetChildrenList(), (ShapeList{ShapeOf(c), ShapeOf(d)}));
+    for (CDeviceNode* member : {c, d}) {
+        const wxRect box = ShapeOf(member)->GetBoundingBox();
+        EXPECT_EQ(ShapeOf(member)->GetControl()->GetRect(), wxRect(box.x + 5, box.y + 5, box.width - 10, box.height - 10));
+    }
+
+    // Grown again, into free space: it stays.
+    const wxRealPoint arrayAt = array->GetAbsolutePosition();
+    arrays.AssignToArray({ShapeOf(a)}, array);
+    EXPECT_EQ(array->GetAbsolutePosition(), arrayAt);
+    EXPECT_TRUE(Overlapping(*manager).empty());
+    EXPECT_TRUE(MainMessages().empty());
+}
+
 TEST_F(ArrayManagerTest, ArraysNamedAlikeGetFoldersOfTheirOwnAndComeBack)
 {
     CDeviceNode* a = Add(32);

@@ -157,3 +157,34 @@ TEST(DeviceTypeRegistry, DemoListHoldsTheEnabledTypesInDialogOrder)
               (std::vector<int>{32, 34, 40, 35, 33, 36, 38, 39, 41, 11, 37, 10, 45}));
     EXPECT_TRUE(sonvia::DemoTypeCodes(DeviceTypeTable()).empty());
 }
+
+// A test process enables disabled rows for itself: tables loaded while the rows are
+// enabled take those types and offer them for demo devices; tables loaded before and
+// after, and the registry's rows, keep the registry's flags.
+TEST(DeviceTypeRegistry, RowsEnabledForTheProcess)
+{
+    const DeviceTypeTable before = LoadedTable();
+    std::vector<int> demo;
+    {
+        const sonvia::EnabledTypeRows rows({70, 64, 44, 38});
+        const DeviceTypeTable during = LoadedTable();
+        for (int code : {70, 64, 38})
+            EXPECT_TRUE(during.IsEnabled(code)) << code;
+        for (int code : {71, 65, 0, 44})
+            EXPECT_FALSE(during.IsEnabled(code)) << code;
+        EXPECT_EQ(during.GetDataClassName(70), "CRuvoDeviceData");
+        {
+            const sonvia::EnabledTypeRows nested({70, 71});
+            EXPECT_TRUE(LoadedTable().IsEnabled(71));
+        }
+        EXPECT_TRUE(LoadedTable().IsEnabled(70));
+        EXPECT_FALSE(LoadedTable().IsEnabled(71));
+        demo = sonvia::DemoTypeCodes(during);
+        for (const auto& r : DeviceTypeRegistry())
+            EXPECT_FALSE(r.enabled && (r.code == 70 || r.code == 64)) << r.code;
+    }
+    EXPECT_EQ(demo, (std::vector<int>{32, 34, 40, 35, 33, 36, 38, 39, 41, 11, 37, 10, 45, 64, 70}));
+    for (int code : {70, 64})
+        EXPECT_FALSE(before.IsEnabled(code) || LoadedTable().IsEnabled(code)) << code;
+    EXPECT_TRUE(LoadedTable().IsEnabled(38));
+}

@@ -373,6 +373,22 @@ TEST(FirmwareUpdate, WholeTransferByteExact)
     }
 }
 
+// The daemon closed the update worker's idle connection: the worker logs in again on the
+// first request, and the whole update still lands in the device.
+TEST(FirmwareUpdate, CompletesAfterTheDaemonClosedTheConnection)
+{
+    UpdateBench bench;
+    ASSERT_EQ(bench.started, 0);
+    ASSERT_TRUE(bench.daemon.CloseClientWithFilter("SFLT 0,0,31,"));
+    const auto image1 = bench.Image1(2);
+    const auto image2 = bench.Image2(1);
+    ASSERT_TRUE(bench.Run(image1, image2));
+    EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{0});
+    EXPECT_EQ(bench.Boot().Flash(kNick, 0), std::vector<uint8_t>(image1.begin() + 0x6000, image1.end()));
+    EXPECT_EQ(bench.Boot().Flash(kNick, 1), image2);
+    EXPECT_EQ(bench.shell.Count(ReconnectText("update", 1)), 1);
+}
+
 // No read past an image: an image 2 without a whole block leaves flash area 1 out and the
 // activation follows the last block of area 0; an image 1 without a whole block past its
 // start offset is refused before anything is sent.

@@ -10,6 +10,7 @@
 #include "FileSizeLimit.h"
 #include "net/NetConfigFile.h"
 #include "net/NetManager.h"
+#include "support/DeepXml.h"
 
 namespace {
 
@@ -310,17 +311,24 @@ TEST(NetConfigManager, ClearPasswordOfAnOlderFileSurvives)
     EXPECT_EQ(again.GetConfig().vscpIfs[0]->password, "oldpass");
 }
 
-TEST(NetConfigManager, UnreadableFileIsKeptAtShutDown)
+TEST(NetConfigManager, UnreadableOrRefusedFileIsKeptAtShutDown)
 {
-    ConfigHome home;
-    const std::string broken = "<sonviavscpconfig><general>";
-    ASSERT_TRUE(sonvia::ReplaceFileAtomically(home.File("SonviaQzNet.conf"), broken, true));
-    {
-        NetManager manager;
-        EXPECT_FALSE(manager.LoadConfig());
-        EXPECT_TRUE(manager.GetConfig().vscpIfs.empty());
+    const std::string deep = "<sonviavscpconfig><general>" + sonvia::test::NestedElements() + "</general></sonviavscpconfig>";
+    const std::string broken[] = {
+        "<sonviavscpconfig><general>",
+        deep,
+        "<?xml version=\"1.0\"?><!DOCTYPE sonviavscpconfig><sonviavscpconfig/>",
+    };
+    for (const std::string& text : broken) {
+        ConfigHome home;
+        ASSERT_TRUE(sonvia::ReplaceFileAtomically(home.File("SonviaQzNet.conf"), text, true));
+        {
+            NetManager manager;
+            EXPECT_FALSE(manager.LoadConfig());
+            EXPECT_TRUE(manager.GetConfig().vscpIfs.empty());
+        }
+        EXPECT_EQ(home.Read("SonviaQzNet.conf"), text) << text.substr(0, 60);
     }
-    EXPECT_EQ(home.Read("SonviaQzNet.conf"), broken);
 }
 
 TEST(NetConfigManager, FailedSaveOverAnExistingFileKeepsIt)

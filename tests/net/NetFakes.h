@@ -217,9 +217,10 @@ public:
     {
         m_r.Add("SendPassword", wxString(reinterpret_cast<const char*>(password.data()), password.size()), {nickname});
     }
-    void SetNickname(int nickname, int newNickname) override
+    bool SetNickname(int nickname, int newNickname) override
     {
         m_r.Add("SetNickname", wxString(), {nickname, newNickname});
+        return true;
     }
 
     CDeviceManager* registry = nullptr;
@@ -318,6 +319,7 @@ struct ControllerLog {
     std::vector<std::vector<int>> nicknames;
     // Firmware updates started: nickname and the two image sizes.
     std::vector<std::vector<int>> updates;
+    int forceStops = 0;
     // Nickname and record size of each configuration download.
     std::vector<std::pair<int, size_t>> configDownloads;
     // Transfers asked of the dump controller: "recall 3 5 584", "store 3 5 ABCD...", ...
@@ -386,11 +388,12 @@ class FakeRdWrController : public ReadWriteController {
 public:
     FakeRdWrController(ControllerLog& log, int startResult) : m_base(log, "rdwr", startResult), m_log(log) {}
     int StartWorkers(const WorkingInterface& w) override { return m_base.StartWorkers(w); }
-    void WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override
+    bool WriteRegisters(int nickname, int pageHigh, int pageLow, int reg, std::span<const uint8_t> bytes) override
     {
         std::vector<int> write{nickname, pageHigh, pageLow, reg};
         write.insert(write.end(), bytes.begin(), bytes.end());
         m_log.registerWrites.push_back(write);
+        return true;
     }
     void SetNickname(int nickname, int newNickname) override { m_log.nicknames.push_back({nickname, newNickname}); }
 
@@ -407,7 +410,7 @@ public:
     {
         m_log.updates.push_back({nickname, static_cast<int>(image1.size()), static_cast<int>(image2.size())});
     }
-    void ForceStop() override {}
+    void ForceStop() override { ++m_log.forceStops; }
 
 private:
     FakeController m_base;

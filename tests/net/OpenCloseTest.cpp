@@ -17,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <wx/dir.h>
+
 #include "NetFakes.h"
 #include "SimDaemon.h"
 #include "devices/CDeviceData.h"
@@ -384,4 +386,41 @@ TEST_F(LocalMode, OpenWaitsForADaemonThatListensLate)
     EXPECT_FALSE(Alive(manager.GetDaemonPid()));
     std::remove(wrapper.c_str());
     ::rmdir(folder.c_str());
+}
+
+// The login file is gone as soon as the daemon takes connections, and a daemon started from
+// a thread that ends at once lives on: the parent-death signal must follow the program, not
+// the starting thread.
+TEST_F(LocalMode, CredentialsGoOnceTheDaemonListensAndTheDaemonOutlivesTheStartingThread)
+{
+    char pattern[] = "/tmp/sonvia-runtime-XXXXXX";
+    const std::string runtime = ::mkdtemp(pattern);
+    const char* before = std::getenv("XDG_RUNTIME_DIR");
+    const std::string previous = before ? before : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const auto loginFiles = [&runtime] {
+        wxArrayString found;
+        wxDir::GetAllFiles(runtime, &found, "sonviaqz-daemon-*");
+        return found.size();
+    };
+
+    UseLocalDaemon(FreePort());
+    bool opened = false;
+    std::thread([&] { opened = Open(); }).join();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(loginFiles(), 0u);
+    const long pid = manager.GetDaemonPid();
+    // Ending the starting thread kills nothing: the daemon still answers.
+    EXPECT_TRUE(Alive(pid));
+    EXPECT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
+    EXPECT_TRUE(SystemProcessControl().IsRunning(pid));
+    manager.CloseCommunication();
+    EXPECT_FALSE(Alive(pid));
+    EXPECT_EQ(loginFiles(), 0u);
+
+    if (before)
+        ::setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+    ::rmdir(runtime.c_str());
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ClientWaits.h"
 #include "DaemonConfig.h"
 #include "DeviceSeconds.h"
 #include "TransferFixtures.h"
@@ -39,7 +42,8 @@ private:
 // The program's network on the stand-in daemon with simulated devices: workers on real
 // connections, the scan timer driven tick by tick on the manual clock.
 struct OnLine {
-    OnLine() : registry(shell), factory(workerClock)
+    explicit OnLine(std::chrono::milliseconds loginGrace = VscpdSim::Options().loginGrace)
+        : daemon(loginGrace), registry(shell), factory(workerClock)
     {
         shell.network = &manager;
         shell.ownNetwork.registry = &registry;
@@ -56,14 +60,14 @@ struct OnLine {
     // The simulated devices on the daemon's bus, on the seconds that the ticks move on.
     SimDevices& Devices()
     {
-        devices = std::make_unique<SimDevices>(daemon.Bus(), deviceSeconds.Options());
-        return *devices;
+        simDevices = std::make_unique<SimDevices>(daemon.Bus(), deviceSeconds.Options());
+        return *simDevices;
     }
     // One second of the devices, taken in by the workers, then one of the scan timer.
     void Tick()
     {
-        if (devices) {
-            EXPECT_TRUE(deviceSeconds.Next(*devices, daemon.Bus(), manager, registry));
+        if (simDevices) {
+            EXPECT_TRUE(deviceSeconds.Next(*simDevices, daemon.Bus(), manager, registry));
         }
         shell.clock.Advance(1);
         manager.Tick();
@@ -90,7 +94,7 @@ struct OnLine {
 
     SimDaemon daemon;
     DeviceSeconds deviceSeconds;
-    std::unique_ptr<SimDevices> devices;
+    std::unique_ptr<SimDevices> simDevices;
     FastClock workerClock;
     LockedShell shell;
     CDeviceManager registry;
@@ -130,6 +134,21 @@ std::array<uint8_t, 12> Chars(const std::string& text)
     return chars;
 }
 
+// The nodes' live data holds their simulated devices' configuration and setup.
+void ExpectReadUp(OnLine& net, SimDevices& devices, const std::vector<int>& nicknames)
+{
+    for (int n : nicknames) {
+        SCOPED_TRACE(n);
+        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
+        ASSERT_NE(live, nullptr);
+        devices.ChangeData(n, [&](CDeviceData& d) {
+            EXPECT_EQ(Config(*live), Config(d));
+            EXPECT_EQ(Image(*live), Image(d));
+        });
+        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
+    }
+}
+
 } // namespace
 
 // Every enabled device type with device data is found, read up and connected, and then
@@ -159,15 +178,44 @@ TEST(TransfersOnLine, EveryTypeReadUp)
                               40 + 3 * static_cast<int>(nicknames.size())));
     EXPECT_EQ(net.shell.CountLog("The device is CONNECTED"), static_cast<int>(nicknames.size()));
     EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
-    for (int n : nicknames) {
-        SCOPED_TRACE(n);
-        CDeviceData* live = net.registry.FindNode(n)->GetLiveData();
-        ASSERT_NE(live, nullptr);
-        devices.ChangeData(n, [&](CDeviceData& d) {
-            EXPECT_EQ(Config(*live), Config(d));
-            EXPECT_EQ(Image(*live), Image(d));
-        });
-        EXPECT_EQ(live->GetDeviceName(), "SIM " + std::to_string(n));
+    ExpectReadUp(net, devices, nicknames);
+}
+
+// Simulated amplifiers, processors and loudspeakers of disabled rows are heard but create
+// no node; once the test process enables the amplifier and processor rows, they are found
+// and read up, beside an enabled loudspeaker either way.
+TEST(TransfersOnLine, DisabledRowsIgnoredUntilEnabledForTheProcess)
+{
+    const std::vector<int> families = {70, 71, 72, 64, 65};
+    const std::vector<int> alwaysDisabled = {0, 42};
+    for (bool enable : {false, true}) {
+        SCOPED_TRACE(enable ? "enabled" : "disabled");
+        std::optional<EnabledTypeRows> rows;
+        if (enable)
+            rows.emplace({70, 71, 72, 64, 65});
+        OnLine net;
+        ASSERT_TRUE(net.daemon.Started());
+        SimDevices& devices = net.Devices();
+        ASSERT_TRUE(devices.Add(1, 38));
+        std::vector<int> types = families;
+        types.insert(types.end(), alwaysDisabled.begin(), alwaysDisabled.end());
+        for (size_t i = 0; i < types.size(); ++i)
+            ASSERT_TRUE(devices.Add(static_cast<int>(i) + 2, types[i])) << types[i];
+        for (int n = 1; n <= static_cast<int>(types.size()) + 1; ++n)
+            devices.ChangeData(n, [&](CDeviceData& d) { Rename(d, "SIM " + std::to_string(n)); });
+        std::vector<int> expected = {1};
+        for (size_t i = 0; enable && i < families.size(); ++i)
+            expected.push_back(static_cast<int>(i) + 2);
+
+        ASSERT_TRUE(net.manager.OpenCommunication());
+        EXPECT_TRUE(net.TickUntil([&] { return net.AllConnected(expected); }, 40 + 3 * static_cast<int>(expected.size())));
+        for (size_t i = 0; i < types.size(); ++i) {
+            const int nickname = static_cast<int>(i) + 2;
+            const bool taken = std::find(expected.begin(), expected.end(), nickname) != expected.end();
+            EXPECT_EQ(net.registry.FindNode(nickname) != nullptr, taken) << types[i];
+        }
+        EXPECT_EQ(net.registry.GetNodeCount(), static_cast<int>(expected.size()));
+        ExpectReadUp(net, devices, expected);
     }
 }
 
@@ -305,4 +353,181 @@ TEST(TransfersOnLine, MissingConnectedFlagReportsOneIdConflict)
     EXPECT_EQ(net.shell.CountLog("Detected some Errors during the scan net."), 1);
     EXPECT_EQ(net.shell.rec.Of("CloseEditor").size(), 1u);
     EXPECT_EQ(net.shell.rec.Of("CommErrorWarning").size(), 1u);
+}
+
+namespace {
+
+// The filter lines by which the daemon knows each worker's connection.
+const char kHeartbeatFilter[] = "SFLT 0,20,0,";
+const char kControlFilter[] = "SFLT 0,30,0,";
+const char kDumpFilter[] = "SFLT 0,0,42,";
+const char kReadWriteFilter[] = "SFLT 0,0,37,";
+
+// The network on line with connected loudspeakers 1 and 2, their preset-modified flag clear.
+struct Connected : OnLine {
+    explicit Connected(std::chrono::milliseconds loginGrace = VscpdSim::Options().loginGrace)
+        : OnLine(loginGrace), devices(Devices())
+    {
+        for (int n : {1, 2}) {
+            devices.Add(n, 38);
+            devices.ChangeData(n, [](CDeviceData& d) { d.SetPresetModified(0); });
+        }
+        ready = daemon.Started() && manager.OpenCommunication() && TickUntil([&] { return AllConnected({1, 2}); }, 60);
+    }
+    // The flag as the device holds it.
+    int Modified(int n)
+    {
+        int value = -1;
+        devices.ChangeData(n, [&](CDeviceData& d) { value = d.GetPresetModified(); });
+        return value;
+    }
+    // A fader-like parameter write of the flag; the seconds the main thread waited.
+    double Write(int n, int value)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        manager.SendParameter(n, 0x0002, 12, value, 1, true);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        RunPendingEvents();
+        return seconds;
+    }
+    // The recall's answer, as the dump controller logs it.
+    bool Recalled(int n)
+    {
+        const int answers = shell.CountLog("Data answer received OK.", n);
+        manager.RecallPreset(n, 0, 584);
+        RunPendingEvents();
+        return shell.CountLog("Data answer received OK.", n) == answers + 1;
+    }
+
+    SimDevices& devices;
+    bool ready = false;
+};
+
+// The worker clock's reply time-out of a register write, in wall-clock seconds.
+constexpr double kWriteReplySeconds = 11.0 / 5;
+
+} // namespace
+
+// The daemon closes each worker's idle connection in turn: the worker logs in again with a
+// log line and carries on with its exchange; nothing is lost or waits for a time-out.
+TEST(ConnectionLoss, EachWorkerLogsInAgainAndCarriesOn)
+{
+    Connected net;
+    ASSERT_TRUE(net.ready);
+
+    // Read/write: the write after the close reaches the device, confirmed.
+    ASSERT_TRUE(net.daemon.CloseClientWithFilter(kReadWriteFilter));
+    net.Write(1, 1);
+    EXPECT_EQ(net.Modified(1), 1);
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("TX", 1), 0, 2));
+    EXPECT_FALSE(net.shell.HasLog(ReconnectText("TX", 2), 0, 2));
+
+    // Dump: a preset recall after the close completes.
+    ASSERT_TRUE(net.daemon.CloseClientWithFilter(kDumpFilter));
+    EXPECT_TRUE(net.Recalled(1));
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("dump", 1), 0, 2));
+
+    // Heartbeat and measure/control: a device-side change reaches the node on the new
+    // connection, and heartbeats bring a dropped node back.
+    const int control = net.daemon.ClientWithFilter(kControlFilter);
+    ASSERT_TRUE(net.daemon.CloseClientWithFilter(kHeartbeatFilter));
+    ASSERT_TRUE(net.daemon.CloseClientWithFilter(kControlFilter));
+    ASSERT_TRUE(WaitUntil([&] { return net.daemon.ClientWithFilter(kControlFilter) != control; }, std::chrono::seconds(10)));
+    CDeviceData* live = net.registry.FindNode(2)->GetLiveData();
+    live->SetPresetModified(0);
+    ASSERT_TRUE(net.devices.SendControl(2, 0, 2, 12, {1}));
+    EXPECT_TRUE(WaitUntil([&] { return live->GetPresetModified() == 1; }, std::chrono::seconds(10)));
+    net.registry.FindNode(1)->SetDisconnected();
+    EXPECT_TRUE(net.TickUntil([&] { return net.AllConnected({1, 2}); }, 30));
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("HeartBeat", 1), 0, 2));
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("Measure/Ctrl", 1), 0, 2));
+
+    RunPendingEvents();
+    EXPECT_EQ(net.shell.CountLog("OnWriteRegEvent::autodisconnect"), 0);
+    EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
+}
+
+// A connection closed in the middle of a write: the worker logs in again and sends the
+// write again, and the device's answer to it confirms the write.
+TEST(ConnectionLoss, WriteCarriesOnAfterALossMidExchange)
+{
+    std::atomic<bool> closed{false};
+    Connected net;
+    ASSERT_TRUE(net.ready);
+    SimDeviceFaults afterResend;
+    afterResend.replyAfterResend = true;
+    net.devices.SetFaults(1, afterResend);
+    // The daemon takes the first register write and closes the connection before it answers.
+    net.daemon.Bus().AddSendListener([&](const SentEvent& sent) {
+        if (sent.event.vscpClass == 0 && sent.event.vscpType == 38 && !closed.exchange(true))
+            net.daemon.CloseClientWithFilter(kReadWriteFilter);
+    });
+    net.Write(1, 1);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(net.Modified(1), 1);
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("TX", 1), 0, 2));
+    EXPECT_EQ(net.shell.CountLog("OnWriteRegEvent::autodisconnect"), 0);
+}
+
+// The daemon stopped and started again on the same port: writes and transfers reach the
+// new daemon, and the devices stay connected.
+TEST(ConnectionLoss, WritesReachARestartedDaemon)
+{
+    Connected net;
+    ASSERT_TRUE(net.ready);
+    ASSERT_TRUE(net.daemon.Restart()) << net.daemon.Error();
+    net.Write(1, 1);
+    net.Write(2, 1);
+    EXPECT_EQ(net.Modified(1), 1);
+    EXPECT_EQ(net.Modified(2), 1);
+    EXPECT_TRUE(net.Recalled(1));
+    EXPECT_TRUE(net.TickUntil([&] { return net.AllConnected({1, 2}); }, 10));
+    EXPECT_EQ(net.shell.CountLog("OnWriteRegEvent::autodisconnect"), 0);
+    EXPECT_EQ(net.shell.CountLog("Data answer error."), 0);
+}
+
+// A write to a silent device ends with result 2 at its reply time-out, well before the
+// main thread's guard; with the daemon gone for good, a write ends as soon as the
+// reconnect attempts have failed, and the listening workers end.
+TEST(ConnectionLoss, FailedWritesEndBeforeTheGuard)
+{
+    Connected net;
+    ASSERT_TRUE(net.ready);
+    SimDeviceFaults silent;
+    silent.noReplies = true;
+    net.devices.SetFaults(1, silent);
+    const double silentSeconds = net.Write(1, 1);
+    EXPECT_GE(silentSeconds, kWriteReplySeconds - 0.2 - kEarly);
+    EXPECT_LE(silentSeconds, kWriteReplySeconds + kSlack);
+    EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 1, 2));
+
+    net.daemon.Stop();
+    const double goneSeconds = net.Write(2, 1);
+    EXPECT_LT(goneSeconds, kRegWriteWaitSeconds);
+    EXPECT_LE(goneSeconds, kReconnectAttempts * (kOpenPause + 0.1) + kSlack);
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("TX", kReconnectAttempts), 0, 2));
+    EXPECT_TRUE(net.shell.HasLog("OnWriteRegEvent::autodisconnect", 2, 2));
+    // A listening worker that cannot log in again ends with its connect line.
+    EXPECT_TRUE(WaitUntil([&] { return net.shell.CountLog("VSCP HeartBeat thread - Unable to connect to server.") == 1; },
+                          std::chrono::seconds(10)));
+    EXPECT_TRUE(net.shell.HasLog(ReconnectText("HeartBeat", kReconnectAttempts), 0, 2));
+}
+
+// With a log-in grace time of 1 s, the program left idle on line for 3 s keeps its
+// connections: a fader write reaches the device within one page-timer period.
+TEST(ConnectionLoss, IdleProgramKeepsItsConnections)
+{
+    Connected net(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(net.ready);
+    const auto logins = [&] {
+        const auto lines = net.daemon.LinesSince(0);
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("USER ", 0) == 0; });
+    };
+    const auto before = logins();
+    const auto idleUntil = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < idleUntil)
+        net.Tick();
+    EXPECT_LT(net.Write(1, 1), 1.0);
+    EXPECT_EQ(net.Modified(1), 1);
+    EXPECT_EQ(logins(), before);
 }

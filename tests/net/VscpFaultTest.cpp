@@ -57,6 +57,7 @@ struct FaultCase {
 
     // Filled by the run.
     long result = -1;
+    bool lost = false;
     double seconds = 0;
     bool openedFirst = true;
     int noop = -1, cdta = -1, close = -1, after = -1;
@@ -134,6 +135,7 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
             const auto start = std::chrono::steady_clock::now();
             c.result = c.command(client);
             c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            c.lost = client.ConnectionLost();
             if (!c.closedAfter && !c.abandonedAfter)
                 return;
             const auto follow = std::chrono::steady_clock::now();
@@ -153,6 +155,10 @@ TEST(VscpTcpIfFaults, EachFaultEndsInItsResultWithinTheTimeOut)
         EXPECT_EQ(c.result, c.expected);
         EXPECT_GE(c.seconds, c.minSeconds);
         EXPECT_LE(c.seconds, c.maxSeconds);
+        // A closed or abandoned connection is lost; the owner's own close is not.
+        if (c.fault.command != "GREETING" && c.fault.command != "PASS") {
+            EXPECT_EQ(c.lost, c.closedAfter || c.abandonedAfter);
+        }
         if (c.closedAfter) {
             EXPECT_EQ(c.noop, kVscpFailed);
             EXPECT_EQ(c.cdta, 0);

@@ -429,6 +429,44 @@ TEST(VscpTcpIfOpen, LogsInWithTrimmedCredentialsAndClosesWithQuit)
     EXPECT_EQ(client.doCmdNoop(), kVscpNoConnection);
 }
 
+// A connection the daemon closed is lost; Reconnect logs in again as before and sets the
+// same filter; with the daemon gone it fails and the connection stays lost.
+TEST(VscpTcpIfOpen, ReconnectAfterTheDaemonClosedTheConnection)
+{
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started()) << daemon.Error();
+    VscpTcpIf client;
+    ASSERT_EQ(client.doCmdOpen(daemon.Host(), kUser, kPassword), kVscpOpened);
+    VscpEventFilter filter;
+    filter.mask_class = 0xFFFF;
+    filter.filter_type = 37;
+    filter.mask_type = 0xFFFF;
+    ASSERT_EQ(client.doCmdFilter(filter), kVscpOk);
+    const std::vector<std::string> login = daemon.LinesSince(0);
+    ASSERT_EQ(login.size(), 4u);
+    EXPECT_FALSE(client.ConnectionLost());
+
+    ASSERT_TRUE(daemon.CloseClientWithFilter("SFLT 0,0,37,"));
+    EXPECT_EQ(client.doCmdDataAvailable(), 0);
+    EXPECT_TRUE(client.ConnectionLost());
+    const size_t mark = daemon.LineCount();
+    EXPECT_TRUE(client.Reconnect());
+    EXPECT_FALSE(client.ConnectionLost());
+    std::vector<std::string> again = login;
+    again.push_back("NOOP\r\n");
+    EXPECT_EQ(daemon.LinesSince(mark), again);
+    EXPECT_EQ(client.doCmdNoop(), kVscpOk);
+
+    daemon.Stop();
+    EXPECT_EQ(client.doCmdNoop(), kVscpFailed);
+    EXPECT_TRUE(client.ConnectionLost());
+    EXPECT_FALSE(client.Reconnect());
+    EXPECT_TRUE(client.ConnectionLost());
+    // Closed by its owner, a connection is not lost.
+    client.doCmdClose();
+    EXPECT_FALSE(client.ConnectionLost());
+}
+
 TEST(VscpTcpIfOpen, RefusedLoginsFail)
 {
     SimDaemon daemon;

@@ -255,6 +255,21 @@ TEST(Strips, DelayUnits)
     EXPECT_EQ(s.delay->GetCurrentValue(), block.Dly.GlobalInfo.max);
 }
 
+TEST(Strips, DelayBoxHoldsTheLongestDelayOfEveryUnit)
+{
+    Strips s;
+    auto& block = s.data->Inputs[0].Delay;
+    block.Temp.value = 90;
+    block.Dly.value = block.Dly.GlobalInfo.max;
+    wxTextCtrl* box = s.delay->Value().Box();
+    for (int unit = 0; unit < 6; ++unit) {
+        block.DUnit.value = unit;
+        s.delay->UpdateFromDevice(256, 256, 256, 256);
+        const wxString text = box->GetValue();
+        EXPECT_LE(box->GetSizeFromTextSize(box->GetTextExtent(text).x).x, box->GetSize().x) << text;
+    }
+}
+
 TEST(Strips, AccessStates)
 {
     Strips s;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "PanelKit.h"
@@ -13,6 +16,7 @@
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/PresetExchange.h"
 #include "panels/eq/StaticEqSection.h"
+#include "support/DeepXml.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
 using namespace sonvia;
@@ -277,6 +281,34 @@ TEST(StaticEqSection, RefreshReloadsTheRowOfTheRegister)
     EXPECT_EQ(shown()[4], FormatFreq(104));
 }
 
+TEST(StaticEqSection, HeadsShowTheirWholeTextOverTheirColumns)
+{
+    SectionFixture f;
+    StaticEqSection* section = f.Make(f.InEq());
+    section->Layout();
+    ParEqRow* row = section->GetRow(0);
+    row->Layout();
+    std::map<wxString, wxRect> heads;
+    for (wxWindow* child : section->GetChildren()) {
+        if (auto* head = dynamic_cast<wxStaticText*>(child))
+            heads[head->GetLabel()] = head->GetRect();
+    }
+    ASSERT_EQ(heads.size(), 7u);
+    for (const auto& [label, rect] : heads)
+        EXPECT_GE(rect.width, section->GetTextExtent(label).x) << label;
+    // The narrow columns stand under their heads.
+    const auto under = [&](const wxString& label, wxWindow* control) {
+        const wxRect head = heads[label];
+        const wxRect box(row->GetPosition() + control->GetPosition(), control->GetSize());
+        EXPECT_GE(box.x, head.x) << label;
+        EXPECT_LE(box.GetRight(), head.GetRight()) << label;
+    };
+    under("On/Off", row->GetFlatButton());
+    under("Clear", row->GetClearButton());
+    under("Type", row->GetTypeList());
+    under("Freq.", row->FreqField().Box());
+}
+
 TEST(StaticEqSection, PresetAppliesBandsOneToFiveOnly)
 {
     SectionFixture f;
@@ -326,6 +358,11 @@ TEST(StaticEqSection, ClipboardPastesOnlyItsOwnFamilysFormat)
     ASSERT_EQ(f.main.messages.size(), 1u);
     EXPECT_EQ(f.main.messages[0].first, "Paste Eq. Preset");
     EXPECT_EQ(f.main.messages[0].second, "Error! Can't paste processor Preset ");
+
+    // A document nested far too deep is refused before it is parsed: nothing pasted.
+    CopyPresetText("zwx_processor_brisapeq", "<processor>" + sonvia::test::NestedElements() + "</processor>");
+    target->PasteFromClipboard();
+    EXPECT_TRUE(f.TakeWrites().empty());
 }
 
 TEST(StaticEqSection, FilesSaveWithTheExtensionAndLoadWhenAllowed)

@@ -124,6 +124,24 @@ TEST(CurveSums, AddsPointByPointOnlyForEqualNonEmptyArrays)
     }
 }
 
+TEST(CurveSums, SumOfSeveralCurvesStartsFromTheFirstAndSkipsOtherLengths)
+{
+    const zwxGraphicDataArray a = Values({1, 2, 3}), b = Values({10, 20, 30}), shorter = Values({100, 200}),
+                              phase = Values({170, 0, 0});
+    zwxGraphicDataArray total = Values({7, 7, 7, 7});
+    const zwxGraphicDataArray* curves[] = {&a, &shorter, &b};
+    SumCurves(curves, total, false);
+    ASSERT_EQ(total.GetCount(), 3u);
+    EXPECT_EQ(total[0].value, 11);
+    EXPECT_EQ(total[2].value, 33);
+    // Phases wrap; no curves give an empty total.
+    const zwxGraphicDataArray* phases[] = {&phase, &phase};
+    SumCurves(phases, total, true);
+    EXPECT_DOUBLE_EQ(total[0].value, -20);
+    SumCurves({}, total, false);
+    EXPECT_TRUE(total.IsEmpty());
+}
+
 TEST(CurveData, CopiesAreIndependentAndClearEmpties)
 {
     zwxGraphicDataArray a = Values({1, 2});

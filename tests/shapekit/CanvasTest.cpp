@@ -283,6 +283,8 @@ TEST_F(CanvasTest, ControlShapeHostsItsWindowInsideAndHidesItWhileDragged)
     auto* s = Add<FaceShape>(18, 18);
     auto* face = new Face(frame, &destroyed);
     s->SetControl(face);
+    // A reparented window is shown again in the toolkit when the loop goes idle.
+    wxTheApp->ProcessIdle();
     EXPECT_EQ(face->GetParent(), canvas);
     // Grown to the window's minimum size plus the offset on each side.
     EXPECT_EQ(s->GetRectSize(), wxRealPoint(210, 50));

@@ -70,8 +70,11 @@ TEST(SimDevices, DeviceListItems)
         {"38", {38}},
         {"Brisa 8x2,10", {32, 32, 10}},
         {" 38X3 , Brisa 15 ", {38, 38, 38, 40}},
-        {"Mizo 5", {}},   // type not enabled
-        {"Lmx 26", {}},   // no device data yet
+        {"Mizo 5", {0}},  // disabled rows too
+        {"Lmx 26,64", {65, 64}},
+        {"Ruvo 4x2, 70", {71, 71, 70}},
+        {"Group Control", {}},  // no device data
+        {"260", {}},
         {"999", {}},
         {"", {}},
         {"38,,32", {}},
@@ -92,7 +95,7 @@ TEST(SimDevices, HeartbeatsAndTheirFaults)
     DeviceBench b;
     std::string error;
     EXPECT_FALSE(b.devices.Add(254, 38, &error));
-    EXPECT_FALSE(b.devices.Add(2, 1, &error));
+    EXPECT_FALSE(b.devices.Add(2, 260, &error));  // no device data
     ASSERT_TRUE(b.devices.Add(5, 38, &error)) << error;
     EXPECT_FALSE(b.devices.Add(5, 32, &error));
 
@@ -198,4 +201,42 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
     EXPECT_EQ(got[0].vscpType, 25);
     EXPECT_EQ(got[0].data, (std::vector<uint8_t>{0, 17, 8, 2, 1, 2}));
     EXPECT_FALSE(b.devices.SendControl(4, 0, 0, 0, {1}));
+}
+
+// Each family sends the measurements its device data decodes while live, with its type
+// code in the heartbeat.
+TEST(SimDevices, EveryFamilySendsItsMeasurements)
+{
+    struct Case {
+        int type;
+        std::vector<int> measurements;
+    };
+    const Case cases[] = {
+        {0, {50, 53, 54}},                // line-2 loudspeaker
+        {70, {50, 53, 54, 55, 57}},       // amplifiers
+        {72, {50, 53, 54, 55, 57}},
+        {65, {50, 53, 55, 56, 57, 58}},   // processors
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        DeviceBench b;
+        ASSERT_TRUE(b.devices.Add(7, c.type));
+        auto got = b.Take(1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].data, (std::vector<uint8_t>{static_cast<uint8_t>(c.type), 0x42, 0}));
+        EXPECT_EQ(SimDevices::MeasurementTypes(c.type), c.measurements);
+        b.WriteRegister(7, 1, 1);
+        got = b.Take(1 + c.measurements.size());
+        ASSERT_EQ(got.size(), 1 + c.measurements.size());
+        std::vector<int> types;
+        for (const SimEvent& e : got) {
+            if (e.vscpClass != 10)
+                continue;  // the echo
+            EXPECT_EQ(e.guid[15], 7);
+            EXPECT_EQ(e.data[0], 7);
+            EXPECT_EQ(e.data[3], e.vscpType);
+            types.push_back(e.vscpType);
+        }
+        EXPECT_EQ(types, c.measurements);
+    }
 }

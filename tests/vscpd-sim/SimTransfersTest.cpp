@@ -16,7 +16,10 @@ namespace {
 
 // Devices on a bus; the program's frames go out from one client, the replies come to it.
 struct Bench {
-    Bench() : program(bus.Attach()), devices(bus, Options(now)) { EXPECT_TRUE(devices.Add(3, 38)); }
+    explicit Bench(int type = 38) : program(bus.Attach()), devices(bus, Options(now))
+    {
+        EXPECT_TRUE(devices.Add(3, type));
+    }
 
     static SimDevices::Options Options(std::atomic<int64_t>& now)
     {
@@ -85,6 +88,20 @@ std::vector<uint8_t> Packed(CDeviceData& d, bool config)
         d.PackConfig(bytes);
     else
         d.PackSetupImage(bytes);
+    return bytes;
+}
+
+std::vector<uint8_t> PackedNames(CDeviceData& d, size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    d.PackUserPresetNames(bytes);
+    return bytes;
+}
+
+std::vector<uint8_t> PackedUtility(CDeviceData& d)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(d.GetUtilityImageSize()));
+    d.PackUtilityImage(bytes);
     return bytes;
 }
 
@@ -160,6 +177,74 @@ TEST(SimTransfers, DownloadsAppliedAndEchoed)
     const std::string password = "PASSWORD 123";
     EXPECT_EQ(b.Download(42, std::vector<uint8_t>(password.begin(), password.end()), false).size(), 4u);
     EXPECT_EQ(b.Read<wxString>([](CDeviceData& d) { return d.GetPassword(); }), "PASSWORD 123");
+}
+
+// Amplifiers, processors and line-2 loudspeakers answer uploads of their own forms from
+// their data (configuration, setup image, name list, utility image, the image of a
+// recalled preset) and take downloads of their images; register writes reach their data.
+TEST(SimTransfers, EveryFamilyExchangesItsOwnImages)
+{
+    struct Case {
+        int type;
+        size_t image;
+        size_t names;
+        size_t utility;
+    };
+    const Case cases[] = {
+        {70, 1396, 272, 0}, {71, 1396, 272, 0}, {72, 1396, 272, 0},
+        {64, 1600, 1280, 860}, {65, 1600, 1280, 860}, {0, 584, 256, 0},
+    };
+    const auto replies = [](size_t bytes) { return (bytes + 4) / 5; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Bench b(c.type);
+        const auto read = [&b](auto pack) { return b.Read<std::vector<uint8_t>>(pack); };
+        const auto image = read([](CDeviceData& d) { return Packed(d, false); });
+        ASSERT_EQ(image.size(), c.image);
+        // The factory read lock is the program's virtual data's; a device can be read up.
+        EXPECT_TRUE(b.Read<bool>([](CDeviceData& d) { return d.IsUnlocked(); }));
+        EXPECT_EQ(Bench::Payload(b.Send(39, {3, 33, 0, 0, 40}), 40),
+                  read([](CDeviceData& d) { return Packed(d, true); }));
+        auto got = b.Send(39, {3, 34, 0, static_cast<uint8_t>(c.image >> 8), static_cast<uint8_t>(c.image)});
+        ASSERT_EQ(got.size(), replies(c.image));
+        EXPECT_EQ(Bench::Payload(got, c.image), image);
+        got = b.Send(39, {3, 35, 0, static_cast<uint8_t>(c.names >> 8), static_cast<uint8_t>(c.names)});
+        ASSERT_EQ(got.size(), replies(c.names));
+        EXPECT_EQ(Bench::Payload(got, c.names), read([&](CDeviceData& d) { return PackedNames(d, c.names); }));
+        ASSERT_EQ(b.Read<int>([](CDeviceData& d) { return d.GetUtilityImageSize(); }), static_cast<int>(c.utility));
+        if (c.utility > 0) {
+            got = b.Send(39, {3, 47, 0, static_cast<uint8_t>(c.utility >> 8), static_cast<uint8_t>(c.utility)});
+            ASSERT_EQ(got.size(), replies(c.utility));
+            EXPECT_EQ(Bench::Payload(got, c.utility), read(PackedUtility));
+        }
+
+        // Downloads put the images back after the data was disturbed; one echo each.
+        const auto utility = read(PackedUtility);
+        b.devices.ChangeData(3, [&](CDeviceData& d) {
+            d.UnpackSetupImage(std::vector<uint8_t>(c.image, 0x5A));
+            d.UnpackUtilityImage(std::vector<uint8_t>(c.utility, 0x5A));
+        });
+        ASSERT_NE(read([](CDeviceData& d) { return Packed(d, false); }), image);
+        EXPECT_EQ(b.Download(40, image, true).size(), 1u);
+        EXPECT_EQ(read([](CDeviceData& d) { return Packed(d, false); }), image);
+        if (c.utility > 0) {
+            ASSERT_NE(read(PackedUtility), utility);
+            EXPECT_EQ(b.Download(46, utility, true).size(), 1u);
+            EXPECT_EQ(read(PackedUtility), utility);
+        }
+
+        // A store, then its recall answered with the family's image.
+        b.Download(38, StorePayload(5, "FAMILY STORE"), false);
+        b.devices.ChangeData(3, [](CDeviceData& d) { d.SetName("OTHER"); });
+        got = b.Send(39, {3, 37, 0, 0, 5}, static_cast<int>(c.image & 0xFF), static_cast<int>(c.image >> 8));
+        EXPECT_EQ(got.size(), replies(c.image));
+        EXPECT_EQ(b.Read<wxString>([](CDeviceData& d) { return d.GetName(); }), "FAMILY STORE");
+
+        const auto echo = b.Send(38, {3, 0, 2, 12, 1});
+        ASSERT_EQ(echo.size(), 1u);
+        EXPECT_EQ(echo[0].data, (std::vector<uint8_t>{0, 2, 12, 1}));
+        EXPECT_EQ(b.Read<int>([](CDeviceData& d) { return d.GetPresetModified(); }), 1);
+    }
 }
 
 // Register writes go into the device's data and come back as the value now held; page 0

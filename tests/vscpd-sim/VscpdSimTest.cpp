@@ -510,12 +510,13 @@ namespace {
 // On top of an upper time bound: loaded machines and sanitizer builds.
 constexpr auto kSlack = std::chrono::milliseconds(1500);
 
-VscpdSim::Options LimitOptions(std::chrono::milliseconds idle)
+VscpdSim::Options LimitOptions(std::chrono::milliseconds limit)
 {
     VscpdSim::Options options;
     options.port = 0;
     options.credentials = {{"a", "b"}};
-    options.idleTimeout = idle;
+    options.loginGrace = limit;
+    options.writeTimeout = limit;
     return options;
 }
 
@@ -533,37 +534,64 @@ bool WaitUntil(Condition condition, std::chrono::milliseconds timeout)
 
 } // namespace
 
-TEST(StandInLimits, IdleClientsAreClosedAndFreeTheirPlaces)
+TEST(StandInLimits, OnlyClientsNotLoggedInWithinTheGraceTimeAreClosed)
 {
-    constexpr auto kIdle = std::chrono::milliseconds(1000);
-    VscpdSim sim(LimitOptions(kIdle));
+    constexpr auto kGrace = std::chrono::milliseconds(1000);
+    VscpdSim sim(LimitOptions(kGrace));
     ASSERT_TRUE(sim.Start());
-    // An empty line is a sign of life too: each new client's greeting is followed by one
-    // from every client, so that however slow the start, every place is taken at the end.
-    std::vector<std::unique_ptr<RawClient>> idle;
-    for (size_t i = 0; i < VscpdSim::kMaxClients; ++i) {
-        idle.push_back(std::make_unique<RawClient>(sim.Port()));
-        ASSERT_EQ(idle.back()->Answer().rfind("Welcome", 0), 0u) << i;
-        for (auto& client : idle)
-            client->Send("");
+    const auto firstOpened = std::chrono::steady_clock::now();
+    // One member logs in and then stays silent; strangers keep sending lines without
+    // logging in, one with a wrong password.
+    RawClient member(sim.Port());
+    ASSERT_TRUE(member.Login("a", "b"));
+    std::vector<std::unique_ptr<RawClient>> strangers;
+    for (int i = 0; i < 8; ++i) {
+        strangers.push_back(std::make_unique<RawClient>(sim.Port()));
+        ASSERT_EQ(strangers.back()->Answer().rfind("Welcome", 0), 0u) << i;
+        strangers.back()->Send("NOOP");
     }
-    const auto lastLine = std::chrono::steady_clock::now();
-    RawClient turnedAway(sim.Port());
-    EXPECT_EQ(turnedAway.Answer(), "-OK - Too many clients.\r\n");
+    EXPECT_FALSE(strangers.front()->Login("a", "wrong"));
+    EXPECT_EQ(sim.ClientCount(), 9u);
 
-    // A client that sends no line is closed after the idle time, not before.
-    for (auto& client : idle)
-        EXPECT_TRUE(client->WaitClosed(kIdle + kSlack));
-    EXPECT_GE(std::chrono::steady_clock::now() - lastLine, kIdle);
-    RawClient welcome(sim.Port());
-    EXPECT_EQ(welcome.Answer().rfind("Welcome", 0), 0u);
+    // Lines are no log-in: every stranger is closed after the grace time, not before, and
+    // its place is free.
+    for (auto& client : strangers)
+        EXPECT_TRUE(client->WaitClosed(kGrace + kSlack));
+    EXPECT_GE(std::chrono::steady_clock::now() - firstOpened, kGrace);
+    EXPECT_TRUE(WaitUntil([&] { return sim.ClientCount() == 1; }, kSlack));
 
-    // A client that keeps sending lines stays.
-    welcome.Command("USER a");
-    ASSERT_EQ(welcome.Command("PASS b"), "+OK - Success.\r\n");
-    const auto busyUntil = std::chrono::steady_clock::now() + kIdle * 3 / 2;
-    while (std::chrono::steady_clock::now() < busyUntil)
-        ASSERT_EQ(welcome.Command("NOOP"), "+OK - Success.\r\n");
+    // The member, silent for three grace times, is still served.
+    std::this_thread::sleep_until(firstOpened + 3 * kGrace);
+    EXPECT_EQ(member.Command("NOOP"), "+OK - Success.\r\n");
+    EXPECT_EQ(sim.ClientCount(), 1u);
+}
+
+// The daemon closes one client's connection on its own; the others stay.
+TEST(StandInLimits, DaemonClosesOneClient)
+{
+    VscpdSim sim(LimitOptions(std::chrono::milliseconds(60000)));
+    ASSERT_TRUE(sim.Start());
+    RawClient first(sim.Port());
+    RawClient second(sim.Port());
+    ASSERT_TRUE(first.Login("a", "b"));
+    ASSERT_TRUE(second.Login("a", "b"));
+    const auto ids = sim.Bus().QueueSizes();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_TRUE(sim.CloseClient(ids.begin()->first));
+    EXPECT_TRUE(first.WaitClosed());
+    EXPECT_EQ(second.Command("NOOP"), "+OK - Success.\r\n");
+    EXPECT_TRUE(WaitUntil([&] { return sim.ClientCount() == 1; }, kSlack));
+    EXPECT_FALSE(sim.CloseClient(ids.begin()->first));
+    EXPECT_FALSE(sim.CloseClient(12345));
+
+    // Stopped and started again, it listens on the same port.
+    const uint16_t port = sim.Port();
+    sim.Stop();
+    EXPECT_TRUE(second.WaitClosed());
+    ASSERT_TRUE(sim.Start());
+    EXPECT_EQ(sim.Port(), port);
+    RawClient again(port);
+    EXPECT_TRUE(again.Login("a", "b"));
 }
 
 TEST(StandInLimits, ClientThatNeverReadsIsClosed)

@@ -111,12 +111,22 @@ ClientConnection::~ClientConnection()
 
 void ClientConnection::Run()
 {
-    m_lastLine = std::chrono::steady_clock::now();
+    m_opened = std::chrono::steady_clock::now();
     if (Respond("GREETING", "", true))
         ReadLines();
-    ::close(m_fd);
-    m_fd = -1;
+    {
+        std::lock_guard lock(m_fdMutex);
+        ::close(m_fd);
+        m_fd = -1;
+    }
     m_context.bus.Detach(m_id);
+}
+
+void ClientConnection::Close()
+{
+    std::lock_guard lock(m_fdMutex);
+    if (m_fd >= 0)
+        ::shutdown(m_fd, SHUT_RDWR);
 }
 
 void ClientConnection::ReadLines()
@@ -126,13 +136,14 @@ void ClientConnection::ReadLines()
     bool discarding = false;
     char buffer[4096];
     for (;;) {
-        // What has come in is read before the idle time-out is checked.
-        const int idleLeft = MillisecondsUntil(m_lastLine + m_context.options.idleTimeout);
+        // What has come in is read before the log-in grace time is checked; a logged-in
+        // client waits as long as it likes.
+        const int graceLeft = m_loggedIn ? -1 : MillisecondsUntil(m_opened + m_context.options.loginGrace);
         pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_context.stopFd, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, idleLeft);
+        const int ready = ::poll(fds, 2, graceLeft);
         if (ready < 0 && errno != EINTR)
             return;
-        if (ready == 0 && idleLeft == 0)
+        if (ready == 0 && graceLeft == 0)
             return;
         if (ready <= 0)
             continue;
@@ -149,7 +160,6 @@ void ClientConnection::ReadLines()
             if (end == std::string_view::npos)
                 continue;
             discarding = false;
-            m_lastLine = std::chrono::steady_clock::now();
             chunk.remove_prefix(end + 1);
         }
         input.append(chunk);
@@ -186,7 +196,6 @@ bool ClientConnection::TakeLine(const std::string& line)
         if (!text.empty())
             open = Respond(name, space == std::string::npos ? std::string() : Trim(text.substr(space)));
     }
-    m_lastLine = std::chrono::steady_clock::now();
     return open;
 }
 
@@ -365,7 +374,7 @@ bool ClientConnection::Write(const std::string& text)
     if (text.empty())
         return true;
     Log(false, text);
-    const auto deadline = std::chrono::steady_clock::now() + m_context.options.idleTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + m_context.options.writeTimeout;
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::send(m_fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);

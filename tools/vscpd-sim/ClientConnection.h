@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,8 @@ std::array<uint8_t, 16> InterfaceGuid(int client);
 
 // One client of the stand-in daemon: reads its command lines, answers each through the
 // command table and the bus's fault switches, and ends on QUIT, on a fault that closes,
-// when the daemon stops or when the client stays idle longer than the idle time-out.
+// when the daemon stops or closes it, or when the client has not logged in within the
+// log-in grace time.
 class ClientConnection {
 public:
     ClientConnection(ConnectionContext context, int fd, int id);
@@ -38,6 +40,9 @@ public:
 
     // Serves the client until the connection ends, then closes it and leaves the bus.
     void Run();
+    // Ends the connection from another thread: the client sees it closed.
+    void Close();
+    int Id() const { return m_id; }
 
 private:
     // A handler writes the body of its answer with Put and returns the status line.
@@ -74,7 +79,7 @@ private:
     void Put(std::string_view text);
     // Writes what Put gathered; false when the connection is lost.
     bool Flush();
-    // One write, done within the idle time-out; false when the connection or the daemon ends.
+    // One write, done within the write time-out; false when the connection or the daemon ends.
     bool Write(const std::string& text);
     // False when the daemon is stopping.
     bool Pause(int milliseconds);
@@ -82,6 +87,8 @@ private:
 
     ConnectionContext m_context;
     int m_fd;
+    // Guards closing m_fd against Close from another thread.
+    std::mutex m_fdMutex;
     const int m_id;
     std::string m_user;
     bool m_userGiven = false;
@@ -89,7 +96,7 @@ private:
     bool m_quit = false;
     bool m_lost = false;
     std::string m_out;
-    std::chrono::steady_clock::time_point m_lastLine;
+    std::chrono::steady_clock::time_point m_opened;
 };
 
 } // namespace sonvia

@@ -13,24 +13,29 @@ namespace sonvia {
 
 namespace {
 
+// The data class named by the registry row of a type, enabled or not; empty when none.
+wxString DataClassOf(int type)
+{
+    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
+        if (row.code == type)
+            return row.dataClassName;
+    }
+    return wxString();
+}
+
 // The device data of a type, created by the class name of its registry row; null when the
 // row has none or the class is no device data.
 std::unique_ptr<CDeviceData> CreateData(int type)
 {
-    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
-        if (row.code != type || !row.enabled || row.dataClassName.empty())
-            continue;
-        const wxClassInfo* info = wxClassInfo::FindClass(row.dataClassName);
-        if (!info || !info->IsKindOf(wxCLASSINFO(CDeviceData)))
-            return nullptr;
-        std::unique_ptr<CDeviceData> data(static_cast<CDeviceData*>(info->CreateObject()));
-        if (!data)
-            return nullptr;
-        data->LoadFactoryDefaults(type, false, 0);
-        data->ClampValues();
-        return data;
-    }
-    return nullptr;
+    const wxString name = DataClassOf(type);
+    const wxClassInfo* info = name.empty() ? nullptr : wxClassInfo::FindClass(name);
+    if (!info || !info->IsKindOf(wxCLASSINFO(CDeviceData)))
+        return nullptr;
+    std::unique_ptr<CDeviceData> data(static_cast<CDeviceData*>(info->CreateObject()));
+    if (!data)
+        return nullptr;
+    SimDevices::LoadDeviceDefaults(*data, type);
+    return data;
 }
 
 } // namespace
@@ -95,6 +100,19 @@ SimDevices::~SimDevices()
     m_thread.join();
 }
 
+void SimDevices::LoadDeviceDefaults(CDeviceData& data, int type)
+{
+    data.LoadFactoryDefaults(type, false, 0);
+    data.ClampValues();
+    if (!data.IsUnlocked()) {
+        constexpr size_t kReadLockByte = 25;
+        std::vector<uint8_t> record(CDeviceData::kConfigRecordSize, 0);
+        data.PackConfig(record);
+        record[kReadLockByte] = 0;
+        data.UnpackConfig(record);
+    }
+}
+
 int64_t SimDevices::Now() const
 {
     return m_options.nowMs();
@@ -123,6 +141,7 @@ bool SimDevices::Add(int nickname, int type, std::string* error)
     d.nickname = nickname;
     d.type = type;
     d.data = std::move(data);
+    d.measurements = MeasurementTypes(type);
     d.nextHeartbeat = Now();
     m_shared->wake.notify_all();
     return true;
@@ -197,9 +216,15 @@ std::vector<int> SimDevices::Nicknames() const
     return out;
 }
 
-std::vector<int> SimDevices::MeasurementTypes(int)
+std::vector<int> SimDevices::MeasurementTypes(int type)
 {
-    // What the loudspeaker core decodes: meters, dynamic-EQ meters, the status word.
+    // What each family decodes: 50 meters, 53 dynamic-EQ meters, 54 the status word,
+    // 55 output meters, 56 the analyser, 57 the control flags, 58 the device clock.
+    const wxString family = DataClassOf(type);
+    if (family == "CRuvoDeviceData")
+        return {50, 53, 54, 55, 57};
+    if (family == "CLmDeviceData")
+        return {50, 53, 55, 56, 57, 58};
     return {50, 53, 54};
 }
 
@@ -264,7 +289,7 @@ void SimDevices::Run()
             const bool live = d.live[0] || d.live[1] || d.live[2];
             if (live && now >= d.nextMeasure) {
                 d.nextMeasure = now + m_options.measurePeriodMs;
-                for (int type : MeasurementTypes(d.type)) {
+                for (int type : d.measurements) {
                     std::vector<uint8_t> data;
                     for (uint32_t w : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type))
                         for (int b = 0; b < 4; ++b)

@@ -50,8 +50,9 @@ struct SimDeviceFaults {
 };
 
 // Devices on the simulated bus, built from the program's own device data: each holds a
-// CDeviceData of its type, created by class name from the device-type registry and loaded
-// with its factory defaults. They send heartbeats every second, measurement events while
+// CDeviceData of its type, created by class name from the device-type registry (every row
+// that names a device-data class, enabled or not: loudspeakers, amplifiers, processors)
+// and loaded with its factory defaults. They send heartbeats every second, measurement events while
 // live data is asked for (registers 1, 4 or 5 of page 0), and device-side changes on
 // demand. They take register writes into their data and echo them, take a nickname
 // change, answer upload requests from their data (recalling a preset first when asked),
@@ -104,6 +105,11 @@ public:
     static std::vector<int> MeasurementTypes(int type);
     static std::vector<uint32_t> MarkerWords(int nickname, int measurementType);
 
+    // What a device starts from and returns to on a reset: its type's factory defaults,
+    // clamped, and readable (a read lock, record byte 25 of the families that have one,
+    // is left at 0: the factory sets' value marks the program's own virtual data).
+    static void LoadDeviceDefaults(CDeviceData& data, int type);
+
     // "TYPE[xCOUNT],...": type code or model name; the types in order, nicknames from 1 up.
     // Empty with a reason when an item is unknown or has no device data.
     static std::vector<int> ParseDeviceList(const std::string& list, std::string* error = nullptr);
@@ -113,6 +119,8 @@ private:
         int nickname = 0;
         int type = 0;
         std::unique_ptr<CDeviceData> data;
+        // MeasurementTypes of the type.
+        std::vector<int> measurements;
         SimDeviceFaults faults;
         bool live[3] = {};
         bool remote = false;

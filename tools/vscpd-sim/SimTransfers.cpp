@@ -7,8 +7,6 @@
 #include "devices/EditorServices.h"
 #include "devices/NetworkServices.h"
 #include "devices/ShellServices.h"
-#include "devices/amp/CRuvoDeviceData.h"
-#include "devices/core/CCoreDeviceData.h"
 #include "model/BlockIo.h"
 #include "vscpd-sim/SimDevices.h"
 
@@ -44,34 +42,6 @@ public:
     void RequestUtilityUpload(int, int) override {}
     void RefreshEditorIfShown(int, int, int, int, int) override {}
 };
-
-// The preset table of the families that have one, as name records: 12 characters, status
-// in the low and kind in the high nibble of byte 12.
-template <typename Data>
-bool PackNames(CDeviceData& data, bool factory, std::vector<uint8_t>& out)
-{
-    auto* typed = dynamic_cast<Data*>(&data);
-    if (typed == nullptr)
-        return false;
-    const auto& presets = typed->Presets;
-    const int first = factory ? 0 : presets.FactoryCount;
-    const int count = std::size(presets.Entries);
-    for (size_t r = 0; r * 16 + 16 <= out.size(); ++r) {
-        const int index = first + static_cast<int>(r);
-        if (index < 0 || index >= count || (factory && index >= presets.FactoryCount))
-            break;
-        const CSinglePrst& entry = presets.Entries[index];
-        std::copy(std::begin(entry.name), std::end(entry.name), out.begin() + static_cast<long>(r * 16));
-        out[r * 16 + 12] = static_cast<uint8_t>((entry.status & 0x0F) | (entry.kind & 0x0F) << 4);
-    }
-    return true;
-}
-
-void PackNameList(CDeviceData& data, bool factory, std::vector<uint8_t>& out)
-{
-    if (!PackNames<CCoreDeviceData>(data, factory, out))
-        PackNames<CRuvoDeviceData>(data, factory, out);
-}
 
 std::vector<uint8_t> Key(const SimEvent& e)
 {
@@ -171,8 +141,7 @@ void SimDevices::TakeRegisterWrite(Device& d, const SimEvent& e, std::vector<Sim
         case 5: d.live[2] = on; break;
         case 9: d.remote = on; break;
         case 10:
-            d.data->LoadFactoryDefaults(d.type, false, 0);
-            d.data->ClampValues();
+            LoadDeviceDefaults(*d.data, d.type);
             d.data->SetConfigValue23(d.nickname);
             break;
         default: break;
@@ -209,8 +178,8 @@ void SimDevices::TakeUploadRequest(Device& d, const SimEvent& e, std::vector<Sim
         data.RecallPreset(d.nickname, argument);
         [[fallthrough]];
     case 34: packed(data.GetSetupImageSize(), [&](std::vector<uint8_t>& f) { data.PackSetupImage(f); }); break;
-    case 35: PackNameList(data, false, payload); break;
-    case 36: PackNameList(data, true, payload); break;
+    case 35: data.PackUserPresetNames(payload); break;
+    case 36: data.PackFactoryPresetNames(payload); break;
     case 47: packed(data.GetUtilityImageSize(), [&](std::vector<uint8_t>& f) { data.PackUtilityImage(f); }); break;
     default: return;
     }
@@ -263,9 +232,14 @@ void SimDevices::TakeDownloadFrame(Device& d, const SimEvent& e, std::vector<Sim
             data.UnpackConfig(bytes);
         break;
     case 40:
+    case 46:
+        // The setup image, or the utility image of a family that has one.
         echo = index == total - 1;
-        if (echo && bytes.size() >= static_cast<size_t>(data.GetSetupImageSize()))
+        if (echo && command == 40 && bytes.size() >= static_cast<size_t>(data.GetSetupImageSize()))
             data.UnpackSetupImage(bytes);
+        if (echo && command == 46 && data.GetUtilityImageSize() > 0 &&
+            bytes.size() >= static_cast<size_t>(data.GetUtilityImageSize()))
+            data.UnpackUtilityImage(bytes);
         break;
     case 41:
     case 42:

@@ -59,7 +59,7 @@ bool VscpdSim::Start(std::string* error)
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_PASSIVE;
     addrinfo* found = nullptr;
-    const std::string port = std::to_string(m_options.port);
+    const std::string port = std::to_string(m_options.port != 0 ? m_options.port : m_port);
     if (::getaddrinfo(m_options.address.c_str(), port.c_str(), &hints, &found) != 0 || !found)
         return fail("unknown listen address " + m_options.address);
     sockaddr_in address{};
@@ -103,6 +103,18 @@ void VscpdSim::Stop()
             ::close(*fd);
         *fd = -1;
     }
+}
+
+bool VscpdSim::CloseClient(int client)
+{
+    std::lock_guard lock(m_sessionsMutex);
+    for (const auto& session : m_sessions) {
+        if (!session->finished && session->connection->Id() == client) {
+            session->connection->Close();
+            return true;
+        }
+    }
+    return false;
 }
 
 size_t VscpdSim::ClientCount() const

@@ -31,9 +31,12 @@ public:
         // Every line in (incoming, as received, CR LF included, the argument of PASS masked)
         // and every write out, with the client id. Calls are serialised.
         std::function<void(int client, bool incoming, const std::string& text)> log;
-        // A client that sends no line for this long, or does not take a write within it,
-        // is closed, so that idle clients do not hold the client places for good.
-        std::chrono::milliseconds idleTimeout{120000};
+        // A connection that has not logged in within this log-in grace time is closed, so
+        // that strangers do not hold the client places for good. A logged-in client may stay
+        // idle as long as it likes, as with the real daemon.
+        std::chrono::milliseconds loginGrace{120000};
+        // A client that does not take a write within this time is closed.
+        std::chrono::milliseconds writeTimeout{120000};
         SimBus::Limits limits;
     };
 
@@ -47,10 +50,14 @@ public:
     VscpdSim(const VscpdSim&) = delete;
     VscpdSim& operator=(const VscpdSim&) = delete;
 
-    // Binds, listens and starts accepting; false with a reason when it cannot.
+    // Binds, listens and starts accepting; false with a reason when it cannot. Started again
+    // after Stop, it listens on the port it had.
     bool Start(std::string* error = nullptr);
     // Closes every connection and joins every thread.
     void Stop();
+    // Closes one client's connection from the daemon's side; false when there is no such
+    // client.
+    bool CloseClient(int client);
 
     uint16_t Port() const { return m_port; }
     SimBus& Bus() { return m_bus; }

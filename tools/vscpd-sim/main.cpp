@@ -21,11 +21,12 @@ void Usage()
 {
     std::cerr << "usage: vscpd-sim [--listen ADDRESS[:PORT]] [--port PORT]\n"
                  "                 [--user NAME --password PASSWORD] [--credentials FILE] [--log FILE|-]\n"
-                 "                 [--idle-timeout SECONDS] [--devices LIST] [--vendor INDEX]\n"
+                 "                 [--login-grace SECONDS] [--devices LIST] [--vendor INDEX]\n"
                  "                 [--frame-rate FRAMES]\n"
                  "Listens on 127.0.0.1:9598 unless told otherwise. A credentials file holds one\n"
                  "NAME:PASSWORD a line; blank lines and lines starting with # are skipped. A client\n"
-                 "that sends no line or takes no answer for the idle time-out (120 s) is closed.\n"
+                 "that has not logged in within the log-in grace time (120 s) is closed; a logged-in\n"
+                 "client may stay idle. One that takes no answer for 120 s is closed.\n"
                  "--devices puts simulated devices on the bus: TYPE[xCOUNT],... with TYPE a type code\n"
                  "or model name, nicknames from 1 up; their heartbeats carry the vendor index (2).\n"
                  "--frame-rate paces device frames (1000 is a 125 kbit/s CAN bus); unpaced by default.\n";
@@ -159,8 +160,8 @@ int main(int argc, char** argv)
                 Usage();
                 return 2;
             }
-        } else if (arg == "--idle-timeout") {
-            if (!ReadSeconds(value, options.idleTimeout)) {
+        } else if (arg == "--login-grace") {
+            if (!ReadSeconds(value, options.loginGrace)) {
                 Usage();
                 return 2;
             }

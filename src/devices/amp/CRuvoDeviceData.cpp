@@ -77,6 +77,12 @@ wxString CRuvoDeviceData::GetSupplyText(int type) const
     return sonvia::SupplyText(Config.CfgSupply.value, sonvia::GetSupplyUnit(type));
 }
 
+void CRuvoDeviceData::PackConfig(std::span<uint8_t> record)
+{
+    if (record.size() >= sonvia::ConfigRecord::kSize)
+        PackConfigRecord(record.first<sonvia::ConfigRecord::kSize>());
+}
+
 bool CRuvoDeviceData::IsUnlocked() const
 {
     return Config.CfgReadLock.value == 0;

@@ -72,6 +72,8 @@ public:
     void DecodeStatusWord(std::span<const uint32_t> words) override;
     void DecodeMeters2(std::span<const uint32_t> words) override;
     bool IsUploadComplete(int kind, int step) const override;
+    // Bits no field holds keep what the caller's record held; a download packs into zeros.
+    void PackConfig(std::span<uint8_t> record) override;
     // Configuration parameter 2 is 0.
     bool IsUnlocked() const override;
 

@@ -19,6 +19,9 @@ struct PresetNameRecord {
     // Consecutive records into the entries, one each; stops where either ends (only
     // complete records are read).
     static void ReadList(std::span<const uint8_t> records, std::span<CSinglePrst> entries);
+    // The mirror of Read and ReadList: bytes 13-15 go out as 0.
+    static void Write(const CSinglePrst& entry, std::span<uint8_t, kSize> record);
+    static void WriteList(std::span<const CSinglePrst> entries, std::span<uint8_t> records);
 };
 
 } // namespace sonvia

@@ -138,6 +138,16 @@ void CCoreDeviceData::SetFactoryPresetNames(std::span<const uint8_t> records)
     Presets.SetFactoryNames(records);
 }
 
+void CCoreDeviceData::PackUserPresetNames(std::span<uint8_t> records) const
+{
+    Presets.PackUserNames(records);
+}
+
+void CCoreDeviceData::PackFactoryPresetNames(std::span<uint8_t> records) const
+{
+    Presets.PackFactoryNames(records);
+}
+
 bool CCoreDeviceData::IsUploadComplete(int kind, int step) const
 {
     using namespace sonvia;

@@ -74,6 +74,8 @@ public:
     void DecodeMeters(std::span<const uint32_t> words) override;
     void DecodeMeters3(std::span<const uint32_t> words) override;
     void SetFactoryPresetNames(std::span<const uint8_t> records) override;
+    void PackUserPresetNames(std::span<uint8_t> records) const override;
+    void PackFactoryPresetNames(std::span<uint8_t> records) const override;
     bool IsUploadComplete(int kind, int step) const override;
     void ImportPreset(wxInputStream& in, int unused1, int unused2, int unused3) override;
     void DispatchMessage(const sonvia::RegisterMessage& msg, int nickname, sonvia::ShellServices& shell) override;

@@ -46,19 +46,41 @@ bool CCoreprst::Load(wxInputStream& in)
     return true;
 }
 
-void CCoreprst::SetUserNames(std::span<const uint8_t> records)
+CCoreprst::ListRange CCoreprst::UserList() const
 {
     if (FactoryCount < 0 || FactoryCount >= kEntryCount || UserCount <= 0)
-        return;
+        return {};
     const int count = std::min({UserCount, kUserEntries, kEntryCount - FactoryCount});
-    const auto first = static_cast<size_t>(FactoryCount);
-    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).subspan(first, static_cast<size_t>(count)));
+    return {static_cast<size_t>(FactoryCount), static_cast<size_t>(count)};
+}
+
+CCoreprst::ListRange CCoreprst::FactoryList() const
+{
+    if (FactoryCount <= 0)
+        return {};
+    return {0, static_cast<size_t>(std::min(FactoryCount, kFactoryEntries))};
+}
+
+void CCoreprst::SetUserNames(std::span<const uint8_t> records)
+{
+    const ListRange r = UserList();
+    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).subspan(r.first, r.count));
 }
 
 void CCoreprst::SetFactoryNames(std::span<const uint8_t> records)
 {
-    if (FactoryCount <= 0)
-        return;
-    const auto count = static_cast<size_t>(std::min(FactoryCount, kFactoryEntries));
-    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).first(count));
+    const ListRange r = FactoryList();
+    sonvia::PresetNameRecord::ReadList(records, std::span(Entries).subspan(r.first, r.count));
+}
+
+void CCoreprst::PackUserNames(std::span<uint8_t> records) const
+{
+    const ListRange r = UserList();
+    sonvia::PresetNameRecord::WriteList(std::span(Entries).subspan(r.first, r.count), records);
+}
+
+void CCoreprst::PackFactoryNames(std::span<uint8_t> records) const
+{
+    const ListRange r = FactoryList();
+    sonvia::PresetNameRecord::WriteList(std::span(Entries).subspan(r.first, r.count), records);
 }

@@ -31,6 +31,9 @@ public:
     void SetUserNames(std::span<const uint8_t> records);
     // Factory entries likewise, at most 3.
     void SetFactoryNames(std::span<const uint8_t> records);
+    // The same entries into name records.
+    void PackUserNames(std::span<uint8_t> records) const;
+    void PackFactoryNames(std::span<uint8_t> records) const;
 
     // Counts and current index that can index the table.
     bool HasValidCounts() const;
@@ -38,5 +41,13 @@ public:
     static constexpr int kStreamSize = 1804;
 
 private:
+    // The entries a name list covers: the first and how many.
+    struct ListRange {
+        size_t first = 0;
+        size_t count = 0;
+    };
+    ListRange UserList() const;
+    ListRange FactoryList() const;
+
     wxDECLARE_DYNAMIC_CLASS(CCoreprst);
 };

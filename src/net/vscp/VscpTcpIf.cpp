@@ -80,6 +80,8 @@ void VscpTcpIf::SendBytes(std::string_view line)
 {
     DropStaleBytes();
     m_socket->Write(line.data(), line.size());
+    if (m_socket->Error() && m_socket->LastError() != wxSOCKET_TIMEDOUT)
+        Lose();
 }
 
 // Whatever is waiting before a command goes out belongs to an earlier one.
@@ -96,6 +98,14 @@ void VscpTcpIf::Abandon(const char* reason)
 {
     wxLogDebug("CHECKRETURNVALUE: TCP/IP %s", reason);
     m_socket.reset();
+    m_lost = true;
+}
+
+void VscpTcpIf::Lose()
+{
+    if (!m_lost)
+        wxLogDebug("VSCP connection lost");
+    m_lost = true;
 }
 
 bool VscpTcpIf::checkReturnValue()
@@ -119,8 +129,10 @@ bool VscpTcpIf::checkReturnValue()
         const size_t count = m_socket->Read(buffer, sizeof buffer - 1, static_cast<int>(left));
         if (m_socket->Error()) {
             wxLogDebug("CHECKRETURNVALUE: TCP/IP Communication error = %d", m_socket->LastError());
-            if (m_socket->LastError() != wxSOCKET_TIMEDOUT)
+            if (m_socket->LastError() != wxSOCKET_TIMEDOUT) {
+                Lose();
                 return false;
+            }
         }
         if (count == 0)
             continue;
@@ -141,6 +153,11 @@ bool VscpTcpIf::checkReturnValue()
 
 long VscpTcpIf::doCmdOpen(const wxString& host, const wxString& user, const wxString& password)
 {
+    m_host = host;
+    m_user = user;
+    m_password = password;
+    m_filter.reset();
+    m_lost = false;
     std::this_thread::sleep_for(kOpenPause);
     m_socket = std::make_unique<sonvia::TcpClientSocket>();
     m_socket->SetTimeout(kIoTimeoutMs);
@@ -180,6 +197,17 @@ long VscpTcpIf::doCmdOpen(const wxString& host, const wxString& user, const wxSt
     return sonvia::kVscpOpened;
 }
 
+bool VscpTcpIf::Reconnect()
+{
+    const std::optional<VscpEventFilter> filter = m_filter;
+    m_socket.reset();
+    const bool up = doCmdOpen(m_host, m_user, m_password) == sonvia::kVscpOpened &&
+                    (!filter || doCmdFilter(*filter) == kVscpOk) && (doCmdNoop(), !m_lost);
+    m_filter = filter;
+    m_lost = !up;
+    return up;
+}
+
 int VscpTcpIf::doCmdClose()
 {
     if (!m_socket)
@@ -187,6 +215,8 @@ int VscpTcpIf::doCmdClose()
     SendLine("QUIT\r\n");
     const bool ok = checkReturnValue();
     m_socket.reset();
+    // Closed by its owner, not lost.
+    m_lost = false;
     return ok ? kVscpOk : kVscpFailed;
 }
 
@@ -247,7 +277,10 @@ int VscpTcpIf::doCmdFilter(const VscpEventFilter& filter)
     if (!checkReturnValue())
         return kVscpFailed;
     SendLine(FilterLine("SMSK", filter.mask_priority, filter.mask_class, filter.mask_type, filter.mask_GUID));
-    return checkReturnValue() ? kVscpOk : kVscpFailed;
+    if (!checkReturnValue())
+        return kVscpFailed;
+    m_filter = filter;
+    return kVscpOk;
 }
 
 int VscpTcpIf::doCmdInterfaceList(wxArrayString& list)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ inline constexpr std::chrono::milliseconds kVscpResponseTimeout{2000};
 // sent are dropped, and a command whose answer does not come within the response time-out
 // (or grows past kVscpMaxAnswerBytes) closes the connection, so every later command
 // reports no connection and the owner opens a new one.
+// A connection closed or reset by the daemon, or closed after a missing answer, is lost
+// (ConnectionLost); Reconnect opens a new one as the last open did.
 class VscpTcpIf {
 public:
     VscpTcpIf();
@@ -60,17 +63,32 @@ public:
     // Collects the answer to the last command line; true when it holds "+OK".
     bool checkReturnValue();
 
+    // True when the connection of the last open went: the daemon closed or reset it, or it
+    // was closed after a missing answer. Only a new open clears it.
+    bool ConnectionLost() const { return m_lost; }
+    // Opens a new connection with the host, user name and password of the last open, sets
+    // the last filter set again and sends "NOOP"; true when the connection is up again.
+    bool Reconnect();
+
 private:
     void SendLine(const wxString& line);
     void SendBytes(std::string_view line);
     void DropStaleBytes();
     void Abandon(const char* reason);
+    // The socket reported that the connection is gone.
+    void Lose();
 
     std::unique_ptr<sonvia::TcpClientSocket> m_socket;
     wxString m_reply;
     // The bytes of the last answer and the last event line sent; kept to reuse their room.
     std::string m_answer;
     std::string m_line;
+    bool m_lost = false;
+    // What the last open and the last filter set used, for Reconnect.
+    wxString m_host;
+    wxString m_user;
+    wxString m_password;
+    std::optional<VscpEventFilter> m_filter;
 };
 
 // Reads an event line of either form (sonvia::ParseEventLine) into the event; false when it

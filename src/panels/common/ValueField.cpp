@@ -4,6 +4,7 @@
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
+#include "widgets/TextFit.h"
 #include "widgets/zwxSpinButton.h"
 
 namespace sonvia {
@@ -35,6 +36,15 @@ ValueField::ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse
     m_box->Bind(wxEVT_KILL_FOCUS, &ValueField::OnKillFocus, this);
     m_down->Bind(wxEVT_SPIN_DOWN, &ValueField::OnSpin, this);
     m_up->Bind(wxEVT_SPIN_UP, &ValueField::OnSpin, this);
+}
+
+void ValueField::FitTexts(const wxArrayString& texts)
+{
+    const int width = m_box->GetSizeFromTextSize(WidestText(*m_box, texts)).x;
+    if (width <= m_box->GetSize().x)
+        return;
+    m_box->SetMinSize(wxSize(width, m_box->GetMinSize().y));
+    m_box->SetSize(wxSize(width, m_box->GetSize().y));
 }
 
 void ValueField::Show(int index)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxBoxSizer;
@@ -61,6 +62,9 @@ public:
     wxTextCtrl* Box() const { return m_box; }
     zwxSpinButton* Down() const { return m_down; }
     zwxSpinButton* Up() const { return m_up; }
+
+    // Widens the box, when needed, so that each of the texts fits in it.
+    void FitTexts(const wxArrayString& texts);
 
     // Runs what Enter runs, on the box's text as it stands.
     void Enter();

@@ -88,6 +88,14 @@ void DelayPanel::CreateControls()
     ApplyFamilyLook(*m_family, *m_valueField->Box());
     m_valueField->onStep = [this](int direction) { Step(direction); };
     m_valueField->onEntered = [this](bool parsed, int samples) { Enter(parsed, samples); };
+    // Wide enough for the longest delay in any unit at the highest temperature.
+    wxArrayString longest;
+    const double fastest = SpeedOfSound(kSpeedOfSoundEntries - 1);
+    for (int unit = 0; unit < kUnits; ++unit) {
+        longest.push_back(TextIn(unit, m_valueMin, fastest));
+        longest.push_back(TextIn(unit, m_valueMax, fastest));
+    }
+    m_valueField->FitTexts(longest);
     grid->Add(m_valueField->GetSizer(), wxGBPosition(0, 1), wxGBSpan(1, 1), cell, 5);
 
     m_unitLabel = new wxStaticText(this, wxID_STATIC, "Delay Unit:", wxDefaultPosition, wxDefaultSize, 0,
@@ -114,13 +122,17 @@ double DelayPanel::SpeedOfSoundNow() const
 
 wxString DelayPanel::SamplesToText(int samples) const
 {
-    if (m_unit < 0 || m_unit >= kUnits)
+    return TextIn(m_unit, samples, SpeedOfSoundNow());
+}
+
+wxString DelayPanel::TextIn(int unit, int samples, double c) const
+{
+    if (unit < 0 || unit >= kUnits)
         return wxString();
     const double s = samples;
     const double fs = m_sampleRate;
-    const double c = SpeedOfSoundNow();
     double shown = 0;
-    switch (m_unit) {
+    switch (unit) {
     case 0: shown = s / fs * 1000000.0; break;
     case 1: shown = s / fs * 1000.0; break;
     case 2: shown = s * c / fs * 1000.0; break;
@@ -128,7 +140,7 @@ wxString DelayPanel::SamplesToText(int samples) const
     case 4: shown = s * c / fs * 1000.0 / 25.4; break;
     default: shown = s * c / fs / kFoot; break;
     }
-    return PrintNumber(kUnitForms[m_unit].format, shown) + " " + kUnitForms[m_unit].word;
+    return PrintNumber(kUnitForms[unit].format, shown) + " " + kUnitForms[unit].word;
 }
 
 int DelayPanel::ValueToSamples(double v) const

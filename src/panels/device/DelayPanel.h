@@ -55,6 +55,8 @@ protected:
 
 private:
     double SpeedOfSoundNow() const;
+    // The samples as shown in the unit at that speed of sound.
+    wxString TextIn(int unit, int samples, double speedOfSound) const;
     void Enter(bool parsed, int samples);
 
     const PanelFamily* m_family;

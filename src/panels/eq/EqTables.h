@@ -4,20 +4,9 @@
 // what a type change or a clear sets, and how crossover codes map to list positions.
 #include <wx/string.h>
 
+#include "devices/EqTypeCapability.h"
+
 namespace sonvia {
-
-// Controls of a band row that a filter type enables.
-struct EqTypeCapability {
-    bool freq;
-    bool gain;
-    bool band;
-    bool slope;
-    bool typeList;
-    bool onOff;
-};
-
-// Types outside 0 to 13 enable nothing.
-EqTypeCapability GetEqTypeCapability(int type);
 
 // Values a type change (or a clear) sets; the frequency only where `setsFreq`.
 struct EqTypeDefaults {

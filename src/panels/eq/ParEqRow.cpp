@@ -61,10 +61,27 @@ void ApplyRowLook(const PanelFamily& family, wxWindow& control)
 
 std::vector<int> ParEqRow::ColumnWidths() const
 {
+    // A column's pitch: its width and the gap after it, so that heads laid side by side
+    // stand over their columns.
+    auto* grid = static_cast<wxGridBagSizer*>(GetSizer());
+    grid->CalcMin();
+    const wxArrayInt& columns = grid->GetColWidths();
     std::vector<int> widths;
-    for (const wxSizerItem* item : GetSizer()->GetChildren())
-        widths.push_back(item->GetSize().x + 2 * item->GetBorder());
+    for (size_t i = 0; i < columns.size(); ++i)
+        widths.push_back(columns[i] + (i + 1 < columns.size() ? grid->GetHGap() : 0));
     return widths;
+}
+
+void ParEqRow::WidenColumn(int column, int width)
+{
+    auto* grid = static_cast<wxGridBagSizer*>(GetSizer());
+    wxGBSizerItem* item = grid->FindItemAtPosition(wxGBPosition(0, column));
+    if (!item || item->GetSize().x + 2 * item->GetBorder() >= width)
+        return;
+    item->SetFlag(item->GetFlag() | wxALIGN_CENTER_HORIZONTAL);
+    // An empty second row holds the column open.
+    grid->Add(width, 0, wxGBPosition(1, column));
+    grid->SetSizeHints(this);
 }
 
 void AllowLongTyping(ValueField& field)

@@ -50,8 +50,10 @@ public:
     wxString BandwidthToText(int index) const;
     bool ParseBandwidth(wxString text, int& index) const;
 
-    // Widths of the row's seven columns (on/off, four values, type, clear), borders included.
+    // Pitches of the row's seven columns (on/off, four values, type, clear): width and gap.
     std::vector<int> ColumnWidths() const;
+    // Makes a column at least that wide, borders included; its control stays centred.
+    void WidenColumn(int column, int width);
 
     CParEq* GetBand() const { return m_band; }
     int GetBandIndex() const { return m_index; }

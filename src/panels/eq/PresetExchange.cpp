@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "app/state/MainWindow.h"
+#include "model/PresetXml.h"
 #include "util/CodePage.h"
 
 namespace sonvia {
@@ -34,9 +35,7 @@ wxString PresetDocumentText(const wxXmlDocument& doc)
 
 bool ParsePresetText(const wxString& text, wxXmlDocument& doc)
 {
-    wxStringInputStream in(text);
-    wxLogNull quiet;
-    return doc.Load(in, "UTF-8") && doc.IsOk() && doc.GetRoot();
+    return PresetXml::ParseText(text, doc);
 }
 
 void CopyPresetText(const wxString& format, const wxString& text)

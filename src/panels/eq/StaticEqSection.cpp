@@ -15,6 +15,7 @@
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/PresetExchange.h"
 #include "widgets/PanelNotify.h"
+#include "widgets/TextFit.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaStaticEqpanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(RuvoStaticEqpanel, wxPanel);
@@ -25,6 +26,8 @@ namespace sonvia {
 namespace {
 
 constexpr int kAll = 256;
+// Pixels a column head keeps free beside its text.
+constexpr int kHeadRoom = 4;
 
 } // namespace
 
@@ -49,7 +52,12 @@ void StaticEqSection::CreateControls()
         m_rows[k] = m_family->makeParEqRow(this, m_block ? &m_block->Bands[k] : nullptr, m_node);
         grid->Add(m_rows[k], wxGBPosition(k, 0));
     }
-    // Each head stands over its column of the rows.
+    // Each head stands over its column of the rows; a column is as wide as its head.
+    for (size_t i = 0; i < m_family->staticEqHeads.size() && m_family->staticEqHeads[i]; ++i) {
+        const int needed = WidestText(*this, {m_family->staticEqHeads[i]}) + kHeadRoom;
+        for (ParEqRow* row : m_rows)
+            row->WidenColumn(static_cast<int>(i), needed);
+    }
     const std::vector<int> columns = m_rows[0]->ColumnWidths();
     for (size_t i = 0; i < m_family->staticEqHeads.size() && m_family->staticEqHeads[i]; ++i) {
         const int width = i < columns.size() ? columns[i] : m_family->staticEqHeadWidths[i];

@@ -1,5 +1,7 @@
 #include "panels/plot/EqResponseGraph.h"
 
+#include <vector>
+
 #include <wx/sizer.h>
 
 #include "app/state/CSettings.h"
@@ -254,18 +256,17 @@ void EqResponseGraph::RefreshCurve(int number, int kind)
 
 void EqResponseGraph::SumCurves()
 {
-    m_totalMag.Clear();
-    m_totalMag.AppendCopies(m_bandMag[0]);
-    m_totalPhase.Clear();
-    m_totalPhase.AppendCopies(m_bandPhase[0]);
-    for (int b = 1; b < kBands; ++b) {
-        AddCurve(m_bandMag[b], m_totalMag);
-        AddPhaseCurve(m_bandPhase[b], m_totalPhase);
+    std::vector<const zwxGraphicDataArray*> magnitudes, phases;
+    for (int b = 0; b < kBands; ++b) {
+        magnitudes.push_back(&m_bandMag[b]);
+        phases.push_back(&m_bandPhase[b]);
     }
     for (int f = 0; f < GetFilterCount(); ++f) {
-        AddCurve(m_filterMag[f], m_totalMag);
-        AddPhaseCurve(m_filterPhase[f], m_totalPhase);
+        magnitudes.push_back(&m_filterMag[f]);
+        phases.push_back(&m_filterPhase[f]);
     }
+    ::SumCurves(magnitudes, m_totalMag, false);
+    ::SumCurves(phases, m_totalPhase, true);
 }
 
 void EqResponseGraph::AddOwnCurve(int number, int kind)

@@ -6,6 +6,7 @@
 #include <wx/dcbuffer.h>
 
 #include "widgets/plot/PlotCursors.h"
+#include "widgets/plot/PlotLayout.h"
 
 wxDEFINE_EVENT(EVT_PLOT_HANDLE_CHANGE, wxCommandEvent);
 wxDEFINE_EVENT(EVT_PLOT_HANDLE_SELECT, wxCommandEvent);
@@ -162,14 +163,8 @@ void zwxGraphicPlot::RecalcLayout()
     m_magLabelExtent = LabelExtent(*this, m_magAxis.labels, m_labelFont);
     m_phaseLabelExtent = LabelExtent(*this, m_phaseAxis.labels, m_labelFont);
 
-    if (m_axesShown) {
-        m_plotArea.x = m_magLabelExtent.x;
-        m_plotArea.y = m_magLabelExtent.y / 2;
-        m_plotArea.width = m_clientSize.x - m_magLabelExtent.x - (m_phaseMode != 0 ? m_phaseLabelExtent.x : 0);
-        m_plotArea.height = m_clientSize.y - 2 * m_xLabelExtent.y;
-    } else {
-        m_plotArea = wxRect(2, 2, m_clientSize.x - 4, m_clientSize.y - 4);
-    }
+    m_plotArea = sonvia::PlotRectangle(m_clientSize, m_xLabelExtent, m_magLabelExtent, m_phaseLabelExtent, m_axesShown,
+                                       m_phaseMode != 0);
     m_xOrigin = m_plotArea.x;
 
     const auto zeroRow = [this](const sonvia::PlotAxis& axis) {

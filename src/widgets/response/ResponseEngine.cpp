@@ -192,3 +192,17 @@ void AddPhaseCurve(const zwxGraphicDataArray& source, zwxGraphicDataArray& targe
     for (size_t i = 0; i < n; ++i)
         t[i].value = sonvia::WrapPhase(t[i].value + s[i].value);
 }
+
+void SumCurves(std::span<const zwxGraphicDataArray* const> curves, zwxGraphicDataArray& total, bool phase)
+{
+    total.Clear();
+    if (curves.empty())
+        return;
+    total.AppendCopies(*curves.front());
+    for (const zwxGraphicDataArray* curve : curves.subspan(1)) {
+        if (phase)
+            AddPhaseCurve(*curve, total);
+        else
+            AddCurve(*curve, total);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <complex>
+#include <span>
 
 #include "widgets/response/zwxGraphicData.h"
 
@@ -55,3 +56,7 @@ void AddCurve(const zwxGraphicDataArray& source, zwxGraphicDataArray& target);
 
 // As AddCurve, each sum then brought back into -180..+180 degrees.
 void AddPhaseCurve(const zwxGraphicDataArray& source, zwxGraphicDataArray& target);
+
+// Replaces `total` by a copy of the first curve and adds the others in order (AddCurve, or
+// AddPhaseCurve for phases): a curve of another length adds nothing. No curves: empty.
+void SumCurves(std::span<const zwxGraphicDataArray* const> curves, zwxGraphicDataArray& total, bool phase);
