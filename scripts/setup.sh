@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing, and
+# generates the decimal-comma locale the number-format tests run under.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth ccache fonts-liberation2 libsodium-dev poppler-utils imagemagick)
+          libbenchmark-dev xvfb xauth ccache fonts-liberation2 libsodium-dev poppler-utils locales imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -eq 0 ]; then
+has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+[ ${#missing[@]} -eq 0 ] && has_locale && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  # The locale only serves one test, which is skipped without it.
+  has_locale || echo "Missing locale (only a number-format test needs it). Generate it with:
+  sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8"
+  [ ${#missing[@]} -eq 0 ] && exit 0
+  echo "Missing packages. Install them with:
+  sudo apt-get install -y ${missing[*]}"
+  exit 1
+fi
+if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}"
-else
-  echo "Missing packages. Install them with:"
-  echo "  sudo apt-get install -y ${missing[*]}"
-  exit 1
 fi
+has_locale || localedef -i de_DE -f UTF-8 de_DE.UTF-8

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include "app/SnapshotFiles.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "model/XmlLimits.h"
 
@@ -31,37 +32,39 @@ void RemoveFolder(const wxString& folder)
     fs::remove_all(PathOf(folder), error);
 }
 
-bool Rename(const wxString& from, const wxString& to)
+} // namespace
+
+bool sonvia::RenamePath(const wxString& from, const wxString& to)
 {
     std::error_code error;
     fs::rename(PathOf(from), PathOf(to), error);
     return !error;
 }
 
-// The new data folder and document, written under temporary names, take the place of the
-// old ones; on any failure the old ones stay as they were.
-bool ReplaceSnapshot(const wxString& newFolder, const wxString& newDocument, const wxString& folder,
-                     const wxString& document)
+bool sonvia::ReplaceSnapshot(const wxString& newFolder, const wxString& newDocument, const wxString& folder,
+                             const wxString& document, const RenameFunction& rename)
 {
     const wxString oldFolder = folder + ".sph-old";
     RemoveFolder(oldFolder);
     const bool hadFolder = wxFileName::DirExists(folder);
-    if (hadFolder && !Rename(folder, oldFolder))
+    if (hadFolder && !rename(folder, oldFolder))
         return false;
-    if (!Rename(newFolder, folder)) {
+    if (!rename(newFolder, folder)) {
         if (hadFolder)
-            Rename(oldFolder, folder);
+            rename(oldFolder, folder);
         return false;
     }
-    if (!Rename(newDocument, document)) {
+    if (!rename(newDocument, document)) {
         RemoveFolder(folder);
         if (hadFolder)
-            Rename(oldFolder, folder);
+            rename(oldFolder, folder);
         return false;
     }
     RemoveFolder(oldFolder);
     return true;
 }
+
+namespace {
 
 // Waits, lets the pending events run once, waits again.
 void Pause(int before, int after)
@@ -132,7 +135,7 @@ void MainFrame::SaveSnapshot()
         ok = ok && m_arrayManager.SaveArrays(root, folder);
         ok = ok && m_deviceManager.SaveDeviceList(root, folder);
         ok = ok && doc.Save(newDocument, 2);
-        ok = ok && ReplaceSnapshot(newFolder, newDocument, dataFolder, document);
+        ok = ok && sonvia::ReplaceSnapshot(newFolder, newDocument, dataFolder, document);
         if (!ok) {
             RemoveFolder(newFolder);
             wxRemoveFile(newDocument);

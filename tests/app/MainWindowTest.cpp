@@ -8,6 +8,7 @@
 #include "net/NetFakes.h"
 #include "net/SimDaemon.h"
 #include "net/DaemonConfig.h"
+#include "net/DeviceSeconds.h"
 #include "vscpd-sim/SimDevices.h"
 
 #include <wx/aui/auibar.h>
@@ -551,13 +552,8 @@ TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
     ASSERT_TRUE(daemon.Started()) << daemon.Error();
     SimDevices::Options options;
     options.vendorIndex = 0;
-    // Device time runs ten times faster: a heartbeat every 100 ms.
-    const auto start = std::chrono::steady_clock::now();
-    options.nowMs = [start] {
-        return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                        .count();
-    };
-    SimDevices devices(daemon.Bus(), options);
+    sonvia::test::DeviceSeconds seconds;
+    SimDevices devices(daemon.Bus(), seconds.Options(options));
     const int types[] = {38, 32, 10, 45};
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(devices.Add(i + 1, types[i]));
@@ -568,11 +564,11 @@ TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
         },
         false);
     MainFrame& f = *s.frame;
-    // One second of the scan timer per step, the devices getting a little real time.
+    // One second of the devices, taken in by the workers, then one of the scan timer.
     const auto tickUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 60 && !done(); ++i) {
+            EXPECT_TRUE(seconds.Next(devices, daemon.Bus(), f.m_netManager, f.m_deviceManager));
             RunUntil([] { return true; });
-            wxMilliSleep(120);
             s.clock.Advance(1);
             f.m_netManager.Tick();
         }

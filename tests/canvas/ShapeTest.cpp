@@ -2,12 +2,12 @@
 // the overlap rule, the workspace modes and the editor by mouse.
 #include "CanvasFixture.h"
 
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app/state/Colours.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "dialogs/dlgChangeGroup.h"
+#include "widgets/MouseDriver.h"
 
 namespace canvastest {
 namespace {
@@ -84,23 +84,7 @@ TEST_F(ShapeTest, BlinkShowsOnlyAfterItsFirstTickAndStopsAtOnce)
 // Presses on the shape's border (outside its face), moves and lets go, as a user would.
 void DragWithMouse(wxWindow* canvas, wxPoint from, wxPoint to)
 {
-    wxUIActionSimulator sim;
-    // Each step waits until the display reports it, so no step overtakes the last.
-    auto moveTo = [&](wxPoint p) {
-        const wxPoint screen = canvas->ClientToScreen(p);
-        sim.MouseMove(screen);
-        testkit::WaitFor([&] { return wxGetMousePosition() == screen; });
-        testkit::Settle();
-    };
-    moveTo(from);
-    sim.MouseDown();
-    testkit::WaitFor([] { return wxGetMouseState().LeftIsDown(); });
-    testkit::Settle();
-    for (int step = 1; step <= 4; ++step)
-        moveTo(from + (to - from) * step / 4);
-    sim.MouseUp();
-    testkit::WaitFor([] { return !wxGetMouseState().LeftIsDown(); });
-    testkit::Settle();
+    EXPECT_TRUE(testkit::MouseDriver(canvas).Drag(canvas->ClientToScreen(from), canvas->ClientToScreen(to), 4));
 }
 
 TEST_F(ShapeTest, DragMovesAShapeOntoFreeSpaceAndRefusesAnOverlap)

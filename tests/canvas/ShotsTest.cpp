@@ -2,35 +2,12 @@
 // dragged shape, and a full workspace.
 #include "CanvasFixture.h"
 
-#include <wx/uiaction.h>
-#include <wx/filename.h>
-#include <wx/utils.h>
-
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "widgets/MouseDriver.h"
 
 namespace canvastest {
 namespace {
-
-// The toolkit's screen copy keeps returning the first picture it took in a process; ImageMagick's
-// "import", where installed, reads the display afresh each time.
-std::string SaveScreen(wxWindow* window, const std::string& name)
-{
-    const wxString import = "/usr/bin/import";
-    if (!wxFileName::IsFileExecutable(import))
-        return testkit::SaveShot(window, name);
-    wxFileName dir(wxFileName::GetCwd(), "");
-    dir.AppendDir("screenshots");
-    dir.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString path = wxFileName(dir.GetPath(), name + ".png").GetFullPath();
-    const wxRect area = window->GetScreenRect();
-    const wxString command = wxString::Format("%s -window root -crop %dx%d+%d+%d +repage %s", import, area.width,
-                                              area.height, area.x, area.y, path);
-    wxArrayString out, errors;
-    if (wxExecute(command, out, errors, wxEXEC_SYNC) != 0)
-        return testkit::SaveShot(window, name);
-    return path.ToStdString();
-}
 
 struct ShotsTest : CanvasFixture {
     ShotsTest() : CanvasFixture(wxSize(640, 300)) {}
@@ -66,36 +43,53 @@ struct ShotsTest : CanvasFixture {
         for (wxSFShapeBase* s : all)
             static_cast<CSonviaShape*>(s)->RefreshGUI();
         canvas->UpdateEditMode();
-        Settle();
+        EXPECT_TRUE(testkit::WaitForPaint(canvas));
     }
-    // Long enough for the toolkit's frame clock to draw what changed.
-    static void Settle() { testkit::WaitFor([] { return false; }, std::chrono::milliseconds(300)); }
     void Shot(const std::string& name)
     {
         frame->frame->Hide();
-        Settle();
+        testkit::WaitFor([this] { return !frame->frame->IsShownOnScreen(); });
         frame->frame->Show();
         testkit::WaitFor([this] { return frame->frame->IsShownOnScreen(); });
-        Settle();
-        EXPECT_FALSE(SaveScreen(frame->frame, name).empty());
+        EXPECT_TRUE(testkit::WaitForPaint(canvas));
+        EXPECT_FALSE(testkit::SaveShot(frame->frame, name).empty());
     }
 };
 
 TEST_F(ShotsTest, EveryFamilyInEveryEditView)
 {
     AddFamilies();
+    // What the satellite's face shows in each: its buttons, or a line with its name or preset.
+    CDeviceNode* satellite = registry.GetNodeAt(0);
+    sonvia::ShapeFace* face = FaceOf(satellite);
+    const wxString name = "SPEAKER 32", preset = satellite->GetLiveData()->GetPresetNameTrimmed();
+    const std::vector<std::string> find = {"F"}, none, signal = {"I", "L", "H"};
     struct View {
         int mode;
         int view;
         const char* name;
+        std::vector<std::string> buttons;
+        const wxString* line;
     } views[] = {
-        {0, 0, "setup-find"}, {0, 1, "setup-name"}, {0, 2, "setup-preset"}, {1, 0, "edit-find"},
-        {1, 1, "edit-name"},  {1, 2, "edit-preset"}, {1, 3, "edit-signal"},  {2, 0, "live-signal"},
+        {0, 0, "setup-find", find, nullptr},   {0, 1, "setup-name", none, &name},
+        {0, 2, "setup-preset", none, &preset}, {1, 0, "edit-find", find, nullptr},
+        {1, 1, "edit-name", none, &name},      {1, 2, "edit-preset", none, &preset},
+        {1, 3, "edit-signal", signal, nullptr}, {2, 0, "live-signal", signal, nullptr},
     };
     for (const View& v : views) {
+        SCOPED_TRACE(v.name);
         SetView(v.mode, v.view);
         Refresh();
         Shot(std::string("canvas-") + v.name);
+        EXPECT_EQ(ShownButtons(face), v.buttons);
+        EXPECT_EQ(face->GetNameLabel()->IsShown(), v.line != nullptr);
+        if (v.line) {
+            EXPECT_EQ(face->GetNameLabel()->GetLabel(), *v.line);
+        }
+        // The muted second output shows red wherever the channels are shown.
+        if (v.buttons == signal) {
+            EXPECT_EQ(face->GetButtonByLabel("H")->GetBackgroundColour(), wxColour(255, 0, 0));
+        }
     }
 }
 
@@ -103,25 +97,19 @@ TEST_F(ShotsTest, SelectedAndDraggedShape)
 {
     AddFamilies();
     Refresh();
-    wxUIActionSimulator sim;
-    sim.MouseMove(canvas->ClientToScreen(wxPoint(20, 20)));
-    testkit::Settle();
-    sim.MouseClick();
-    testkit::Settle();
+    testkit::MouseDriver mouse(canvas);
+    ASSERT_TRUE(mouse.MoveTo(canvas->ClientToScreen(wxPoint(20, 20))));
+    ASSERT_TRUE(mouse.Down());
+    ASSERT_TRUE(mouse.Up());
     EXPECT_TRUE(ShapeOf(registry.GetNodeAt(0))->IsSelected());
     Shot("canvas-selected");
 
-    sim.MouseMove(canvas->ClientToScreen(wxPoint(20, 56)));
-    testkit::Settle();
-    sim.MouseDown();
-    testkit::Settle();
-    sim.MouseMove(canvas->ClientToScreen(wxPoint(200, 120)));
-    testkit::Settle();
-    sim.MouseMove(canvas->ClientToScreen(wxPoint(330, 200)));
-    testkit::Settle();
+    ASSERT_TRUE(mouse.MoveTo(canvas->ClientToScreen(wxPoint(20, 56))));
+    ASSERT_TRUE(mouse.Down());
+    ASSERT_TRUE(mouse.MoveTo(canvas->ClientToScreen(wxPoint(200, 120))));
+    ASSERT_TRUE(mouse.MoveTo(canvas->ClientToScreen(wxPoint(330, 200))));
     Shot("canvas-dragged");
-    sim.MouseUp();
-    testkit::Settle();
+    ASSERT_TRUE(mouse.Up());
     EXPECT_TRUE(ShapeOf(registry.GetNodeAt(1))->GetControl()->IsShown());
 }
 
@@ -141,8 +129,8 @@ TEST_F(FullShotsTest, WorkspaceOf253Shapes)
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
             ASSERT_FALSE(all[i]->GetBoundingBox().Intersects(all[j]->GetBoundingBox())) << i << " " << j;
-    testkit::WaitFor([] { return false; }, std::chrono::milliseconds(300));
-    SaveScreen(frame->frame, "canvas-253-shapes");
+    EXPECT_TRUE(testkit::WaitForPaint(canvas));
+    testkit::SaveShot(frame->frame, "canvas-253-shapes");
 }
 
 } // namespace

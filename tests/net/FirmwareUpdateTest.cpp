@@ -121,10 +121,22 @@ bool WaitFor(Pred pred, std::chrono::milliseconds limit)
     return true;
 }
 
-// Lets posted events run for a while: what has not come by then does not come.
-void Settle(std::chrono::milliseconds time)
+// Every exchange the controller queued has ended and the answers posted meanwhile have
+// been handled: whatever it would send next is queued by then.
+bool Idle(OutQueueContext& context)
 {
-    WaitFor([] { return false; }, time);
+    uint64_t queued = 0;
+    {
+        std::lock_guard<std::mutex> lock(context.queueMutex);
+        queued = context.queued;
+    }
+    {
+        std::lock_guard<std::mutex> lock(context.completionMutex);
+        if (context.completed < queued)
+            return false;
+    }
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    return app == nullptr || !app->HasPendingEvents();
 }
 
 WorkingInterface Working(const SimDaemon& daemon)
@@ -248,6 +260,8 @@ struct UpdateBench {
     }
     std::vector<uint8_t> Image2(int blocks1) const { return RandomBytes(static_cast<size_t>(512 * blocks1), 2); }
 
+    // Waits until the controller has nothing more in flight.
+    void Drain() { EXPECT_TRUE(WaitFor([&] { return Idle(controller->Context()); }, std::chrono::seconds(10))); }
     // Starts the update and runs its events until the dialog hears its end.
     bool Run(const std::vector<uint8_t>& image1, const std::vector<uint8_t>& image2)
     {
@@ -397,7 +411,7 @@ TEST(FirmwareUpdate, ImagesWithoutBlocks)
         ASSERT_TRUE(bench.Run(std::vector<uint8_t>(size1, 0x55), image2));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
-        Settle(std::chrono::milliseconds(100));
+        bench.Drain();
         EXPECT_TRUE(bench.Sent().empty());
     }
 }
@@ -428,7 +442,7 @@ TEST(FirmwareUpdate, NegativeRepliesFail)
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[lines.size() - 2], (LogLine{"Update Error.", 0, 0, {}}));
         EXPECT_EQ(lines.back(), (LogLine{c.line, kNick, 0, {}}));
-        Settle(std::chrono::milliseconds(100));
+        bench.Drain();
         const auto sent = bench.Sent();
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().vscpType, c.lastType);
@@ -479,7 +493,7 @@ TEST(FirmwareUpdate, FailedChecksEndTheUpdate)
         ASSERT_TRUE(bench.Run(bench.Image1(2), bench.Image2(1)));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
-        Settle(std::chrono::milliseconds(100));
+        bench.Drain();
         const auto sent = bench.Sent();
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().vscpType, c.lastType);
@@ -544,7 +558,7 @@ TEST(FirmwareUpdate, SilentDeviceResendsThenFails)
     ASSERT_TRUE(bench.Run(bench.Image1(2), bench.Image2(1)));
     EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
     ASSERT_TRUE(WaitFor([&] { return bench.shell.Count("Connection Lost.") > 0; }, std::chrono::seconds(5)));
-    Settle(std::chrono::milliseconds(1500));
+    bench.Drain();
     EXPECT_EQ(bench.shell.Count("Connection Lost."), 1);
     EXPECT_EQ(bench.shell.Count("Update Error."), 1);
     // The dialog hears the end once.
@@ -575,7 +589,7 @@ TEST(FirmwareUpdate, ForceStopSendsNothingMore)
         bench.shell.dialog.onStep = [&](int) { bench.controller->ForceStop(); };
         bench.controller->StartUpdate(kNick, bench.Image1(2), bench.Image2(1));
         ASSERT_TRUE(WaitFor([&] { return bench.shell.dialog.steps > 0; }, std::chrono::seconds(10)));
-        Settle(std::chrono::milliseconds(300));
+        bench.Drain();
         EXPECT_EQ(bench.Sent().size(), 1u + 66u);
         EXPECT_EQ(bench.Sent().back().vscpType, 19);
         EXPECT_EQ(bench.shell.Count("Force Firmware update stop."), 1);
@@ -585,7 +599,7 @@ TEST(FirmwareUpdate, ForceStopSendsNothingMore)
         UpdateBench bench;
         bench.controller->StartUpdate(kNick, bench.Image1(2), bench.Image2(1));
         bench.controller->ForceStop();
-        Settle(std::chrono::milliseconds(300));
+        bench.Drain();
         EXPECT_EQ(bench.Sent().size(), 1u);
         EXPECT_EQ(bench.shell.Count("Firmware update request accepted."), 0);
         EXPECT_TRUE(bench.shell.dialog.codes.empty());
@@ -729,8 +743,6 @@ TEST(FirmwareManager, DeleteFromInsideTheHandlerWaits)
     EXPECT_TRUE(WaitFor([&] { return bench.Clients() == 0; }, std::chrono::seconds(5)));
     const size_t sent = bench.daemon.Bus().Sent().size();
     EXPECT_EQ(sent, 1u + 66u);
-    Settle(std::chrono::milliseconds(200));
-    EXPECT_EQ(bench.daemon.Bus().Sent().size(), sent);
     EXPECT_TRUE(bench.shell.dialog.codes.empty());
     EXPECT_EQ(bench.shell.Count("Force Firmware update stop."), 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "NetFakes.h"
 #include "SimDaemon.h"
 #include "DaemonConfig.h"
+#include "DeviceSeconds.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "net/FirmwareUpdate.h"
 #include "net/NetWorkers.h"
@@ -160,8 +162,15 @@ TEST(Workers, OwnHeartbeatOnlyWhileHeartbeatsArrive)
 
     ctrlNodes nodes(&registry, shell, nullptr, clock);
     ASSERT_EQ(nodes.StartWorkers(Working(daemon)), 0);
-    // An empty bus for 15 (scaled) seconds.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // An empty bus for longer than the 5 s of the rule, and polls of the workers after that.
+    const int64_t quietUntil = clock.Ms() + 6000;
+    ASSERT_TRUE(WaitFor([&] { return clock.Ms() >= quietUntil; }, std::chrono::seconds(10)));
+    const auto polls = [&] {
+        const auto lines = daemon.LinesSince(0);
+        return std::count(lines.begin(), lines.end(), std::string("CDTA\r\n"));
+    };
+    const auto polled = polls();
+    ASSERT_TRUE(WaitFor([&] { return polls() >= polled + 4; }, std::chrono::seconds(10)));
     EXPECT_TRUE(ownHeartbeats().empty());
 
     SimDevices::Options options;
@@ -169,13 +178,12 @@ TEST(Workers, OwnHeartbeatOnlyWhileHeartbeatsArrive)
     SimDevices devices(daemon.Bus(), options);
     ASSERT_TRUE(devices.Add(1, 38));
     ASSERT_TRUE(devices.Add(2, 32));
-    // 30 scaled seconds of heartbeats: two a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    // Heartbeats of two devices arrive each second; the own goes out at most once in 5 s
+    // (whole seconds of the clock: more than 4 s apart).
+    ASSERT_TRUE(WaitFor([&] { return ownHeartbeats().size() >= 4; }, std::chrono::seconds(30)));
     const auto times = ownHeartbeats();
-    EXPECT_GE(times.size(), 4u);
-    EXPECT_LE(times.size(), 7u);
     for (size_t i = 1; i < times.size(); ++i)
-        EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(380));
+        EXPECT_GE(clock.Seconds(times[i - 1], times[i]), 3.8) << i;
     bool exact = false;
     for (const auto& l : daemon.LinesSince(0))
         exact = exact || l == "SEND 96,20,9,0,0,-,0,255,255\r\n";
@@ -220,14 +228,17 @@ TEST(Workers, ListeningWorkersPostTheirEventsOnly)
     inject(26, 1, 9);
     inject(20, 9, 11);
     inject(20, 3, 12);
-    ASSERT_TRUE(WaitFor([&] { return measures.size() >= 4 && controls.size() >= 1 && heartbeats.size() >= 1; },
-                        std::chrono::seconds(5)));
-    // Whatever else came would have come by now.
-    WaitFor([&] { return daemon.Bus().QueueSizes().empty(); }, std::chrono::milliseconds(300));
-    WaitFor([] { return false; }, std::chrono::milliseconds(200));
+    // Last, one event each worker posts: each takes its events in order, so whatever else
+    // it would post has come before these.
+    inject(30, 25, 99);
+    inject(20, 9, 99);
+    const auto last = [](const std::vector<std::pair<int, long>>& got) {
+        return !got.empty() && got.back().first == 99;
+    };
+    ASSERT_TRUE(WaitFor([&] { return last(controls) && last(heartbeats); }, std::chrono::seconds(5)));
     EXPECT_EQ(measures, (std::vector<std::pair<int, long>>{{7, 50}, {7, 51}, {7, 52}, {7, 58}}));
-    EXPECT_EQ(controls, (std::vector<std::pair<int, long>>{{8, 25}}));
-    EXPECT_EQ(heartbeats.size(), 1u);
+    EXPECT_EQ(controls, (std::vector<std::pair<int, long>>{{8, 25}, {99, 25}}));
+    ASSERT_EQ(heartbeats.size(), 2u);
     EXPECT_EQ(heartbeats[0].first, 11);
 }
 
@@ -523,10 +534,12 @@ struct OnLine {
     {
         sonvia::test::UseDaemon(manager, host, selected);
     }
-    // One second of the scan timer; the devices get a little real time meanwhile.
+    // One second of the devices, taken in by the workers, then one of the scan timer.
     void Tick()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        if (devices) {
+            EXPECT_TRUE(deviceSeconds.Next(*devices, *bus, manager, registry));
+        }
         shell.clock.Advance(1);
         manager.Tick();
     }
@@ -548,15 +561,10 @@ struct OnLine {
     CDeviceManager registry;
     NetManager manager;
     DaemonControllerFactory factory;
+    DeviceSeconds deviceSeconds;
+    const SimDevices* devices = nullptr;
+    const SimBus* bus = nullptr;
 };
-
-// Devices run on a clock ten times the wall clock: a heartbeat every 100 ms.
-SimDevices::Options FastDevices(ScaledClock& clock)
-{
-    SimDevices::Options options;
-    options.nowMs = [&clock] { return clock.Ms(); };
-    return options;
-}
 
 } // namespace
 
@@ -566,13 +574,14 @@ TEST(OnLineTraffic, LoudspeakersGoOnLineAndStayLive)
 {
     SimDaemon daemon;
     ASSERT_TRUE(daemon.Started());
-    ScaledClock deviceClock(10);
-    SimDevices devices(daemon.Bus(), FastDevices(deviceClock));
+    OnLine net;
+    SimDevices devices(daemon.Bus(), net.deviceSeconds.Options());
+    net.devices = &devices;
+    net.bus = &daemon.Bus();
     const std::vector<int> types = {38, 32, 10, 45};
     for (size_t i = 0; i < types.size(); ++i)
         ASSERT_TRUE(devices.Add(static_cast<int>(i + 1), types[i]));
 
-    OnLine net;
     net.UseDaemon(daemon.Host(), NetConfig::kRemoteDaemon);
     ASSERT_TRUE(net.manager.OpenCommunication());
     ASSERT_TRUE(net.TickUntil([&] { return net.manager.GetScanPhase() >= NetManager::kSettling; }, 40));
@@ -582,12 +591,16 @@ TEST(OnLineTraffic, LoudspeakersGoOnLineAndStayLive)
     EXPECT_NE(net.manager.GetUploadingNickname(), -1);
 
     // Live data asked for at device 3: its measurement events reach its decoders.
-    VscpTcpIf writer;
-    ASSERT_EQ(writer.doCmdOpen(daemon.Host(), kUser, kPassword), kVscpOpened);
-    OwnedEvent live;
-    live.vscp_type = 38;
-    live.SetData(std::vector<uint8_t>{3, 0, 0, 1, 1});
-    ASSERT_EQ(writer.doCmdSend(live), kVscpOk);
+    {
+        VscpTcpIf writer;
+        ASSERT_EQ(writer.doCmdOpen(daemon.Host(), kUser, kPassword), kVscpOpened);
+        OwnedEvent live;
+        live.vscp_type = 38;
+        live.SetData(std::vector<uint8_t>{3, 0, 0, 1, 1});
+        ASSERT_EQ(writer.doCmdSend(live), kVscpOk);
+        // Closed: its queue would keep every heartbeat.
+        writer.doCmdClose();
+    }
     auto* data3 = dynamic_cast<CCoreDeviceData*>(net.registry.FindNode(3)->GetLiveData());
     ASSERT_NE(data3, nullptr);
     data3->Config.CfgSupply.value = 0;

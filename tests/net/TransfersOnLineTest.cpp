@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 
 #include "ClientWaits.h"
 #include "DaemonConfig.h"
+#include "DeviceSeconds.h"
 #include "TransferFixtures.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
@@ -55,10 +57,18 @@ struct OnLine {
         manager.CloseCommunication();
         manager.SetControllerFactory(nullptr);
     }
-    // One second of the scan timer; the devices get a little real time meanwhile.
+    // The simulated devices on the daemon's bus, on the seconds that the ticks move on.
+    SimDevices& Devices()
+    {
+        simDevices = std::make_unique<SimDevices>(daemon.Bus(), deviceSeconds.Options());
+        return *simDevices;
+    }
+    // One second of the devices, taken in by the workers, then one of the scan timer.
     void Tick()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (simDevices) {
+            EXPECT_TRUE(deviceSeconds.Next(*simDevices, daemon.Bus(), manager, registry));
+        }
         shell.clock.Advance(1);
         manager.Tick();
     }
@@ -83,25 +93,14 @@ struct OnLine {
     }
 
     SimDaemon daemon;
+    DeviceSeconds deviceSeconds;
+    std::unique_ptr<SimDevices> simDevices;
     FastClock workerClock;
     LockedShell shell;
     CDeviceManager registry;
     NetManager manager;
     DaemonControllerFactory factory;
 };
-
-// The simulated devices run on a clock ten times the wall clock: a heartbeat every 100 ms.
-SimDevices::Options FastDevices()
-{
-    SimDevices::Options options;
-    const auto start = std::chrono::steady_clock::now();
-    options.nowMs = [start] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                   .count() *
-               10;
-    };
-    return options;
-}
 
 std::vector<uint8_t> Config(CDeviceData& data)
 {
@@ -158,7 +157,7 @@ TEST(TransfersOnLine, EveryTypeReadUp)
 {
     OnLine net;
     ASSERT_TRUE(net.daemon.Started());
-    SimDevices devices(net.daemon.Bus(), FastDevices());
+    SimDevices& devices = net.Devices();
     std::vector<int> nicknames;
     for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
         if (!row.enabled)
@@ -196,7 +195,7 @@ TEST(TransfersOnLine, DisabledRowsIgnoredUntilEnabledForTheProcess)
             rows.emplace({70, 71, 72, 64, 65});
         OnLine net;
         ASSERT_TRUE(net.daemon.Started());
-        SimDevices devices(net.daemon.Bus(), FastDevices());
+        SimDevices& devices = net.Devices();
         ASSERT_TRUE(devices.Add(1, 38));
         std::vector<int> types = families;
         types.insert(types.end(), alwaysDisabled.begin(), alwaysDisabled.end());
@@ -226,7 +225,7 @@ TEST(TransfersOnLine, WritesReachDevicesAndPeers)
 {
     OnLine net;
     ASSERT_TRUE(net.daemon.Started());
-    SimDevices devices(net.daemon.Bus(), FastDevices());
+    SimDevices& devices = net.Devices();
     // 1 and 2 peers; 3 locked with lock type 0; 4 incompatible; 5 in group 0.
     const int types[] = {38, 38, 38, 32, 38};
     for (int n = 1; n <= 5; ++n) {
@@ -326,7 +325,7 @@ TEST(TransfersOnLine, MissingConnectedFlagReportsOneIdConflict)
 {
     OnLine net;
     ASSERT_TRUE(net.daemon.Started());
-    SimDevices devices(net.daemon.Bus(), FastDevices());
+    SimDevices& devices = net.Devices();
     ASSERT_TRUE(devices.Add(1, 38));
     ASSERT_TRUE(devices.Add(2, 32));
     ASSERT_TRUE(net.manager.OpenCommunication());
@@ -367,7 +366,7 @@ const char kReadWriteFilter[] = "SFLT 0,0,37,";
 // The network on line with connected loudspeakers 1 and 2, their preset-modified flag clear.
 struct Connected : OnLine {
     explicit Connected(std::chrono::milliseconds loginGrace = VscpdSim::Options().loginGrace)
-        : OnLine(loginGrace), devices(daemon.Bus(), FastDevices())
+        : OnLine(loginGrace), devices(Devices())
     {
         for (int n : {1, 2}) {
             devices.Add(n, 38);
@@ -400,7 +399,7 @@ struct Connected : OnLine {
         return shell.CountLog("Data answer received OK.", n) == answers + 1;
     }
 
-    SimDevices devices;
+    SimDevices& devices;
     bool ready = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "PanelKit.h"
 #include "devices/core/CCoreDeviceData.h"
@@ -15,6 +14,7 @@
 #include "panels/eq/XoverSection.h"
 #include "panels/level/OutputLevelCompact.h"
 #include "panels/plot/EqResponseGraph.h"
+#include "widgets/MouseDriver.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
@@ -207,16 +207,7 @@ TEST(InEqPage, TypedGainAndDraggedHandleReachTheDeviceAndTheCurve)
     const zwxFilterDragControl handle = plot->GetHandle(1);
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
     const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency * 2.83, handle.value));
-    wxUIActionSimulator sim;
-    sim.MouseMove(from);
-    testkit::Settle();
-    sim.MouseDown();
-    testkit::Settle();
-    for (int step = 1; step <= 4; ++step) {
-        sim.MouseMove(from + (to - from) * step / 4);
-        testkit::Settle();
-    }
-    sim.MouseUp();
+    ASSERT_TRUE(testkit::MouseDriver(plot).Drag(from, to, 4));
     ASSERT_TRUE(testkit::WaitFor([&] { return eq.Bands[1].Freq.value >= 145; }));
     bool sentFreq = false;
     for (const paneltest::Write& w : f.TakeWrites())

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "PanelKit.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "editor/CBaseEditorPage.h"
 #include "editor/loudspeaker/InEqPage.h"
 #include "editor/loudspeaker/OutEqPage.h"
+#include "panels/common/ValueField.h"
+#include "panels/eq/ParEqRow.h"
+#include "panels/eq/StaticEqSection.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
@@ -66,20 +69,33 @@ void Shoot(int type, const char* className, const char* shot)
     f.frame->frame->SendSizeEvent();
     page->UpdatePage(256, 256, 256, 256);
     EqResponseGraph* graph = nullptr;
-    if (auto* in = dynamic_cast<InEqPage*>(page))
+    StaticEqSection* section = nullptr;
+    if (auto* in = dynamic_cast<InEqPage*>(page)) {
         graph = in->GetGraph();
-    else if (auto* out = dynamic_cast<OutEqPage*>(page))
+        section = in->GetSection();
+    } else if (auto* out = dynamic_cast<OutEqPage*>(page)) {
         graph = out->GetGraph();
+        section = out->GetSection();
+    }
     ASSERT_NE(graph, nullptr);
+    ASSERT_NE(section, nullptr);
     wxCommandEvent select(EVT_PLOT_HANDLE_SELECT);
     select.SetInt(1);
     graph->GetPlot()->GetEventHandler()->ProcessEvent(select);
     testkit::Settle();
     graph->UpdateCurves(1);
     page->Layout();
-    testkit::WaitFor([] { return false; }, std::chrono::milliseconds(400));
-    const std::string path = testkit::SaveShot(page, shot);
-    EXPECT_FALSE(path.empty());
+    ASSERT_TRUE(testkit::WaitFor([page] { return page->IsShownOnScreen(); }));
+    EXPECT_TRUE(testkit::WaitForPaint(graph->GetPlot()));
+
+    // What the picture shows: band 2 selected at +6 dB with its own curve, its row's values.
+    zwxGraphicPlot* plot = graph->GetPlot();
+    EXPECT_EQ(plot->GetSelectedHandle(), 1);
+    EXPECT_NEAR(plot->GetHandle(1).value, 6.0, 1e-9);
+    EXPECT_EQ(plot->GetMagnitudeCurveCount(), 1u);
+    EXPECT_TRUE(section->GetRow(1)->IsShownOnScreen());
+    EXPECT_EQ(section->GetRow(1)->GainField().Box()->GetValue(), "+6.0 dB");
+    EXPECT_FALSE(testkit::SaveShot(page, shot).empty());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <wx/radiobut.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
 
 #include "../panels_eq/PanelKit.h"
 #include "panels/plot/EqResponseGraph.h"
@@ -325,7 +327,15 @@ TEST(EqGraph, HandleEventsReachTheRowsWithTheirOwnNumbers)
 TEST(EqGraph, InputGraphWithoutRowsDropsEverything)
 {
     GraphFixture f;
-    auto* graph = new LmInEqGraphpanel(f.frame.panel, &f.InEq(), nullptr);
+    const auto eqData = [&] {
+        wxStringOutputStream text;
+        wxTextOutputStream out(text);
+        f.InEq().ExportSource(out);
+        return text.GetString();
+    };
+    const wxString before = eqData();
+    auto* page = new Recorder(f.frame.panel);
+    auto* graph = new LmInEqGraphpanel(page, &f.InEq(), nullptr);
     EXPECT_EQ(graph->GetFrame()->GetId(), 22117);
     EXPECT_EQ(graph->GetPlot()->GetHandleCount(), 5u);
     for (int i : {-1, 0, 4, 5, 9}) {
@@ -335,5 +345,6 @@ TEST(EqGraph, InputGraphWithoutRowsDropsEverything)
         graph->GetPlot()->GetEventHandler()->ProcessEvent(select);
     }
     testkit::Settle();
-    SUCCEED();
+    EXPECT_EQ(eqData(), before);
+    EXPECT_TRUE(page->got.empty());
 }

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "GuiKit.h"
+#include "MouseDriver.h"
 #include "widgets/zwxButton.h"
 
 namespace {
@@ -59,8 +60,7 @@ protected:
     static void ClickAt(wxWindow* w, bool twice = false)
     {
         wxUIActionSimulator sim;
-        sim.MouseMove(w->GetScreenRect().GetPosition() + wxPoint(10, 8));
-        Settle();
+        EXPECT_TRUE(testkit::MouseDriver(w).MoveTo(w->GetScreenRect().GetPosition() + wxPoint(10, 8)));
         if (twice)
             sim.MouseDblClick();
         else

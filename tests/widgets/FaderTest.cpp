@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "GuiKit.h"
+#include "MouseDriver.h"
 #include "widgets/KitFont.h"
 #include "widgets/zwxFader.h"
 
@@ -222,8 +223,7 @@ TEST_F(FaderTest, FirstClickOnAnUnfocusedFaderOnlyFocusesIt)
 
     wxUIActionSimulator sim;
     const wxPoint origin = fader->GetScreenRect().GetPosition();
-    sim.MouseMove(origin + wxPoint(fader->GetThumbRect().GetLeft() + 4, 30));
-    Settle();
+    ASSERT_TRUE(testkit::MouseDriver(fader).MoveTo(origin + wxPoint(fader->GetThumbRect().GetLeft() + 4, 30)));
     sim.MouseDown();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == fader; }));
     EXPECT_EQ(fader->GetValue(), 50);

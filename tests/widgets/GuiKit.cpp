@@ -73,6 +73,25 @@ bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds deadli
     return true;
 }
 
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline)
+{
+    struct Painted {
+        void OnPaint(wxPaintEvent& event)
+        {
+            done = true;
+            event.Skip();
+        }
+        bool done = false;
+    } painted;
+    window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
+    window->Refresh();
+    const bool ok = WaitFor([&painted] { return painted.done; }, deadline);
+    window->Unbind(wxEVT_PAINT, &Painted::OnPaint, &painted);
+    // What the toolkit does after the paint handlers, before the picture is read.
+    Settle();
+    return ok;
+}
+
 void Settle()
 {
     // A few rounds: a handled event can queue the next (a repaint after a refresh).
@@ -130,16 +149,26 @@ std::string SaveShot(wxWindow* window, const std::string& name)
     window->Update();
     Settle();
     const wxRect area = window->GetScreenRect();
+    wxFileName dir(wxFileName::GetCwd(), "");
+    dir.AppendDir("screenshots");
+    dir.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString path = wxFileName(dir.GetPath(), name + ".png").GetFullPath();
+    // The toolkit's screen copy keeps returning the first picture it took in a process;
+    // ImageMagick's "import", where installed, reads the display afresh each time.
+    const wxString import = "/usr/bin/import";
+    if (wxFileName::IsFileExecutable(import)) {
+        const wxString command = wxString::Format("%s -window root -crop %dx%d+%d+%d +repage %s", import, area.width,
+                                                  area.height, area.x, area.y, path);
+        wxArrayString out, errors;
+        if (wxExecute(command, out, errors, wxEXEC_SYNC) == 0)
+            return path.ToStdString();
+    }
     wxBitmap shot(area.width, area.height);
     {
         wxScreenDC screen;
         wxMemoryDC memory(shot);
         memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     }
-    wxFileName dir(wxFileName::GetCwd(), "");
-    dir.AppendDir("screenshots");
-    dir.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxString path = wxFileName(dir.GetPath(), name + ".png").GetFullPath();
     shot.SaveFile(path, wxBITMAP_TYPE_PNG);
     return path.ToStdString();
 }

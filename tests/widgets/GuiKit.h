@@ -27,6 +27,10 @@ struct TestFrame {
     wxPanel* panel = nullptr;
 };
 
+// Repaints the window and runs the event loop until it has been painted or the deadline
+// passes; false when it was not painted.
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline = std::chrono::seconds(5));
+
 // Gives a window the keyboard focus, waiting until the toolkit reports it.
 bool FocusOn(wxWindow* window);
 

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "GuiKit.h"
+#include "MouseDriver.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxMeterBar.h"
 #include "widgets/zwxSpinButton.h"
@@ -180,8 +181,7 @@ TEST_F(IndicatorTest, SpinButtonsStepInTheirOneDirection)
         // Upper and lower half alike.
         for (int y : {4, 16}) {
             spins.clear();
-            sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(8, y));
-            Settle();
+            ASSERT_TRUE(testkit::MouseDriver(button).MoveTo(button->GetScreenRect().GetPosition() + wxPoint(8, y)));
             sim.MouseDown();
             ASSERT_TRUE(WaitFor([&] { return button->IsPressed(); }));
             sim.MouseUp();
@@ -210,8 +210,7 @@ TEST_F(IndicatorTest, HeldSpinButtonRepeatsUntilReleased)
     t.panel->Bind(wxEVT_SPIN_UP, [&](wxSpinEvent&) { ++ups; });
     Settle();
     wxUIActionSimulator sim;
-    sim.MouseMove(plus->GetScreenRect().GetPosition() + wxPoint(8, 10));
-    Settle();
+    ASSERT_TRUE(testkit::MouseDriver(plus).MoveTo(plus->GetScreenRect().GetPosition() + wxPoint(8, 10)));
     sim.MouseDown();
     ASSERT_TRUE(WaitFor([&] { return ups >= 3; }));
     sim.MouseUp();

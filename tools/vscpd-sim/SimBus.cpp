@@ -137,6 +137,16 @@ std::map<int, size_t> SimBus::QueueSizes() const
     return sizes;
 }
 
+size_t SimBus::Waiting(uint16_t vscpClass) const
+{
+    std::lock_guard lock(m_mutex);
+    size_t n = 0;
+    for (const auto& [id, client] : m_clients)
+        n += static_cast<size_t>(std::count_if(client.queue.begin(), client.queue.end(),
+                                               [vscpClass](const SimEvent& e) { return e.vscpClass == vscpClass; }));
+    return n;
+}
+
 int SimBus::Attach()
 {
     std::lock_guard lock(m_mutex);

@@ -112,6 +112,8 @@ public:
     void ClearQueues();
     // Number of events waiting for each connected client, by client id.
     std::map<int, size_t> QueueSizes() const;
+    // Number of events of the class waiting in all clients' queues together.
+    size_t Waiting(uint16_t vscpClass) const;
 
     // Used by the daemon's client sessions.
     int Attach();

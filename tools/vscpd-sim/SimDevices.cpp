@@ -307,6 +307,7 @@ void SimDevices::Run()
             lock.lock();
             continue;
         }
+        ++m_idlePasses;
         m_shared->wake.wait_for(lock, std::chrono::milliseconds(2));
     }
 }

@@ -94,6 +94,9 @@ public:
     std::vector<int> Nicknames() const;
     // Frames the devices sent.
     uint64_t FramesSent() const { return m_frames.load(); }
+    // Passes of the device thread that found nothing more due. Two more passes after a
+    // manual clock moved on mean that what fell due has gone out.
+    uint64_t IdlePasses() const { return m_idlePasses.load(); }
     // Every device's boot loader; a device in boot mode sets bit 0 of its heartbeat flags.
     SimBootLoader& BootLoader() { return *m_boot; }
 
@@ -157,6 +160,7 @@ private:
     Options m_options;
     std::shared_ptr<Shared> m_shared;
     std::atomic<uint64_t> m_frames{0};
+    std::atomic<uint64_t> m_idlePasses{0};
     std::thread m_thread;
     // Pacing, shared by the device thread and the clients' threads.
     std::mutex m_paceMutex;

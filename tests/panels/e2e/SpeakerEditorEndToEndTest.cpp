@@ -1,7 +1,6 @@
 #include "panels/e2e/EditorProgram.h"
 
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
@@ -14,18 +13,9 @@
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxFader.h"
 #include "widgets/zwxVumBar.h"
+#include "widgets/MouseDriver.h"
 
 using namespace editore2e;
-
-namespace {
-
-// Lets the display deliver what the simulated mouse did.
-void Settle()
-{
-    WithinMs([] { return false; }, 150);
-}
-
-} // namespace
 
 TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
 {
@@ -56,10 +46,11 @@ TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
                 break;
             }
         }
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(centre);
-    Settle();
-    mouse.MouseDblClick();
+    {
+        testkit::MouseDriver mouse(canvas);
+        ASSERT_TRUE(mouse.MoveTo(centre));
+        ASSERT_TRUE(mouse.DoubleClick());
+    }
     ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)))
         << box.x << "," << box.y << " " << box.width << "x" << box.height << " at " << centre.x << "," << centre.y
         << " canvas " << canvas->GetScreenRect().x << "," << canvas->GetScreenRect().y << " "
@@ -81,16 +72,7 @@ TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
     zwxFader* fader = page->GetInputStrip()->GetFader();
     const wxRect thumb = fader->GetThumbRect();
     const wxPoint grip = fader->ClientToScreen(wxPoint(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2));
-    mouse.MouseMove(grip);
-    Settle();
-    mouse.MouseDown();
-    Settle();
-    for (int step = 1; step <= 4; ++step) {
-        mouse.MouseMove(grip + wxPoint(0, 10 * step));
-        Settle();
-    }
-    mouse.MouseUp();
-    Settle();
+    ASSERT_TRUE(testkit::MouseDriver(fader).Drag(grip, grip + wxPoint(0, 40), 4));
     ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].Level.Level.value != 150; }, std::chrono::seconds(5)))
         << "grip " << grip.x << "," << grip.y << " display " << wxGetDisplaySize().x << "x" << wxGetDisplaySize().y
         << " under " << (wxFindWindowAtPoint(grip) ? wxFindWindowAtPoint(grip)->GetClassInfo()->GetClassName() : L"none");

@@ -2,7 +2,6 @@
 
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "devices/scales/ValueScales.h"
 #include "editor/loudspeaker/InEqPage.h"
@@ -11,6 +10,7 @@
 #include "panels/eq/StaticEqSection.h"
 #include "panels/eq/XoverSection.h"
 #include "panels/plot/EqResponseGraph.h"
+#include "widgets/MouseDriver.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
 using namespace editore2e;
@@ -88,16 +88,7 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
     const zwxFilterDragControl handle = plot->GetHandle(1);
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
     const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(from);
-    RunUntil([] { return true; });
-    mouse.MouseDown();
-    RunUntil([] { return true; });
-    for (int step = 1; step <= 4; ++step) {
-        mouse.MouseMove(from + (to - from) * step / 4);
-        RunUntil([] { return true; });
-    }
-    mouse.MouseUp();
+    ASSERT_TRUE(testkit::MouseDriver(plot).Drag(from, to, 4));
     auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
     ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].StaticEq.Bands[1].Freq.value <= 95; }, std::chrono::seconds(5)));
     RunUntil([] { return true; });
