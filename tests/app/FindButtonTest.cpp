@@ -7,6 +7,7 @@
 #include "canvas/ShapeFace.h"
 #include "net/CDeviceNode.h"
 #include "net/DaemonConfig.h"
+#include "net/ScaledClock.h"
 #include "net/SimDaemon.h"
 #include "vscpd-sim/SimDevices.h"
 
@@ -26,10 +27,7 @@ TEST(MainWindowEndToEnd, FindTurnsBlueAfterTheProgramWasIdleOnLine)
     sonvia::SimDevices::Options options;
     options.vendorIndex = 0;
     // Device time runs ten times faster: a heartbeat every 100 ms.
-    const auto start = Clock::now();
-    options.nowMs = [start] {
-        return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    };
+    options.nowMs = ScaledMilliseconds(10);
     sonvia::SimDevices devices(daemon.Bus(), options);
     ASSERT_TRUE(devices.Add(1, 38));
 

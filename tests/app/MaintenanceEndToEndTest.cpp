@@ -12,6 +12,7 @@
 #include "dialogs/dlgFwrUpdate.h"
 #include "dialogs/dlgIDChange.h"
 #include "net/DaemonConfig.h"
+#include "net/DeviceSeconds.h"
 #include "net/SimDaemon.h"
 #include "vscpd-sim/SimBootLoader.h"
 #include "vscpd-sim/SimDevices.h"
@@ -30,13 +31,7 @@ struct Bench {
     {
         SimDevices::Options options;
         options.vendorIndex = 0;
-        // The devices' second passes ten times as fast, as the scan's does.
-        const auto start = std::chrono::steady_clock::now();
-        options.nowMs = [start] {
-            return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                            .count();
-        };
-        devices = std::make_unique<SimDevices>(daemon.Bus(), options);
+        devices = std::make_unique<SimDevices>(daemon.Bus(), seconds.Options(options));
         devices->Add(kNick, kType);
         shell = std::make_unique<Shell>([this](MainFrame& f) { UseDaemon(f.m_netManager, daemon.Host()); }, false);
         MainFrame& f = *shell->frame;
@@ -45,12 +40,12 @@ struct Bench {
     }
     MainFrame& Frame() { return *shell->frame; }
     CDeviceNode* Node(int nickname = kNick) { return Frame().m_deviceManager.FindNode(nickname); }
-    // One second of the network's scan per step.
-    bool TickUntil(const std::function<bool()>& done, int seconds = 60)
+    // One second of the devices and then of the network's scan per step.
+    bool TickUntil(const std::function<bool()>& done, int limit = 60)
     {
-        for (int i = 0; i < seconds && !done(); ++i) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            EXPECT_TRUE(seconds.Next(*devices, daemon.Bus(), Frame().m_netManager, Frame().m_deviceManager));
             RunUntil([] { return true; });
-            wxMilliSleep(100);
             shell->clock.Advance(1);
             Frame().m_netManager.Tick();
         }
@@ -75,6 +70,7 @@ struct Bench {
     TempHome home;
     Boxes boxes;
     SimDaemon daemon;
+    DeviceSeconds seconds;
     std::unique_ptr<SimDevices> devices;
     std::unique_ptr<Shell> shell;
 };

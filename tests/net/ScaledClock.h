@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 #include "net/NetClock.h"
@@ -34,5 +35,16 @@ private:
     const int m_scale;
     const Clock::time_point m_start = Clock::now();
 };
+
+// Milliseconds from now on, `scale` times faster than the wall clock: the simulated devices'
+// time in the whole-program tests.
+inline std::function<int64_t()> ScaledMilliseconds(int scale)
+{
+    const auto start = std::chrono::steady_clock::now();
+    return [start, scale] {
+        return scale *
+               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+}
 
 } // namespace sonvia::test

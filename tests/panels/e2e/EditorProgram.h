@@ -16,6 +16,7 @@
 #include "net/NetFakes.h"
 #include "net/SimDaemon.h"
 #include "net/DaemonConfig.h"
+#include "net/ScaledClock.h"
 #include "vscpd-sim/SimDevices.h"
 
 namespace editore2e {
@@ -66,11 +67,7 @@ struct Program {
     {
         SimDevices::Options options;
         options.vendorIndex = 0;
-        const auto start = std::chrono::steady_clock::now();
-        options.nowMs = [start] {
-            return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                            .count();
-        };
+        options.nowMs = ScaledMilliseconds(10);
         devices = std::make_unique<SimDevices>(daemon.Bus(), options);
         devices->Add(kSatellite, 32);
         devices->Add(kSubwoofer, 33);
