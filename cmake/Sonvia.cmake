@@ -35,6 +35,8 @@ endif()
 if(SONVIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Line tables are all the sanitizer reports need; full debug info doubles build time and size.
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
 # The wx headers are the bulk of every translation unit: each target precompiles those of
