@@ -21,6 +21,14 @@ public:
     // and one zero byte) for one node; sends only while on line, not to a boot-loader node.
     virtual void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
                                      int imageSize) = 0;
+    // The setup image alone (imageSize bytes and one zero byte) as the node's current
+    // preset; the same conditions as the single setup.
+    virtual void DownloadSetupImage(int nickname, std::span<const uint8_t> image, int imageSize)
+    {
+        (void)nickname;
+        (void)image;
+        (void)imageSize;
+    }
     // Configuration record (40 bytes and two zero bytes) for one node; sends only while on
     // line, to a registered node that is not in boot-loader mode. Off line it does nothing.
     virtual void DownloadConfig(int nickname, std::span<const uint8_t> record)

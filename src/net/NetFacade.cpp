@@ -162,3 +162,9 @@ void NetManager::DownloadSingleSetup(int nickname, std::span<const uint8_t> reco
     Pause(200);
     m_dump->DownloadCurrentPreset(nickname, image, imageSize);
 }
+
+void NetManager::DownloadSetupImage(int nickname, std::span<const uint8_t> image, int imageSize)
+{
+    if (CanTransfer(nickname))
+        m_dump->DownloadCurrentPreset(nickname, image, imageSize);
+}

@@ -127,6 +127,7 @@ public:
     void WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes) override;
     void DownloadSingleSetup(int nickname, std::span<const uint8_t> record, std::span<const uint8_t> image,
                              int imageSize) override;
+    void DownloadSetupImage(int nickname, std::span<const uint8_t> image, int imageSize) override;
     void DownloadConfig(int nickname, std::span<const uint8_t> record) override;
     sonvia::NodeServices* FindNode(int nickname) override;
     sonvia::DumpServices& GetDump() override;

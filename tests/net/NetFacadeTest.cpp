@@ -181,7 +181,7 @@ TEST(NetFacade, GroupLinkPeers)
 }
 
 // Names and passwords need only the on-line state and no boot loader; a download is the
-// record, then the image.
+// record, then the image, or the image alone.
 TEST(NetFacade, NamesPasswordsAndDownloads)
 {
     Facade f;
@@ -193,8 +193,9 @@ TEST(NetFacade, NamesPasswordsAndDownloads)
     f.manager.SendPassword(3, kName);
     const std::vector<uint8_t> record(42), image(585);
     f.manager.DownloadSingleSetup(3, record, image, 584);
+    f.manager.DownloadSetupImage(3, image, 584);
     EXPECT_EQ(f.factory.log.transfers,
-              (std::vector<std::string>{"name 3", "password 3", "config 3 42", "image 3 584"}));
+              (std::vector<std::string>{"name 3", "password 3", "config 3 42", "image 3 584", "image 3 584"}));
     EXPECT_TRUE(f.shell.Logged("Start download Single Setup.", 3));
 
     f.factory.log.transfers.clear();
@@ -204,6 +205,7 @@ TEST(NetFacade, NamesPasswordsAndDownloads)
     f.shell.online = false;
     f.manager.SendPassword(3, kName);
     f.manager.SendDeviceName(4, kName);
+    f.manager.DownloadSetupImage(3, image, 584);
     EXPECT_TRUE(f.factory.log.transfers.empty());
 }
 

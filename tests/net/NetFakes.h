@@ -207,6 +207,10 @@ public:
     {
         m_r.Add("DownloadSingleSetup", wxString(), {nickname, static_cast<int>(record.size()), imageSize});
     }
+    void DownloadSetupImage(int nickname, std::span<const uint8_t> image, int imageSize) override
+    {
+        m_r.Add("DownloadSetupImage", wxString(), {nickname, static_cast<int>(image.size()), imageSize});
+    }
     NodeServices* FindNode(int nickname) override { return registry ? registry->FindNode(nickname) : nullptr; }
     DumpServices& GetDump() override { return m_dump; }
     void WriteRegister(int nickname, int reg, uint8_t value) override

@@ -85,8 +85,12 @@ sonvia::ValueField& Field(Strips& s, const std::string& name)
 
 TEST(PanelClasses, CreatedByName)
 {
-    for (const char* name : {"BrisaInputLimiterpanel", "BrisaOutputLimiterpanel", "BrisaDelayCtrlpanel",
-                             "BrisaNodeStatepanel"}) {
+    for (const char* name :
+         {"BrisaInputLimiterpanel", "BrisaOutputLimiterpanel", "BrisaDelayCtrlpanel", "BrisaNodeStatepanel",
+          "RuvoConfigCh12panel", "RuvoConfigCh34panel", "RuvoxChannelSelectionpanel", "RuvoChannelNamepanel",
+          "LmChannelNamepanel", "LmDigitalInputTrimpanel", "LmInputRoutingpanel", "LmDisplayRoutingpanel",
+          "LmOutputRoutingpanel", "LmRoutingOutMeterspanel", "LmEditGangingpanel", "LmInputGangingpanel",
+          "LmOutputGangingpanel"}) {
         const wxClassInfo* info = wxClassInfo::FindClass(name);
         ASSERT_NE(info, nullptr) << name;
         EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(wxPanel))) << name;

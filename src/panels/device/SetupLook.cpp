@@ -1,0 +1,50 @@
+#include "panels/device/SetupLook.h"
+
+#include <memory>
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "panels/common/PanelFamily.h"
+#include "widgets/KitFont.h"
+
+namespace sonvia {
+
+wxStaticText* MakeCaption(wxWindow* parent, const wxString& text, bool bold)
+{
+    auto* caption = new wxStaticText(parent, wxID_STATIC, text);
+    caption->SetFont(KitFont(10, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL));
+    return caption;
+}
+
+wxStaticText* MakeTitle(wxWindow* parent, const wxString& text)
+{
+    return MakeCaption(parent, text, true);
+}
+
+void ApplyValueLook(wxWindow& control)
+{
+    ApplyFamilyLook(kRuvoFamily, control);
+}
+
+void RefitWhenShown(wxWindow& panel, wxWindow& field)
+{
+    auto done = std::make_shared<bool>(false);
+    // The field's own idle event follows the toolkit's styling of the field.
+    field.Bind(wxEVT_IDLE, [&panel, &field, done](wxIdleEvent& event) {
+        event.Skip();
+        if (*done || !field.IsShownOnScreen())
+            return;
+        *done = true;
+        for (wxWindow* child : panel.GetChildren())
+            child->InvalidateBestSize();
+        if (wxSizer* sizer = panel.GetSizer()) {
+            panel.SetMinSize(wxDefaultSize);
+            sizer->SetSizeHints(&panel);
+        }
+        if (wxWindow* parent = panel.GetParent())
+            parent->Layout();
+    });
+}
+
+} // namespace sonvia

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <wx/string.h>
+
+class wxStaticText;
+class wxWindow;
+
+namespace sonvia {
+
+// The setup panels' title: a static text in the title font (10 point bold).
+wxStaticText* MakeTitle(wxWindow* parent, const wxString& text);
+// A caption or read-only text in the 10 point font, normal or bold.
+wxStaticText* MakeCaption(wxWindow* parent, const wxString& text, bool bold = false);
+// The amplifier's and processor's value look: bold 8 point (0, 0, 140) on (211, 240, 254).
+void ApplyValueLook(wxWindow& control);
+// GTK measures a text field in its own font only once the field is on screen: then the
+// fields' sizes are taken again and the panel and its parent are laid out anew.
+void RefitWhenShown(wxWindow& panel, wxWindow& field);
+
+} // namespace sonvia
