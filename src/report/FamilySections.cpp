@@ -8,7 +8,9 @@
 #include "devices/CDeviceData.h"
 #include "devices/EqTypeCapability.h"
 #include "devices/LabelLists.h"
+#include "devices/common/NameWords.h"
 #include "devices/scales/ValueScales.h"
+#include "model/CBaseName.h"
 #include "model/CComp.h"
 #include "model/CDelay.h"
 #include "model/CDynamicEq.h"
@@ -85,8 +87,11 @@ ReportSection TitleBar(const wxString& title, int width)
 }
 
 wxString ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> labels, int channel,
-                      const wxString& name)
+                      const CBaseName& stored)
 {
+    wxString name = NameText(stored.text, stored.length);
+    name = name.BeforeFirst(wxUniChar(0));
+    TrimTrailingBlanks(name);
     wxString title = prefix + LabelText(labels, channel);
     if (!name.empty())
         title += " - " + name;

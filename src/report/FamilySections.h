@@ -8,6 +8,7 @@
 
 #include "report/DeviceDataPrint.h"
 
+class CBaseName;
 class CComp;
 class CDelay;
 class CDynamicEq;
@@ -37,9 +38,10 @@ ReportSection SingleColumn(const wxString& title, std::vector<ReportSection::Row
                            int rowLabelWidth = 100);
 // A title bar of the given width: one column, no rows, no row labels.
 ReportSection TitleBar(const wxString& title, int width);
-// prefix, the channel's label, then " - " and the name when it is not empty.
+// prefix, the channel's label, then " - " and the name when it is not empty. The name
+// ends at its length, at a NUL or before its trailing blanks.
 wxString ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> labels, int channel,
-                      const wxString& name);
+                      const CBaseName& name);
 
 // LEVEL of an input: level (parameter 1), mute, polarity, delay and unit; 70 wide.
 ReportSection InputLevelSection(const CLevel& level, const CDelay& delay, double sampleRate);

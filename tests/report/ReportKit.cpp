@@ -1,5 +1,6 @@
 #include "report/ReportKit.h"
 
+#include <gtest/gtest.h>
 #include <wx/grid.h>
 
 #include "devices/core/CCoreDeviceData.h"
@@ -14,6 +15,9 @@ PageRecorder::PageRecorder()
         Drawn d;
         d.x = object.GetX();
         d.y = object.GetY();
+        d.columnWidth = grid.GetNumberCols() > 0 ? grid.GetColSize(0) : 0;
+        d.rowLabelWidth = grid.GetRowLabelSize();
+        d.columnLabelHeight = grid.GetColLabelSize();
         for (int c = 0; c < grid.GetNumberCols(); ++c)
             d.columns.push_back(grid.GetColLabelValue(c));
         for (int r = 0; r < grid.GetNumberRows(); ++r) {
@@ -62,8 +66,13 @@ ReportFixture::~ReportFixture() = default;
 
 CDeviceNode* ReportFixture::AddSpeaker(int type, bool real, int nickname)
 {
+    return AddDevice(type, real ? CDeviceNode::kReal : CDeviceNode::kDemo, nickname);
+}
+
+CDeviceNode* ReportFixture::AddDevice(int type, int dataState, int nickname)
+{
     CDeviceNode* node = registry.AddDeviceNode(nickname, type);
-    node->SetDataState(real ? CDeviceNode::kReal : CDeviceNode::kDemo);
+    node->SetDataState(dataState);
     return node;
 }
 
@@ -91,6 +100,29 @@ wxImage MemoryPage::Image()
 {
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
+}
+
+const PageRecorder& PagePrinter::Print(int page)
+{
+    rec.Clear();
+    dynamic_cast<sonvia::NodeReport&>(*node->GetReportPrinter()).PrintPage(memory.dc, page);
+    return rec;
+}
+
+std::vector<wxString> PagePrinter::Titles() const
+{
+    std::vector<wxString> titles;
+    for (const Drawn& d : rec.sections)
+        titles.push_back(d.columns.empty() ? wxString() : d.columns[0]);
+    return titles;
+}
+
+const Drawn& PagePrinter::Section(const wxString& column) const
+{
+    static const Drawn none;
+    const Drawn* d = rec.Find(column);
+    EXPECT_NE(d, nullptr) << column;
+    return d ? *d : none;
 }
 
 bool IsDark(const wxImage& image, int x, int y)
