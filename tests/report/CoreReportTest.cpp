@@ -1,6 +1,6 @@
 #include "devices/core/CCoreDeviceData.h"
 #include "report/CoreDataPrint.h"
-#include "report/ReportKit.h"
+#include "report/PagePrinter.h"
 
 using namespace reporttest;
 

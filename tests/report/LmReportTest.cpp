@@ -3,7 +3,7 @@
 #include "devices/scales/ValueScales.h"
 #include "report/LmDataPrint.h"
 #include "report/ReportFormat.h"
-#include "report/ReportKit.h"
+#include "report/PagePrinter.h"
 
 using namespace reporttest;
 

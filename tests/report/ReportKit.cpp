@@ -1,6 +1,5 @@
 #include "report/ReportKit.h"
 
-#include <gtest/gtest.h>
 #include <wx/grid.h>
 
 #include "devices/core/CCoreDeviceData.h"
@@ -100,29 +99,6 @@ wxImage MemoryPage::Image()
 {
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
-}
-
-const PageRecorder& PagePrinter::Print(int page)
-{
-    rec.Clear();
-    dynamic_cast<sonvia::NodeReport&>(*node->GetReportPrinter()).PrintPage(memory.dc, page);
-    return rec;
-}
-
-std::vector<wxString> PagePrinter::Titles() const
-{
-    std::vector<wxString> titles;
-    for (const Drawn& d : rec.sections)
-        titles.push_back(d.columns.empty() ? wxString() : d.columns[0]);
-    return titles;
-}
-
-const Drawn& PagePrinter::Section(const wxString& column) const
-{
-    static const Drawn none;
-    const Drawn* d = rec.Find(column);
-    EXPECT_NE(d, nullptr) << column;
-    return d ? *d : none;
 }
 
 bool IsDark(const wxImage& image, int x, int y)

@@ -96,19 +96,6 @@ struct MemoryPage {
     wxMemoryDC dc;
 };
 
-// Draws one page of a node's report onto a memory page and keeps what it drew.
-struct PagePrinter {
-    explicit PagePrinter(CDeviceNode* node_) : node(node_) {}
-    const PageRecorder& Print(int page);
-    // The first column label of each section, in drawing order.
-    std::vector<wxString> Titles() const;
-    // The first section with this column label, failing the test when there is none.
-    const Drawn& Section(const wxString& column) const;
-    CDeviceNode* node;
-    PageRecorder rec;
-    MemoryPage memory;
-};
-
 bool IsDark(const wxImage& image, int x, int y);
 // The lowest row and the rightmost column with a dark pixel inside the rectangle; -1 when none.
 int LowestDarkRow(const wxImage& image, const wxRect& area);

@@ -6,7 +6,7 @@
 #include "report/ReportFormat.h"
 #include "report/ReportGraph.h"
 #include "report/RuvoDataPrint.h"
-#include "report/ReportKit.h"
+#include "report/PagePrinter.h"
 
 using namespace reporttest;
 
