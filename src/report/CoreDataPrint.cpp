@@ -4,7 +4,6 @@
 #include "app/state/COptions.h"
 #include "app/state/CSettings.h"
 #include "app/state/MainWindow.h"
-#include "devices/DeviceTypeRegistry.h"
 #include "devices/LabelLists.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "devices/scales/ValueScales.h"
@@ -117,10 +116,7 @@ void CoreDataPrint::DrawPageHeader(wxDC& dc)
         left = "DEMO < ID:" + id + " > ";
     else
         left = m_data->GetDeviceName() + " < ID:" + id + " > " + "- Preset: " + m_data->GetCurrentPresetTitle();
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
-    const wxString model = main ? main->GetViewState().GetDeviceTypes().GetTypeName(m_node->GetTypeCode())
-                                : m_node->GetTypeName();
-    sonvia::DrawHeaderTexts(dc, *m_options, left, "*" + model + "*");
+    sonvia::DrawHeaderTexts(dc, *m_options, left, "*" + sonvia::ModelName(*m_node) + "*");
 }
 
 void CoreDataPrint::DrawNotPrintablePage(wxDC& dc)
@@ -266,13 +262,14 @@ void CoreDataPrint::DrawInputLevelSection(wxDC& dc)
 
 void CoreDataPrint::DrawCompressorSection(wxDC& dc)
 {
-    Draw(dc, kCompressor, sonvia::CompSection("COMPRESSOR", m_data->Inputs[0].Comp, sonvia::FormatThresholdMinus44, 100));
+    Draw(dc, kCompressor,
+         sonvia::CompSection("COMPRESSOR", m_data->Inputs[0].Comp, sonvia::FormatThresholdMinus44, 100));
 }
 
 void CoreDataPrint::DrawLimiterSection(wxDC& dc, int output)
 {
-    Draw(dc, kLimiter,
-         sonvia::CompSection("LIMITER", m_data->Outputs[output == 2 ? 1 : 0].Comp, sonvia::FormatThresholdMinus44, 100));
+    const CComp& comp = m_data->Outputs[output == 2 ? 1 : 0].Comp;
+    Draw(dc, kLimiter, sonvia::CompSection("LIMITER", comp, sonvia::FormatThresholdMinus44, 100));
 }
 
 void CoreDataPrint::DrawInputEqSection(wxDC& dc)

@@ -5,6 +5,7 @@
 #include "app/state/COptions.h"
 #include "app/state/CSettings.h"
 #include "app/state/MainWindow.h"
+#include "devices/DeviceTypeRegistry.h"
 #include "devices/CDeviceData.h"
 #include "devices/EqTypeCapability.h"
 #include "devices/LabelLists.h"
@@ -48,6 +49,12 @@ wxString DelayText(const CDelay& delay, double sampleRate)
 
 } // namespace
 
+void DrawListedPage(const PageList& pages, wxDC& dc, int page)
+{
+    if (page >= 0 && page < static_cast<int>(pages.size()))
+        pages[static_cast<size_t>(page)](dc);
+}
+
 wxString OnOffText(int value)
 {
     return value != 0 ? "On" : "Off";
@@ -70,6 +77,18 @@ int CurrentAccessLevel()
     return main ? main->GetViewState().GetOptions().m_accessLevel : 0;
 }
 
+wxString ModelName(const CDeviceNode& node)
+{
+    MainWindow* main = GetMainFrame();
+    return main ? main->GetViewState().GetDeviceTypes().GetTypeName(node.GetTypeCode()) : node.GetTypeName();
+}
+
+bool IsDetailedFamilyReport(const CDeviceData* data)
+{
+    const int kind = data ? data->GetPresetKind() : 0;
+    return kind == 3 || kind == 11 || kind == 12 || CurrentAccessLevel() >= 2;
+}
+
 ReportSection SingleColumn(const wxString& title, std::vector<ReportSection::Row> rows, int columnWidth,
                            int rowLabelWidth)
 {
@@ -86,8 +105,8 @@ ReportSection TitleBar(const wxString& title, int width)
     return SingleColumn(title, {}, width, 0);
 }
 
-wxString ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> labels, int channel,
-                      const CBaseName& stored)
+ReportSection ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> labels, int channel,
+                           const CBaseName& stored, int width)
 {
     wxString name = NameText(stored.text, stored.length);
     name = name.BeforeFirst(wxUniChar(0));
@@ -95,7 +114,7 @@ wxString ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> la
     wxString title = prefix + LabelText(labels, channel);
     if (!name.empty())
         title += " - " + name;
-    return title;
+    return TitleBar(title, width);
 }
 
 ReportSection InputLevelSection(const CLevel& level, const CDelay& delay, double sampleRate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,11 @@ class ReportGraphBuilder;
 // family's block, widths and formatter choices and gives the section to draw.
 namespace sonvia {
 
+// The pages a printer adds under the current options, each drawing itself.
+using PageList = std::vector<std::function<void(wxDC&)>>;
+// Draws entry `page` (from 0) of the list; nothing outside it.
+void DrawListedPage(const PageList& pages, wxDC& dc, int page);
+
 // The text of a cell whose value does not apply.
 extern const wxString kNotApplicable;
 
@@ -30,6 +36,11 @@ wxString PolarityText(int value);
 int EqShapeOption();
 // The main window's access level; 0 without one.
 int CurrentAccessLevel();
+// The model name of the node's type in the main window's type table.
+wxString ModelName(const CDeviceNode& node);
+// A processor or amplifier report is detailed with a preset of kind 3, 11 or 12, or from
+// access level 2.
+bool IsDetailedFamilyReport(const CDeviceData* data);
 
 using ThresholdFormat = wxString (*)(int);
 
@@ -38,10 +49,10 @@ ReportSection SingleColumn(const wxString& title, std::vector<ReportSection::Row
                            int rowLabelWidth = 100);
 // A title bar of the given width: one column, no rows, no row labels.
 ReportSection TitleBar(const wxString& title, int width);
-// prefix, the channel's label, then " - " and the name when it is not empty. The name
-// ends at its length, at a NUL or before its trailing blanks.
-wxString ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> labels, int channel,
-                      const CBaseName& name);
+// A title bar of a channel: prefix, the channel's label, then " - " and the name when it
+// is not empty. The name ends at its length, at a NUL or before its trailing blanks.
+ReportSection ChannelTitle(const wxString& prefix, std::span<const wchar_t* const> labels, int channel,
+                           const CBaseName& name, int width);
 
 // LEVEL of an input: level (parameter 1), mute, polarity, delay and unit; 70 wide.
 ReportSection InputLevelSection(const CLevel& level, const CDelay& delay, double sampleRate);

@@ -1,7 +1,5 @@
 #include "report/LmDataPrint.h"
 
-#include "app/state/MainWindow.h"
-#include "devices/DeviceTypeRegistry.h"
 #include "devices/LabelLists.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
@@ -41,31 +39,31 @@ void LmDataPrint::TakeData(CDeviceData* data)
 
 bool LmDataPrint::IsDetailedOutput() const
 {
-    const int kind = m_data ? m_data->GetPresetKind() : 0;
-    return kind == 3 || kind == 11 || kind == 12 || sonvia::CurrentAccessLevel() >= 2;
+    return sonvia::IsDetailedFamilyReport(m_data);
 }
 
-std::vector<LmDataPrint::Page> LmDataPrint::Pages() const
+sonvia::PageList LmDataPrint::Pages()
 {
+    sonvia::PageList pages;
     if (m_node == nullptr || m_data == nullptr || m_options == nullptr)
-        return {};
-    const bool six = m_data->GetType() == kSixOutputs;
-    const bool graph = m_options->includeGraph == 1;
-    std::vector<Page> pages;
+        return pages;
     const int part = m_options->part;
     if (part < 0 || part > 2)
         return pages;
-    if (part != 1)
-        pages.insert(pages.end(), {Page::kInputA, Page::kInputB});
-    if (part != 0) {
-        pages.insert(pages.end(), {Page::kOutputs12, Page::kOutputs34});
-        if (six)
-            pages.push_back(Page::kOutputs56);
+    const auto add = [this, &pages](void (LmDataPrint::*draw)(wxDC&, int), int arg) {
+        pages.push_back([this, draw, arg](wxDC& dc) { (this->*draw)(dc, arg); });
+    };
+    if (part != 1) {
+        add(&LmDataPrint::DrawInputPage, 0);
+        add(&LmDataPrint::DrawInputPage, 1);
     }
-    if (graph)
-        pages.push_back(Page::kGraph);
+    if (part != 0)
+        for (int pair = 0; pair < (m_data->GetType() == kSixOutputs ? 3 : 2); ++pair)
+            add(&LmDataPrint::DrawOutputPairPage, pair);
+    if (m_options->includeGraph == 1)
+        pages.push_back([this](wxDC& dc) { DrawGraphPage(dc); });
     if (part == 2)
-        pages.push_back(Page::kProgram);
+        pages.push_back([this](wxDC& dc) { DrawProgramPage(dc); });
     return pages;
 }
 
@@ -76,32 +74,7 @@ int LmDataPrint::GetPageCount()
 
 void LmDataPrint::PrintPage(wxDC& dc, int page)
 {
-    const std::vector<Page> pages = Pages();
-    if (page < 0 || page >= static_cast<int>(pages.size()))
-        return;
-    switch (pages[static_cast<size_t>(page)]) {
-    case Page::kInputA:
-        DrawInputPage(dc, 0);
-        break;
-    case Page::kInputB:
-        DrawInputPage(dc, 1);
-        break;
-    case Page::kOutputs12:
-        DrawOutputPairPage(dc, 0);
-        break;
-    case Page::kOutputs34:
-        DrawOutputPairPage(dc, 1);
-        break;
-    case Page::kOutputs56:
-        DrawOutputPairPage(dc, 2);
-        break;
-    case Page::kGraph:
-        DrawGraphPage(dc);
-        break;
-    case Page::kProgram:
-        DrawProgramPage(dc);
-        break;
-    }
+    sonvia::DrawListedPage(Pages(), dc, page);
 }
 
 void LmDataPrint::Draw(wxDC& dc, int x, int y, const ReportSection& section)
@@ -111,10 +84,8 @@ void LmDataPrint::Draw(wxDC& dc, int x, int y, const ReportSection& section)
 
 void LmDataPrint::DrawPageHeader(wxDC& dc)
 {
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
-    const wxString model = main ? main->GetViewState().GetDeviceTypes().GetTypeName(m_node->GetTypeCode())
-                                : m_node->GetTypeName();
-    sonvia::DrawFamilyHeader(dc, *m_options, *m_node, *m_data, m_data->Config.CfgPresetNumber.value, model);
+    sonvia::DrawFamilyHeader(dc, *m_options, *m_node, *m_data, m_data->Config.CfgPresetNumber.value,
+                             sonvia::ModelName(*m_node));
 }
 
 void LmDataPrint::DrawInputPage(wxDC& dc, int input)
@@ -130,9 +101,8 @@ void LmDataPrint::DrawInputPage(wxDC& dc, int input)
 
 void LmDataPrint::DrawInputTitle(wxDC& dc, int input)
 {
-    const wxString title =
-        sonvia::ChannelTitle("IN ", sonvia::InputLetterLabels, input, m_data->Inputs[input].Name);
-    Draw(dc, 40, 70, sonvia::TitleBar(title, 670));
+    Draw(dc, 40, 70,
+         sonvia::ChannelTitle("IN ", sonvia::InputLetterLabels, input, m_data->Inputs[input].Name, 670));
 }
 
 void LmDataPrint::DrawInputLevelSection(wxDC& dc, int input)
@@ -199,9 +169,8 @@ void LmDataPrint::DrawOutputPairPage(wxDC& dc, int pair)
 
 void LmDataPrint::DrawOutputTitle(wxDC& dc, int output, int y)
 {
-    const wxString title =
-        sonvia::ChannelTitle("OUT ", sonvia::ChannelNumberLabels, output, m_data->Outputs[output].Name);
-    Draw(dc, 40, y, sonvia::TitleBar(title, 680));
+    Draw(dc, 40, y,
+         sonvia::ChannelTitle("OUT ", sonvia::ChannelNumberLabels, output, m_data->Outputs[output].Name, 680));
 }
 
 void LmDataPrint::DrawOutputLevelSection(wxDC& dc, int output, int y)
@@ -275,7 +244,8 @@ void LmDataPrint::DrawRoutingSection(wxDC& dc)
     const bool six = m_data->GetType() == kSixOutputs;
     std::vector<ReportSection::Row> rows;
     if (six)
-        rows.push_back({"Input", {sonvia::LabelText(sonvia::InputSourceKindLabels, m_data->Config.CfgInputSource.value)}});
+        rows.push_back(
+            {"Input", {sonvia::LabelText(sonvia::InputSourceKindLabels, m_data->Config.CfgInputSource.value)}});
     for (int k = 0; k < (six ? 6 : 4); ++k)
         rows.push_back({wxString::Format("Out %d", k + 1),
                         {sonvia::LabelText(sonvia::OutputSourceLabels, m_data->Outputs[k].Routing.Routing.value)}});

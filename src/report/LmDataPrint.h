@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "report/DeviceDataPrint.h"
+#include "report/FamilySections.h"
 
 class CGanging;
 class CLmDeviceData;
@@ -57,8 +58,7 @@ protected:
     void TakeData(CDeviceData* data) override;
 
 private:
-    enum class Page { kInputA, kInputB, kOutputs12, kOutputs34, kOutputs56, kGraph, kProgram };
-    std::vector<Page> Pages() const;
+    sonvia::PageList Pages();
     void Draw(wxDC& dc, int x, int y, const sonvia::ReportSection& section);
     // The ganging grid of n channels: labels of row i and column j, cells "GANGED" off the
     // diagonal where linked.

@@ -1,7 +1,5 @@
 #include "report/RuvoDataPrint.h"
 
-#include "app/state/MainWindow.h"
-#include "devices/DeviceTypeRegistry.h"
 #include "devices/LabelLists.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "net/CDeviceNode.h"
@@ -33,8 +31,7 @@ void RuvoDataPrint::TakeData(CDeviceData* data)
 
 bool RuvoDataPrint::IsDetailedOutput() const
 {
-    const int kind = m_data ? m_data->GetPresetKind() : 0;
-    return kind == 3 || kind == 11 || kind == 12 || sonvia::CurrentAccessLevel() >= 2;
+    return sonvia::IsDetailedFamilyReport(m_data);
 }
 
 bool RuvoDataPrint::IsFourChannel() const
@@ -43,27 +40,24 @@ bool RuvoDataPrint::IsFourChannel() const
     return type == 71 || type == 72;
 }
 
-std::vector<RuvoDataPrint::Page> RuvoDataPrint::Pages() const
+sonvia::PageList RuvoDataPrint::Pages()
 {
+    sonvia::PageList pages;
     if (m_node == nullptr || m_data == nullptr || m_options == nullptr)
-        return {};
+        return pages;
     const int part = m_options->part;
     if (part < 0 || part > 2)
-        return {};
-    const bool four = IsFourChannel();
-    std::vector<Page> pages;
-    if (part != 1) {
-        pages.push_back(Page::kInputs12);
-        if (four)
-            pages.push_back(Page::kInputs34);
-    }
-    if (part != 0) {
-        pages.push_back(Page::kOutputs12);
-        if (four)
-            pages.push_back(Page::kOutputs34);
-    }
+        return pages;
+    const int pairs = IsFourChannel() ? 2 : 1;
+    const auto add = [this, &pages](void (RuvoDataPrint::*draw)(wxDC&, int), int first) {
+        pages.push_back([this, draw, first](wxDC& dc) { (this->*draw)(dc, first); });
+    };
+    for (int pair = 0; part != 1 && pair < pairs; ++pair)
+        add(&RuvoDataPrint::DrawInputPairPage, 2 * pair);
+    for (int pair = 0; part != 0 && pair < pairs; ++pair)
+        add(&RuvoDataPrint::DrawOutputPairPage, 2 * pair);
     if (m_options->includeGraph == 1)
-        pages.push_back(Page::kGraph);
+        pages.push_back([this](wxDC& dc) { DrawGraphPage(dc); });
     return pages;
 }
 
@@ -74,26 +68,7 @@ int RuvoDataPrint::GetPageCount()
 
 void RuvoDataPrint::PrintPage(wxDC& dc, int page)
 {
-    const std::vector<Page> pages = Pages();
-    if (page < 0 || page >= static_cast<int>(pages.size()))
-        return;
-    switch (pages[static_cast<size_t>(page)]) {
-    case Page::kInputs12:
-        DrawInputPairPage(dc, 0);
-        break;
-    case Page::kInputs34:
-        DrawInputPairPage(dc, 2);
-        break;
-    case Page::kOutputs12:
-        DrawOutputPairPage(dc, 0);
-        break;
-    case Page::kOutputs34:
-        DrawOutputPairPage(dc, 2);
-        break;
-    case Page::kGraph:
-        DrawGraphPage(dc);
-        break;
-    }
+    sonvia::DrawListedPage(Pages(), dc, page);
 }
 
 void RuvoDataPrint::Draw(wxDC& dc, int x, int y, const ReportSection& section)
@@ -103,11 +78,7 @@ void RuvoDataPrint::Draw(wxDC& dc, int x, int y, const ReportSection& section)
 
 void RuvoDataPrint::DrawPageHeader(wxDC& dc)
 {
-    wxString model;
-    if (sonvia::CurrentAccessLevel() >= 2) {
-        sonvia::MainWindow* main = sonvia::GetMainFrame();
-        model = main ? main->GetViewState().GetDeviceTypes().GetTypeName(m_node->GetTypeCode()) : m_node->GetTypeName();
-    }
+    const wxString model = sonvia::CurrentAccessLevel() >= 2 ? sonvia::ModelName(*m_node) : wxString();
     sonvia::DrawFamilyHeader(dc, *m_options, *m_node, *m_data, m_data->Config.CfgPresetNumber.value, model);
 }
 
@@ -166,9 +137,8 @@ void RuvoDataPrint::DrawGraphPage(wxDC& dc)
 
 void RuvoDataPrint::DrawInputTitle(wxDC& dc, int input, int y)
 {
-    const wxString title =
-        sonvia::ChannelTitle("IN ", sonvia::ChannelNumberLabels, input, m_data->Inputs[input].Name);
-    Draw(dc, 40, y, sonvia::TitleBar(title, 680));
+    Draw(dc, 40, y,
+         sonvia::ChannelTitle("IN ", sonvia::ChannelNumberLabels, input, m_data->Inputs[input].Name, 680));
 }
 
 void RuvoDataPrint::DrawInputLevelSection(wxDC& dc, int input, int y)
@@ -205,9 +175,8 @@ void RuvoDataPrint::DrawInputEqSection(wxDC& dc, int input, int y)
 
 void RuvoDataPrint::DrawOutputTitle(wxDC& dc, int output, int y)
 {
-    const wxString title =
-        sonvia::ChannelTitle("OUT ", sonvia::ChannelNumberLabels, output, m_data->Outputs[output].Name);
-    Draw(dc, 40, y, sonvia::TitleBar(title, 680));
+    Draw(dc, 40, y,
+         sonvia::ChannelTitle("OUT ", sonvia::ChannelNumberLabels, output, m_data->Outputs[output].Name, 680));
 }
 
 void RuvoDataPrint::DrawOutputLevelSection(wxDC& dc, int output, int y)

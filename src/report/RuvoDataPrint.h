@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "report/DeviceDataPrint.h"
+#include "report/FamilySections.h"
 
 class CRuvoDeviceData;
 
@@ -42,8 +43,7 @@ protected:
     void TakeData(CDeviceData* data) override;
 
 private:
-    enum class Page { kInputs12, kInputs34, kOutputs12, kOutputs34, kGraph };
-    std::vector<Page> Pages() const;
+    sonvia::PageList Pages();
     bool IsFourChannel() const;
     void Draw(wxDC& dc, int x, int y, const sonvia::ReportSection& section);
 

@@ -9,29 +9,12 @@ using namespace reporttest;
 
 namespace {
 
-const wxString kDash = " ------ ";
-
-LmDataPrint& Printer(CDeviceNode* node)
-{
-    return dynamic_cast<LmDataPrint&>(*node->GetReportPrinter());
-}
-
-// A processor with unnamed channels on a fake main window at access level 1, preset kind
-// 0: not detailed.
-struct LmFixture : ReportFixture {
+// A processor with unnamed channels at access level 1, preset kind 0: not detailed.
+struct LmFixture : FamilyFixture<CLmDeviceData> {
     explicit LmFixture(int type = 64, int dataState = CDeviceNode::kReal, int nickname = 255)
-        : node(AddDevice(type, dataState, nickname)), data(DataOf<CLmDeviceData>(node)), page(node)
+        : FamilyFixture(type, dataState, nickname, 1)
     {
-        main.options.m_accessLevel = 1;
-        data.PresetKind.value = 0;
-        for (auto& in : data.Inputs)
-            in.Name.SetName("");
-        for (auto& out : data.Outputs)
-            out.Name.SetName("");
     }
-    CDeviceNode* node;
-    CLmDeviceData& data;
-    PagePrinter page;
 };
 
 std::vector<wxString> Column(const Drawn& d, size_t column)
@@ -48,12 +31,7 @@ TEST(LmReport, PagesFollowTypePartAndGraph)
 {
     // The first section of each page: input and output pages start with their title, the
     // graph page (not detailed) with the device properties, the program page with the RTA.
-    struct Case {
-        int type;
-        int part;
-        int graph;
-        std::vector<wxString> pages;
-    } cases[] = {
+    const PageOrderCase cases[] = {
         {64, 2, 1, {"IN A", "IN B", "OUT 1", "OUT 3", "DEVICE PROPERTIES", "RTA"}},
         {64, 2, 0, {"IN A", "IN B", "OUT 1", "OUT 3", "RTA"}},
         {64, 0, 1, {"IN A", "IN B", "DEVICE PROPERTIES"}},
@@ -64,19 +42,9 @@ TEST(LmReport, PagesFollowTypePartAndGraph)
         {65, 3, 1, {}},
         {64, -1, 1, {}},
     };
-    for (const Case& c : cases) {
+    for (const PageOrderCase& c : cases) {
         LmFixture f(c.type);
-        f.shell.options.part = c.part;
-        f.shell.options.includeGraph = c.graph;
-        const int count = static_cast<int>(c.pages.size());
-        EXPECT_EQ(Printer(f.node).GetPageCount(), count) << c.type << " " << c.part << " " << c.graph;
-        for (int page = 0; page < count; ++page) {
-            f.page.Print(page);
-            ASSERT_FALSE(f.page.rec.sections.empty()) << c.type << " " << c.part << " " << page;
-            EXPECT_EQ(f.page.Titles().front(), c.pages[static_cast<size_t>(page)]) << c.type << " " << c.part;
-        }
-        EXPECT_TRUE(f.page.Print(count).texts.empty()) << c.type << " " << c.part;
-        EXPECT_TRUE(f.page.Print(-1).texts.empty());
+        ExpectPageOrder(c, f, f.page);
     }
 }
 
@@ -84,9 +52,9 @@ TEST(LmReport, PrinterWithoutProcessorDataHasNoPages)
 {
     LmFixture f;
     CCoreDeviceData speaker;
-    Printer(f.node).SetData(f.node, &speaker, &f.shell.options);
+    PrinterOf<LmDataPrint>(f.node).SetData(f.node, &speaker, &f.shell.options);
     f.shell.options.part = 2;
-    EXPECT_EQ(Printer(f.node).GetPageCount(), 0);
+    EXPECT_EQ(PrinterOf<LmDataPrint>(f.node).GetPageCount(), 0);
     f.page.Print(0);
     EXPECT_TRUE(f.page.rec.texts.empty());
     EXPECT_TRUE(f.page.rec.sections.empty());
@@ -396,7 +364,7 @@ TEST(LmReport, DetailedGraphPageOnTheMemoryPage)
     f.shell.options.part = 0;
     f.shell.options.printAll = 0;
     f.shell.options.deviceIndex = 0;
-    f.shell.options.totalPages = Printer(f.node).GetPageCount();
+    f.shell.options.totalPages = PrinterOf<LmDataPrint>(f.node).GetPageCount();
     const wxImage page = f.Render(3);
     // The graph bitmap sits at 200 units below the margin; the curves and grid are dark.
     const wxRect graph(38 + 10, 38 + 200 + 10, 730, 380);

@@ -29,4 +29,20 @@ const Drawn& PagePrinter::Section(const wxString& column) const
     return d ? *d : none;
 }
 
+void ExpectPageOrder(const PageOrderCase& c, ReportFixture& f, PagePrinter& page)
+{
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " part " << c.part << " graph " << c.graph);
+    f.shell.options.part = c.part;
+    f.shell.options.includeGraph = c.graph;
+    const int count = static_cast<int>(c.pages.size());
+    EXPECT_EQ(dynamic_cast<sonvia::NodeReport&>(*page.node->GetReportPrinter()).GetPageCount(), count);
+    for (int index = 0; index < count; ++index) {
+        page.Print(index);
+        ASSERT_FALSE(page.rec.sections.empty()) << index;
+        EXPECT_EQ(page.Titles().front(), c.pages[static_cast<size_t>(index)]) << index;
+    }
+    EXPECT_TRUE(page.Print(count).texts.empty());
+    EXPECT_TRUE(page.Print(-1).texts.empty());
+}
+
 } // namespace reporttest

@@ -12,28 +12,12 @@ using namespace reporttest;
 
 namespace {
 
-const wxString kDash = " ------ ";
-
-RuvoDataPrint& Printer(CDeviceNode* node)
-{
-    return dynamic_cast<RuvoDataPrint&>(*node->GetReportPrinter());
-}
-
 // An amplifier with unnamed channels at access level 0, preset kind 0: not detailed.
-struct RuvoFixture : ReportFixture {
+struct RuvoFixture : FamilyFixture<CRuvoDeviceData> {
     explicit RuvoFixture(int type = 71, int dataState = CDeviceNode::kReal, int nickname = 255)
-        : node(AddDevice(type, dataState, nickname)), data(DataOf<CRuvoDeviceData>(node)), page(node)
+        : FamilyFixture(type, dataState, nickname, 0)
     {
-        main.options.m_accessLevel = 0;
-        data.PresetKind.value = 0;
-        for (auto& in : data.Inputs)
-            in.Name.SetName("");
-        for (auto& out : data.Outputs)
-            out.Name.SetName("");
     }
-    CDeviceNode* node;
-    CRuvoDeviceData& data;
-    PagePrinter page;
 };
 
 } // namespace
@@ -41,12 +25,7 @@ struct RuvoFixture : ReportFixture {
 TEST(RuvoReport, PagesFollowTypePartAndGraph)
 {
     // The first section of each page; the graph page's first is the device properties.
-    struct Case {
-        int type;
-        int part;
-        int graph;
-        std::vector<wxString> pages;
-    } cases[] = {
+    const PageOrderCase cases[] = {
         {70, 2, 1, {"IN 1", "OUT 1", "DEVICE PROPERTIES"}},
         {71, 2, 1, {"IN 1", "IN 3", "OUT 1", "OUT 3", "DEVICE PROPERTIES"}},
         {72, 0, 1, {"IN 1", "IN 3", "DEVICE PROPERTIES"}},
@@ -55,18 +34,9 @@ TEST(RuvoReport, PagesFollowTypePartAndGraph)
         {70, 1, 2, {"OUT 1"}},
         {71, 3, 1, {}},
     };
-    for (const Case& c : cases) {
+    for (const PageOrderCase& c : cases) {
         RuvoFixture f(c.type);
-        f.shell.options.part = c.part;
-        f.shell.options.includeGraph = c.graph;
-        const int count = static_cast<int>(c.pages.size());
-        EXPECT_EQ(Printer(f.node).GetPageCount(), count) << c.type << " " << c.part << " " << c.graph;
-        for (int page = 0; page < count; ++page) {
-            f.page.Print(page);
-            ASSERT_FALSE(f.page.rec.sections.empty()) << c.type << " " << c.part << " " << page;
-            EXPECT_EQ(f.page.Titles().front(), c.pages[static_cast<size_t>(page)]) << c.type << " " << c.part;
-        }
-        EXPECT_TRUE(f.page.Print(count).texts.empty()) << c.type << " " << c.part;
+        ExpectPageOrder(c, f, f.page);
     }
 }
 
@@ -74,9 +44,9 @@ TEST(RuvoReport, PrinterWithoutAmplifierDataHasNoPages)
 {
     RuvoFixture f;
     CLmDeviceData processor;
-    Printer(f.node).SetData(f.node, &processor, &f.shell.options);
+    PrinterOf<RuvoDataPrint>(f.node).SetData(f.node, &processor, &f.shell.options);
     f.shell.options.part = 2;
-    EXPECT_EQ(Printer(f.node).GetPageCount(), 0);
+    EXPECT_EQ(PrinterOf<RuvoDataPrint>(f.node).GetPageCount(), 0);
     EXPECT_TRUE(f.page.Print(0).texts.empty());
 }
 
@@ -136,7 +106,9 @@ TEST(RuvoReport, ConfigurationOfTheChannelPair)
     struct Case {
         int mode, inGang, outGang;
         std::vector<wxString> cells;
-    } cases[] = {{2, 1, 0, {"Bridge", "Yes", "---"}}, {1, 0, 1, {"Parallel", "---", "Yes"}}, {0, 2, 0, {"Stereo", "---", "---"}}};
+    } cases[] = {{2, 1, 0, {"Bridge", "Yes", "---"}},
+                 {1, 0, 1, {"Parallel", "---", "Yes"}},
+                 {0, 2, 0, {"Stereo", "---", "---"}}};
     for (const Case& c : cases) {
         f.data.Ch34Mode.value = c.mode;
         f.data.Ch34InGang.value = c.inGang;
@@ -217,7 +189,7 @@ TEST(RuvoReport, GraphPageOfATwoChannelAmplifier)
     // The page's graph: two curves, 1 and 2 pixels wide.
     wxBitmap bitmap(750, 400, 24);
     wxMemoryDC dc(bitmap);
-    ReportGraphBuilder builder(f.node, &f.data, Printer(f.node).IsDetailedOutput());
+    ReportGraphBuilder builder(f.node, &f.data, PrinterOf<RuvoDataPrint>(f.node).IsDetailedOutput());
     builder.Draw(dc);
     const auto& curves = builder.GetPlot().GetMagnitudeCurves();
     ASSERT_EQ(curves.GetCount(), 2u);

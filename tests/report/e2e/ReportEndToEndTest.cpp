@@ -1,5 +1,6 @@
 #include "panels/e2e/EditorProgram.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -63,7 +64,19 @@ int PdfPages(const wxString& pdf)
     return std::regex_search(info, pages, std::regex("Pages: +(\\d+)")) ? std::stoi(pages[1]) : -1;
 }
 
-// Sets the print data to write `report.pdf` in the program's home and prints all.
+// Advanced mode at access level 2, then on line until the devices are read up.
+bool OnLineDetailed(Program& p, const std::vector<int>& nicknames)
+{
+    p.frame->GetOptions().m_accessLevel = 2;
+    p.frame->GetOptions().m_advancedMode = 1;
+    p.Command(MainFrame::ID_ONLINE);
+    return p.frame->IsOnline() && p.TickUntil([&] {
+        return std::all_of(nicknames.begin(), nicknames.end(), [&](int n) { return p.ReadUp(n); });
+    });
+}
+
+// Sets the print data to write `report.pdf` in the program's home and prints all; the file
+// holds the counted pages.
 wxString PrintAllToPdf(Program& p)
 {
     const wxString pdf = wxFileName(p.home.File("report.pdf").string()).GetFullPath();
@@ -73,6 +86,8 @@ wxString PrintAllToPdf(Program& p)
     PrintAllHook hook;
     p.Command(MainFrame::ID_PRINT);
     EXPECT_TRUE(hook.shown);
+    EXPECT_TRUE(wxFileExists(pdf));
+    EXPECT_EQ(PdfPages(pdf), options.totalPages);
     return pdf;
 }
 
@@ -87,17 +102,11 @@ TEST(ReportEndToEnd, PrintAllOfTwoSimulatedLoudspeakersToPdf)
     p.devices->ChangeData(kSatellite, [](CDeviceData& data) {
         dynamic_cast<CCoreDeviceData&>(data).Inputs[0].Level.Level.value = 160;
     });
-    p.frame->GetOptions().m_accessLevel = 2;
-    p.frame->GetOptions().m_advancedMode = 1;
-    p.Command(MainFrame::ID_ONLINE);
-    ASSERT_TRUE(p.frame->IsOnline());
-    ASSERT_TRUE(p.TickUntil([&] { return p.ReadUp(kSatellite) && p.ReadUp(kSubwoofer); }));
+    ASSERT_TRUE(OnLineDetailed(p, {kSatellite, kSubwoofer}));
 
     const wxString pdf = PrintAllToPdf(p);
     const PrintOptions& options = p.frame->m_printOptions;
-    ASSERT_TRUE(wxFileExists(pdf));
     EXPECT_EQ(options.totalPages, 6);
-    EXPECT_EQ(PdfPages(pdf), options.totalPages);
 
     const std::string text = reporttest::CommandOutput("pdftotext -layout " + pdf + " -");
     for (int page = 1; page <= options.totalPages; ++page)
@@ -152,15 +161,10 @@ TEST(ReportEndToEnd, PrintAllOfAProcessorAnAmplifierAndALoudspeakerToPdf)
     p.devices->ChangeData(kAmplifier, [](CDeviceData& data) {
         dynamic_cast<CRuvoDeviceData&>(data).Outputs[3].Level.Level.value = 47;
     });
-    p.frame->GetOptions().m_accessLevel = 2;
-    p.frame->GetOptions().m_advancedMode = 1;
-    p.Command(MainFrame::ID_ONLINE);
-    ASSERT_TRUE(p.frame->IsOnline());
-    ASSERT_TRUE(p.TickUntil([&] { return p.ReadUp(kSatellite) && p.ReadUp(kProcessor) && p.ReadUp(kAmplifier); }));
+    ASSERT_TRUE(OnLineDetailed(p, {kSatellite, kProcessor, kAmplifier}));
 
     const wxString pdf = PrintAllToPdf(p);
     const PrintOptions& options = p.frame->m_printOptions;
-    ASSERT_TRUE(wxFileExists(pdf));
     CDeviceManager& registry = p.frame->m_deviceManager;
     ASSERT_EQ(registry.GetNodeCount(), 3);
     // Part 2 with the graph: processor 6, four-channel amplifier 5, loudspeaker 3.
@@ -174,7 +178,6 @@ TEST(ReportEndToEnd, PrintAllOfAProcessorAnAmplifierAndALoudspeakerToPdf)
         sum += sonvia::NodePageCount(node);
     }
     EXPECT_EQ(options.totalPages, 14);
-    EXPECT_EQ(PdfPages(pdf), options.totalPages);
 
     // Each page's header belongs to the device whose pages it falls in.
     for (int i = 0; i < registry.GetNodeCount(); ++i) {
