@@ -1,7 +1,7 @@
 // Report pages rendered onto an A4 memory page, as a preview page turn renders them, run
 // under a display (xvfb-run). The detailed graph page of a loudspeaker report: footer,
 // header, range and include boxes, the response graph of both outputs and the device
-// properties grid. Every page of a detailed six-output processor report (part 2 with the
+// properties grid. Every page of a detailed six-output processor report (all data with the
 // graph): inputs A and B, outputs 1+2 to 5+6, the graph page and the program page.
 // "turn_%" is the share of 100 ms, the limit for a page turn to feel immediate.
 #include <benchmark/benchmark.h>

@@ -167,7 +167,7 @@ TEST(ReportEndToEnd, PrintAllOfAProcessorAnAmplifierAndALoudspeakerToPdf)
     const PrintOptions& options = p.frame->m_printOptions;
     CDeviceManager& registry = p.frame->m_deviceManager;
     ASSERT_EQ(registry.GetNodeCount(), 3);
-    // Part 2 with the graph: processor 6, four-channel amplifier 5, loudspeaker 3.
+    // All data with the graph: processor 6, four-channel amplifier 5, loudspeaker 3.
     const std::map<int, int> expectedCounts = {{kSatellite, 3}, {kProcessor, 6}, {kAmplifier, 5}};
     std::map<int, int> firstPage;
     int sum = 0;
