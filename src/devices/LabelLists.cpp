@@ -80,6 +80,12 @@ const LabelList<11> SceneTargetLabels = {L"In All", L"In A",  L"In B",  L"Out Al
 
 const LabelList<4> SceneParamLabels = {L"Mute", L"Level", L"Thresh", L"Number"};
 
+const LabelList<3> InputSourceKindLabels = {L"Analog input", L"Digital input", L"An+Dig input"};
+
+const LabelList<3> OutputSourceLabels = {L"Input A", L"Input B", L"Input A+B"};
+
+const LabelList<6> RtaMicGainLabels = {L"+12 dB", L"+6 dB", L"+0 dB", L"-6 dB", L"-12 dB", L"-20 dB"};
+
 wxString LabelText(std::span<const wchar_t* const> list, int code)
 {
     if (code < 0 || static_cast<std::size_t>(code) >= list.size() || !list[code])

@@ -37,6 +37,11 @@ extern const LabelList<6> InputGainLabels;
 extern const LabelList<8> DayLabels;
 extern const LabelList<11> SceneTargetLabels;
 extern const LabelList<4> SceneParamLabels;
+// Report-only: a processor's input source kind, an output's source, the analyser's
+// microphone gain.
+extern const LabelList<3> InputSourceKindLabels;
+extern const LabelList<3> OutputSourceLabels;
+extern const LabelList<6> RtaMicGainLabels;
 
 // The text of a code; empty for a code outside the list.
 wxString LabelText(std::span<const wchar_t* const> list, int code);

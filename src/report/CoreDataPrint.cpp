@@ -1,16 +1,14 @@
 #include "report/CoreDataPrint.h"
 
-#include <wx/dcmemory.h>
 
 #include "app/state/COptions.h"
 #include "app/state/CSettings.h"
 #include "app/state/MainWindow.h"
-#include "devices/DeviceTypeRegistry.h"
-#include "devices/EqTypeCapability.h"
 #include "devices/LabelLists.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "devices/scales/ValueScales.h"
 #include "net/CDeviceNode.h"
+#include "report/FamilySections.h"
 #include "report/PrintOptions.h"
 #include "report/ReportFormat.h"
 #include "report/ReportGraph.h"
@@ -22,7 +20,6 @@ using sonvia::ReportSection;
 
 namespace {
 
-const wxString kNotApplicable = " ------ ";
 const wxString kDegree = wxString::FromUTF8("\xC2\xB0");
 constexpr double kSampleRate = 96000.0;
 constexpr int kOutLow = 128;
@@ -38,37 +35,9 @@ bool HasDynamicEqInDetail(int type)
     return type == 10 || type == 11 || InRange(type, 32, 41) || type == 45;
 }
 
-int ShapeOption()
-{
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
-    return main ? main->GetViewState().GetSettings().m_shapeDisplay : 0;
-}
-
-wxString OnOff(int value)
-{
-    return value != 0 ? "On" : "Off";
-}
-
-wxString Polarity(int value)
-{
-    return value != 0 ? "180" + kDegree : "0" + kDegree;
-}
-
-wxFont HeaderFont(wxFontStyle style)
-{
-    wxFont font = sonvia::KitFont(11, wxFONTWEIGHT_BOLD);
-    font.SetFamily(wxFONTFAMILY_SWISS);
-    font.SetStyle(style);
-    font.SetUnderlined(true);
-    return font;
-}
-
 ReportSection Single(const wxString& title, std::vector<ReportSection::Row> rows)
 {
-    ReportSection section;
-    section.columns = {title};
-    section.rows = std::move(rows);
-    return section;
+    return sonvia::SingleColumn(title, std::move(rows));
 }
 
 } // namespace
@@ -103,7 +72,7 @@ int CoreDataPrint::GetPageCount()
         return 0;
     if (!IsPrintable())
         return 1;
-    const int graph = m_options->includeGraph ? 1 : 0;
+    const int graph = m_options->includeGraph == 1 ? 1 : 0;
     return 1 + graph + (m_options->part == 2 ? 1 : 0);
 }
 
@@ -117,7 +86,7 @@ void CoreDataPrint::PrintPage(wxDC& dc, int page)
     }
     const int type = m_node->GetTypeCode();
     const bool full = IsDetailed() || InRange(type, 0, 9);
-    const bool graph = m_options->includeGraph;
+    const bool graph = m_options->includeGraph == 1;
     switch (m_options->part) {
     case 0:
     case 1:
@@ -147,11 +116,7 @@ void CoreDataPrint::DrawPageHeader(wxDC& dc)
         left = "DEMO < ID:" + id + " > ";
     else
         left = m_data->GetDeviceName() + " < ID:" + id + " > " + "- Preset: " + m_data->GetCurrentPresetTitle();
-    sonvia::DrawReportText(dc, *m_options, 0, 0, 120, 20, left, HeaderFont(wxFONTSTYLE_NORMAL));
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
-    const wxString model = main ? main->GetViewState().GetDeviceTypes().GetTypeName(m_node->GetTypeCode())
-                                : m_node->GetTypeName();
-    sonvia::DrawReportText(dc, *m_options, 120, 0, 70, 20, "*" + model + "*", HeaderFont(wxFONTSTYLE_ITALIC), true);
+    sonvia::DrawHeaderTexts(dc, *m_options, left, "*" + sonvia::ModelName(*m_node) + "*");
 }
 
 void CoreDataPrint::DrawNotPrintablePage(wxDC& dc)
@@ -238,42 +203,17 @@ void CoreDataPrint::DrawOutputsPage(wxDC& dc)
 void CoreDataPrint::DrawGraphPage(wxDC& dc, bool fullGraph)
 {
     DrawPageHeader(dc);
-    const wxFont font = sonvia::KitFont(8);
-    sonvia::DrawReportBox(dc, *m_options, 67, 40, m_node->m_plotRange == 0);
-    sonvia::DrawReportText(dc, *m_options, 72, 40, 50, 20, "+20dB/-20dB", font);
-    sonvia::DrawReportBox(dc, *m_options, 107, 40, m_node->m_plotRange == 1);
-    sonvia::DrawReportText(dc, *m_options, 112, 40, 50, 20, "+20dB/-60dB", font);
-
     sonvia::MainWindow* main = sonvia::GetMainFrame();
     const COptions* access = main ? &main->GetViewState().GetOptions() : nullptr;
-    {
-        // Drawn black on white into a 24-bit bitmap, copied one pixel to one unit.
-        wxBitmap bitmap(750, 400, 24);
-        wxMemoryDC memory(bitmap);
-        memory.SetBackground(*wxWHITE_BRUSH);
-        memory.Clear();
-        ReportGraphBuilder builder(m_node, m_data, false, access ? access->m_accessLevel : 0);
-        builder.Draw(memory, fullGraph);
-        memory.SelectObject(wxNullBitmap);
-        dc.DrawBitmap(bitmap, 0, 200, false);
-    }
+    ReportGraphBuilder builder(m_node, m_data, false, access ? access->m_accessLevel : 0);
+    sonvia::DrawResponseGraph(dc, *m_options, *m_node, builder, fullGraph);
 
     if (access != nullptr && access->m_advancedMode == 1 && access->m_accessLevel >= 2) {
-        sonvia::DrawReportText(dc, *m_options, 2, 153, 50, 20, "Output Low", font);
-        sonvia::DrawReportRule(dc, *m_options, 18, 152, 15, 1);
-        sonvia::DrawReportText(dc, *m_options, 45, 153, 50, 20, "Output High", font);
-        sonvia::DrawReportRule(dc, *m_options, 62, 152, 15, 2);
-        const struct {
-            double box;
-            bool on;
-            const char* text;
-        } includes[] = {{48, m_node->m_includeInputStaticEq, "Include Input Static EQ"},
-                        {88, m_node->m_includeOutputGains, "Include Ouput Gains"},
-                        {128, m_node->m_includeOutputEq, "Include Output EQ"}};
-        for (const auto& include : includes) {
-            sonvia::DrawReportBox(dc, *m_options, include.box, 165, include.on);
-            sonvia::DrawReportText(dc, *m_options, include.box + 5, 165, 50, 20, include.text, font);
-        }
+        const sonvia::LegendEntry legend[] = {{"Output Low", 2, 18, 1}, {"Output High", 45, 62, 2}};
+        sonvia::DrawGraphLegend(dc, *m_options, legend);
+        sonvia::DrawIncludeBox(dc, *m_options, 48, m_node->m_includeInputStaticEq, "Include Input Static EQ");
+        sonvia::DrawIncludeBox(dc, *m_options, 88, m_node->m_includeOutputGains, "Include Ouput Gains");
+        sonvia::DrawIncludeBox(dc, *m_options, 128, m_node->m_includeOutputEq, "Include Output EQ");
     }
     Place(kDeviceProperties, 40, 800);
     DrawDevicePropertiesSection(dc);
@@ -307,112 +247,52 @@ void CoreDataPrint::DrawInputLevelSection(wxDC& dc)
     ReportSection::Row polarity;
     if (InRange(type, 0, 9) || type == 11 || type == 33 || type == 35 || type == 36 || type == 38 || type == 39 ||
         type == 41)
-        polarity = {"Polarity", {Polarity(in.Level.Pol.value)}};
+        polarity = {"Polarity", {sonvia::PolarityText(in.Level.Pol.value)}};
     else if (type == 10 || type == 32 || type == 34 || type == 37 || type == 40 || type == 45)
         polarity = {wxString(), {wxString()}};
     Draw(dc, kInputLevel,
          Single("LEVEL",
                 {{"Level", {sonvia::FormatLevel(in.Level.Level.value)}},
                  gain,
-                 {"Mute", {OnOff(in.Level.Mute.value)}},
+                 {"Mute", {sonvia::OnOffText(in.Level.Mute.value)}},
                  polarity,
                  {"Delay", {sonvia::FormatDelay(delay.Dly.value, delay.Temp.value, delay.DUnit.value, kSampleRate)}},
                  {"Delay Unit", {sonvia::LabelText(sonvia::DelayUnitLabels, delay.DUnit.value)}}}));
 }
 
-namespace {
-
-ReportSection CompSection(const wxString& title, const CComp& comp)
-{
-    const bool limiter = comp.Limiter.value != 0;
-    return Single(title, {{"Threshold", {sonvia::FormatThresholdMinus44(comp.MaxThresh.value)}},
-                          {"Attack Time", {sonvia::FormatAttack(comp.Atk.value)}},
-                          {"Release Time", {sonvia::FormatRelease(comp.Rel.value)}},
-                          {"Comp/Limiter", {limiter ? "Limiter" : "Comp"}},
-                          {"Ratio", {limiter ? kNotApplicable : sonvia::GetRatioLabel(comp.Ratio.value)}}});
-}
-
-ReportSection StaticEqSection(const CStaticEq& eq)
-{
-    ReportSection section;
-    section.rows = {{"Freq", {}}, {"Gain", {}}, {"Shape", {}}, {"Slope", {}}, {"Type", {}}, {"bypass", {}}};
-    const int option = ShapeOption();
-    for (size_t k = 0; k < 5; ++k) {
-        const CParEq& band = eq.Bands[k];
-        const int type = band.Type.value;
-        const sonvia::EqTypeCapability cap = sonvia::GetEqTypeCapability(type);
-        section.columns.push_back(wxString::Format("EQ%d", static_cast<int>(k) + 1));
-        const auto value = [](bool shown, const wxString& text) { return shown ? text : kNotApplicable; };
-        section.rows[0].cells.push_back(value(cap.freq, sonvia::FormatFreq(band.Freq.value)));
-        section.rows[1].cells.push_back(value(cap.gain, sonvia::FormatGain(band.Gain.value)));
-        section.rows[2].cells.push_back(value(cap.band, sonvia::FormatEqShape(band.Band.value, type, option)));
-        section.rows[3].cells.push_back(value(cap.slope, sonvia::FormatSlope(band.Slope.value)));
-        section.rows[4].cells.push_back(sonvia::LabelText(sonvia::EqTypeLabels, type));
-        section.rows[5].cells.push_back(band.Flat.value != 0 ? "yes" : "no");
-    }
-    return section;
-}
-
-} // namespace
-
 void CoreDataPrint::DrawCompressorSection(wxDC& dc)
 {
-    Draw(dc, kCompressor, CompSection("COMPRESSOR", m_data->Inputs[0].Comp));
+    Draw(dc, kCompressor,
+         sonvia::CompSection("COMPRESSOR", m_data->Inputs[0].Comp, sonvia::FormatThresholdMinus44, 100));
 }
 
 void CoreDataPrint::DrawLimiterSection(wxDC& dc, int output)
 {
-    Draw(dc, kLimiter, CompSection("LIMITER", m_data->Outputs[output == 2 ? 1 : 0].Comp));
+    const CComp& comp = m_data->Outputs[output == 2 ? 1 : 0].Comp;
+    Draw(dc, kLimiter, sonvia::CompSection("LIMITER", comp, sonvia::FormatThresholdMinus44, 100));
 }
 
 void CoreDataPrint::DrawInputEqSection(wxDC& dc)
 {
-    Draw(dc, kInputEq, StaticEqSection(m_data->Inputs[0].StaticEq));
+    Draw(dc, kInputEq, sonvia::StaticEqSection(m_data->Inputs[0].StaticEq, 100));
 }
 
 void CoreDataPrint::DrawOutputEqSection(wxDC& dc, int output)
 {
-    Draw(dc, kOutputEq, StaticEqSection(m_data->Outputs[output == 2 ? 1 : 0].StaticEq));
+    Draw(dc, kOutputEq, sonvia::StaticEqSection(m_data->Outputs[output == 2 ? 1 : 0].StaticEq, 100));
 }
 
 void CoreDataPrint::DrawDynamicEqSection(wxDC& dc)
 {
-    ReportSection section;
-    section.rows = {{"Freq", {}},      {"Gain", {}},        {"Band", {}},        {"Type", {}},  {"Threshold", {}},
-                    {"Time", {}},      {"Above/Below", {}}, {"Side/Normal", {}}, {"On/Off", {}}};
-    const int option = ShapeOption();
-    for (size_t k = 0; k < 3; ++k) {
-        const CDynEq& band = m_data->Inputs[0].DynamicEq.Bands[k];
-        const int type = band.Type.value;
-        section.columns.push_back(wxString::Format("DEQ EQ%d", static_cast<int>(k) + 1));
-        const wxString cells[] = {
-            sonvia::FormatFreq(band.Freq.value),
-            sonvia::FormatGain(band.Gain.value),
-            type == 0 ? sonvia::FormatDynEqShape(band.Band.value, type, option) : kNotApplicable,
-            sonvia::LabelText(sonvia::DynEqShapeLabels, type),
-            sonvia::FormatDynEqThreshold(band.Thr.value),
-            sonvia::LabelText(sonvia::DynEqTimeLabels, sonvia::DynEqTimeClass(band.Atk.value)),
-            band.Inv.value == 1 ? "Above" : "Below",
-            band.Side.value == 0 ? "Normal" : "Side",
-            band.Byp.value == 1 ? "On" : "Off"};
-        for (size_t r = 0; r < section.rows.size(); ++r)
-            section.rows[r].cells.push_back(cells[r]);
-    }
-    Draw(dc, kDynamicEq, section);
+    Draw(dc, kDynamicEq, sonvia::DynamicEqSection(m_data->Inputs[0].DynamicEq, 100, true));
 }
 
 void CoreDataPrint::DrawOutputLevelSection(wxDC& dc, int output)
 {
     const CCoreoutputch& out = m_data->Outputs[output == 2 ? 1 : 0];
-    const CDelay& delay = out.Delay;
-    Draw(dc, kOutputLevel,
-         Single("LEVEL",
-                {{"Level Trim", {sonvia::FormatLevelTrim(out.Level.Level.value)}},
-                 {"Level", {sonvia::FormatLevel(out.Level.Gain.value)}},
-                 {"Mute", {OnOff(out.Level.Mute.value)}},
-                 {"Polarity", {Polarity(out.Level.Pol.value)}},
-                 {"Delay", {sonvia::FormatDelay(delay.Dly.value, delay.Temp.value, delay.DUnit.value, kSampleRate)}},
-                 {"Delay Unit", {sonvia::LabelText(sonvia::DelayUnitLabels, delay.DUnit.value)}}}));
+    ReportSection section = sonvia::OutputLevelSection(out.Level, out.Delay, kSampleRate, true);
+    section.columnWidth = section.rowLabelWidth = 100;
+    Draw(dc, kOutputLevel, section);
 }
 
 void CoreDataPrint::DrawOutputLevelShortSection(wxDC& dc, int output)
@@ -420,20 +300,12 @@ void CoreDataPrint::DrawOutputLevelShortSection(wxDC& dc, int output)
     const CCoreoutputch& out = m_data->Outputs[output == 2 ? 1 : 0];
     Draw(dc, kShortLevel,
          Single("LEVEL", {{"Level Trim", {sonvia::FormatLevelTrim(out.Level.Level.value)}},
-                          {"Mute", {OnOff(out.Level.Mute.value)}}}));
+                          {"Mute", {sonvia::OnOffText(out.Level.Mute.value)}}}));
 }
 
 void CoreDataPrint::DrawXoverSection(wxDC& dc, int output)
 {
-    const CXover& xover = m_data->Outputs[output == 2 ? 1 : 0].Xover;
-    ReportSection section;
-    section.columns = {"XOVER1", "XOVER2"};
-    section.rows = {{"Freq", {}}, {"Type", {}}};
-    for (const CXovEq& filter : xover.Filters) {
-        section.rows[0].cells.push_back(sonvia::FormatFreq(filter.Freq.value));
-        section.rows[1].cells.push_back(sonvia::LabelText(sonvia::XoverTypeLabels, filter.Type.value));
-    }
-    Draw(dc, kXover, section);
+    Draw(dc, kXover, sonvia::XoverSection(m_data->Outputs[output == 2 ? 1 : 0].Xover));
 }
 
 void CoreDataPrint::DrawHighPassSection(wxDC& dc)
@@ -450,9 +322,7 @@ void CoreDataPrint::DrawDevicePropertiesSection(wxDC& dc)
 {
     const CCoreconfig& config = m_data->Config;
     const int type = m_data->GetType();
-    wxString id = wxString::Format("%d", config.CfgDeviceId.value);
-    if (m_node->GetDataState() == CDeviceNode::kVirtual)
-        id = "Virtual Device (" + id + ")";
+    const wxString id = sonvia::NetworkIdText(m_node->GetDataState(), config.CfgDeviceId.value);
     ReportSection section = Single("DEVICE PROPERTIES",
                                    {{"Device Name", {config.GetName()}},
                                     {"Device Group", {wxString()}},
@@ -468,8 +338,5 @@ void CoreDataPrint::DrawDevicePropertiesSection(wxDC& dc)
 void CoreDataPrint::DrawEnvironmentSection(wxDC& dc)
 {
     const CCoreconfig& config = m_data->Config;
-    Draw(dc, kEnvironment,
-         Single("ENVIROMENTAL PARAMETER",
-                {{"Temperature", {sonvia::FormatTemperature(config.CfgAirTemp.value, config.CfgAirTempUnit.value)}},
-                 {"Temp. Unit", {sonvia::LabelText(sonvia::TemperatureUnitLabels, config.CfgAirTempUnit.value)}}}));
+    Draw(dc, kEnvironment, sonvia::EnvironmentSection(config.CfgAirTemp.value, config.CfgAirTempUnit.value));
 }

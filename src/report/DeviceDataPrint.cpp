@@ -31,8 +31,10 @@ void DrawSection(wxDC& dc, PrintOptions& options, int x, int y, const ReportSect
         return;
     const int rows = static_cast<int>(section.rows.size());
     const int cols = static_cast<int>(section.columns.size());
-    auto* grid = new wxGrid(options.writer, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "grid");
+    // Hidden before it is created: the toolkit never maps it.
+    auto* grid = new wxGrid;
     grid->Hide();
+    grid->Create(options.writer, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "grid");
     grid->CreateGrid(rows, cols);
     // The sizes as given, below the grid's own minimal ones too.
     grid->SetRowMinimalAcceptableHeight(0);

@@ -30,7 +30,8 @@ public:
     uint8_t printAll = 0;
     // 0 inputs only, 1 outputs only, 2 all data.
     int part = 0;
-    bool includeGraph = true;
+    // 1 adds the graph page; any other value leaves it out.
+    int includeGraph = 1;
     int totalPages = 0;
     // The page frame and the writer of the report being made; cleared with the writer.
     ReportPageInfo* pageInfo = nullptr;

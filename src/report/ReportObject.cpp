@@ -1,6 +1,7 @@
 #include "report/ReportObject.h"
 
 #include <cmath>
+#include <optional>
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -16,12 +17,6 @@ constexpr int kAlignCentre = wxALIGN_CENTRE;
 int Trunc(double v)
 {
     return static_cast<int>(std::trunc(v));
-}
-
-// Height of a drawn line; an empty line keeps the height of a character.
-int LineHeight(wxDC& dc, const wxString& line)
-{
-    return line.empty() ? dc.GetCharHeight() : dc.GetTextExtent(line).GetHeight();
 }
 
 } // namespace
@@ -46,7 +41,43 @@ ReportClip::~ReportClip()
         m_dc.DestroyClippingRegion();
 }
 
+void ReportTextExtents::SetFont(const wxFont& font)
+{
+    if (m_font.IsOk() && font.IsSameAs(m_font))
+        return;
+    m_font = font;
+    m_dc.SetFont(font);
+    m_sizes.clear();
+    m_charHeight = -1;
+}
+
+wxSize ReportTextExtents::Of(const wxString& text)
+{
+    const auto known = m_sizes.find(text);
+    if (known != m_sizes.end())
+        return known->second;
+    const wxSize size = m_dc.GetTextExtent(text);
+    m_sizes.emplace(text, size);
+    return size;
+}
+
+int ReportTextExtents::LineHeight(const wxString& line)
+{
+    if (!line.empty())
+        return Of(line).GetHeight();
+    if (m_charHeight < 0)
+        m_charHeight = m_dc.GetCharHeight();
+    return m_charHeight;
+}
+
 GridReportObject::GridReportObject(wxGrid* grid, int x, int y) : m_grid(grid), m_x(x), m_y(y) {}
+
+ReportTextExtents& GridReportObject::Extents(wxDC& dc)
+{
+    if (!m_extents || &m_extents->GetDC() != &dc)
+        m_extents = std::make_unique<ReportTextExtents>(dc);
+    return *m_extents;
+}
 
 std::function<void(const GridReportObject&)>& GridReportObject::DrawHook()
 {
@@ -111,16 +142,17 @@ void GridReportObject::DrawCell(wxDC& dc, const wxString& text, const wxRect& re
                                 int horizontal, int vertical)
 {
     dc.DrawRectangle(rect);
-    dc.SetFont(font);
+    ReportTextExtents& extents = Extents(dc);
+    extents.SetFont(font);
     wxRect inner = rect;
     inner.x += 2;
     inner.width -= 2;
     std::vector<wxString> lines;
     for (const wxString& line : SplitLines(text)) {
-        const std::vector<wxString> wrapped = WrapLine(dc, line, font, inner.width);
+        const std::vector<wxString> wrapped = WrapLine(extents, line, inner.width);
         lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
-    DrawLines(dc, lines, inner, horizontal, vertical);
+    DrawLines(extents, lines, inner, horizontal, vertical);
 }
 
 std::vector<wxString> GridReportObject::SplitLines(const wxString& text)
@@ -141,14 +173,20 @@ std::vector<wxString> GridReportObject::SplitLines(const wxString& text)
 
 std::vector<wxString> GridReportObject::WrapLine(wxDC& dc, const wxString& line, const wxFont& font, int width)
 {
-    dc.SetFont(font);
+    ReportTextExtents extents(dc);
+    extents.SetFont(font);
+    return WrapLine(extents, line, width);
+}
+
+std::vector<wxString> GridReportObject::WrapLine(ReportTextExtents& extents, const wxString& line, int width)
+{
     std::vector<wxString> lines;
     wxString current;
     int currentWidth = 0;
     wxStringTokenizer words(line, " \t\r\n", wxTOKEN_STRTOK);
     while (words.HasMoreTokens()) {
         const wxString word = words.GetNextToken() + " ";
-        const int w = dc.GetTextExtent(word).GetWidth();
+        const int w = extents.Of(word).GetWidth();
         if (currentWidth + w > width) {
             lines.push_back(current);
             current = word;
@@ -165,28 +203,49 @@ std::vector<wxString> GridReportObject::WrapLine(wxDC& dc, const wxString& line,
 void GridReportObject::DrawLines(wxDC& dc, const std::vector<wxString>& lines, const wxRect& rect, int horizontal,
                                  int vertical)
 {
+    ReportTextExtents extents(dc);
+    DrawLines(extents, lines, rect, horizontal, vertical);
+}
+
+void GridReportObject::DrawLines(ReportTextExtents& extents, const std::vector<wxString>& lines, const wxRect& rect,
+                                 int horizontal, int vertical)
+{
     if (lines.empty())
         return;
-    ReportClip clip(dc, rect);
+    wxDC& dc = extents.GetDC();
     int total = 0;
     for (const wxString& line : lines)
-        total += LineHeight(dc, line);
+        total += extents.LineHeight(line);
     int top = rect.y + 1;
     if (vertical == kAlignBottom)
         top = rect.y + rect.height - total - 1;
     else if (vertical == kAlignCentre)
         top = rect.y + (rect.height - total) / 2;
+    struct Placed {
+        const wxString* text;
+        wxRect box;
+    };
+    std::vector<Placed> placed;
+    bool inside = true;
     for (const wxString& line : lines) {
-        const int lw = line.empty() ? 0 : dc.GetTextExtent(line).GetWidth();
-        const int lh = LineHeight(dc, line);
+        const int lw = line.empty() ? 0 : extents.Of(line).GetWidth();
+        const int lh = extents.LineHeight(line);
         int left = rect.x + 1;
         if (horizontal == kAlignRight)
             left = rect.x + rect.width - lw - 1;
         else if (horizontal == kAlignCentre)
             left = rect.x + (rect.width - lw) / 2;
-        dc.DrawText(line, left, top);
+        placed.push_back({&line, wxRect(left, top, lw, lh)});
+        inside = inside && rect.Contains(placed.back().box);
         top += lh;
     }
+    // Texts that lie inside the cell need no clipping; an empty line draws nothing.
+    std::optional<ReportClip> clip;
+    if (!inside)
+        clip.emplace(dc, rect);
+    for (const Placed& p : placed)
+        if (!p.text->empty())
+            dc.DrawText(*p.text, p.box.x, p.box.y);
 }
 
 std::function<void(const ReportObject&, const wxString&)>& ReportObject::TextHook()

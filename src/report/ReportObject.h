@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
 class wxDC;
@@ -42,6 +44,24 @@ private:
     wxGraphicsContext* m_state = nullptr;
 };
 
+// The extents of texts drawn in one context: each text is measured once while the font
+// stays the same. SetFont also sets the context's font.
+class ReportTextExtents {
+public:
+    explicit ReportTextExtents(wxDC& dc) : m_dc(dc) {}
+    void SetFont(const wxFont& font);
+    wxSize Of(const wxString& text);
+    // Height of a drawn line; an empty line keeps the height of a character.
+    int LineHeight(const wxString& line);
+    wxDC& GetDC() const { return m_dc; }
+
+private:
+    wxDC& m_dc;
+    wxFont m_font;
+    std::unordered_map<wxString, wxSize, wxStringHash, wxStringEqual> m_sizes;
+    int m_charHeight = -1;
+};
+
 // Draws a hidden wxGrid onto a page: label boxes and framed cells with wrapped texts. x and
 // y are drawing units; all sizes come from the grid.
 class GridReportObject {
@@ -54,8 +74,11 @@ public:
                   int vertical);
     static std::vector<wxString> SplitLines(const wxString& text);
     static std::vector<wxString> WrapLine(wxDC& dc, const wxString& line, const wxFont& font, int width);
+    static std::vector<wxString> WrapLine(ReportTextExtents& extents, const wxString& line, int width);
     static void DrawLines(wxDC& dc, const std::vector<wxString>& lines, const wxRect& rect, int horizontal,
                           int vertical);
+    static void DrawLines(ReportTextExtents& extents, const std::vector<wxString>& lines, const wxRect& rect,
+                          int horizontal, int vertical);
 
     wxGrid* GetGrid() const { return m_grid; }
     int GetX() const { return m_x; }
@@ -70,9 +93,13 @@ public:
     uint8_t rowLabels2 = 1;
 
 private:
+    // The extents of the context being drawn on, kept for the whole grid.
+    ReportTextExtents& Extents(wxDC& dc);
+
     wxGrid* m_grid;
     int m_x;
     int m_y;
+    std::unique_ptr<ReportTextExtents> m_extents;
 };
 
 // One drawing of a report page: a text, page number, date, rule, tick or cross box, bitmap

@@ -1,6 +1,6 @@
 #include "devices/core/CCoreDeviceData.h"
 #include "report/CoreDataPrint.h"
-#include "report/ReportKit.h"
+#include "report/PagePrinter.h"
 
 using namespace reporttest;
 
@@ -11,35 +11,13 @@ CoreDataPrint& Printer(CDeviceNode* node)
     return dynamic_cast<CoreDataPrint&>(*node->GetReportPrinter());
 }
 
-// Draws one page of the node's report and keeps what it drew.
-struct PagePrinter {
-    PagePrinter(ReportFixture& f_, CDeviceNode* node_) : f(f_), node(node_) {}
-    const PageRecorder& Print(int page)
-    {
-        rec.Clear();
-        Printer(node).PrintPage(memory.dc, page);
-        return rec;
-    }
-    std::vector<wxString> Titles() const
-    {
-        std::vector<wxString> titles;
-        for (const Drawn& d : rec.sections)
-            titles.push_back(d.columns.empty() ? wxString() : d.columns[0]);
-        return titles;
-    }
-    ReportFixture& f;
-    CDeviceNode* node;
-    PageRecorder rec;
-    MemoryPage memory;
-};
-
 } // namespace
 
 TEST(CoreReport, PagesFollowPartAndGraph)
 {
     ReportFixture f;
     CDeviceNode* node = f.AddSpeaker(32);
-    PagePrinter p(f, node);
+    PagePrinter p(node);
     // The first section of each page: the inputs and outputs pages start with their title,
     // the graph page's only section is the device properties.
     struct Case {
@@ -73,7 +51,7 @@ TEST(CoreReport, DemoDevicePrintsOneNotPrintablePage)
     CDeviceNode* node = f.AddSpeaker(38, false, 3);
     f.shell.options.part = 2;
     EXPECT_EQ(Printer(node).GetPageCount(), 1);
-    PagePrinter p(f, node);
+    PagePrinter p(node);
     p.Print(0);
     EXPECT_TRUE(p.rec.sections.empty());
     ASSERT_EQ(p.rec.texts.size(), 3u);
@@ -88,7 +66,7 @@ TEST(CoreReport, OutputsPageOfALowPassSpeakerShortAndDetailed)
     ReportFixture f;
     CDeviceNode* node = f.AddSpeaker(6);
     f.shell.options.part = 1;
-    PagePrinter p(f, node);
+    PagePrinter p(node);
     p.Print(0);
     EXPECT_EQ(p.Titles(), (std::vector<wxString>{"OUT LOW", "LEVEL", "LPF", "ENVIROMENTAL PARAMETER"}));
     EXPECT_EQ(p.rec.Find("LEVEL")->rowLabels, (std::vector<wxString>{"Level Trim", "Mute"}));
@@ -109,7 +87,7 @@ TEST(CoreReport, DynamicEqAndRowLabelsByType)
     ReportFixture f;
     CDeviceNode* type10 = f.AddSpeaker(10);
     CDeviceNode* type42 = f.AddSpeaker(42);
-    PagePrinter p10(f, type10);
+    PagePrinter p10(type10);
     EXPECT_EQ(p10.Print(0).Find("DEQ EQ1"), nullptr);
     f.main.SetDetailed(true);
     const Drawn* deq = p10.Print(0).Find("DEQ EQ1");
@@ -118,7 +96,7 @@ TEST(CoreReport, DynamicEqAndRowLabelsByType)
     EXPECT_EQ(deq->y, 290);
     EXPECT_NE(p10.rec.Find("COMPRESSOR"), nullptr);
 
-    PagePrinter p42(f, type42);
+    PagePrinter p42(type42);
     p42.Print(0);
     EXPECT_EQ(p42.rec.Find("DEQ EQ1"), nullptr);
     const Drawn* level = p42.rec.Find("LEVEL");
@@ -139,7 +117,7 @@ TEST(CoreReport, StaticEqCellsFollowTheFilterType)
     bands[2].Type.value = 0;
     bands[2].Band.value = 19;
     f.main.settings.m_shapeDisplay = 1;
-    PagePrinter p(f, node);
+    PagePrinter p(node);
     const Drawn* eq = p.Print(0).Find("EQ1");
     ASSERT_NE(eq, nullptr);
     EXPECT_EQ(eq->rowLabels, (std::vector<wxString>{"Freq", "Gain", "Shape", "Slope", "Type", "bypass"}));

@@ -14,6 +14,9 @@ PageRecorder::PageRecorder()
         Drawn d;
         d.x = object.GetX();
         d.y = object.GetY();
+        d.columnWidth = grid.GetNumberCols() > 0 ? grid.GetColSize(0) : 0;
+        d.rowLabelWidth = grid.GetRowLabelSize();
+        d.columnLabelHeight = grid.GetColLabelSize();
         for (int c = 0; c < grid.GetNumberCols(); ++c)
             d.columns.push_back(grid.GetColLabelValue(c));
         for (int r = 0; r < grid.GetNumberRows(); ++r) {
@@ -62,8 +65,13 @@ ReportFixture::~ReportFixture() = default;
 
 CDeviceNode* ReportFixture::AddSpeaker(int type, bool real, int nickname)
 {
+    return AddDevice(type, real ? CDeviceNode::kReal : CDeviceNode::kDemo, nickname);
+}
+
+CDeviceNode* ReportFixture::AddDevice(int type, int dataState, int nickname)
+{
     CDeviceNode* node = registry.AddDeviceNode(nickname, type);
-    node->SetDataState(real ? CDeviceNode::kReal : CDeviceNode::kDemo);
+    node->SetDataState(dataState);
     return node;
 }
 

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 
 #include "app/FakeMainBase.h"
+#include "net/CDeviceNode.h"
 #include "net/NetFakes.h"
 #include "report/PrintOptions.h"
 #include "report/ReportWriter.h"
@@ -44,6 +45,10 @@ struct Drawn {
     int y = 0;
     std::vector<wxString> columns;
     std::vector<wxString> rowLabels;
+    // Of the first column; the row-label width; the column-label height.
+    int columnWidth = 0;
+    int rowLabelWidth = 0;
+    int columnLabelHeight = 0;
     // Row-major.
     std::vector<std::vector<wxString>> cells;
 };
@@ -66,7 +71,14 @@ struct ReportFixture {
     ~ReportFixture();
     // A loudspeaker with its factory data; real (printable) or a demo device.
     CDeviceNode* AddSpeaker(int type, bool real = true, int nickname = 255);
+    // A device of any type with its factory data, in the given data state.
+    CDeviceNode* AddDevice(int type, int dataState, int nickname = 255);
     CCoreDeviceData& Data(CDeviceNode* node);
+    template <class T>
+    static T& DataOf(CDeviceNode* node)
+    {
+        return dynamic_cast<T&>(*node->GetLiveData());
+    }
     // Page `page` (1-based) of the options' report as the writer renders it on the A4 memory page.
     wxImage Render(int page);
 
@@ -90,3 +102,9 @@ int LowestDarkRow(const wxImage& image, const wxRect& area);
 int RightmostDarkColumn(const wxImage& image, const wxRect& area);
 
 } // namespace reporttest
+
+// Failure messages show texts as texts.
+inline void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}

@@ -132,6 +132,23 @@ TEST(GridReportObject, SplitsAndWrapsLines)
     EXPECT_EQ(GridReportObject::WrapLine(page.dc, "ab cd", font, ab), (std::vector<wxString>{"ab ", "cd "}));
 }
 
+TEST(GridReportObject, TextLeavingItsCellIsClippedAndOneInsideIsDrawnWhole)
+{
+    MemoryPage page;
+    page.dc.SetFont(*wxNORMAL_FONT);
+    const int height = page.dc.GetCharHeight() + 2;
+    const wxRect narrow(10, 10, 20, height);
+    GridReportObject::DrawLines(page.dc, {"WWWWWWWWWWWW"}, narrow, wxALIGN_LEFT, wxALIGN_TOP);
+    const int wide = page.dc.GetTextExtent("WW").GetWidth() + 2;
+    const wxRect fits(10, 100, wide, height);
+    GridReportObject::DrawLines(page.dc, {"WW"}, fits, wxALIGN_LEFT, wxALIGN_TOP);
+    const wxImage image = page.Image();
+    EXPECT_LE(RightmostDarkColumn(image, wxRect(0, 0, 300, 50)), narrow.GetRight());
+    EXPECT_GE(RightmostDarkColumn(image, wxRect(0, 0, 300, 50)), narrow.GetRight() - 3);
+    EXPECT_GT(RightmostDarkColumn(image, wxRect(0, 90, 300, 50)), fits.x + wide / 2);
+    EXPECT_LE(RightmostDarkColumn(image, wxRect(0, 90, 300, 50)), fits.GetRight());
+}
+
 TEST(GridReportObject, CellTextStartsThreeRightAndOneDownAndZeroLabelWidthShiftsNothing)
 {
     ReportFixture f;
