@@ -5,6 +5,7 @@
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -270,7 +271,12 @@ bool LmAsepanel::LoadSplmFile()
     if (path.empty())
         return false;
     CAse copy(*m_block);
-    if (!CAse::LoadXmlFile(path, copy)) {
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = CAse::LoadXmlFile(path, copy);
+    }
+    if (!loaded) {
         ShowPresetError("Error! Can't load the processor Preset ", "Load SPLM Preset");
         return false;
     }
@@ -287,7 +293,13 @@ bool LmAsepanel::StoreSplmFile()
     const wxString path = AskPresetFile(this, "Store SPLM Preset", "spm", true);
     if (path.empty())
         return false;
-    if (!m_block->SaveXmlFile(path)) {
+    bool stored = false;
+    {
+        // The error box below says it; no second report from the file layer.
+        wxLogNull quiet;
+        stored = m_block->SaveXmlFile(path);
+    }
+    if (!stored) {
         ShowPresetError("Error! Can't store the processor Preset ", "Store SPLM Preset");
         return false;
     }
