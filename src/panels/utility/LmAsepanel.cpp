@@ -1,5 +1,6 @@
 #include "panels/utility/LmAsepanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ void LmAsepanel::CreateControls()
     column->Add(m_dateBox, 0, wxEXPAND | wxALL, 2);
     m_dateTitle = new wxStaticText(this, wxID_STATIC, "Current Device Date/Time:", wxDefaultPosition,
                                    wxSize(150, -1), wxALIGN_CENTRE_HORIZONTAL);
+    m_dateTitle->SetMinSize(wxSize(std::max(150, m_dateTitle->GetBestSize().x), -1));
     m_dateBox->Add(m_dateTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 5);
     m_dateText = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxSize(160, -1),
                                   wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);

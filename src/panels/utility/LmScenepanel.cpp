@@ -1,9 +1,13 @@
 #include "panels/utility/LmScenepanel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/dcclient.h>
 #include <wx/gbsizer.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -66,12 +70,14 @@ void LmScenepanel::CreateControls()
     } kHeaders[] = {{"enable", 35}, {"day", 38},     {"hour", 38},  {"min", 40},
                     {"channel", 55}, {"param", 55}, {"value", 55}};
     int column = 0;
+    std::vector<wxStaticText*> headerTexts;
     for (const auto& h : kHeaders) {
         auto* text = new wxStaticText(m_scroll, wxID_STATIC, h.text, wxDefaultPosition, wxSize(h.width, -1),
                                       wxALIGN_CENTRE_HORIZONTAL);
         text->SetBackgroundColour(GetBackgroundColour());
         text->SetForegroundColour(GetForegroundColour());
         headers->Add(text, wxGBPosition(0, column++), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
+        headerTexts.push_back(text);
     }
     rows->Add(headers, wxGBPosition(0, 0), wxGBSpan(1, 1), wxEXPAND | wxALIGN_CENTER_VERTICAL);
     for (int i = 0; i < kRows; ++i) {
@@ -82,7 +88,20 @@ void LmScenepanel::CreateControls()
         rows->Add(m_rows[static_cast<size_t>(i)], wxGBPosition(i + 1, 0), wxGBSpan(1, 1),
                   wxEXPAND | wxALIGN_CENTER_VERTICAL);
     }
+    // Each header over its column of the rows: "enable" over the number and the box.
+    m_rows[0]->Layout();
+    const std::vector<int> widths = m_rows[0]->ColumnWidths();
+    if (widths.size() == 8) {
+        const int spans[7] = {widths[0] + widths[1], widths[2], widths[3], widths[4], widths[5], widths[6], widths[7]};
+        for (size_t k = 0; k < headerTexts.size(); ++k) {
+            const int width = std::max(spans[k] - 10, headerTexts[k]->GetBestSize().x);
+            headerTexts[k]->SetMinSize(wxSize(width, -1));
+        }
+    }
     m_scroll->FitInside();
+    // Wide enough for a whole row: the rows scroll up and down only.
+    const int rowsWidth = rows->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_scroll) + 4;
+    m_scroll->SetMinSize(wxSize(std::max(500, rowsWidth), 190));
     m_name->Bind(wxEVT_KILL_FOCUS, &LmScenepanel::OnNameKillFocus, this);
 
     UpdateFromDevice();

@@ -14,6 +14,7 @@
 #include "panels/common/PanelFamily.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/utility/SceneValueKinds.h"
+#include "widgets/TextFit.h"
 
 using namespace sonvia;
 
@@ -56,7 +57,7 @@ void LmSingleScenepanel::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* grid = new wxGridBagSizer(0, 0);
+    auto* grid = m_grid = new wxGridBagSizer(0, 0);
     grid->SetEmptyCellSize(wxSize(10, kRowHeight));
     top->Add(grid, 1, wxEXPAND);
 
@@ -104,6 +105,13 @@ void LmSingleScenepanel::CreateControls()
     widest.Add("+15.0 dB");
     widest.Add("-30.0 dB");
     m_valueField->FitTexts(widest);
+    // GTK lists need room for their button besides the text.
+    for (wxComboBox* list : {m_day, m_channel, m_parameter}) {
+        const wxArrayString texts = list == m_parameter ? EventParameterTexts(true) : list->GetStrings();
+        const int width = list->GetSizeFromTextSize(WidestText(*list, texts)).x;
+        if (width > list->GetMinSize().x)
+            list->SetMinSize(wxSize(width, list->GetMinSize().y));
+    }
 
     m_hourField->onStep = [this](int d) { StepTime(*m_hourField, m_hourValue, m_hourMin, m_hourMax, d); };
     m_hourField->onEntered = [this](bool parsed, int value) {
@@ -122,6 +130,15 @@ void LmSingleScenepanel::CreateControls()
     };
 
     UpdateFromDevice();
+}
+
+std::vector<int> LmSingleScenepanel::ColumnWidths() const
+{
+    std::vector<int> widths;
+    if (m_grid)
+        for (int width : m_grid->GetColWidths())
+            widths.push_back(width);
+    return widths;
 }
 
 int LmSingleScenepanel::ChannelOfEntry(int entry) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/ValueField.h"
@@ -8,6 +9,7 @@
 class CSingleScene;
 class wxCheckBox;
 class wxComboBox;
+class wxGridBagSizer;
 class wxStaticText;
 
 // One scheduled event of an SPL program: enable, day, hour, minute, target channel,
@@ -41,6 +43,9 @@ public:
     void SetChannel(int entry);
     void SetParameter(int entry);
     void SetEventValue(int value);
+
+    // The widths of the row's eight columns, once laid out.
+    std::vector<int> ColumnWidths() const;
 
     CSingleScene* GetEvent() const { return m_event; }
     int GetIndex() const { return m_index; }
@@ -88,6 +93,7 @@ private:
     int m_minuteMin = 0;
     int m_minuteMax = 59;
 
+    wxGridBagSizer* m_grid = nullptr;
     wxStaticText* m_number = nullptr;
     wxCheckBox* m_enable = nullptr;
     wxComboBox* m_day = nullptr;
