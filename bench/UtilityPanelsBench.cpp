@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
@@ -52,8 +51,9 @@ void BM_RtaPlotRepaint(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         {
-            wxClientDC client(&plot);
-            wxBufferedDC dc(&client, plot.GetClientSize());
+            // What the paint handler draws on: GTK 3 buffers the window itself, so the
+            // automatically buffered paint context draws straight onto it.
+            wxClientDC dc(&plot);
             plot.Draw(dc);
         }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -17,16 +17,25 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// The widest and the tallest of the labels, plus the cell's margins.
-wxSize LabelCell(wxDC& dc, const std::vector<wxString>& labels)
+// The widest and the tallest of the labels, plus the cell's margins; each label's extent
+// is kept for painting.
+wxSize LabelCell(wxDC& dc, const std::vector<wxString>& labels, std::vector<wxSize>& extents)
 {
     wxSize cell(0, 0);
+    extents.clear();
     for (const wxString& label : labels) {
         const wxSize extent = dc.GetTextExtent(label);
+        extents.push_back(extent);
         cell.x = std::max(cell.x, extent.x);
         cell.y = std::max(cell.y, extent.y);
     }
     return wxSize(cell.x + 4, cell.y + 2);
+}
+
+// A label's kept extent, measured when the labels changed after the last layout.
+wxSize Extent(const std::vector<wxSize>& extents, const std::vector<wxString>& labels, size_t i, wxDC& dc)
+{
+    return extents.size() == labels.size() ? extents[i] : dc.GetTextExtent(labels[i]);
 }
 
 } // namespace
@@ -64,6 +73,7 @@ void LmGraphRtaPlotpanel::SetFrequencyGrid(const std::vector<double>& values, co
 {
     m_freqGrid = values;
     m_freqLabels = labels;
+    m_freqExtents.clear();
 }
 
 void LmGraphRtaPlotpanel::SetLevelRange(double low, double high)
@@ -76,6 +86,14 @@ void LmGraphRtaPlotpanel::SetLevelGrid(const std::vector<double>& values, const 
 {
     m_levelGrid = values;
     m_levelLabels = labels;
+    m_levelExtents.clear();
+}
+
+void LmGraphRtaPlotpanel::SetLabelFont(const wxFont& font)
+{
+    m_font = font;
+    m_freqExtents.clear();
+    m_levelExtents.clear();
 }
 
 void LmGraphRtaPlotpanel::SetColour(int which, const wxColour& colour)
@@ -100,8 +118,8 @@ void LmGraphRtaPlotpanel::UpdateLayout()
     if (GetHandle()) {
         wxClientDC dc(this);
         dc.SetFont(m_font);
-        m_freqCell = LabelCell(dc, m_freqLabels);
-        m_levelCell = LabelCell(dc, m_levelLabels);
+        m_freqCell = LabelCell(dc, m_freqLabels, m_freqExtents);
+        m_levelCell = LabelCell(dc, m_levelLabels, m_levelExtents);
     }
     const int w = m_available.x;
     const int h = m_available.y;
@@ -195,7 +213,7 @@ void LmGraphRtaPlotpanel::Draw(wxDC& dc)
             const int x = ValueToPixel(ClampFrequency(m_freqGrid[i]), 0).x;
             dc.DrawLine(x, bottom, x, bottom - 4);
             if (i < m_freqLabels.size() && !m_freqLabels[i].empty()) {
-                const wxSize extent = dc.GetTextExtent(m_freqLabels[i]);
+                const wxSize extent = Extent(m_freqExtents, m_freqLabels, i, dc);
                 dc.DrawText(m_freqLabels[i], x - extent.x / 2, bottom + 2);
             }
         }
@@ -206,7 +224,7 @@ void LmGraphRtaPlotpanel::Draw(wxDC& dc)
             const int y = ValueToPixel(m_freqMin, ClampLevel(m_levelGrid[i])).y;
             dc.DrawLine(r.x, y, r.x + 4, y);
             if (i < m_levelLabels.size() && !m_levelLabels[i].empty()) {
-                const wxSize extent = dc.GetTextExtent(m_levelLabels[i]);
+                const wxSize extent = Extent(m_levelExtents, m_levelLabels, i, dc);
                 dc.DrawText(m_levelLabels[i], r.x - 2 - extent.x, y - extent.y / 2);
             }
         }

@@ -39,7 +39,7 @@ public:
     // Colour 1 to 6.
     void SetColour(int which, const wxColour& colour);
     void SetPenWidths(int base, int bar);
-    void SetLabelFont(const wxFont& font) { m_font = font; }
+    void SetLabelFont(const wxFont& font);
 
     zwxGraphicDataArray& Bars() { return m_bars; }
     const wxRect& GetPlotRect() const { return m_plot; }
@@ -72,6 +72,8 @@ private:
     double m_levelMax = 1.0;
     std::vector<double> m_levelGrid;
     std::vector<wxString> m_levelLabels;
+    std::vector<wxSize> m_freqExtents;
+    std::vector<wxSize> m_levelExtents;
     std::array<wxColour, 6> m_colours;
     int m_basePen = 1;
     int m_barPen = 2;

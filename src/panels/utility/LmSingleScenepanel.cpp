@@ -62,6 +62,8 @@ void LmSingleScenepanel::CreateControls()
     top->Add(grid, 1, wxEXPAND);
 
     m_number = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxSize(15, -1));
+    m_number->SetBackgroundColour(GetBackgroundColour());
+    m_number->SetForegroundColour(GetForegroundColour());
     m_enable = new wxCheckBox(this, kEnableId, wxString(), wxDefaultPosition, wxSize(20, -1));
     m_day = new wxComboBox(this, kDayId, wxString(), wxDefaultPosition, wxSize(50, kRowHeight), EventDayTexts(),
                            wxCB_READONLY);
@@ -98,7 +100,6 @@ void LmSingleScenepanel::CreateControls()
                               static_cast<wxWindow*>(m_minuteField->Box()), static_cast<wxWindow*>(m_channel),
                               static_cast<wxWindow*>(m_parameter), static_cast<wxWindow*>(m_valueField->Box())}) {
         control->SetFont(BoxedFont());
-        control->SetForegroundColour(kBoxedText);
         control->SetBackgroundColour(kBoxedBack);
     }
     wxArrayString widest;
@@ -172,8 +173,6 @@ void LmSingleScenepanel::UpdateFromDevice()
 {
     if (!m_event)
         return;
-    m_number->SetBackgroundColour(GetBackgroundColour());
-    m_number->SetForegroundColour(GetForegroundColour());
     m_number->SetLabel(wxString::Format("%d", m_index + 1));
 
     m_enabled = m_event->En.value == 1;
@@ -198,7 +197,8 @@ void LmSingleScenepanel::UpdateFromDevice()
 void LmSingleScenepanel::ShowParameterList()
 {
     const bool preset = m_channelValue == kChannelPreset;
-    m_parameter->Set(EventParameterTexts(preset));
+    if (m_parameter->GetCount() != (preset ? 4u : 3u))
+        m_parameter->Set(EventParameterTexts(preset));
     const int count = static_cast<int>(m_parameter->GetCount());
     m_parameter->SetSelection(m_parameterValue >= 0 && m_parameterValue < count ? m_parameterValue : wxNOT_FOUND);
     m_parameter->Enable(!preset);
@@ -215,8 +215,11 @@ void LmSingleScenepanel::ShowTextColours()
     for (wxWindow* control : {static_cast<wxWindow*>(m_day), static_cast<wxWindow*>(m_hourField->Box()),
                               static_cast<wxWindow*>(m_minuteField->Box()), static_cast<wxWindow*>(m_channel),
                               static_cast<wxWindow*>(m_parameter), static_cast<wxWindow*>(m_valueField->Box())}) {
-        control->SetForegroundColour(colour);
-        control->Refresh();
+        // Restyling a control is costly: only when the colour changes.
+        if (control->GetForegroundColour() != colour) {
+            control->SetForegroundColour(colour);
+            control->Refresh();
+        }
     }
 }
 
