@@ -20,6 +20,7 @@
 #include "panels/common/PanelFamily.h"
 #include "panels/eq/PresetExchange.h"
 #include "panels/utility/LmScenepanel.h"
+#include "panels/utility/SendUnmarked.h"
 #include "widgets/KitFont.h"
 #include "widgets/zwxButton.h"
 
@@ -230,19 +231,14 @@ void LmAsepanel::SetActive(int value)
 {
     if (!m_block)
         return;
-    SendValue(m_block->AseActive, value);
-    // The manager's switch does not count as a change of the preset.
-    if (m_deviceData)
-        m_deviceData->SetPresetModified(0);
+    SendUnmarked(*this, m_block->AseActive, value);
 }
 
 void LmAsepanel::SetScene(int program)
 {
     if (!m_block)
         return;
-    SendValue(m_block->AseSceneActive, program);
-    if (m_deviceData)
-        m_deviceData->SetPresetModified(0);
+    SendUnmarked(*this, m_block->AseSceneActive, program);
 }
 
 void LmAsepanel::SelectProgram(int program)

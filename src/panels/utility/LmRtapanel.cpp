@@ -11,6 +11,7 @@
 #include "panels/common/PanelFamily.h"
 #include "panels/plot/GraphicPlotFrame.h"
 #include "panels/plot/LmGraphRtaPlotpanel.h"
+#include "panels/utility/SendUnmarked.h"
 
 using namespace sonvia;
 
@@ -126,10 +127,7 @@ void LmRtapanel::SendMicGain(int gain)
 {
     if (!m_block)
         return;
-    SendValue(m_block->MicGain, gain);
-    // The analyser's gain does not count as a change of the preset.
-    if (m_deviceData)
-        m_deviceData->SetPresetModified(0);
+    SendUnmarked(*this, m_block->MicGain, gain);
 }
 
 void LmRtapanel::ApplyAccessState(const COptions& options, int)

@@ -28,6 +28,17 @@ std::vector<std::array<int, 3>> WritesTo(Program& p, int nickname)
     return writes;
 }
 
+// Whether the write reaches the bus within a few seconds.
+bool SeesWrite(Program& p, const std::array<int, 3>& write)
+{
+    return RunUntil(
+        [&] {
+            const auto writes = WritesTo(p, kProcessor);
+            return std::find(writes.begin(), writes.end(), write) != writes.end();
+        },
+        std::chrono::seconds(5));
+}
+
 } // namespace
 
 // A type-65 processor read up on line: its utility block arrives with the rest, and the SPL
@@ -68,12 +79,7 @@ TEST(UtilityEndToEnd, PanelsOverAReadUpProcessor)
     ase->GetActiveButton()->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(ase->GetActiveButton()->IsChecked());
     const std::array<int, 3> onWrite{on.VscpInfo.page, on.VscpInfo.reg, 1};
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            const auto writes = WritesTo(p, kProcessor);
-            return std::find(writes.begin(), writes.end(), onWrite) != writes.end();
-        },
-        std::chrono::seconds(5)));
+    EXPECT_TRUE(SeesWrite(p, onWrite));
     // The device echoed it: the write is confirmed and the node stays connected.
     RunUntil([] { return true; });
     EXPECT_EQ(node->GetState(), DEVNODE_COM_ACTIVE);
@@ -88,12 +94,7 @@ TEST(UtilityEndToEnd, PanelsOverAReadUpProcessor)
     rta->GetGainList()->GetEventHandler()->ProcessEvent(choice);
     const CBaseData& gain = data->Utility.Rta.MicGain;
     const std::array<int, 3> gainWrite{gain.VscpInfo.page, gain.VscpInfo.reg, 1};
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            const auto writes = WritesTo(p, kProcessor);
-            return std::find(writes.begin(), writes.end(), gainWrite) != writes.end();
-        },
-        std::chrono::seconds(5)));
+    EXPECT_TRUE(SeesWrite(p, gainWrite));
     EXPECT_EQ(data->GetPresetModified(), 0);
     RunUntil([] { return true; });
     EXPECT_EQ(node->GetState(), DEVNODE_COM_ACTIVE);
