@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "panels/common/DevicePanel.h"
+#include "panels/common/ValueField.h"
+
+class CSingleScene;
+class wxCheckBox;
+class wxComboBox;
+class wxGridBagSizer;
+class wxStaticText;
+
+// One scheduled event of an SPL program: enable, day, hour, minute, target channel,
+// parameter and value. Every edit writes the event block at once and nothing else: no
+// device write, no modified mark, no notification.
+class LmSingleScenepanel : public sonvia::DevicePanel {
+public:
+    static constexpr int kEnableId = 22224;
+    static constexpr int kDayId = 22225;
+    static constexpr int kHourIds[3] = {22226, 22227, 22228};
+    static constexpr int kMinuteIds[3] = {22229, 22230, 22231};
+    static constexpr int kChannelId = 22232;
+    static constexpr int kParameterId = 22233;
+    static constexpr int kValueIds[3] = {22234, 22235, 22236};
+
+    LmSingleScenepanel() = default;
+    LmSingleScenepanel(wxWindow* parent, CSingleScene* event, CDeviceNode* node, int program, int index, int outputs,
+                       wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize, long style = 0);
+
+    // Reads the seven values from the block and shows them.
+    void UpdateFromDevice();
+    // Another event's values into the block alone: day, channel, parameter and enable
+    // clamped to their lists, hour and minute to their ranges, the value to its kind.
+    void ApplyEvent(const CSingleScene& source);
+
+    void SetEnable(bool enabled);
+    void SetDay(int entry);
+    void SetHour(int hour);
+    void SetMinute(int minute);
+    void SetChannel(int entry);
+    void SetParameter(int entry);
+    void SetEventValue(int value);
+
+    // The widths of the row's eight columns, once laid out.
+    std::vector<int> ColumnWidths() const;
+
+    CSingleScene* GetEvent() const { return m_event; }
+    int GetIndex() const { return m_index; }
+    wxStaticText* GetNumber() const { return m_number; }
+    wxCheckBox* GetEnableBox() const { return m_enable; }
+    wxComboBox* GetDayList() const { return m_day; }
+    wxComboBox* GetChannelList() const { return m_channel; }
+    wxComboBox* GetParameterList() const { return m_parameter; }
+    sonvia::ValueField& HourField() const { return *m_hourField; }
+    sonvia::ValueField& MinuteField() const { return *m_minuteField; }
+    sonvia::ValueField& ValueBox() const { return *m_valueField; }
+
+private:
+    void CreateControls() override;
+    // The channel of a channel-list entry; -1 for an entry that means nothing.
+    int ChannelOfEntry(int entry) const;
+    int EntryOfChannel(int channel) const;
+    int ClampChannel(int channel) const;
+    void ShowParameterList();
+    void ShowValue();
+    void ShowTextColours();
+    void TimeEntered(sonvia::ValueField& field, int& copy, int low, int high, bool parsed, int value);
+    void StepTime(sonvia::ValueField& field, int& copy, int low, int high, int direction);
+    void StoreTime(sonvia::ValueField& field, int& copy, int low, int high, int value);
+    void ResetValue();
+
+    void OnEnableClicked(wxCommandEvent& event);
+    void OnDaySelected(wxCommandEvent& event);
+    void OnChannelSelected(wxCommandEvent& event);
+    void OnParameterSelected(wxCommandEvent& event);
+
+    CSingleScene* m_event = nullptr;
+    int m_program = 0;
+    int m_index = 0;
+    int m_outputs = 6;
+    bool m_enabled = false;
+    int m_dayValue = 0;
+    int m_hourValue = 0;
+    int m_minuteValue = 0;
+    int m_channelValue = 0;
+    int m_parameterValue = 0;
+    int m_value = 0;
+    int m_hourMin = 0;
+    int m_hourMax = 23;
+    int m_minuteMin = 0;
+    int m_minuteMax = 59;
+
+    wxGridBagSizer* m_grid = nullptr;
+    wxStaticText* m_number = nullptr;
+    wxCheckBox* m_enable = nullptr;
+    wxComboBox* m_day = nullptr;
+    wxComboBox* m_channel = nullptr;
+    wxComboBox* m_parameter = nullptr;
+    std::unique_ptr<sonvia::ValueField> m_hourField;
+    std::unique_ptr<sonvia::ValueField> m_minuteField;
+    std::unique_ptr<sonvia::ValueField> m_valueField;
+
+    wxDECLARE_DYNAMIC_CLASS(LmSingleScenepanel);
+    wxDECLARE_EVENT_TABLE();
+};

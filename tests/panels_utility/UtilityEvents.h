@@ -1,0 +1,54 @@
+#pragma once
+
+// Drives the utility panels' controls as a user would: selections, clicks, typed values.
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include "panels/common/ValueField.h"
+#include "widgets/zwxSpinButton.h"
+
+namespace utiltest {
+
+inline void Select(wxComboBox* list, int position)
+{
+    list->SetSelection(position);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(position);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void Tick(wxCheckBox* box, bool ticked)
+{
+    box->SetValue(ticked);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(ticked ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void Type(sonvia::ValueField& field, const wxString& text)
+{
+    field.Box()->ChangeValue(text);
+    field.Enter();
+}
+
+inline void Spin(sonvia::ValueField& field, int direction)
+{
+    zwxSpinButton* button = direction > 0 ? field.Up() : field.Down();
+    wxSpinEvent event(direction > 0 ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// A click as a button's own click sends it: processed by the button, rising to its parent.
+inline void Click(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button->GetParent());
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace utiltest
