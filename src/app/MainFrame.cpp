@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/InfoTextCtrl.h"
-#include "app/state/Paths.h"
+#include "appstate/Paths.h"
 #include "net/NetWorkers.h"
 
 #include <wx/app.h>
