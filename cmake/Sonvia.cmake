@@ -28,6 +28,9 @@ sonvia_wx_target(sonvia_wxgui "std,aui,html,xml,net,adv")
 option(SONVIA_WERROR "Treat compiler warnings as errors" OFF)
 add_library(sonvia_warnings INTERFACE)
 target_compile_options(sonvia_warnings INTERFACE -Wall -Wextra -Wshadow)
+# Clashes of the one-definition rule between files show where the linker sees all of them
+# (a build with -flto).
+target_link_options(sonvia_warnings INTERFACE -Wodr)
 if(SONVIA_WERROR)
   target_compile_options(sonvia_warnings INTERFACE -Werror)
 endif()
