@@ -2,7 +2,7 @@
 
 #include "app/InfoTextCtrl.h"
 #include "appstate/Paths.h"
-#include "net/NetWorkers.h"
+#include "net/DaemonControllers.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
