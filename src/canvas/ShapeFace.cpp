@@ -6,10 +6,10 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
-#include "app/state/COptions.h"
-#include "app/state/Colours.h"
-#include "app/state/DeviceCommands.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/Colours.h"
+#include "appstate/DeviceCommands.h"
+#include "appstate/MainWindow.h"
 #include "canvas/FaceControls.h"
 #include "canvas/FaceData.h"
 #include "devices/CDeviceData.h"

@@ -13,7 +13,7 @@
 #include "GuiKit.h"
 #include "NetFakes.h"
 #include "app/FakeMainBase.h"
-#include "app/state/DeviceCommands.h"
+#include "appstate/DeviceCommands.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "canvas/FaceControls.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/FakeMainBase.h"
-#include "app/state/DeviceCommands.h"
+#include "appstate/DeviceCommands.h"
 #include "devices/core/CBrisaDeviceData.h"
 #include "widgets/GuiKit.h"
 

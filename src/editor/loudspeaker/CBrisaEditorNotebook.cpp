@@ -3,14 +3,14 @@
 #include <wx/aui/tabart.h>
 #include <wx/utils.h>
 
-#include "app/state/COptions.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "devices/DeviceTypes.h"
 #include "editor/CBaseEditorPage.h"
 #include "editor/CEditorPanel.h"
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 #include "editor/PageTables.h"
 #include "net/CDeviceNode.h"
 #include "net/NetServices.h"

@@ -4,10 +4,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/Colours.h"
-#include "app/state/MainWindow.h"
+#include "appstate/Colours.h"
+#include "appstate/MainWindow.h"
 #include "devices/core/CCoreDeviceData.h"
-#include "editor/EditorColours.h"
+#include "panels/common/EditorColours.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "panels/device/BrisaNodeStatepanel.h"

@@ -2,12 +2,12 @@
 
 #include <wx/sizer.h>
 
-#include "app/state/DeviceCommands.h"
-#include "app/state/MainWindow.h"
+#include "appstate/DeviceCommands.h"
+#include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
 #include "devices/NetworkServices.h"
 #include "devices/ShellServices.h"
-#include "editor/EditorColours.h"
+#include "panels/common/EditorColours.h"
 #include "model/CBaseData.h"
 #include "net/CDeviceNode.h"
 #include "widgets/PanelNotify.h"

@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/Colours.h"
-#include "app/state/MainWindow.h"
-#include "editor/EditorColours.h"
+#include "appstate/Colours.h"
+#include "appstate/MainWindow.h"
+#include "panels/common/EditorColours.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/ColourButton.h"
 
@@ -67,7 +67,8 @@ void BrisaNodeStatepanel::RefreshState()
 {
     if (!m_node || !m_stateButton)
         return;
-    const wxColour colour = GetNodeStateColour(*m_node);
+    const wxColour colour = GetNodeStateColour(
+        {m_node->GetDataState(), m_node->IsBootLoader(), m_node->GetState(), m_node->IsCorrupted()});
     const wxString word = StateWord(*m_node);
     if (m_stateButton->GetBackgroundColour() == colour && m_stateButton->GetLabel() == word)
         return;

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 #include "devices/DeviceTypes.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"

@@ -13,7 +13,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
 #include "model/CAse.h"
 #include "panels/common/AccessRule.h"

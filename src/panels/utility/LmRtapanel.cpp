@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/CSettings.h"
+#include "appstate/CSettings.h"
 #include "devices/CDeviceData.h"
 #include "model/CRta.h"
 #include "panels/common/AccessRule.h"

@@ -4,8 +4,6 @@
 
 #include <wx/colour.h>
 
-class CDeviceNode;
-
 // Fill colour of a device model by its type code; black for an unknown code.
 wxColour GetModelColour(int type);
 
@@ -19,7 +17,6 @@ struct NodeStateFacts {
 };
 } // namespace sonvia
 
-// Colour of a node's state indicator; the first matching rule wins.
+// Colour of a node's state indicator; the first matching rule wins. The caller reads the
+// facts from its node.
 wxColour GetNodeStateColour(const sonvia::NodeStateFacts& node);
-// The same for a node of the registry.
-wxColour GetNodeStateColour(const CDeviceNode& node);
