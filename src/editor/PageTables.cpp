@@ -103,7 +103,7 @@ bool IsAccessLevel(int level)
 
 } // namespace
 
-const FamilyPageTables kBrisaPageTables{kBrisaClassRows, kBrisaTitleRows};
+const FamilyPageTables EditorRows<family::Brisa>::pages{kBrisaClassRows, kBrisaTitleRows};
 const FamilyPageTables kArrayPageTables{kArrayClassRows, kArrayTitleRows};
 
 bool TypeRuleHolds(TypeRule rule, int type)
@@ -136,12 +136,12 @@ wxString PageTitle(const FamilyPageTables& tables, int type, int section, int sl
 
 wxString BrisaPageClassName(int type, int section, int slot, int level, int advanced)
 {
-    return PageClassName(kBrisaPageTables, type, section, slot, level, advanced);
+    return PageClassName(EditorRows<family::Brisa>::pages, type, section, slot, level, advanced);
 }
 
 wxString BrisaPageTitle(int type, int section, int slot)
 {
-    return PageTitle(kBrisaPageTables, type, section, slot);
+    return PageTitle(EditorRows<family::Brisa>::pages, type, section, slot);
 }
 
 wxString ArrayPageClassName(int section, int slot, int level)

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "editor/EditorRows.h"
+
 // Which pages an editor notebook shows: for each section (0 Setup, 1 Editor, 2 Live, the
 // main window's mode) the class name and tab title of the page in each of 16 slots. An
 // empty name is "no page"; the first empty slot ends a section. Any section or slot
@@ -45,9 +47,9 @@ struct FamilyPageTables {
 wxString PageClassName(const FamilyPageTables& tables, int type, int section, int slot, int level, int advanced);
 wxString PageTitle(const FamilyPageTables& tables, int type, int section, int slot);
 
-// Loudspeaker notebook: subwoofer tables for subwoofer cabinets, satellite tables for
-// every other type; access level 0, or a clear advanced flag, gives the short tables.
-extern const FamilyPageTables kBrisaPageTables;
+// The device families' tables are their EditorRows<family>::pages. The loudspeakers':
+// subwoofer tables for subwoofer cabinets, satellite tables for every other type; access
+// level 0, or a clear advanced flag, gives the short tables.
 // Array notebook: one page per section, at access levels 0..3.
 extern const FamilyPageTables kArrayPageTables;
 

@@ -43,8 +43,9 @@ constexpr SiblingRow kBrisaSiblings[] = {
 
 } // namespace
 
-const NotebookFamily kBrisaNotebook{&kBrisaPageTables, kBrisaLiveTabs,      kBrisaStopRegisters,
-                                    kBrisaSiblings,    CaptionRule::Device, Brisa::kTimerPeriodMs};
+const NotebookFamily EditorRows<family::Brisa>::notebook{
+    &EditorRows<family::Brisa>::pages, kBrisaLiveTabs,      kBrisaStopRegisters,
+    kBrisaSiblings,                    CaptionRule::Device, Brisa::kTimerPeriodMs};
 
 } // namespace sonvia
 

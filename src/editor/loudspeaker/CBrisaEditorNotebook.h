@@ -2,13 +2,8 @@
 
 #include "editor/family/FamilyNotebook.h"
 
-namespace sonvia {
-// The loudspeaker notebook's row: its page tables, live-data tabs, sibling refreshes,
-// device caption and one-second timer.
-extern const NotebookFamily kBrisaNotebook;
-} // namespace sonvia
-
-// The editor notebook of a loudspeaker of the first line.
+// The editor notebook of a loudspeaker of the first line: its page tables, live-data tabs,
+// sibling refreshes, device caption and one-second timer come from its row.
 class CBrisaEditorNotebook : public sonvia::FamilyNotebook {
 public:
     static constexpr int kTimerPeriodMs = 1000;
@@ -17,7 +12,7 @@ public:
     static constexpr int kLiveRegister4 = 4;
     static constexpr int kLiveRegister5 = 5;
 
-    CBrisaEditorNotebook() : FamilyNotebook(sonvia::kBrisaNotebook) {}
+    CBrisaEditorNotebook() : FamilyNotebook(sonvia::EditorRows<sonvia::family::Brisa>::notebook) {}
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CBrisaEditorNotebook);
