@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/DeviceCommands.h"
+#include "net/DeviceCommands.h"
 #include "net/NetManager.h"
 
 namespace sonvia {

@@ -8,17 +8,15 @@
 
 #include "app/state/COptions.h"
 #include "app/state/Colours.h"
-#include "app/state/DeviceCommands.h"
 #include "app/state/MainWindow.h"
 #include "canvas/FaceColours.h"
 #include "canvas/FaceControls.h"
 #include "canvas/FaceData.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypes.h"
-#include "devices/NetworkServices.h"
-#include "devices/ShellServices.h"
 #include "dialogs/dlgChangeGroup.h"
 #include "net/CDeviceNode.h"
+#include "net/DeviceCommands.h"
 #include "net/NetServices.h"
 #include "widgets/KitFont.h"
 
@@ -282,13 +280,8 @@ void ShapeFace::Send(const CBaseData& param, bool propagate)
         return;
     const int nickname = m_node->GetNickname();
     const int page = param.VscpInfo.page;
-    MainWindow* main = GetMainFrame();
-    if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr) {
+    if (DeviceCommands* commands = m_node->GetDeviceCommands())
         commands->SendParameter(nickname, page, param.VscpInfo.reg, param.value, param.VscpInfo.size, propagate);
-        return;
-    }
-    m_node->GetShell().GetNetwork().WriteParameter(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg,
-                                                   param.value, param.VscpInfo.size);
 }
 
 void ShapeFace::UpdateIdLabel()
@@ -414,13 +407,8 @@ void ShapeFace::StartFind()
     FaceButton* first = m_buttons[0];
     first->SetBackgroundColour(kBlue);
     first->Refresh(false);
-    if (m_node) {
-        MainWindow* main = GetMainFrame();
-        if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr)
-            commands->SendCommand6(m_node->GetNickname());
-        else if (m_node->GetLiveData())
-            m_node->GetShell().GetNetwork().WriteParameter(m_node->GetNickname(), 0, 0, 6, 255, 1);
-    }
+    if (DeviceCommands* commands = m_node ? m_node->GetDeviceCommands() : nullptr)
+        commands->SendCommand6(m_node->GetNickname());
     m_findTimer.StartOnce(kFindMilliseconds);
 }
 
@@ -465,13 +453,8 @@ void ShapeFace::OnButton(wxCommandEvent& event)
         if (i == 0 && t.hasFind && IsFindView()) {
             if (t.findHighlights)
                 StartFind();
-            else if (m_node->GetLiveData()) {
-                MainWindow* main = GetMainFrame();
-                if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr)
-                    commands->SendCommand6(m_node->GetNickname());
-                else
-                    m_node->GetShell().GetNetwork().WriteParameter(m_node->GetNickname(), 0, 0, 6, 255, 1);
-            }
+            else if (DeviceCommands* commands = m_node->GetLiveData() ? m_node->GetDeviceCommands() : nullptr)
+                commands->SendCommand6(m_node->GetNickname());
         } else if (m_cachedMode == kModeEdit && m_cachedView == 3 && LockType() >= t.muteMinLockType) {
             SetMuteValue(t.buttons[static_cast<size_t>(i)].k);
             ShowSignalState();

@@ -107,23 +107,10 @@ struct FamilyEditor : ::testing::Test, panelstest::PanelsFixture {
         name = std::make_unique<editortest::ScopedClassName>(wxT("CBrisaEditorNotebook"), wxCLASSINFO(FamilyTestNotebook));
         ASSERT_TRUE(name->IsOk());
     }
-    void Open(int mode, int level, int advanced)
-    {
-        main.mode = mode;
-        main.options.m_accessLevel = level;
-        main.options.m_advancedMode = static_cast<uint8_t>(advanced);
-        ASSERT_TRUE(pane.panel->ShowDevice(main));
-        testkit::Settle();
-    }
+    void Open(int mode, int level, int advanced) { ASSERT_TRUE(pane.Open(main, mode, level, advanced)); }
     FamilyNotebook* Notebook() const { return dynamic_cast<FamilyNotebook*>(pane.panel->GetNotebook()); }
     FamilyTestPage* Page(int slot) const { return dynamic_cast<FamilyTestPage*>(Notebook()->GetSlotPage(slot)); }
-    std::vector<wxString> Titles() const
-    {
-        std::vector<wxString> titles;
-        for (size_t i = 0; i < Notebook()->GetPageCount(); ++i)
-            titles.push_back(Notebook()->GetPageText(i));
-        return titles;
-    }
+    std::vector<wxString> Titles() const { return pane.Titles(); }
 
     std::unique_ptr<editortest::ScopedClassName> name;
     editortest::PaneHost pane;
