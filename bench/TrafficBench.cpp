@@ -12,8 +12,8 @@
 #include <wx/log.h>
 
 #include "NetFakes.h"
+#include "net/DaemonControllers.h"
 #include "net/NetClock.h"
-#include "net/NetWorkers.h"
 #include "net/vscp/OwnedEvent.h"
 #include "vscpd-sim/SimDevices.h"
 #include "vscpd-sim/VscpdSim.h"

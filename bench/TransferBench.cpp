@@ -19,8 +19,8 @@
 #include <wx/log.h>
 
 #include "NetFakes.h"
+#include "net/DaemonControllers.h"
 #include "net/NetClock.h"
-#include "net/NetWorkers.h"
 #include "net/vscp/OwnedEvent.h"
 #include "net/vscp/VscpTcpIf.h"
 #include "vscpd-sim/SimDevices.h"

@@ -1,6 +1,6 @@
 #include "app/HelpController.h"
 
-#include "app/state/Paths.h"
+#include "appstate/Paths.h"
 
 #include <wx/filename.h>
 

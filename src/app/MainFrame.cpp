@@ -1,8 +1,8 @@
 #include "app/MainFrame.h"
 
 #include "app/InfoTextCtrl.h"
-#include "app/state/Paths.h"
-#include "net/NetWorkers.h"
+#include "appstate/Paths.h"
+#include "net/DaemonControllers.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>

@@ -10,7 +10,7 @@
 #include <wx/utils.h>
 
 #include "app/HelpController.h"
-#include "app/state/Edition.h"
+#include "appstate/Edition.h"
 #include "dialogs/dlgAboutDialog.h"
 #include "dialogs/dlgHelpLauncher.h"
 #include "dialogs/dlgDevicePrint.h"

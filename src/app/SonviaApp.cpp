@@ -2,8 +2,8 @@
 
 #include "app/MainFrame.h"
 #include "app/Splash.h"
-#include "app/state/Edition.h"
-#include "app/state/Paths.h"
+#include "appstate/Edition.h"
+#include "appstate/Paths.h"
 #include "devices/DataFileVersion.h"
 #include "devices/core/CoreFactorySets.h"
 

@@ -1,7 +1,7 @@
 #include "app/WarningWindows.h"
 
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
+#include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

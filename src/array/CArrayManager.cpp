@@ -7,7 +7,7 @@
 #include <wx/msgdlg.h>
 #include <wx/xml/xml.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"

@@ -8,7 +8,7 @@
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/kit/ShapeCanvas.h"
 #include "net/CDeviceManager.h"

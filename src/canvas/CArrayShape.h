@@ -6,8 +6,8 @@
 
 #include <wx/timer.h>
 
-#include "array/data/CArrayDeviceData.h"
 #include "canvas/kit/RectShape.h"
+#include "devices/array/CArrayDeviceData.h"
 
 class CArrayShape;
 class CDeviceManager;

@@ -4,8 +4,8 @@
 
 #include <wx/msgdlg.h>
 
-#include "app/state/Colours.h"
-#include "app/state/MainWindow.h"
+#include "appstate/Colours.h"
+#include "appstate/MainWindow.h"
 #include "canvas/ShapeFace.h"
 #include "canvas/kit/ShapeCanvas.h"
 #include "devices/DeviceTypes.h"

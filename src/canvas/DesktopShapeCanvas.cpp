@@ -7,8 +7,8 @@
 
 #include <wx/xml/xml.h>
 
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
+#include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/CSonviaShape.h"
 #include "devices/DeviceTypeRegistry.h"

@@ -6,9 +6,9 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
-#include "app/state/COptions.h"
-#include "app/state/Colours.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/Colours.h"
+#include "appstate/MainWindow.h"
 #include "canvas/FaceColours.h"
 #include "canvas/FaceControls.h"
 #include "canvas/FaceData.h"

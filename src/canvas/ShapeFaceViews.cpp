@@ -2,7 +2,7 @@
 
 #include <wx/sizer.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "canvas/FaceColours.h"
 #include "canvas/FaceControls.h"
 #include "canvas/FaceData.h"

@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "devices/NetworkServices.h"
 #include "devices/NodeServices.h"
 #include "devices/ShellServices.h"

@@ -12,9 +12,9 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgSettingsDialog, wxPropertySheetDialog);
 

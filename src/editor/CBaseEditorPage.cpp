@@ -1,6 +1,6 @@
 #include "editor/CBaseEditorPage.h"
 
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
 

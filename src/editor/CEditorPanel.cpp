@@ -7,11 +7,11 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "editor/CBaseEditorNotebook.h"
-#include "editor/EditorColours.h"
-#include "editor/NotifyText.h"
+#include "panels/common/EditorColours.h"
+#include "panels/common/NotifyText.h"
 #include "net/CDeviceNode.h"
 #include "widgets/PanelNotify.h"
 

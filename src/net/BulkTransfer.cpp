@@ -7,9 +7,9 @@
 
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
+#include "net/DaemonControllers.h"
 #include "net/NetClock.h"
 #include "net/NetServices.h"
-#include "net/NetWorkers.h"
 
 namespace sonvia {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "net/NetWorkers.h"
+#include "net/DaemonControllers.h"
 #include "net/vscp/OwnedEvent.h"
 #include "util/Crc16.h"
 

@@ -2,9 +2,9 @@
 
 #include <wx/dcmemory.h>
 
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "devices/EqTypeCapability.h"
 #include "devices/LabelLists.h"

@@ -1,7 +1,7 @@
 // Settings, help, printing and closing the main window, answered through the dialog hook.
 #include "ShellFixture.h"
 
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 #include "devices/DataFileVersion.h"
 #include "dialogs/dlgAboutDialog.h"
 #include "dialogs/dlgDevicePrint.h"

@@ -2,7 +2,7 @@
 // dialog hook.
 #include "ShellFixture.h"
 
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 #include "devices/CDeviceData.h"
 #include "dialogs/dlgChangeGroup.h"
 #include "dialogs/dlgDevicePrint.h"

@@ -1,9 +1,9 @@
 #pragma once
 // What the test fakes of the main window share: the default settings, options and the
 // registry's device types, and the window registered as the main frame while it lives.
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
 
 namespace sonvia::test {

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/Splash.h"
-#include "app/state/Paths.h"
+#include "appstate/Paths.h"
 
 #include <wx/image.h>
 #include <wx/log.h>

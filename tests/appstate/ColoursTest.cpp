@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/state/Colours.h"
+#include "appstate/Colours.h"
 #include "net/CDeviceNode.h"
 
 TEST(ModelColour, Table)

@@ -1,6 +1,6 @@
 #include "StateFixture.h"
 
-#include "app/state/LogSink.h"
+#include "appstate/LogSink.h"
 
 #include <wx/log.h>
 

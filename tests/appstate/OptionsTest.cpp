@@ -1,7 +1,7 @@
 #include "StateFixture.h"
 
-#include "app/state/COptions.h"
-#include "app/state/CVendors.h"
+#include "appstate/COptions.h"
+#include "appstate/CVendors.h"
 #include "util/CharCell.h"
 
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include "StateFixture.h"
 
-#include "app/state/Paths.h"
+#include "appstate/Paths.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 #include "StateFixture.h"
 
-#include "app/state/CSettings.h"
+#include "appstate/CSettings.h"
 
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>

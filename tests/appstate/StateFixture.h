@@ -12,7 +12,7 @@
 
 #include <wx/string.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 
 namespace sonvia::test {
 

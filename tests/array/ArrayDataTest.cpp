@@ -6,7 +6,7 @@
 
 #include <wx/mstream.h>
 
-#include "array/data/CArrayDeviceData.h"
+#include "devices/array/CArrayDeviceData.h"
 #include "model/BlockTestKit.h"
 #include "support/StreamBytes.h"
 

@@ -4,7 +4,7 @@
 
 #include <wx/utils.h>
 
-#include "app/state/Colours.h"
+#include "appstate/Colours.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "dialogs/dlgChangeGroup.h"
 #include "widgets/MouseDriver.h"

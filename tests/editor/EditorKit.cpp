@@ -3,7 +3,7 @@
 #include <wx/sizer.h>
 
 #include "editor/CEditorPanel.h"
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
 

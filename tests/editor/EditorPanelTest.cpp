@@ -8,7 +8,7 @@
 
 #include "EditorKit.h"
 #include "editor/CEditorPanel.h"
-#include "editor/Msg4Vscp.h"
+#include "editor/PanelMessageEvent.h"
 #include "net/NetFakes.h"
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
@@ -282,12 +282,12 @@ TEST_F(EditorFixture, MessageTravelsWithTheNotificationByValue)
     auto* levelPage = notebook->GetPage(1);
     auto* levelPanel = new wxPanel(levelPage, 20004);
 
-    Msg4Vscp sent;
+    sonvia::PanelMessage sent;
     sent.bytes = {0x11, 0x00, 0x08, 0x05, 0x00, 0x00, 0x7F, 0xFE};
-    Msg4Vscp received;
+    sonvia::PanelMessage received;
     bool gotMessage = false;
     notebook->Bind(EVT_PANEL_NOTIFY, [&](wxCommandEvent& event) {
-        if (const Msg4Vscp* message = sonvia::FindPanelMessage(event)) {
+        if (const sonvia::PanelMessage* message = sonvia::FindPanelMessage(event)) {
             received = *message;
             gotMessage = true;
         }

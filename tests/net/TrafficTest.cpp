@@ -20,8 +20,8 @@
 #include "DaemonConfig.h"
 #include "DeviceSeconds.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "net/DaemonControllers.h"
 #include "net/FirmwareUpdate.h"
-#include "net/NetWorkers.h"
 #include "net/vscp/OwnedEvent.h"
 #include "vscpd-sim/SimDevices.h"
 

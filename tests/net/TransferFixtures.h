@@ -12,7 +12,7 @@
 
 #include "NetFakes.h"
 #include "SimDaemon.h"
-#include "net/NetWorkers.h"
+#include "net/DaemonControllers.h"
 
 namespace sonvia::test {
 

@@ -1,5 +1,5 @@
 // vendorgen INPUT OUTPUT: writes the vendor data file from its text form.
-#include "app/state/CVendors.h"
+#include "appstate/CVendors.h"
 
 #include <wx/init.h>
 #include <wx/wfstream.h>

@@ -60,9 +60,9 @@ public:
     void SetModBorder(const wxPen& border) { m_modBorder = border; }
     wxPen GetModBorder() const { return m_modBorder; }
     // Places the window over the shape, inset by the offset, in scrolled window coordinates.
-    void UpdateControl();
+    void UpdateControl() override;
     // The window is gone already (its parent window died); forget it.
-    void ReleaseControl()
+    void ReleaseControl() override
     {
         m_control = nullptr;
         m_mouseBound = false;

@@ -94,6 +94,10 @@ public:
     virtual void FitToChildren() {}
     // Lays the shape out again (alignment in its parent, fitting) and its parent after it.
     virtual void Update();
+    // For shapes that host a window on the canvas: place it over the shape again (the canvas
+    // scrolled), or forget it (the canvas, its parent, is going). The base hosts none.
+    virtual void UpdateControl() {}
+    virtual void ReleaseControl() {}
 
     void SetHAlign(HALIGN a) { m_hAlign = a; }
     HALIGN GetHAlign() const { return m_hAlign; }

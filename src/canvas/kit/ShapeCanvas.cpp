@@ -1,7 +1,5 @@
 #include "canvas/kit/ShapeCanvas.h"
 
-#include "canvas/kit/RectShape.h"
-
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
@@ -47,10 +45,10 @@ wxSFShapeCanvas::~wxSFShapeCanvas()
     if (!m_manager)
         return;
     // Hosted windows are our children and die with us; their shapes must not touch them again.
-    ShapeList controls;
-    m_manager->GetShapes(wxCLASSINFO(wxSFControlShape), controls);
-    for (wxSFShapeBase* s : controls)
-        static_cast<wxSFControlShape*>(s)->ReleaseControl();
+    ShapeList shapes;
+    m_manager->GetShapes(nullptr, shapes);
+    for (wxSFShapeBase* s : shapes)
+        s->ReleaseControl();
     wxSFDiagramManager* manager = m_manager;
     m_manager = nullptr;
     manager->SetShapeCanvas(nullptr);
@@ -581,10 +579,10 @@ void wxSFShapeCanvas::UpdateControls()
 {
     if (!m_manager)
         return;
-    ShapeList controls;
-    m_manager->GetShapes(wxCLASSINFO(wxSFControlShape), controls);
-    for (wxSFShapeBase* s : controls)
-        static_cast<wxSFControlShape*>(s)->UpdateControl();
+    ShapeList shapes;
+    m_manager->GetShapes(nullptr, shapes);
+    for (wxSFShapeBase* s : shapes)
+        s->UpdateControl();
 }
 
 void wxSFShapeCanvas::HandleSize(wxSizeEvent& event)

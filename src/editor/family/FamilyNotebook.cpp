@@ -3,13 +3,13 @@
 #include <wx/aui/tabart.h>
 #include <wx/utils.h>
 
-#include "app/state/COptions.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "editor/CBaseEditorPage.h"
 #include "editor/CEditorPanel.h"
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 #include "net/CDeviceNode.h"
 #include "net/NetServices.h"
 #include "panels/common/AccessRule.h"

@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
-#include "editor/EditorColours.h"
+#include "panels/common/EditorColours.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "panels/device/BrisaNodeStatepanel.h"

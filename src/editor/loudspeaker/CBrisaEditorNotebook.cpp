@@ -1,6 +1,6 @@
 #include "editor/loudspeaker/CBrisaEditorNotebook.h"
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBrisaEditorNotebook, sonvia::FamilyNotebook);
 

@@ -4,7 +4,7 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreoutputch.h"
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 #include "panels/common/AccessRule.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"

@@ -1,6 +1,6 @@
 #include "editor/loudspeaker/SpeakerPage.h"
 
-#include "app/state/Colours.h"
+#include "appstate/Colours.h"
 #include "devices/core/CCoreDeviceData.h"
 
 namespace sonvia {

@@ -2,8 +2,8 @@
 
 #include <wx/window.h>
 
-#include "app/state/COptions.h"
-#include "app/state/MainWindow.h"
+#include "appstate/COptions.h"
+#include "appstate/MainWindow.h"
 #include "model/CGlobalInfo.h"
 
 namespace sonvia {

@@ -2,9 +2,9 @@
 
 #include <wx/sizer.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
-#include "editor/EditorColours.h"
+#include "panels/common/EditorColours.h"
 #include "model/CBaseData.h"
 #include "net/CDeviceNode.h"
 #include "net/DeviceCommands.h"

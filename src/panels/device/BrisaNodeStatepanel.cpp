@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/Colours.h"
-#include "app/state/MainWindow.h"
-#include "editor/EditorColours.h"
+#include "appstate/Colours.h"
+#include "appstate/MainWindow.h"
+#include "panels/common/EditorColours.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/ColourButton.h"
 

@@ -8,8 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "app/state/COptions.h"
-#include "app/state/CSettings.h"
+#include "appstate/COptions.h"
+#include "appstate/CSettings.h"
 #include "devices/LabelLists.h"
 #include "devices/scales/ValueScales.h"
 #include "model/CParEq.h"

@@ -10,7 +10,7 @@
 #include <wx/stdpaths.h>
 #include <wx/xml/xml.h>
 
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 #include "model/PresetXml.h"
 #include "util/CodePage.h"
 

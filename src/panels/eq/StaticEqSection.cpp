@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 #include "model/CStaticEq.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"

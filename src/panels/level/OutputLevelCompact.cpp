@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 #include "devices/scales/ValueScales.h"
 #include "model/CLevel.h"
 #include "panels/common/AccessRule.h"

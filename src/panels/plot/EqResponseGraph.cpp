@@ -4,7 +4,7 @@
 
 #include <wx/sizer.h>
 
-#include "app/state/CSettings.h"
+#include "appstate/CSettings.h"
 #include "devices/scales/ValueScales.h"
 #include "model/CParEq.h"
 #include "model/CStaticEq.h"

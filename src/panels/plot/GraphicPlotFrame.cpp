@@ -5,9 +5,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/state/CSettings.h"
-#include "app/state/MainWindow.h"
-#include "editor/EditorColours.h"
+#include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
+#include "panels/common/EditorColours.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 

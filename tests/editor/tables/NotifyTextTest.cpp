@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 
 using namespace sonvia;
 

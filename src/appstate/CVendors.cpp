@@ -1,7 +1,7 @@
-#include "app/state/CVendors.h"
+#include "appstate/CVendors.h"
 
-#include "app/state/MainWindow.h"
-#include "app/state/Paths.h"
+#include "appstate/MainWindow.h"
+#include "appstate/Paths.h"
 #include "util/CharCell.h"
 #include "util/CodePage.h"
 #include "util/LeStream.h"

@@ -1,4 +1,4 @@
-#include "app/state/CElement_colour.h"
+#include "appstate/CElement_colour.h"
 
 #include "util/CodePage.h"
 #include "util/LeStream.h"

@@ -7,7 +7,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
-#include "app/state/CElement_colour.h"
+#include "appstate/CElement_colour.h"
 
 class wxInputStream;
 class wxOutputStream;

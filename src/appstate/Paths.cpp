@@ -1,4 +1,4 @@
-#include "app/state/Paths.h"
+#include "appstate/Paths.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -1,4 +1,4 @@
-#include "app/state/LogSink.h"
+#include "appstate/LogSink.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

@@ -1,4 +1,4 @@
-#include "array/data/CArrayDeviceData.h"
+#include "devices/array/CArrayDeviceData.h"
 
 #include <algorithm>
 #include <array>

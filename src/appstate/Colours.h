@@ -4,8 +4,6 @@
 
 #include <wx/colour.h>
 
-class CDeviceNode;
-
 // Fill colour of a device model by its type code; black for an unknown code.
 wxColour GetModelColour(int type);
 
@@ -21,5 +19,17 @@ struct NodeStateFacts {
 
 // Colour of a node's state indicator; the first matching rule wins.
 wxColour GetNodeStateColour(const sonvia::NodeStateFacts& node);
-// The same for a node of the registry.
-wxColour GetNodeStateColour(const CDeviceNode& node);
+// The same for a node that reports these facts (a node of the registry); read through its
+// getters, so this library needs no network code.
+template <class Node>
+    requires requires(const Node& n) {
+        n.GetDataState();
+        n.IsBootLoader();
+        n.GetState();
+        n.IsCorrupted();
+    }
+wxColour GetNodeStateColour(const Node& node)
+{
+    return GetNodeStateColour(sonvia::NodeStateFacts{node.GetDataState(), node.IsBootLoader(), node.GetState(),
+                                                     node.IsCorrupted()});
+}

@@ -1,4 +1,4 @@
-#include "editor/NotifyText.h"
+#include "panels/common/NotifyText.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "editor/EditorColours.h"
+#include "panels/common/EditorColours.h"
 
 #include <wx/window.h>
 
-#include "app/state/CSettings.h"
+#include "appstate/CSettings.h"
 
 namespace sonvia {
 

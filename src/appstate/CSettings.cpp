@@ -1,7 +1,7 @@
-#include "app/state/CSettings.h"
+#include "appstate/CSettings.h"
 
-#include "app/state/MainWindow.h"
-#include "app/state/Paths.h"
+#include "appstate/MainWindow.h"
+#include "appstate/Paths.h"
 #include "util/LeStream.h"
 
 #include <wx/filename.h>

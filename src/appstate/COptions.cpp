@@ -1,8 +1,8 @@
-#include "app/state/COptions.h"
+#include "appstate/COptions.h"
 
-#include "app/state/CVendors.h"
-#include "app/state/MainWindow.h"
-#include "app/state/Paths.h"
+#include "appstate/CVendors.h"
+#include "appstate/MainWindow.h"
+#include "appstate/Paths.h"
 #include "util/CharCell.h"
 #include "util/LeStream.h"
 

@@ -1,4 +1,4 @@
-#include "app/state/MainWindow.h"
+#include "appstate/MainWindow.h"
 
 #include <atomic>
 

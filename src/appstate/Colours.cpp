@@ -1,6 +1,4 @@
-#include "app/state/Colours.h"
-
-#include "net/CDeviceNode.h"
+#include "appstate/Colours.h"
 
 wxColour GetModelColour(int type)
 {
@@ -44,14 +42,4 @@ wxColour GetNodeStateColour(const sonvia::NodeStateFacts& node)
     if (node.comState == 4)
         return red;
     return yellow;
-}
-
-wxColour GetNodeStateColour(const CDeviceNode& node)
-{
-    sonvia::NodeStateFacts facts;
-    facts.dataState = node.GetDataState();
-    facts.bootLoader = node.IsBootLoader();
-    facts.comState = node.GetState();
-    facts.corrupted = node.IsCorrupted();
-    return GetNodeStateColour(facts);
 }
