@@ -17,19 +17,6 @@ struct NodeStateFacts {
 };
 } // namespace sonvia
 
-// Colour of a node's state indicator; the first matching rule wins.
+// Colour of a node's state indicator; the first matching rule wins. The caller reads the
+// facts from its node.
 wxColour GetNodeStateColour(const sonvia::NodeStateFacts& node);
-// The same for a node that reports these facts (a node of the registry); read through its
-// getters, so this library needs no network code.
-template <class Node>
-    requires requires(const Node& n) {
-        n.GetDataState();
-        n.IsBootLoader();
-        n.GetState();
-        n.IsCorrupted();
-    }
-wxColour GetNodeStateColour(const Node& node)
-{
-    return GetNodeStateColour(sonvia::NodeStateFacts{node.GetDataState(), node.IsBootLoader(), node.GetState(),
-                                                     node.IsCorrupted()});
-}

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "appstate/Colours.h"
-#include "net/CDeviceNode.h"
 
 TEST(ModelColour, Table)
 {
@@ -41,14 +40,6 @@ TEST(NodeStateColour, FirstMatchingRuleWins)
         {"not active", {0, false, 4, false}, red},
         {"any other state", {0, false, 2, false}, yellow},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(GetNodeStateColour(c.node), c.colour) << c.what;
-        // A registry node reads the same facts from its fields.
-        CDeviceNode node;
-        node.SetDataState(c.node.dataState);
-        node.SetBootLoader(c.node.bootLoader);
-        node.SetState(c.node.comState);
-        node.SetCorrupted(c.node.corrupted);
-        EXPECT_EQ(GetNodeStateColour(node), c.colour) << c.what;
-    }
 }

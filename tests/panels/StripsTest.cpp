@@ -10,6 +10,7 @@
 #include "panels/common/AccessRule.h"
 #include "panels/common/ColourButton.h"
 #include "panels/common/ValueField.h"
+#include "panels/device/BrisaNodeStatepanel.h"
 #include "panels/device/DelayPanel.h"
 #include "panels/level/BrisaLevelStrips.h"
 #include "panels/level/LimiterSection.h"
@@ -92,6 +93,35 @@ TEST(PanelClasses, CreatedByName)
         EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(wxPanel))) << name;
         std::unique_ptr<wxObject> object(info->CreateObject());
         EXPECT_NE(object, nullptr) << name;
+    }
+}
+
+// The state strip colours its button by the facts it reads from its node.
+TEST(Strips, StateColourFollowsTheNode)
+{
+    panelstest::PanelsFixture f;
+    auto* strip = new BrisaNodeStatepanel;
+    strip->SetNode(f.node.get(), f.node->GetLiveData());
+    ASSERT_TRUE(strip->Create(f.host));
+    const wxColour white(255, 255, 255), blue(0, 0, 255), yellow(255, 255, 0), green(0, 255, 0), red(255, 0, 0);
+    struct Case {
+        int dataState;
+        bool boot;
+        int comState;
+        bool corrupted;
+        wxColour colour;
+    };
+    const Case cases[] = {
+        {2, true, 7, true, white}, {0, true, 7, false, blue}, {0, false, 5, true, yellow},
+        {0, false, 5, false, green}, {0, false, 4, false, red},
+    };
+    for (const Case& c : cases) {
+        f.node->SetDataState(c.dataState);
+        f.node->SetBootLoader(c.boot);
+        f.node->SetState(c.comState);
+        f.node->SetCorrupted(c.corrupted);
+        strip->RefreshState();
+        EXPECT_EQ(strip->GetStateButton()->GetBackgroundColour(), c.colour) << c.dataState << c.boot << c.comState;
     }
 }
 

@@ -67,7 +67,8 @@ void BrisaNodeStatepanel::RefreshState()
 {
     if (!m_node || !m_stateButton)
         return;
-    const wxColour colour = GetNodeStateColour(*m_node);
+    const wxColour colour = GetNodeStateColour(
+        {m_node->GetDataState(), m_node->IsBootLoader(), m_node->GetState(), m_node->IsCorrupted()});
     const wxString word = StateWord(*m_node);
     if (m_stateButton->GetBackgroundColour() == colour && m_stateButton->GetLabel() == word)
         return;
