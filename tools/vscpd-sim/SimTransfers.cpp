@@ -104,7 +104,8 @@ void SimDevices::Reply(Device& d, const SimEvent& request, std::vector<std::vect
         add(frame);
     if (f.staleReplies)
         for (auto frame : frames) {
-            std::fill(frame.begin() + 3, frame.end(), uint8_t{0xEE});
+            // A short reply may hold fewer bytes than its head.
+            std::fill(frame.begin() + std::min<size_t>(3, frame.size()), frame.end(), uint8_t{0xEE});
             add(frame);
         }
 }
