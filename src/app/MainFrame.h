@@ -307,7 +307,7 @@ public:
     void PrintSetup();
     void OnCloseWindow(wxCloseEvent& event);
     void PrepareExit();
-    sonvia::DeviceCommands* GetDeviceCommands() override { return &m_deviceCommands; }
+    sonvia::DeviceCommands& GetDeviceCommands() override { return m_deviceCommands; }
     PrintOptions m_printOptions;
 
     // Members in the order of their construction; other parts of the program read them.

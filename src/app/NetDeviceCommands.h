@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appstate/DeviceCommands.h"
+#include "net/DeviceCommands.h"
 #include "net/NetManager.h"
 
 namespace sonvia {

@@ -13,8 +13,6 @@ class DeviceTypeTable;
 
 namespace sonvia {
 
-class DeviceCommands;
-
 // The main window as the canvas, editor, panels and dialogs see it: a few small
 // interfaces that MainFrame implements and tests fake. Nothing below src/app includes
 // MainFrame.
@@ -71,9 +69,6 @@ public:
     virtual EditorSelection& GetEditorSelection() = 0;
     virtual AppLog& GetLog() = 0;
     virtual UserMessages& GetMessages() = 0;
-    // Device writes through the network manager; null while the main window has none,
-    // and then callers write through the node's own network services.
-    virtual DeviceCommands* GetDeviceCommands() { return nullptr; }
     // The node registry, for shapes that remove or create nodes; null without one.
     virtual CDeviceManager* GetDeviceManager() { return nullptr; }
 };

@@ -8,16 +8,15 @@
 
 #include "appstate/COptions.h"
 #include "appstate/Colours.h"
-#include "appstate/DeviceCommands.h"
 #include "appstate/MainWindow.h"
+#include "canvas/FaceColours.h"
 #include "canvas/FaceControls.h"
 #include "canvas/FaceData.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypes.h"
-#include "devices/NetworkServices.h"
-#include "devices/ShellServices.h"
 #include "dialogs/dlgChangeGroup.h"
 #include "net/CDeviceNode.h"
+#include "net/DeviceCommands.h"
 #include "net/NetServices.h"
 #include "widgets/KitFont.h"
 
@@ -29,12 +28,7 @@ const wxColour ShapeFace::kGrey(230, 230, 230);
 
 namespace {
 
-const wxColour kBlack(0, 0, 0);
-const wxColour kWhite(255, 255, 255);
-const wxColour kGreen(0, 255, 0);
-const wxColour kOrange(255, 128, 0);
-const wxColour kRed(255, 0, 0);
-const wxColour kBlue(0, 0, 255);
+using namespace facecolours;
 
 ViewState* View()
 {
@@ -233,70 +227,6 @@ void ShapeFace::FillGrids(bool signalRows)
     }
 }
 
-void ShapeFace::ForwardEvents()
-{
-    const FaceTraits& t = *m_traits;
-    auto upForward = [&](wxWindow* w) {
-        if (t.leftUpShifted)
-            w->Bind(wxEVT_LEFT_UP, &ShapeFace::ForwardMouseShifted, this);
-        else
-            w->Bind(wxEVT_LEFT_UP, &ShapeFace::ForwardEventSkipped, this);
-    };
-    for (FaceLabel* label : {m_typeLabel, m_idLabel}) {
-        label->Bind(wxEVT_LEFT_DOWN, &ShapeFace::ForwardMouseShifted, this);
-        upForward(label);
-        label->Bind(wxEVT_LEFT_DCLICK, &ShapeFace::ForwardMouseShifted, this);
-        // The labels are the shape's handles: a drag that starts on them moves the shape.
-        label->Bind(wxEVT_MOTION, &ShapeFace::ForwardMouseShifted, this);
-    }
-    if (t.typeLabelKeys)
-        m_typeLabel->Bind(wxEVT_CHAR, &ShapeFace::ForwardEventSkipped, this);
-    std::vector<wxWindow*> others{m_groupButton, m_nameLabel1};
-    if (m_nameLabel2)
-        others.push_back(m_nameLabel2);
-    for (FaceButton* b : m_buttons)
-        if (b)
-            others.push_back(b);
-    for (wxWindow* w : others) {
-        upForward(w);
-        w->Bind(wxEVT_CHAR, &ShapeFace::ForwardEventSkipped, this);
-    }
-}
-
-void ShapeFace::ForwardMouseShifted(wxMouseEvent& event)
-{
-    event.Skip();
-    wxWindow* parent = GetParent();
-    auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (!parent)
-        return;
-    // From the control's own coordinates to the canvas's.
-    wxMouseEvent copy(event);
-    wxPoint shift = GetPosition();
-    if (source && source != this)
-        shift += source->GetPosition();
-    copy.SetPosition(event.GetPosition() + shift);
-    copy.SetEventObject(parent);
-    copy.SetId(parent->GetId());
-    copy.Skip(false);
-    wxPostEvent(parent, copy);
-}
-
-void ShapeFace::ForwardEvent(wxEvent& event)
-{
-    if (wxWindow* parent = GetParent()) {
-        std::unique_ptr<wxEvent> copy(event.Clone());
-        copy->Skip(false);
-        parent->GetEventHandler()->QueueEvent(copy.release());
-    }
-}
-
-void ShapeFace::ForwardEventSkipped(wxEvent& event)
-{
-    event.Skip();
-    ForwardEvent(event);
-}
-
 bool ShapeFace::IsSignalView() const
 {
     return (m_cachedMode == kModeEdit && m_cachedView == 3) || (m_cachedMode == kModeLive && m_cachedView == 0);
@@ -350,173 +280,8 @@ void ShapeFace::Send(const CBaseData& param, bool propagate)
         return;
     const int nickname = m_node->GetNickname();
     const int page = param.VscpInfo.page;
-    MainWindow* main = GetMainFrame();
-    if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr) {
+    if (DeviceCommands* commands = m_node->GetDeviceCommands())
         commands->SendParameter(nickname, page, param.VscpInfo.reg, param.value, param.VscpInfo.size, propagate);
-        return;
-    }
-    m_node->GetShell().GetNetwork().WriteParameter(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg,
-                                                   param.value, param.VscpInfo.size);
-}
-
-void ShapeFace::RelayoutFace()
-{
-    if (!m_node)
-        return;
-    m_idLabel->SetLabel(m_node->GetIdLabel());
-    const int mode = m_cachedMode, view = m_cachedView;
-    const bool findFamily = m_traits->hasFind;
-    switch (mode) {
-    case kModeSetup:
-    case kModeEdit:
-        if (view == 0)
-            findFamily ? ShowFindLayout() : ShowSignalLayout();
-        else if (view == 1)
-            ShowInfo("NAME");
-        else if (view == 2)
-            ShowInfo("PRESET");
-        else if (view == 3 && mode == kModeEdit)
-            ShowSignalLayout();
-        break;
-    case kModeLive:
-        if (view == 0)
-            ShowSignalLayout();
-        break;
-    default: break;
-    }
-}
-
-namespace {
-void SetBack(wxWindow* w, const wxColour& colour)
-{
-    if (w->GetBackgroundColour() != colour) {
-        w->SetBackgroundColour(colour);
-        w->Refresh(false);
-    }
-}
-void SetFore(wxWindow* w, const wxColour& colour)
-{
-    if (w->GetForegroundColour() != colour) {
-        w->SetForegroundColour(colour);
-        w->Refresh(false);
-    }
-}
-} // namespace
-
-void ShapeFace::ShowFindLayout()
-{
-    FaceButton* first = m_buttons[0];
-    SetBack(first, kGrey);
-    first->SetLabel("F");
-    if (m_shown != Shown::Find) {
-        FillGrids(false);
-        for (FaceButton* b : m_buttons)
-            if (b)
-                b->Show(b == first);
-        m_nameLabel1->Hide();
-        if (m_nameLabel2)
-            m_nameLabel2->Hide();
-        if (m_grid2)
-            m_grid2->Clear(false);
-        Layout();
-        m_shown = Shown::Find;
-    }
-    // "F" sends a command, not a parameter: it needs no write permission.
-    first->Enable(true);
-}
-
-void ShapeFace::ShowInfo(const wxString& what)
-{
-    SetBack(m_nameLabel1, kGrey);
-    SetFore(m_nameLabel1, kBlack);
-    CDeviceData* data = m_node ? m_node->GetLiveData() : nullptr;
-    wxString text;
-    if (data)
-        text = what == "NAME" ? data->GetDeviceName() : data->GetPresetNameTrimmed();
-    m_nameLabel1->SetLabel(text);
-    if (m_shown != Shown::Info) {
-        m_grid1->Clear(false);
-        if (m_grid2)
-            m_grid2->Clear(false);
-        m_grid1->Add(m_nameLabel1, 0, wxALIGN_CENTER_VERTICAL);
-        for (FaceButton* b : m_buttons)
-            if (b)
-                b->Hide();
-        if (m_nameLabel2)
-            m_nameLabel2->Hide();
-        m_nameLabel1->Show();
-        Layout();
-        m_shown = Shown::Info;
-    }
-}
-
-void ShapeFace::ShowSignalLayout()
-{
-    const FaceTraits& t = *m_traits;
-    const int count = t.rows * t.perRow;
-    for (int i = 0; i < count; ++i) {
-        const FaceButtonSpec& spec = t.buttons[static_cast<size_t>(i)];
-        m_buttons[static_cast<size_t>(i)]->SetLabel(wxGetTranslation(spec.signalLabel ? spec.signalLabel : spec.label));
-    }
-    FaceData* data = Data();
-    std::array<bool, 8> shown{};
-    bool changed = m_shown != Shown::Signal;
-    for (int i = 0; i < count; ++i) {
-        const FaceButtonSpec& spec = t.buttons[static_cast<size_t>(i)];
-        bool show = true;
-        switch (t.family) {
-        case FaceFamily::Amplifier: {
-            const int pair = spec.channel < 2 ? 1 : 2;
-            const bool second = spec.channel % 2 == 1;
-            if (pair == 2 && m_typeCode == 70)
-                show = false;
-            else if (second && data && data->PairMode(pair) == 2)
-                show = false;
-            break;
-        }
-        case FaceFamily::Processor: break;
-        case FaceFamily::Loudspeaker1:
-        case FaceFamily::Loudspeaker2:
-            if (spec.k == 2 && GetCabinetKind(m_typeCode) == CabinetKind::Subwoofer)
-                show = false;
-            break;
-        }
-        shown[static_cast<size_t>(i)] = show;
-        changed |= m_buttons[static_cast<size_t>(i)]->IsShown() != show;
-    }
-    if (changed) {
-        FillGrids(true);
-        for (int i = 0; i < count; ++i)
-            m_buttons[static_cast<size_t>(i)]->Show(shown[static_cast<size_t>(i)]);
-        m_nameLabel1->Hide();
-        if (m_nameLabel2)
-            m_nameLabel2->Hide();
-        Layout();
-        m_shown = Shown::Signal;
-    }
-    for (int i = 0; i < count; ++i)
-        m_buttons[static_cast<size_t>(i)]->Enable(Allowed(MuteOf(t.buttons[static_cast<size_t>(i)])));
-}
-
-void ShapeFace::ShowSignalState()
-{
-    const FaceTraits& t = *m_traits;
-    const int count = t.rows * t.perRow;
-    FaceData* data = Data();
-    const bool connected = Connected(m_node);
-    for (int i = 0; i < count; ++i) {
-        const FaceButtonSpec& spec = t.buttons[static_cast<size_t>(i)];
-        wxColour colour = kGrey;
-        if (connected && data) {
-            if (spec.greenBit >= 0 && data->Flag(spec.greenBit))
-                colour = kGreen;
-            if (spec.orangeBit >= 0 && data->Flag(spec.orangeBit))
-                colour = kOrange;
-        }
-        if (const CBaseData* mute = MuteOf(spec); mute && mute->value == 1)
-            colour = kRed;
-        SetBack(m_buttons[static_cast<size_t>(i)], colour);
-    }
 }
 
 void ShapeFace::UpdateIdLabel()
@@ -642,13 +407,8 @@ void ShapeFace::StartFind()
     FaceButton* first = m_buttons[0];
     first->SetBackgroundColour(kBlue);
     first->Refresh(false);
-    if (m_node) {
-        MainWindow* main = GetMainFrame();
-        if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr)
-            commands->SendCommand6(m_node->GetNickname());
-        else if (m_node->GetLiveData())
-            m_node->GetShell().GetNetwork().WriteParameter(m_node->GetNickname(), 0, 0, 6, 255, 1);
-    }
+    if (DeviceCommands* commands = m_node ? m_node->GetDeviceCommands() : nullptr)
+        commands->SendCommand6(m_node->GetNickname());
     m_findTimer.StartOnce(kFindMilliseconds);
 }
 
@@ -693,13 +453,8 @@ void ShapeFace::OnButton(wxCommandEvent& event)
         if (i == 0 && t.hasFind && IsFindView()) {
             if (t.findHighlights)
                 StartFind();
-            else if (m_node->GetLiveData()) {
-                MainWindow* main = GetMainFrame();
-                if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr)
-                    commands->SendCommand6(m_node->GetNickname());
-                else
-                    m_node->GetShell().GetNetwork().WriteParameter(m_node->GetNickname(), 0, 0, 6, 255, 1);
-            }
+            else if (DeviceCommands* commands = m_node->GetLiveData() ? m_node->GetDeviceCommands() : nullptr)
+                commands->SendCommand6(m_node->GetNickname());
         } else if (m_cachedMode == kModeEdit && m_cachedView == 3 && LockType() >= t.muteMinLockType) {
             SetMuteValue(t.buttons[static_cast<size_t>(i)].k);
             ShowSignalState();
@@ -709,69 +464,3 @@ void ShapeFace::OnButton(wxCommandEvent& event)
 }
 
 } // namespace sonvia
-
-using sonvia::FaceButtonSpec;
-using sonvia::FaceFamily;
-using sonvia::FaceTraits;
-
-// Buttons in row order: label, id, window name, Signal-view label, input?, channel, k,
-// green bit, orange bit.
-const FaceTraits RuvoShapePanel::kTraits{
-    FaceFamily::Amplifier, 10084, "ID_RUVOSHAPEPANEL", 10091, "ID_PGroup", 2, 4, 2,
-    {{
-        {"I1", 10071, "ID_PButtonI1", nullptr, true, 0, 0, 0, 1},
-        {"I2", 10000, "ID_PButtonI2", nullptr, true, 1, 1, 2, 3},
-        {"O1", 10080, "ID_PButtonO1", nullptr, false, 0, 2, -1, 9},
-        {"O2", 10002, "ID_PButtonO2", nullptr, false, 1, 3, -1, 11},
-        {"I3", 10004, "ID_PButtonI3", nullptr, true, 2, 4, 4, 5},
-        {"I4", 10006, "ID_PButtonI4", nullptr, true, 3, 5, 6, 7},
-        {"O3", 10007, "ID_PButtonO3", nullptr, false, 2, 6, -1, 13},
-        {"O4", 10009, "ID_PButtonO4", nullptr, false, 3, 7, -1, 15},
-    }},
-    wxSize(22, 20), wxSize(93, 20), false, {16, 17},
-    true, true, false, true, 0, true, false, false};
-
-const FaceTraits LmShapePanel::kTraits{
-    FaceFamily::Processor, 10070, "ID_LMSHAPEPANEL", 10091, "ID_PGroup", 2, 4, 1,
-    {{
-        {"A", 10071, "ID_PButtonA", nullptr, true, 0, 0, 0, 1},
-        {"1", 10072, "ID_PButton1", nullptr, false, 0, 2, -1, 5},
-        {"3", 10073, "ID_PButton3", nullptr, false, 2, 4, -1, 9},
-        {"5", 10079, "ID_PButton5", nullptr, false, 4, 6, -1, 13},
-        {"B", 10080, "ID_PButtonB", nullptr, true, 1, 1, 2, 3},
-        {"2", 10081, "ID_PButton2", nullptr, false, 1, 3, -1, 7},
-        {"4", 10082, "ID_PButton4", nullptr, false, 3, 5, -1, 11},
-        {"6", 10083, "ID_PButton6", nullptr, false, 5, 7, -1, 15},
-    }},
-    wxSize(20, 20), wxSize(60, 20), false, {-1, -1},
-    false, false, false, false, 0, false, false, false};
-
-const FaceTraits MizoShapePanel::kTraits{
-    FaceFamily::Loudspeaker2, 10102, "ID_MIZZOSHAPEPANEL", 10091, "ID_PGroup", 1, 3, 0,
-    {{
-        {"B1", 10103, "ID_PButton1", "I", true, 0, 0, 16, 18},
-        {"B2", 10104, "ID_PButton2", "L", false, 0, 1, -1, 20},
-        {"B3", 10105, "ID_PButton3", "H", false, 1, 2, -1, 21},
-    }},
-    wxSize(27, 20), wxSize(81, 20), true, {23, -1},
-    true, false, false, true, 0, false, false, false};
-
-const FaceTraits BrisaShapePanel::kTraits{
-    FaceFamily::Loudspeaker1, 10090, "ID_BRISASHAPEPANEL", 10092, "ID_PButtonGroup", 1, 3, 0,
-    {{
-        {"B1", 10093, "ID_PButton1", "I", true, 0, 0, 16, 18},
-        {"B2", 10131, "ID_PButton2", "L", false, 0, 1, -1, 20},
-        {"B3", 10143, "ID_PButton3", "H", false, 1, 2, -1, 21},
-    }},
-    wxSize(27, 20), wxSize(81, 20), true, {23, -1},
-    true, true, true, true, 3, false, true, true};
-
-#define SONVIA_FACE_CLASS(Name)                                                                                     \
-    wxIMPLEMENT_DYNAMIC_CLASS(Name, sonvia::ShapeFace);                                                             \
-    Name::Name() : sonvia::ShapeFace(kTraits) {}                                                                    \
-    Name::Name(wxWindow* parent, CDeviceNode* node, const wxPoint& pos) : sonvia::ShapeFace(kTraits, parent, node, pos) {}
-
-SONVIA_FACE_CLASS(RuvoShapePanel)
-SONVIA_FACE_CLASS(MizoShapePanel)
-SONVIA_FACE_CLASS(LmShapePanel)
-SONVIA_FACE_CLASS(BrisaShapePanel)

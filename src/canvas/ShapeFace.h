@@ -8,6 +8,8 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
+#include "devices/DeviceFamilies.h"
+
 class CBaseData;
 class CDeviceNode;
 class wxFlexGridSizer;
@@ -63,6 +65,36 @@ struct FaceTraits {
     bool bootSkipsOverload;
     bool typeLabelKeys;     // the type label passes typed characters on
 };
+
+// One family's face row, defined in FaceLayouts.cpp.
+template <class Family>
+struct FaceRows;
+
+template <>
+struct FaceRows<family::Ruvo> {
+    static const FaceTraits face;
+};
+
+template <>
+struct FaceRows<family::Lm> {
+    static const FaceTraits face;
+};
+
+template <>
+struct FaceRows<family::Mizo> {
+    static const FaceTraits face;
+};
+
+template <>
+struct FaceRows<family::Brisa> {
+    static const FaceTraits face;
+};
+
+template <class Family>
+concept CompleteFaceRows = requires { FaceRows<Family>::face; };
+static_assert(CompleteFaceRows<family::Brisa> && CompleteFaceRows<family::Mizo> && CompleteFaceRows<family::Ruvo> &&
+                  CompleteFaceRows<family::Lm>,
+              "every face family has its row");
 
 class ShapeFace : public wxPanel {
 public:
@@ -158,7 +190,6 @@ class RuvoShapePanel : public sonvia::ShapeFace {
 public:
     RuvoShapePanel();
     RuvoShapePanel(wxWindow* parent, CDeviceNode* node, const wxPoint& pos);
-    static const sonvia::FaceTraits kTraits;
     wxDECLARE_DYNAMIC_CLASS(RuvoShapePanel);
 };
 
@@ -166,7 +197,6 @@ class MizoShapePanel : public sonvia::ShapeFace {
 public:
     MizoShapePanel();
     MizoShapePanel(wxWindow* parent, CDeviceNode* node, const wxPoint& pos);
-    static const sonvia::FaceTraits kTraits;
     wxDECLARE_DYNAMIC_CLASS(MizoShapePanel);
 };
 
@@ -174,7 +204,6 @@ class LmShapePanel : public sonvia::ShapeFace {
 public:
     LmShapePanel();
     LmShapePanel(wxWindow* parent, CDeviceNode* node, const wxPoint& pos);
-    static const sonvia::FaceTraits kTraits;
     wxDECLARE_DYNAMIC_CLASS(LmShapePanel);
 };
 
@@ -182,6 +211,5 @@ class BrisaShapePanel : public sonvia::ShapeFace {
 public:
     BrisaShapePanel();
     BrisaShapePanel(wxWindow* parent, CDeviceNode* node, const wxPoint& pos);
-    static const sonvia::FaceTraits kTraits;
     wxDECLARE_DYNAMIC_CLASS(BrisaShapePanel);
 };

@@ -1,69 +1,84 @@
 #include "editor/PageTables.h"
 
-#include <array>
-
 #include "devices/DeviceTypes.h"
 
 namespace sonvia {
 
 namespace {
 
-using PageTable = std::array<std::array<const char*, kPageSlots>, kEditorSections>;
+// The loudspeakers.
 
-constexpr PageTable kSatShort = {{
+constexpr PageNames kBrisaSatShort = {{
     {"BrisasatLayoutpanel", "BrisasatPresetpanel", "BrisasatLockpanel"},
     {"BrisasatLevelpanel", "BrisasatIneqpanel", "BrisasatPresetpanel"},
     {"BrisasatMeterspanel"},
 }};
 
-constexpr PageTable kSatFull = {{
+constexpr PageNames kBrisaSatFull = {{
     {"BrisasatLayoutpanel", "BrisasatPresetpanel", "BrisasatLockpanel"},
     {"BrisasatLevelpanel", "BrisasatIneqpanel", "BrisasatPresetpanel", "BrisasatDyneqpanel", "BrisasatOutLowpanel",
      "BrisasatOutHighpanel", "BrisasatGlobalpanel"},
     {"BrisasatMeterspanel"},
 }};
 
-constexpr PageTable kSubShort = {{
+constexpr PageNames kBrisaSubShort = {{
     {"BrisasubLayoutpanel", "BrisasubPresetpanel", "BrisasubLockpanel"},
     {"BrisasubLevelpanel", "BrisasubIneqpanel", "BrisasubPresetpanel"},
     {"BrisasubMeterspanel"},
 }};
 
-constexpr PageTable kSubFull = {{
+constexpr PageNames kBrisaSubFull = {{
     {"BrisasubLayoutpanel", "BrisasubPresetpanel", "BrisasubLockpanel"},
     {"BrisasubLevelpanel", "BrisasubIneqpanel", "BrisasubPresetpanel", "BrisasubDyneqpanel", "BrisasubOutLowpanel",
      "BrisasubGlobalpanel"},
     {"BrisasubMeterspanel"},
 }};
 
-constexpr PageTable kSatTitles = {{
+constexpr PageNames kBrisaSatTitles = {{
     {"Setup", "Preset", "Lock"},
     {"Level", "InEQ", "Preset", "DEQ", "Out Low", "Out High", "Global"},
     {"Info"},
 }};
 
-constexpr PageTable kSubTitles = {{
+constexpr PageNames kBrisaSubTitles = {{
     {"Setup", "Preset", "Lock"},
     {"Level", "InEQ", "Preset", "DEQ", "Out Low", "Global"},
     {"Info"},
 }};
 
-constexpr PageTable kArrayClasses = {{
+constexpr PageClassRow kBrisaClassRows[] = {
+    {TypeRule::Subwoofer, DetailRule::Full, &kBrisaSubFull},
+    {TypeRule::Subwoofer, DetailRule::Short, &kBrisaSubShort},
+    {TypeRule::NotSubwoofer, DetailRule::Full, &kBrisaSatFull},
+    {TypeRule::NotSubwoofer, DetailRule::Short, &kBrisaSatShort},
+};
+
+constexpr PageTitleRow kBrisaTitleRows[] = {
+    {TypeRule::Subwoofer, &kBrisaSubTitles},
+    {TypeRule::NotSubwoofer, &kBrisaSatTitles},
+};
+
+// The array.
+
+constexpr PageNames kArrayClasses = {{
     {"ArraySetuppanel"},
     {"ArrayMainpanel"},
     {"ArrayLivepanel"},
 }};
 
-constexpr PageTable kArrayTitles = {{
+constexpr PageNames kArrayTitles = {{
     {"Setup"},
     {"Edit"},
     {"Info"},
 }};
 
+constexpr PageClassRow kArrayClassRows[] = {{TypeRule::Any, DetailRule::Any, &kArrayClasses}};
+constexpr PageTitleRow kArrayTitleRows[] = {{TypeRule::Any, &kArrayTitles}};
+
 constexpr std::array<const char*, kEditorSections> kSectionLabels = {"---Setup---  ", "---Editor---  ",
                                                                        "---Live---  "};
 
-wxString Entry(const PageTable& table, int section, int slot)
+wxString Entry(const PageNames& table, int section, int slot)
 {
     if (section < 0 || section >= kEditorSections || slot < 0 || slot >= kPageSlots)
         return wxString();
@@ -71,9 +86,14 @@ wxString Entry(const PageTable& table, int section, int slot)
     return text ? wxString(text) : wxString();
 }
 
-bool IsSubwoofer(int type)
+bool DetailRuleHolds(DetailRule rule, int level, int advanced)
 {
-    return GetCabinetKind(type) == CabinetKind::Subwoofer;
+    const bool full = level >= 1 && advanced != 0;
+    switch (rule) {
+    case DetailRule::Short: return !full;
+    case DetailRule::Full: return full;
+    default: return true;
+    }
 }
 
 bool IsAccessLevel(int level)
@@ -83,31 +103,55 @@ bool IsAccessLevel(int level)
 
 } // namespace
 
-wxString BrisaPageClassName(int type, int section, int slot, int level, int advanced)
+const FamilyPageTables EditorRows<family::Brisa>::pages{kBrisaClassRows, kBrisaTitleRows};
+const FamilyPageTables kArrayPageTables{kArrayClassRows, kArrayTitleRows};
+
+bool TypeRuleHolds(TypeRule rule, int type)
+{
+    const bool subwoofer = GetCabinetKind(type) == CabinetKind::Subwoofer;
+    switch (rule) {
+    case TypeRule::Subwoofer: return subwoofer;
+    case TypeRule::NotSubwoofer: return !subwoofer;
+    default: return true;
+    }
+}
+
+wxString PageClassName(const FamilyPageTables& tables, int type, int section, int slot, int level, int advanced)
 {
     if (!IsAccessLevel(level))
         return wxString();
-    const bool full = level >= 1 && advanced != 0;
-    if (IsSubwoofer(type))
-        return Entry(full ? kSubFull : kSubShort, section, slot);
-    return Entry(full ? kSatFull : kSatShort, section, slot);
+    for (const PageClassRow& row : tables.classes)
+        if (TypeRuleHolds(row.types, type) && DetailRuleHolds(row.detail, level, advanced))
+            return row.classes ? Entry(*row.classes, section, slot) : wxString();
+    return wxString();
+}
+
+wxString PageTitle(const FamilyPageTables& tables, int type, int section, int slot)
+{
+    for (const PageTitleRow& row : tables.titles)
+        if (TypeRuleHolds(row.types, type))
+            return row.titles ? Entry(*row.titles, section, slot) : wxString();
+    return wxString();
+}
+
+wxString BrisaPageClassName(int type, int section, int slot, int level, int advanced)
+{
+    return PageClassName(EditorRows<family::Brisa>::pages, type, section, slot, level, advanced);
 }
 
 wxString BrisaPageTitle(int type, int section, int slot)
 {
-    return Entry(IsSubwoofer(type) ? kSubTitles : kSatTitles, section, slot);
+    return PageTitle(EditorRows<family::Brisa>::pages, type, section, slot);
 }
 
 wxString ArrayPageClassName(int section, int slot, int level)
 {
-    if (!IsAccessLevel(level))
-        return wxString();
-    return Entry(kArrayClasses, section, slot);
+    return PageClassName(kArrayPageTables, 0, section, slot, level, 0);
 }
 
 wxString ArrayPageTitle(int section, int slot)
 {
-    return Entry(kArrayTitles, section, slot);
+    return PageTitle(kArrayPageTables, 0, section, slot);
 }
 
 wxString SectionLabel(int section)

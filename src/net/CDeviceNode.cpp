@@ -67,6 +67,11 @@ CDeviceNode::CDeviceNode(int type, int nickname, sonvia::NetShellServices& shell
 
 CDeviceNode::~CDeviceNode() = default;
 
+sonvia::DeviceCommands* CDeviceNode::GetDeviceCommands() const
+{
+    return m_shell ? &m_shell->GetDeviceCommands() : nullptr;
+}
+
 void CDeviceNode::Init()
 {
     m_type = 0;

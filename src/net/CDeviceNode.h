@@ -14,6 +14,7 @@ class wxXmlNode;
 class CDeviceData;
 
 namespace sonvia {
+class DeviceCommands;
 class NetShellServices;
 class NodeShape;
 } // namespace sonvia
@@ -74,6 +75,9 @@ public:
     // After a change from outside the open editor (origin 1, 2 or 3): refreshes the editor
     // when it shows this node.
     void RefreshEditorIfShown(int nickname, int channel, int block, int reg, int origin);
+    // The one send path of the windows over this node (panels, faces): its shell's; null
+    // for a node made by name, which has no shell.
+    sonvia::DeviceCommands* GetDeviceCommands() const;
 
     CDeviceData* GetUploadedData() { return m_uploaded.get(); }
     wxObject* GetReportPrinter() { return m_report.get(); }

@@ -16,6 +16,7 @@ class wxDC;
 
 namespace sonvia {
 
+class DeviceCommands;
 class NetClock;
 class NodeShape;
 
@@ -154,6 +155,8 @@ public:
     virtual UserFeedback& GetFeedback() = 0;
     virtual EditorView& GetEditorView() = 0;
     virtual ShapeServices& GetShapes() = 0;
+    // The one send path of the windows over a node (panels, faces).
+    virtual DeviceCommands& GetDeviceCommands() = 0;
 };
 
 } // namespace sonvia

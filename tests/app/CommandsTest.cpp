@@ -313,7 +313,7 @@ TEST(ShellDeviceCommands, FacesResetAndIdChangeReachTheNetwork)
     };
 
     // A face's change goes to its device and, propagated with group link on, to the group.
-    sonvia::DeviceCommands* commands = f.GetDeviceCommands();
+    sonvia::DeviceCommands* commands = &f.GetDeviceCommands();
     ASSERT_NE(commands, nullptr);
     commands->SendParameter(a->GetNickname(), 0x0100, 3, 1, 1, true);
     EXPECT_EQ(writesTo(a->GetNickname()), 1);

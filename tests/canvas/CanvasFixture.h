@@ -13,7 +13,7 @@
 #include "GuiKit.h"
 #include "NetFakes.h"
 #include "app/FakeMainBase.h"
-#include "appstate/DeviceCommands.h"
+#include "net/DeviceCommands.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "canvas/FaceControls.h"
@@ -24,7 +24,6 @@ namespace canvastest {
 
 class FakeMainWindow : public sonvia::test::FakeMainBase, public sonvia::DeviceCommands {
 public:
-    sonvia::DeviceCommands* GetDeviceCommands() override { return withCommands ? this : nullptr; }
     CDeviceManager* GetDeviceManager() override { return devices; }
 
     int GetMode() const override { return mode; }
@@ -78,7 +77,12 @@ public:
 class CanvasShell : public sonvia::test::FakeNetShell {
 public:
     sonvia::ShapeServices& GetShapes() override { return canvas ? *canvas : FakeNetShell::GetShapes(); }
+    sonvia::DeviceCommands& GetDeviceCommands() override
+    {
+        return main && main->withCommands ? *main : FakeNetShell::GetDeviceCommands();
+    }
     sonvia::ShapeServices* canvas = nullptr;
+    FakeMainWindow* main = nullptr;
 };
 
 struct CanvasFixture : ::testing::Test {
@@ -94,6 +98,7 @@ struct CanvasFixture : ::testing::Test {
         frame->frame->SetSizer(sizer);
         frame->frame->Layout();
         shell.canvas = canvas;
+        shell.main = &main;
         main.devices = &registry;
         testkit::Settle();
     }

@@ -136,6 +136,25 @@ PaneHost::~PaneHost()
     testkit::Settle();
 }
 
+bool PaneHost::Open(FakeMainWindow& main, int mode, int level, int advanced)
+{
+    main.mode = mode;
+    main.options.m_accessLevel = level;
+    main.options.m_advancedMode = static_cast<uint8_t>(advanced);
+    const bool shown = panel->ShowDevice(main);
+    testkit::Settle();
+    return shown;
+}
+
+std::vector<wxString> PaneHost::Titles() const
+{
+    std::vector<wxString> titles;
+    if (CBaseEditorNotebook* notebook = panel->GetNotebook())
+        for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+            titles.push_back(notebook->GetPageText(i));
+    return titles;
+}
+
 wxString PaneHost::Caption()
 {
     return manager.GetPane("EditNotebook").caption;

@@ -120,6 +120,10 @@ struct PaneHost {
     PaneHost();
     ~PaneHost();
     wxString Caption();
+    // Opens the editor of the main window's node in a mode, access level and advanced flag.
+    bool Open(FakeMainWindow& main, int mode, int level, int advanced);
+    // The titles of the open notebook's tabs.
+    std::vector<wxString> Titles() const;
 
     wxFrame* frame = nullptr;
     wxAuiManager manager;

@@ -16,6 +16,7 @@
 #include "devices/DeviceTypeRegistry.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
+#include "net/DeviceCommands.h"
 #include "net/NetClock.h"
 #include "net/NetControllers.h"
 #include "net/NetManager.h"
@@ -251,6 +252,21 @@ private:
     Dump m_dump{m_r};
 };
 
+// The device writes of panels and faces straight to the shell's network, without the
+// manager's checks and group link.
+class NetworkCommands : public DeviceCommands {
+public:
+    explicit NetworkCommands(std::function<NodeNetworkServices&()> network) : m_network(std::move(network)) {}
+    void SendParameter(int nickname, int page, int reg, int32_t value, int bytes, bool) override
+    {
+        m_network().WriteParameter(nickname, (page >> 8) & 0xFF, page & 0xFF, reg, value, bytes);
+    }
+    void SendCommand6(int nickname) override { m_network().WriteParameter(nickname, 0, 0, 6, 255, 1); }
+
+private:
+    std::function<NodeNetworkServices&()> m_network;
+};
+
 // The main window as the network sees it.
 class FakeNetShell : public NetShellServices {
 public:
@@ -281,6 +297,7 @@ public:
     UserFeedback& GetFeedback() override { return feedback; }
     EditorView& GetEditorView() override { return editor; }
     ShapeServices& GetShapes() override { return shapes; }
+    DeviceCommands& GetDeviceCommands() override { return commands ? *commands : ownCommands; }
 
     // Log lines as "text|level".
     std::vector<wxString> Logs() const
@@ -305,6 +322,9 @@ public:
     FakeNetwork ownNetwork;
     NodeEditorRefresh editorRefresh;
     NodeNetworkServices* network = nullptr;
+    NetworkCommands ownCommands{[this]() -> NodeNetworkServices& { return GetNetwork(); }};
+    // The panels' and faces' writes; null: straight to the network.
+    DeviceCommands* commands = nullptr;
     bool online = true;
     bool syncDown = false;
     bool groupLink = false;

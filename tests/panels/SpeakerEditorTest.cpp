@@ -25,22 +25,9 @@ namespace {
 struct SpeakerEditor : ::testing::Test, panelstest::PanelsFixture {
     explicit SpeakerEditor(int type = 32) : PanelsFixture(type) {}
 
-    void Open(int mode, int level, int advanced)
-    {
-        main.mode = mode;
-        main.options.m_accessLevel = level;
-        main.options.m_advancedMode = static_cast<uint8_t>(advanced);
-        ASSERT_TRUE(pane.panel->ShowDevice(main));
-        testkit::Settle();
-    }
+    void Open(int mode, int level, int advanced) { ASSERT_TRUE(pane.Open(main, mode, level, advanced)); }
     CBrisaEditorNotebook* Notebook() const { return dynamic_cast<CBrisaEditorNotebook*>(pane.panel->GetNotebook()); }
-    std::vector<wxString> Titles() const
-    {
-        std::vector<wxString> titles;
-        for (size_t i = 0; i < Notebook()->GetPageCount(); ++i)
-            titles.push_back(Notebook()->GetPageText(i));
-        return titles;
-    }
+    std::vector<wxString> Titles() const { return pane.Titles(); }
     void Tick() const
     {
         wxTimerEvent tick(const_cast<wxTimer&>(Notebook()->GetNotebookTimer()));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/FakeMainBase.h"
-#include "appstate/DeviceCommands.h"
+#include "net/DeviceCommands.h"
 #include "devices/core/CBrisaDeviceData.h"
 #include "widgets/GuiKit.h"
 
@@ -27,8 +27,6 @@ struct Write {
 // recorded message boxes.
 class FakeMainWindow : public sonvia::test::FakeMainBase, public sonvia::DeviceCommands {
 public:
-    sonvia::DeviceCommands* GetDeviceCommands() override { return this; }
-
     int GetMode() const override { return sonvia::kModeEdit; }
     int GetEditView() const override { return 0; }
     bool IsOnline() const override { return false; }

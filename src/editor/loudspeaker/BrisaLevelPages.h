@@ -22,8 +22,6 @@ public:
     void ApplyAccessLevel(const COptions& options, int lockType) override;
     void RefreshMeters() override;
     void ClearMeters() override;
-    const char* PageToken() const override { return "PAGE_LEVEL"; }
-    PageTimer TimerKind() const override { return PageTimer::StripAndMeters; }
     std::vector<wxRect> FrameRects() const override;
 
     BrisaInputLimiterpanel* GetInputStrip() const { return m_inputStrip; }

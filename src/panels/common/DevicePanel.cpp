@@ -2,14 +2,12 @@
 
 #include <wx/sizer.h>
 
-#include "appstate/DeviceCommands.h"
 #include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
-#include "devices/NetworkServices.h"
-#include "devices/ShellServices.h"
 #include "panels/common/EditorColours.h"
 #include "model/CBaseData.h"
 #include "net/CDeviceNode.h"
+#include "net/DeviceCommands.h"
 #include "widgets/PanelNotify.h"
 
 namespace sonvia {
@@ -73,15 +71,8 @@ void DevicePanel::SendValue(CBaseData& param, int value)
     const int nickname = m_node->GetNickname();
     const int page = param.VscpInfo.page;
     m_node->RefreshEditorIfShown(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg, 0);
-    MainWindow* main = GetMainFrame();
-    if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr) {
+    if (DeviceCommands* commands = m_node->GetDeviceCommands())
         commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, true);
-        return;
-    }
-    // Without the main window's network manager (tests, a node of its own shell) the
-    // node's network takes the write; group link is the manager's.
-    m_node->GetShell().GetNetwork().WriteParameter(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg,
-                                                   value, param.VscpInfo.size);
 }
 
 void DevicePanel::PostNotify(const wxString& section, const wxString& param, int number)

@@ -20,7 +20,7 @@ constexpr FaderLabels kTrim6Labels = {"-6", nullptr, nullptr, "-3", nullptr, nul
 
 } // namespace
 
-const PanelFamily kBrisaFamily = {
+const PanelFamily PanelRows<family::Brisa>::look = {
     "Brisa",
     false,
     false,
@@ -40,7 +40,7 @@ const PanelFamily kBrisaFamily = {
     kTrim3Labels,
 };
 
-const PanelFamily kRuvoFamily = {
+const PanelFamily PanelRows<family::Ruvo>::look = {
     "Ruvo",
     true,
     true,
@@ -60,7 +60,7 @@ const PanelFamily kRuvoFamily = {
     kTrim6Labels,
 };
 
-const PanelFamily kLmFamily = {
+const PanelFamily PanelRows<family::Lm>::look = {
     "Lm",
     true,
     true,

@@ -5,6 +5,8 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 
+#include "panels/common/PanelRows.h"
+
 class wxWindow;
 
 namespace sonvia {
@@ -80,9 +82,7 @@ struct PanelFamily {
     FaderLabels trimFaderLabels;
 };
 
-extern const PanelFamily kBrisaFamily;
-extern const PanelFamily kRuvoFamily;
-extern const PanelFamily kLmFamily;
+// The families' rows: PanelRows<family>::look.
 
 // The boxed look's colours and font.
 inline const wxColour kBoxedText{0, 0, 140};

@@ -278,10 +278,10 @@ void DelayPanel::SelectUnit(int selection)
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaDelayCtrlpanel, wxPanel);
 
-BrisaDelayCtrlpanel::BrisaDelayCtrlpanel() : DelayPanel(sonvia::kBrisaFamily) {}
+BrisaDelayCtrlpanel::BrisaDelayCtrlpanel() : DelayPanel(sonvia::PanelRows<sonvia::family::Brisa>::look) {}
 
 BrisaDelayCtrlpanel::BrisaDelayCtrlpanel(wxWindow* parent, CDelay* block, CDeviceNode* node)
-    : DelayPanel(sonvia::kBrisaFamily)
+    : DelayPanel(sonvia::PanelRows<sonvia::family::Brisa>::look)
 {
     Construct(parent, block, node, wxID_ANY);
 }

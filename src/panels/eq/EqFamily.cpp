@@ -22,8 +22,8 @@ XovRow* MakeXovRow(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind
 
 } // namespace
 
-const EqFamily kBrisaEq = {
-    &kBrisaFamily,
+const EqFamily PanelRows<family::Brisa>::eq = {
+    &PanelRows<family::Brisa>::look,
     20160,
     20145,
     wxColour(),
@@ -36,8 +36,8 @@ const EqFamily kBrisaEq = {
     &MakeXovRow<BrisaXovEqpanel>,
 };
 
-const EqFamily kRuvoEq = {
-    &kRuvoFamily,
+const EqFamily PanelRows<family::Ruvo>::eq = {
+    &PanelRows<family::Ruvo>::look,
     21169,
     21199,
     wxColour(0, 0, 140),
@@ -50,8 +50,8 @@ const EqFamily kRuvoEq = {
     &MakeXovRow<RuvoXovEqpanel>,
 };
 
-const EqFamily kLmEq = {
-    &kLmFamily,
+const EqFamily PanelRows<family::Lm>::eq = {
+    &PanelRows<family::Lm>::look,
     22173,
     22203,
     wxColour(0, 0, 140),

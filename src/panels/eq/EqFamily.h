@@ -4,6 +4,8 @@
 
 #include <wx/colour.h>
 
+#include "panels/common/PanelRows.h"
+
 class CDeviceNode;
 class CParEq;
 class CXovEq;
@@ -39,9 +41,7 @@ struct EqFamily {
     XovRow* (*makeXovRow)(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind);
 };
 
-extern const EqFamily kBrisaEq;
-extern const EqFamily kRuvoEq;
-extern const EqFamily kLmEq;
+// The families' rows: PanelRows<family>::eq.
 
 // The highlight of the selected row's value texts.
 inline const wxColour kRowHighlight{200, 0, 0};

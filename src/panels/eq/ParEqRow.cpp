@@ -490,15 +490,15 @@ void ParEqRow::OnGraphSelect(wxCommandEvent& event)
 
 BrisaParEqpanel::BrisaParEqpanel(wxWindow* parent, CParEq* band, CDeviceNode* node)
 {
-    CreateRow(parent, band, node, sonvia::kBrisaEq);
+    CreateRow(parent, band, node, sonvia::PanelRows<sonvia::family::Brisa>::eq);
 }
 
 RuvoParEqpanel::RuvoParEqpanel(wxWindow* parent, CParEq* band, CDeviceNode* node)
 {
-    CreateRow(parent, band, node, sonvia::kRuvoEq);
+    CreateRow(parent, band, node, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
 }
 
 LmParEqpanel::LmParEqpanel(wxWindow* parent, CParEq* band, CDeviceNode* node)
 {
-    CreateRow(parent, band, node, sonvia::kLmEq);
+    CreateRow(parent, band, node, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }

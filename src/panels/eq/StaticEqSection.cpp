@@ -219,15 +219,15 @@ void StaticEqSection::LoadPreset()
 
 BrisaStaticEqpanel::BrisaStaticEqpanel(wxWindow* parent, CStaticEq* block, CDeviceNode* node)
 {
-    CreateSection(parent, block, node, wxID_ANY, sonvia::kBrisaEq);
+    CreateSection(parent, block, node, wxID_ANY, sonvia::PanelRows<sonvia::family::Brisa>::eq);
 }
 
 RuvoStaticEqpanel::RuvoStaticEqpanel(wxWindow* parent, CStaticEq* block, CDeviceNode* node, wxWindowID id)
 {
-    CreateSection(parent, block, node, id, sonvia::kRuvoEq);
+    CreateSection(parent, block, node, id, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
 }
 
 LmStaticEqpanel::LmStaticEqpanel(wxWindow* parent, CStaticEq* block, CDeviceNode* node, wxWindowID id)
 {
-    CreateSection(parent, block, node, id, sonvia::kLmEq);
+    CreateSection(parent, block, node, id, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }

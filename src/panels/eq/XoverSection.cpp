@@ -443,30 +443,30 @@ bool XoverSection::LoadFromFile()
 
 BrisaXovEqpanel::BrisaXovEqpanel(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind)
 {
-    CreateRow(parent, filter, node, kind, sonvia::kBrisaEq);
+    CreateRow(parent, filter, node, kind, sonvia::PanelRows<sonvia::family::Brisa>::eq);
 }
 
 RuvoXovEqpanel::RuvoXovEqpanel(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind)
 {
-    CreateRow(parent, filter, node, kind, sonvia::kRuvoEq);
+    CreateRow(parent, filter, node, kind, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
 }
 
 LmXovEqpanel::LmXovEqpanel(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind)
 {
-    CreateRow(parent, filter, node, kind, sonvia::kLmEq);
+    CreateRow(parent, filter, node, kind, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }
 
 BrisaXoverpanel::BrisaXoverpanel(wxWindow* parent, CXover* block, CDeviceNode* node)
 {
-    CreateSection(parent, block, node, wxID_ANY, sonvia::kBrisaEq);
+    CreateSection(parent, block, node, wxID_ANY, sonvia::PanelRows<sonvia::family::Brisa>::eq);
 }
 
 RuvoXoverpanel::RuvoXoverpanel(wxWindow* parent, CXover* block, CDeviceNode* node)
 {
-    CreateSection(parent, block, node, wxID_ANY, sonvia::kRuvoEq);
+    CreateSection(parent, block, node, wxID_ANY, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
 }
 
 LmXoverpanel::LmXoverpanel(wxWindow* parent, CXover* block, CDeviceNode* node)
 {
-    CreateSection(parent, block, node, wxID_ANY, sonvia::kLmEq);
+    CreateSection(parent, block, node, wxID_ANY, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }

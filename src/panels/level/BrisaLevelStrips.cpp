@@ -3,20 +3,20 @@
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaInputLimiterpanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaOutputLimiterpanel, wxPanel);
 
-BrisaInputLimiterpanel::BrisaInputLimiterpanel() : InputStrip(sonvia::kBrisaFamily) {}
+BrisaInputLimiterpanel::BrisaInputLimiterpanel() : InputStrip(sonvia::PanelRows<sonvia::family::Brisa>::look) {}
 
 BrisaInputLimiterpanel::BrisaInputLimiterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp,
                                                CDeviceNode* node)
-    : InputStrip(sonvia::kBrisaFamily)
+    : InputStrip(sonvia::PanelRows<sonvia::family::Brisa>::look)
 {
     Construct(parent, level, vum, comp, node, wxID_ANY);
 }
 
-BrisaOutputLimiterpanel::BrisaOutputLimiterpanel() : OutputStrip(sonvia::kBrisaFamily) {}
+BrisaOutputLimiterpanel::BrisaOutputLimiterpanel() : OutputStrip(sonvia::PanelRows<sonvia::family::Brisa>::look) {}
 
 BrisaOutputLimiterpanel::BrisaOutputLimiterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp,
                                                  CDeviceNode* node)
-    : OutputStrip(sonvia::kBrisaFamily)
+    : OutputStrip(sonvia::PanelRows<sonvia::family::Brisa>::look)
 {
     Construct(parent, level, vum, comp, node, wxID_ANY);
 }

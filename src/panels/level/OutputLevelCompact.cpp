@@ -20,9 +20,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(LmOutputLevelLittleCtrlpanel, wxPanel);
 
 namespace sonvia {
 
-const CompactLevelTraits kBrisaCompactLevel{-1, 20154, 20155, 20156, 20157, 20158, true, false};
-const CompactLevelTraits kRuvoCompactLevel{21039, 21139, 21140, 21141, 21142, 21143, false, true};
-const CompactLevelTraits kLmCompactLevel{22049, 22143, 22144, 22145, 22146, 22147, false, true};
+const CompactLevelTraits PanelRows<family::Brisa>::compactLevel{-1, 20154, 20155, 20156, 20157, 20158, true, false};
+const CompactLevelTraits PanelRows<family::Ruvo>::compactLevel{21039, 21139, 21140, 21141, 21142, 21143, false, true};
+const CompactLevelTraits PanelRows<family::Lm>::compactLevel{22049, 22143, 22144, 22145, 22146, 22147, false, true};
 
 namespace {
 
@@ -194,15 +194,15 @@ void OutputLevelCompact::OnPolarityToggle(wxCommandEvent& event)
 
 BrisaOutputLevelLittleCtrlpanel::BrisaOutputLevelLittleCtrlpanel(wxWindow* parent, CLevel* level, CDeviceNode* node)
 {
-    CreateControl(parent, level, node, sonvia::kBrisaCompactLevel);
+    CreateControl(parent, level, node, sonvia::PanelRows<sonvia::family::Brisa>::compactLevel);
 }
 
 RuvoOutputLevelLittleCtrlpanel::RuvoOutputLevelLittleCtrlpanel(wxWindow* parent, CLevel* level, CDeviceNode* node)
 {
-    CreateControl(parent, level, node, sonvia::kRuvoCompactLevel);
+    CreateControl(parent, level, node, sonvia::PanelRows<sonvia::family::Ruvo>::compactLevel);
 }
 
 LmOutputLevelLittleCtrlpanel::LmOutputLevelLittleCtrlpanel(wxWindow* parent, CLevel* level, CDeviceNode* node)
 {
-    CreateControl(parent, level, node, sonvia::kLmCompactLevel);
+    CreateControl(parent, level, node, sonvia::PanelRows<sonvia::family::Lm>::compactLevel);
 }

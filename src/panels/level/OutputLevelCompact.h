@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "panels/common/DevicePanel.h"
+#include "panels/common/PanelRows.h"
 #include "panels/common/ValueField.h"
 
 class CLevel;
@@ -26,9 +27,7 @@ struct CompactLevelTraits {
     bool boxedLook;
 };
 
-extern const CompactLevelTraits kBrisaCompactLevel;
-extern const CompactLevelTraits kRuvoCompactLevel;
-extern const CompactLevelTraits kLmCompactLevel;
+// The families' rows: PanelRows<family>::compactLevel.
 
 // An output's gain ("Out Level", 0.2 dB steps from -30 dB up to +15 dB), mute and
 // polarity in a small panel of an output page. Every change is written to the device and

@@ -343,48 +343,44 @@ void EqResponseGraph::OnPanelNotify(wxCommandEvent&)
     }
 }
 
-namespace {
-
-const EqGraphTraits kBrisaIn{&MakeFrame<BrisaGraphicPlotpanel>, 20197, true};
-const EqGraphTraits kRuvoIn{&MakeFrame<RuvoGraphicPlotpanel>, 21113, false};
-const EqGraphTraits kLmIn{&MakeFrame<LmGraphicPlotpanel>, 22117, false};
-const EqGraphTraits kBrisaOut{&MakeFrame<BrisaGraphicPlotpanel>, wxID_ANY, true};
-const EqGraphTraits kRuvoOut{&MakeFrame<RuvoGraphicPlotpanel>, wxID_ANY, false};
-const EqGraphTraits kLmOut{&MakeFrame<LmGraphicPlotpanel>, wxID_ANY, false};
-
-} // namespace
+const EqGraphTraits PanelRows<family::Brisa>::inGraph{&MakeFrame<BrisaGraphicPlotpanel>, 20197, true};
+const EqGraphTraits PanelRows<family::Ruvo>::inGraph{&MakeFrame<RuvoGraphicPlotpanel>, 21113, false};
+const EqGraphTraits PanelRows<family::Lm>::inGraph{&MakeFrame<LmGraphicPlotpanel>, 22117, false};
+const EqGraphTraits PanelRows<family::Brisa>::outGraph{&MakeFrame<BrisaGraphicPlotpanel>, wxID_ANY, true};
+const EqGraphTraits PanelRows<family::Ruvo>::outGraph{&MakeFrame<RuvoGraphicPlotpanel>, wxID_ANY, false};
+const EqGraphTraits PanelRows<family::Lm>::outGraph{&MakeFrame<LmGraphicPlotpanel>, wxID_ANY, false};
 
 } // namespace sonvia
 
 BrisaInEqGraphpanel::BrisaInEqGraphpanel(wxWindow* parent, CStaticEq* staticEq, CDeviceNode* node)
 {
-    Create(parent, staticEq, node, sonvia::kBrisaIn);
+    Create(parent, staticEq, node, sonvia::PanelRows<sonvia::family::Brisa>::inGraph);
 }
 
 RuvoInEqGraphpanel::RuvoInEqGraphpanel(wxWindow* parent, CStaticEq* staticEq, CDeviceNode* node)
 {
-    Create(parent, staticEq, node, sonvia::kRuvoIn);
+    Create(parent, staticEq, node, sonvia::PanelRows<sonvia::family::Ruvo>::inGraph);
 }
 
 LmInEqGraphpanel::LmInEqGraphpanel(wxWindow* parent, CStaticEq* staticEq, CDeviceNode* node)
 {
-    Create(parent, staticEq, node, sonvia::kLmIn);
+    Create(parent, staticEq, node, sonvia::PanelRows<sonvia::family::Lm>::inGraph);
 }
 
 BrisaOutEqGraphpanel::BrisaOutEqGraphpanel(wxWindow* parent, CStaticEq* staticEq, CXover* xover, CDeviceNode* node,
                                            int output)
 {
-    Create(parent, staticEq, xover, node, output, sonvia::kBrisaOut);
+    Create(parent, staticEq, xover, node, output, sonvia::PanelRows<sonvia::family::Brisa>::outGraph);
 }
 
 RuvoOutEqGraphpanel::RuvoOutEqGraphpanel(wxWindow* parent, CStaticEq* staticEq, CXover* xover, CDeviceNode* node,
                                          int output)
 {
-    Create(parent, staticEq, xover, node, output, sonvia::kRuvoOut);
+    Create(parent, staticEq, xover, node, output, sonvia::PanelRows<sonvia::family::Ruvo>::outGraph);
 }
 
 LmOutEqGraphpanel::LmOutEqGraphpanel(wxWindow* parent, CStaticEq* staticEq, CXover* xover, CDeviceNode* node,
                                      int output)
 {
-    Create(parent, staticEq, xover, node, output, sonvia::kLmOut);
+    Create(parent, staticEq, xover, node, output, sonvia::PanelRows<sonvia::family::Lm>::outGraph);
 }

@@ -219,6 +219,10 @@ void GraphicPlotFrame::SetDragControl(int index, const zwxFilterDragControl& han
     m_plot->SetDragControl(index, handle);
 }
 
+const PlotFrameIds PanelRows<family::Brisa>::plotFrame{20192, 20193, 20194, 20195, 20198, 20201};
+const PlotFrameIds PanelRows<family::Ruvo>::plotFrame{21106, 21107, 21108, 21109, 21110, 21111};
+const PlotFrameIds PanelRows<family::Lm>::plotFrame{22110, 22111, 22112, 22113, 22114, 22115};
+
 void GraphicPlotFrame::PostNotify(const wxString& param)
 {
     if (wxWindow* parent = GetParent())
@@ -229,15 +233,15 @@ void GraphicPlotFrame::PostNotify(const wxString& param)
 
 BrisaGraphicPlotpanel::BrisaGraphicPlotpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
 {
-    Create(parent, node, id, sonvia::kBrisaPlotFrameIds);
+    Create(parent, node, id, sonvia::PanelRows<sonvia::family::Brisa>::plotFrame);
 }
 
 RuvoGraphicPlotpanel::RuvoGraphicPlotpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
 {
-    Create(parent, node, id, sonvia::kRuvoPlotFrameIds);
+    Create(parent, node, id, sonvia::PanelRows<sonvia::family::Ruvo>::plotFrame);
 }
 
 LmGraphicPlotpanel::LmGraphicPlotpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
 {
-    Create(parent, node, id, sonvia::kLmPlotFrameIds);
+    Create(parent, node, id, sonvia::PanelRows<sonvia::family::Lm>::plotFrame);
 }

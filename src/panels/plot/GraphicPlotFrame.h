@@ -2,6 +2,8 @@
 
 #include <wx/panel.h>
 
+#include "panels/common/PanelRows.h"
+
 class CDeviceNode;
 class CSettings;
 class wxRadioButton;
@@ -21,9 +23,7 @@ struct PlotFrameIds {
     int plot;
 };
 
-inline constexpr PlotFrameIds kBrisaPlotFrameIds{20192, 20193, 20194, 20195, 20198, 20201};
-inline constexpr PlotFrameIds kRuvoPlotFrameIds{21106, 21107, 21108, 21109, 21110, 21111};
-inline constexpr PlotFrameIds kLmPlotFrameIds{22110, 22111, 22112, 22113, 22114, 22115};
+// The families' rows: PanelRows<family>::plotFrame.
 
 // Magnitude ranges and phase options of a response plot.
 enum PlotRange { kRangeNarrow = 0, kRangeWide = 1 };

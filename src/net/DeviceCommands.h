@@ -4,8 +4,8 @@
 
 namespace sonvia {
 
-// The device writes that windows outside the editor make (the desktop faces): through the
-// network manager, which decides whether the device can take them.
+// The device writes that panels and faces make: through the network manager, which decides
+// whether the device can take them. A node's shell gives it (NetShellServices).
 class DeviceCommands {
 public:
     virtual ~DeviceCommands() = default;

@@ -1,0 +1,150 @@
+#include "editor/family/FamilyPage.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "appstate/MainWindow.h"
+#include "devices/CDeviceData.h"
+#include "panels/common/EditorColours.h"
+#include "net/CDeviceNode.h"
+#include "panels/common/AccessRule.h"
+#include "panels/device/BrisaNodeStatepanel.h"
+#include "widgets/KitFont.h"
+#include "widgets/PanelNotify.h"
+
+namespace sonvia {
+
+wxIMPLEMENT_ABSTRACT_CLASS(FamilyPage, CBaseEditorPage);
+
+wxBEGIN_EVENT_TABLE(FamilyPage, CBaseEditorPage)
+    EVT_PAINT(FamilyPage::OnPaint)
+    EVT_COMMAND(wxID_ANY, EVT_PANEL_NOTIFY, FamilyPage::OnPanelNotify)
+wxEND_EVENT_TABLE()
+
+bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!m_node)
+        return false;
+    m_deviceData = m_node->GetLiveData();
+    if (!CBaseEditorPage::Create(parent, id, pos, size, style))
+        return false;
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    BuildPage();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void FamilyPage::BuildPage()
+{
+    if (MainWindow* main = GetMainFrame())
+        ApplyEditorColours(*this, main->GetViewState().GetSettings());
+    m_topSizer = new wxBoxSizer(Row().topSizer);
+    SetSizer(m_topSizer, true);
+    if (Row().stateStrip) {
+        m_strip = new BrisaNodeStatepanel;
+        m_strip->SetNode(m_node, m_deviceData);
+        m_strip->Create(this, wxID_ANY);
+        m_topSizer->Add(m_strip, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    }
+
+    BuildBody();
+
+    if (RunsCommonTail()) {
+        UpdatePage(256, 256, 256, 256);
+        ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
+    }
+}
+
+void FamilyPage::ResetPageControls()
+{
+    m_strip = nullptr;
+    m_topSizer = nullptr;
+}
+
+void FamilyPage::OnTimer(wxTimerEvent&)
+{
+    if (!m_node)
+        return;
+    if (m_strip)
+        m_strip->RefreshState();
+    if (Row().timer == PageTimer::StripAndMeters && !m_node->IsConnected())
+        ClearMeters();
+}
+
+wxColour FamilyPage::GetFrameColour() const
+{
+    return Row().frameColour ? Row().frameColour(m_node ? m_node->GetTypeCode() : -1) : GetForegroundColour();
+}
+
+wxStaticText* FamilyPage::MakeTitle(wxWindow* parent, const wxString& label, long style)
+{
+    auto* title = new wxStaticText(parent, wxID_STATIC, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize,
+                                   style, "staticText");
+    title->SetFont(KitFont(10, wxFONTWEIGHT_BOLD));
+    return title;
+}
+
+void FamilyPage::HandlePanelNotify(wxCommandEvent& event)
+{
+    const char* token = PageToken();
+    if (!token) {
+        event.Skip();
+        return;
+    }
+    SetPageToken(event, token);
+    PostToNotebook(event);
+}
+
+void FamilyPage::OnPanelNotify(wxCommandEvent& event)
+{
+    HandlePanelNotify(event);
+}
+
+bool FamilyPage::IsForMe(int node) const
+{
+    return node == 256 || (m_node && node == m_node->GetNickname());
+}
+
+void FamilyPage::ApplySection(const COptions& options, const CGlobalInfo& flags,
+                              std::initializer_list<wxWindow*> windows, std::initializer_list<wxWindow*> captions)
+{
+    const Access access = AccessRule(options, flags);
+    ApplyAccess(access, windows);
+    for (wxWindow* caption : captions)
+        if (caption)
+            caption->Show(access != Access::Hidden);
+}
+
+void FamilyPage::ApplyLock(const COptions& options, int lockType)
+{
+    ApplyLockRule(*this, options, lockType);
+}
+
+wxRect FamilyPage::SizerRect(const wxSizer* sizer)
+{
+    return sizer ? wxRect(sizer->GetPosition(), sizer->GetSize()) : wxRect();
+}
+
+void FamilyPage::DrawFrames(wxDC& dc)
+{
+    const wxColour back = GetBackgroundColour();
+    dc.SetBackground(wxBrush(back));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    dc.Clear();
+    dc.SetBrush(wxBrush(back));
+    dc.SetPen(wxPen(GetFrameColour(), 2));
+    for (const wxRect& rect : FrameRects())
+        dc.DrawRectangle(rect);
+}
+
+void FamilyPage::OnPaint(wxPaintEvent& event)
+{
+    event.Skip(false);
+    wxAutoBufferedPaintDC dc(this);
+    DrawFrames(dc);
+}
+
+} // namespace sonvia

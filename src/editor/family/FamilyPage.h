@@ -1,0 +1,99 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include <wx/colour.h>
+
+#include "editor/CBaseEditorPage.h"
+
+class BrisaNodeStatepanel;
+class CDeviceData;
+class CGlobalInfo;
+class wxBoxSizer;
+class wxDC;
+class wxSizer;
+class wxStaticText;
+
+namespace sonvia {
+
+// What a page's timer does: refresh the state strip, or also clear the meters while the
+// device is not connected.
+enum class PageTimer { Strip, StripAndMeters };
+
+// What a page class takes from its family: the node-state strip at the left or none,
+// the direction of its top sizer, the colour of its frames, the token it puts in front of
+// its panels' notifications (null lets them travel on unchanged) and its timer.
+struct PageRow {
+    bool stateStrip;
+    int topSizer;
+    wxColour (*frameColour)(int type);
+    const char* token;
+    PageTimer timer;
+};
+
+// Base of the family pages over the device's data: one Create, the top sizer with the
+// node-state strip, the page timer, the frames around panel groups, the access and lock
+// rules and the pass-on of panel notifications with the page's token. Pages add their
+// panels in BuildBody.
+class FamilyPage : public CBaseEditorPage {
+public:
+    // No node: false and no window. Otherwise the window, then BuildPage, size hints
+    // fitted to the sizer, centred on the parent.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) override;
+    // Colours, top sizer, strip; then the page's body; then the common tail (full refresh
+    // and access) when the page asks for it.
+    void BuildPage() override;
+    void ResetPageControls() override;
+    void OnTimer(wxTimerEvent& event) override;
+
+    virtual const PageRow& Row() const = 0;
+    const char* PageToken() const { return Row().token; }
+
+    BrisaNodeStatepanel* GetStrip() const { return m_strip; }
+    CDeviceData* GetPageDeviceData() const { return m_deviceData; }
+    wxBoxSizer* GetTopSizer() const { return m_topSizer; }
+
+    // The frames DrawFrames draws, in page coordinates.
+    virtual std::vector<wxRect> FrameRects() const { return {}; }
+    wxColour GetFrameColour() const;
+
+    // The bold title of a column or box (id wxID_STATIC, name "staticText").
+    static wxStaticText* MakeTitle(wxWindow* parent, const wxString& label, long style);
+
+protected:
+    // The page's own main row and panels, after the common head.
+    virtual void BuildBody() {}
+    // Whether BuildPage ends with the full refresh and the access step.
+    virtual bool RunsCommonTail() const { return true; }
+    // A notification from a panel; the default passes it on with the page token, or lets
+    // it travel on without one.
+    virtual void HandlePanelNotify(wxCommandEvent& event);
+
+    // Whether refresh codes are for this page's node (256: every node).
+    bool IsForMe(int node) const;
+
+    // The access rule on one section: `windows` are shown, hidden, enabled and disabled;
+    // `captions` only shown and hidden.
+    static void ApplySection(const COptions& options, const CGlobalInfo& flags,
+                             std::initializer_list<wxWindow*> windows, std::initializer_list<wxWindow*> captions);
+    // The lock rule on the whole page.
+    void ApplyLock(const COptions& options, int lockType);
+
+    static wxRect SizerRect(const wxSizer* sizer);
+
+    void DrawFrames(wxDC& dc);
+
+    CDeviceData* m_deviceData = nullptr;
+    BrisaNodeStatepanel* m_strip = nullptr;
+    wxBoxSizer* m_topSizer = nullptr;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnPanelNotify(wxCommandEvent& event);
+
+    wxDECLARE_ABSTRACT_CLASS(FamilyPage);
+    wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace sonvia
