@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "panels/common/PanelFamily.h"
+#include "panels/common/PanelRows.h"
 #include "widgets/KitFont.h"
 
 namespace sonvia {
@@ -24,7 +25,7 @@ wxStaticText* MakeTitle(wxWindow* parent, const wxString& text)
 
 void ApplyValueLook(wxWindow& control)
 {
-    ApplyFamilyLook(kRuvoFamily, control);
+    ApplyFamilyLook(PanelRows<family::Ruvo>::look, control);
 }
 
 void RefitWhenShown(wxWindow& panel, wxWindow& field)
