@@ -62,11 +62,11 @@ void DevicePanel::TakeEditorColours()
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
 }
 
-void DevicePanel::SendValue(CBaseData& param, int value)
+void DevicePanel::WriteValue(CBaseData& param, int value, int presetModified, bool propagate)
 {
     param.value = value;
     if (m_deviceData)
-        m_deviceData->SetPresetModified(1);
+        m_deviceData->SetPresetModified(presetModified);
     // A node without device data has no network either (a node made by name).
     if (!m_node || !m_deviceData)
         return;
@@ -75,7 +75,7 @@ void DevicePanel::SendValue(CBaseData& param, int value)
     m_node->RefreshEditorIfShown(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg, 0);
     MainWindow* main = GetMainFrame();
     if (DeviceCommands* commands = main ? main->GetDeviceCommands() : nullptr) {
-        commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, true);
+        commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, propagate);
         return;
     }
     // Without the main window's network manager (tests, a node of its own shell) the
