@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -567,3 +569,66 @@ TEST(AlarmStrip, TypesWithoutStatusShowOnlyTheIdentity)
 }
 
 } // namespace
+
+namespace {
+
+// The panels of a loudspeaker of the type on a test frame, in two rows.
+void ShootPanels(int type, const std::string& name)
+{
+    Rig s(type);
+    s.data->Config.CfgOverload.value = 1;
+    s.data->Config.CfgSupply.value = 12;
+    s.data->Config.CfgAmpTemp.value = 6;
+    s.data->Config.CfgFwRelease.value = 12;
+    s.data->Config.CfgGroup.value = 3;
+    s.data->Config.CfgAirTemp.value = 55;
+    s.data->Config.Name.SetName("Stage L");
+    s.data->Inputs[0].Vum.Reading.value = 12;
+    s.data->Inputs[0].Comp.Vum.Reading.value = 4;
+    s.data->Outputs[0].Vum.Reading.value = 22;
+    s.data->Outputs[0].Comp.Vum.Reading.value = 9;
+    s.main.options.m_accessLevel = 3;
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    rows->Add(top);
+    rows->Add(bottom);
+    s.host->SetSizer(rows);
+    auto* identity = new BrisaGeneralpropertiesApanel(s.host, s.node.get());
+    identity->UpdateFromDevice(5, 256, 256, 256);
+    top->Add(identity, 0, wxALL, 4);
+    top->Add(new BrisaEnvironmentalpanel(s.host, s.node.get()), 0, wxALL, 4);
+    top->Add(new BrisaFirmwareReleasepanel(s.host, s.node.get()), 0, wxALL, 4);
+    top->Add(new BrisaGeneralpropertiesBpanel(s.host, s.node.get()), 0, wxALL, 4);
+    auto& in = s.data->Inputs[0];
+    auto& out = s.data->Outputs[0];
+    auto* input = new BrisaInputMeterpanel(s.host, &in.Level, &in.Vum, &in.Comp, s.node.get());
+    auto* output = new BrisaOutputMeterpanel(s.host, &out.Level, &out.Vum, &out.Comp, s.node.get());
+    input->RefreshMeters();
+    output->RefreshMeters();
+    bottom->Add(input, 0, wxALL, 4);
+    bottom->Add(output, 0, wxALL, 4);
+    bottom->Add(new BrisaAlarmMeterpanel(s.host, s.node.get()), 0, wxALL, 4);
+    bottom->Add(new BrisaInfopanel(s.host, s.node.get()), 0, wxALL, 4);
+    s.host->Layout();
+    s.frame->SendSizeEvent();
+    EXPECT_TRUE(testkit::WaitForPaint(s.host));
+    testkit::Settle();
+    const std::string path = testkit::SaveShot(s.frame, name);
+    EXPECT_FALSE(path.empty());
+    const wxString shots = "/work/wt/shots";
+    if (wxFileName::DirExists(shots))
+        wxCopyFile(path, shots + "/" + name + ".png");
+}
+
+} // namespace
+
+TEST(StatusPanelShots, Satellite)
+{
+    ShootPanels(32, "status-panels-satellite");
+}
+
+TEST(StatusPanelShots, Type40)
+{
+    ShootPanels(40, "status-panels-type40");
+}

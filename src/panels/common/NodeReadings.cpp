@@ -24,6 +24,12 @@ wxString GroupText(int group)
     return group == 0 ? wxString("Not Assigned") : wxString::Format("%d", group);
 }
 
+std::array<wxString, 5> IdentityTexts(const CDeviceNode* node, const CDeviceData& data)
+{
+    return {data.GetDeviceName(), data.GetPresetNameTrimmed(), GroupText(data.GetConfigValue3()),
+            node ? node->GetTypeName() : wxString(), FirmwareText(node, &data)};
+}
+
 FilledText::FilledText(wxWindow* parent, wxWindowID id, const wxString& text, const wxSize& size, long align)
     : wxWindow(parent, id, wxDefaultPosition, size, wxBORDER_NONE, "staticText"), m_text(text), m_align(align)
 {

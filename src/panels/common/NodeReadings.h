@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -16,6 +18,8 @@ bool IsLiveNode(const CDeviceNode* node);
 wxString FirmwareText(const CDeviceNode* node, const CDeviceData* data);
 // "Not Assigned" for group 0, else the number.
 wxString GroupText(int group);
+// Name, preset, group, type and firmware texts of a device.
+std::array<wxString, 5> IdentityTexts(const CDeviceNode* node, const CDeviceData& data);
 
 // A one-line text that paints its own background (GTK paints none behind a static text).
 class FilledText : public wxWindow {

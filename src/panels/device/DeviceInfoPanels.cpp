@@ -286,11 +286,10 @@ void InfoPanel::RefreshIdentity()
 {
     if (!m_deviceData)
         return;
-    m_name->SetLabel(m_deviceData->GetDeviceName());
-    m_preset->SetLabel(m_deviceData->GetPresetNameTrimmed());
-    m_group->SetLabel(GroupText(m_deviceData->GetConfigValue3()));
-    m_typeName->SetLabel(m_node ? m_node->GetTypeName() : wxString());
-    m_firmware->SetLabel(FirmwareText(m_node, m_deviceData));
+    const auto texts = IdentityTexts(m_node, *m_deviceData);
+    wxStaticText* values[] = {m_name, m_preset, m_group, m_typeName, m_firmware};
+    for (size_t n = 0; n < texts.size(); ++n)
+        values[n]->SetLabel(texts[n]);
 }
 
 void InfoPanel::RefreshStatus()

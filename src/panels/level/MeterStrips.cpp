@@ -183,11 +183,9 @@ void AlarmStrip::RefreshIdentity()
 {
     if (!m_deviceData)
         return;
-    m_identity[0]->SetLabel(m_deviceData->GetDeviceName());
-    m_identity[1]->SetLabel(m_deviceData->GetPresetNameTrimmed());
-    m_identity[2]->SetLabel(GroupText(m_deviceData->GetConfigValue3()));
-    m_identity[3]->SetLabel(m_node ? m_node->GetTypeName() : wxString());
-    m_identity[4]->SetLabel(FirmwareText(m_node, m_deviceData));
+    const auto texts = IdentityTexts(m_node, *m_deviceData);
+    for (size_t n = 0; n < texts.size(); ++n)
+        m_identity[n]->SetLabel(texts[n]);
 }
 
 void AlarmStrip::RefreshStatus()
