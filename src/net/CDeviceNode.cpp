@@ -326,6 +326,15 @@ void CDeviceNode::SendLockSettings()
     network.SendPassword(m_nickname, m_pDeviceData->GetPasswordChars());
 }
 
+void CDeviceNode::SendDeviceName()
+{
+    if (!m_pDeviceData || !m_shell)
+        return;
+    uint8_t cells[sonvia::kNameLength] = {};
+    sonvia::EncodeName(m_pDeviceData->GetDeviceName(), cells);
+    m_shell->GetNetwork().SendDeviceName(m_nickname, cells);
+}
+
 bool CDeviceNode::SendNicknameChange(int newNickname)
 {
     // The network sends it only to a real, connected node it can reach.

@@ -114,6 +114,8 @@ public:
 
     // Device commands and texts.
     void SendLockSettings();
+    // The device data's name to the device.
+    void SendDeviceName();
     // False when the network queued nothing.
     bool SendNicknameChange(int newNickname);
     wxString GetShapeLabel(const wxString& text) const;

@@ -121,7 +121,7 @@ public:
     bool SendResetCommand(int nickname);
     void RecallPreset(int nickname, int preset, int replySize);
     void StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name);
-    void SendDeviceName(int nickname, std::span<const uint8_t, 12> name);
+    void SendDeviceName(int nickname, std::span<const uint8_t, 12> name) override;
 
     // NodeNetworkServices
     void WriteParameter(int nickname, int pageHigh, int pageLow, int reg, int32_t value, int bytes) override;

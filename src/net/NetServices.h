@@ -27,6 +27,8 @@ public:
     virtual void WriteRegister(int nickname, int reg, uint8_t value) = 0;
     // The 12 password characters; only while on line and not to a boot-loader node.
     virtual void SendPassword(int nickname, std::span<const uint8_t, 12> password) = 0;
+    // The 12 name characters; the same conditions as the password.
+    virtual void SendDeviceName(int nickname, std::span<const uint8_t, 12> name) = 0;
     // Asks the device to take another nickname; false when nothing was queued.
     virtual bool SetNickname(int nickname, int newNickname) = 0;
 };

@@ -222,6 +222,10 @@ public:
     {
         m_r.Add("SendPassword", wxString(reinterpret_cast<const char*>(password.data()), password.size()), {nickname});
     }
+    void SendDeviceName(int nickname, std::span<const uint8_t, 12> name) override
+    {
+        m_r.Add("SendDeviceName", wxString(reinterpret_cast<const char*>(name.data()), name.size()), {nickname});
+    }
     bool SetNickname(int nickname, int newNickname) override
     {
         m_r.Add("SetNickname", wxString(), {nickname, newNickname});

@@ -60,11 +60,11 @@ void DevicePanel::TakeEditorColours()
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
 }
 
-void DevicePanel::SendValue(CBaseData& param, int value)
+void DevicePanel::WriteValue(CBaseData& param, int value, int presetModified, bool propagate)
 {
     param.value = value;
     if (m_deviceData)
-        m_deviceData->SetPresetModified(1);
+        m_deviceData->SetPresetModified(presetModified);
     // A node without device data has no network either (a node made by name).
     if (!m_node || !m_deviceData)
         return;
@@ -72,7 +72,7 @@ void DevicePanel::SendValue(CBaseData& param, int value)
     const int page = param.VscpInfo.page;
     m_node->RefreshEditorIfShown(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg, 0);
     if (DeviceCommands* commands = m_node->GetDeviceCommands())
-        commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, true);
+        commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, propagate);
 }
 
 void DevicePanel::PostNotify(const wxString& section, const wxString& param, int number)

@@ -35,7 +35,9 @@ public:
     // The edit path of one parameter: store the value, mark the preset modified, the
     // editor hook (reason 0: the editor's own change, nothing refreshed), then the write
     // to the device and, with group link on, its group.
-    void SendValue(CBaseData& param, int value);
+    void SendValue(CBaseData& param, int value) { WriteValue(param, value, 1, true); }
+    // The same with the preset's modified mark to set and whether the group follows.
+    void WriteValue(CBaseData& param, int value, int presetModified, bool propagate);
 
     // Posts (queued) "section;param" with this panel's id and the number (256: no band)
     // to the parent; nothing without a parent.

@@ -94,17 +94,20 @@ void ValueField::OnChar(wxKeyEvent& event)
         Step(key == WXK_UP ? 1 : -1);
         return;
     }
+    if (!TypedTooLong(*m_box, event, m_maxTyped))
+        event.Skip();
+}
+
+bool TypedTooLong(const wxTextCtrl& box, const wxKeyEvent& event, int maxTyped)
+{
     // Count what the user types, not what the program shows.
     const wxChar typed = event.GetUnicodeKey();
-    if (typed >= 32 && typed != 127 && !event.HasModifiers()) {
-        long from = 0;
-        long to = 0;
-        m_box->GetSelection(&from, &to);
-        const long length = static_cast<long>(m_box->GetValue().length()) - (to - from) + 1;
-        if (length > kMaxTyped)
-            return;
-    }
-    event.Skip();
+    if (typed < 32 || typed == 127 || event.HasModifiers())
+        return false;
+    long from = 0;
+    long to = 0;
+    box.GetSelection(&from, &to);
+    return static_cast<long>(box.GetValue().length()) - (to - from) + 1 > maxTyped;
 }
 
 void ValueField::OnSpin(wxSpinEvent& event)

@@ -16,6 +16,10 @@ class zwxSpinButton;
 
 namespace sonvia {
 
+// Whether the key would make the user's text in the box longer than `maxTyped`; a text the
+// program put in may be longer.
+bool TypedTooLong(const wxTextCtrl& box, const wxKeyEvent& event, int maxTyped);
+
 // A value box between a step-down and a step-up button, on one index shown through a
 // formatter. Enter (and focus loss, by the rule given) reads the typed text with the
 // parser; a text that does not read brings the shown value back. The arrow keys in the
@@ -68,6 +72,8 @@ public:
 
     // Runs what Enter runs, on the box's text as it stands.
     void Enter();
+    // At most this many characters can be typed (kMaxTyped unless set).
+    void SetMaxTyped(int count) { m_maxTyped = count; }
 
 private:
     void OnEnter(wxCommandEvent& event);
@@ -79,6 +85,7 @@ private:
     Formatter m_format;
     Parser m_parse;
     FocusLoss m_focusLoss;
+    int m_maxTyped = kMaxTyped;
     int m_current = 0;
     wxBoxSizer* m_row = nullptr;
     wxTextCtrl* m_box = nullptr;
