@@ -110,6 +110,10 @@ public:
 
     // Device commands and texts.
     void SendLockSettings();
+    // Recall and store of a device preset (and, with group link on, on the group-link
+    // peers); true when the transfer to this node completed.
+    bool SendPresetRecall(int preset);
+    bool SendPresetStore(int preset, std::span<const uint8_t, 12> name);
     // False when the network queued nothing.
     bool SendNicknameChange(int newNickname);
     wxString GetShapeLabel(const wxString& text) const;

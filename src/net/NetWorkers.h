@@ -357,8 +357,8 @@ public:
     void RequestNameListUpload(int nickname, int size) override;
     void RequestFactoryNameListUpload(int nickname) override;
     void RequestUtilityUpload(int nickname, int size) override;
-    void RecallPreset(int nickname, int preset, int replySize) override;
-    void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) override;
+    bool RecallPreset(int nickname, int preset, int replySize) override;
+    bool StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) override;
     void DownloadCurrentPreset(int nickname, std::span<const uint8_t> image, int size) override;
     void WriteDeviceName(int nickname, std::span<const uint8_t, 12> name) override;
     void WritePassword(int nickname, std::span<const uint8_t, 12> password) override;
@@ -371,7 +371,7 @@ protected:
 private:
     void QueueUpload(const sonvia::OwnedEvent& request, const char* logText, int nickname);
     // Each frame awaited in turn; stops at the first that does not end "OK".
-    void WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
+    bool WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
                              const char* logText);
     void WriteFramesAtOnce(int nickname, int command, std::span<const uint8_t> payload, const char* logText);
     // The end of an exchange that never ran (no worker, or no end within the bound).
