@@ -59,17 +59,21 @@ void BrisaLockpanel::Update()
             m_statusText->SetBackgroundColour(*wxRED);
             m_statusText->SetLabel(_("  DEVICE LOCKED!  "));
         } else {
-            m_statusText->SetForegroundColour(wxNullColour);
-            m_statusText->SetBackgroundColour(wxNullColour);
+            FollowPanelColours();
             m_statusText->SetLabel(_("DEVICE EDITABLE."));
         }
     } else {
         m_lockButton->SetLabel(_("LOCK"));
-        m_statusText->SetForegroundColour(wxNullColour);
-        m_statusText->SetBackgroundColour(wxNullColour);
+        FollowPanelColours();
         m_statusText->SetLabel(_("DEVICE UNLOCKED"));
     }
     Layout();
+}
+
+void BrisaLockpanel::FollowPanelColours()
+{
+    m_statusText->SetForegroundColour(GetForegroundColour());
+    m_statusText->SetBackgroundColour(GetBackgroundColour());
 }
 
 std::optional<BrisaLockpanel::Password> BrisaLockpanel::EncodePassword(const wxString& text)

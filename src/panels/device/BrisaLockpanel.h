@@ -43,6 +43,8 @@ protected:
 
 private:
     void OnLockButton(wxCommandEvent& event);
+    // The status text in the panel's own colours.
+    void FollowPanelColours();
 
     wxStaticText* m_statusText = nullptr;
     wxButton* m_lockButton = nullptr;

@@ -315,7 +315,8 @@ void PresetStoreDialog::CreateControls()
                                  "button."),
                                wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
               0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_list = new wxListBox(this, m_family.storeListId, wxDefaultPosition, wxSize(280, 70), 0, nullptr, wxLB_SINGLE);
+    // At 70 pixels high the theme's scrollbar has no room (GTK asserts); 80 holds it.
+    m_list = new wxListBox(this, m_family.storeListId, wxDefaultPosition, wxSize(280, 80), 0, nullptr, wxLB_SINGLE);
     grid->Add(m_list, 0, wxEXPAND | wxALL, 5);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("New Preset Name (max. 12 char.):")), 0, wxALL, 5);
     m_name = new wxTextCtrl(this, m_family.storeNameId, wxString(), wxDefaultPosition, wxDefaultSize,
