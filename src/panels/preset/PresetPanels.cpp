@@ -56,16 +56,6 @@ bool GroupLinkOn()
 
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
 
-// The current preset box of both dialogs: "Current Preset" around the caption.
-wxStaticText* AddCurrentPresetBox(wxWindow* dialog, wxSizer* column, const wxString& label)
-{
-    auto* box = new wxStaticBoxSizer(new wxStaticBox(dialog, wxID_ANY, _("Current Preset")), wxVERTICAL);
-    auto* caption = new wxStaticText(dialog, wxID_STATIC, label);
-    box->Add(caption, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    column->Add(box, 0, wxEXPAND | wxALL, 5);
-    return caption;
-}
-
 // Selects the row, or none when it is not one of the list's.
 void SelectRow(wxListBox* list, int row)
 {
@@ -139,35 +129,66 @@ void PresetDevicePanel::PostConfigEvent(const wxString& detail)
         PostNotify("CONFIG", detail, 0);
 }
 
-// --- recall dialog ---
+// --- both dialogs ---
 
-bool PresetRecallDialog::Create(PresetDevicePanel* parent, CDeviceNode* node, const wxString& title,
+bool PresetDialog::CreateDialog(PresetDevicePanel* parent, CDeviceNode* node, int id, const wxString& title,
                                 const wxSize& size)
 {
     m_panel = parent;
     m_node = node;
     m_deviceData = node ? node->GetLiveData() : nullptr;
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, m_family.recallDialogId, title, wxDefaultPosition, size, kDialogStyle, "dialog"))
+    if (!wxDialog::Create(parent, id, title, wxDefaultPosition, size, kDialogStyle, "dialog"))
         return false;
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        Destroy();
+        event.Skip();
+    });
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
-    Centre();
+    Centre(wxBOTH);
     return true;
 }
 
-PresetView PresetRecallDialog::View() const
+void PresetDialog::AddCaptionBox(wxSizer* column, const wxString& label)
 {
-    return m_family.view(m_deviceData);
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Current Preset")), wxVERTICAL);
+    m_caption = new wxStaticText(this, wxID_STATIC, label);
+    box->Add(m_caption, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    column->Add(box, 0, wxEXPAND | wxALL, 5);
 }
+
+wxSizer* PresetDialog::ButtonRow(wxButton* action, wxButton* closing)
+{
+    closing->SetDefault();
+    closing->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(action, 0, wxALL, 5);
+    row->Add(closing, 0, wxALL, 5);
+    return row;
+}
+
+bool PresetDialog::ShowCurrent(int row)
+{
+    const PresetView view = View();
+    if (!view)
+        return false;
+    m_caption->SetLabel("Preset " + view.currentTitle());
+    FillPresetList();
+    if (m_list->GetCount() > 0)
+        SelectRow(m_list, row);
+    return true;
+}
+
+// --- recall dialog ---
 
 void PresetRecallDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
     column->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL);
-    m_caption = AddCurrentPresetBox(this, column, _("Preset"));
+    AddCaptionBox(column, _("Preset"));
     column->Add(new wxStaticText(this, wxID_STATIC,
                                  _("Choose and Double Click to recall a preset \nin the Preset List or press Recall "
                                    "button.")),
@@ -175,21 +196,11 @@ void PresetRecallDialog::CreateControls()
     m_list = new wxListBox(this, m_family.recallListId, wxDefaultPosition, wxSize(200, 80), 0, nullptr, wxLB_SINGLE);
     column->Add(m_list, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     column->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_recallButton = new wxButton(this, m_family.recallOkId, _("&Recall"));
-    auto* close = new wxButton(this, wxID_CLOSE, _("&Close"));
-    close->SetDefault();
-    row->Add(m_recallButton, 0, wxALL, 5);
-    row->Add(close, 0, wxALL, 5);
-    column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-
+    column->Add(ButtonRow(m_recallButton, new wxButton(this, wxID_CLOSE, _("&Close"))), 0,
+                wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RecallSelected(false); });
     m_recallButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RecallSelected(true); });
-    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        Destroy();
-        event.Skip();
-    });
 
     if (const PresetView view = View())
         m_currentIndex = view.number->value;
@@ -198,14 +209,8 @@ void PresetRecallDialog::CreateControls()
 
 void PresetRecallDialog::RefreshCurrentPreset()
 {
-    const PresetView view = View();
-    if (!view)
-        return;
-    m_caption->SetLabel("Preset " + view.currentTitle());
-    FillPresetList();
-    if (m_list->GetCount() > 0)
-        SelectRow(m_list, m_currentIndex);
-    Layout();
+    if (ShowCurrent(m_currentIndex))
+        Layout();
 }
 
 void PresetRecallDialog::FillPresetList()
@@ -282,32 +287,11 @@ bool PresetRecallDialog::RecallPreset(int index)
 
 // --- store dialog ---
 
-bool PresetStoreDialog::Create(PresetDevicePanel* parent, CDeviceNode* node, const wxString& title,
-                               const wxSize& size)
-{
-    m_panel = parent;
-    m_node = node;
-    m_deviceData = node ? node->GetLiveData() : nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, m_family.storeDialogId, title, wxDefaultPosition, size, kDialogStyle, "dialog"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
-}
-
-PresetView PresetStoreDialog::View() const
-{
-    return m_family.view(m_deviceData);
-}
-
 void PresetStoreDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    m_caption = AddCurrentPresetBox(this, column, "Preset ");
+    AddCaptionBox(column, "Preset ");
     auto* grid = new wxFlexGridSizer(1, 0, 0);
     column->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     grid->Add(new wxStaticText(this, wxID_STATIC,
@@ -328,21 +312,11 @@ void PresetStoreDialog::CreateControls()
                                    "location."));
     m_warning->SetForegroundColour(wxColour(255, 0, 0));
     grid->Add(m_warning, 0, wxALL, 5);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_storeButton = new wxButton(this, m_family.storeOkId, _("&Store"));
-    auto* cancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    cancel->SetDefault();
-    row->Add(m_storeButton, 0, wxALL, 5);
-    row->Add(cancel, 0, wxALL, 5);
-    grid->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-
+    grid->Add(ButtonRow(m_storeButton, new wxButton(this, wxID_CANCEL, _("&Cancel"))), 0,
+              wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_storeButton->Enable(!m_name->GetValue().empty()); });
     m_storeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StoreSelected(); });
-    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        Destroy();
-        event.Skip();
-    });
 
     if (const PresetView view = View()) {
         m_location = view.number->value;
@@ -354,13 +328,8 @@ void PresetStoreDialog::CreateControls()
 
 void PresetStoreDialog::RefreshCurrentPreset()
 {
-    const PresetView view = View();
-    if (!view)
+    if (!ShowCurrent(m_location))
         return;
-    m_caption->SetLabel("Preset " + view.currentTitle());
-    FillPresetList();
-    if (m_list->GetCount() > 0)
-        SelectRow(m_list, m_location);
     wxString name = m_deviceData->GetName();
     name.Trim(true).Trim(false);
     m_name->ChangeValue(name);

@@ -8,6 +8,7 @@
 class COptions;
 class wxButton;
 class wxListBox;
+class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -46,11 +47,43 @@ private:
     wxButton* m_store = nullptr;
 };
 
+// What the recall and store dialogs share: the family, the opening box, the node and its
+// data, the current preset caption and the preset list. The dialog destroys itself when
+// it closes.
+class PresetDialog : public wxDialog {
+public:
+    virtual void FillPresetList() = 0;
+
+    wxStaticText* GetCaption() const { return m_caption; }
+    wxListBox* GetList() const { return m_list; }
+
+protected:
+    explicit PresetDialog(const PresetFamily& family) : m_family(family) {}
+    bool CreateDialog(PresetDevicePanel* parent, CDeviceNode* node, int id, const wxString& title,
+                      const wxSize& size);
+    virtual void CreateControls() = 0;
+    PresetView View() const { return m_family.view(m_deviceData); }
+    // The "Current Preset" box around the caption, into the column.
+    void AddCaptionBox(wxSizer* column, const wxString& label);
+    // The action button beside the default closing one.
+    wxSizer* ButtonRow(wxButton* action, wxButton* closing);
+    // The caption from the current title, the list filled, the row selected (none when
+    // it is not a row); false without a table of the family.
+    bool ShowCurrent(int row);
+
+    const PresetFamily& m_family;
+    PresetDevicePanel* m_panel = nullptr;
+    CDeviceNode* m_node = nullptr;
+    CDeviceData* m_deviceData = nullptr;
+    wxStaticText* m_caption = nullptr;
+    wxListBox* m_list = nullptr;
+};
+
 // Lists the device's presets and recalls the chosen one on the device and its linked group.
-class PresetRecallDialog : public wxDialog {
+class PresetRecallDialog : public PresetDialog {
 public:
     void RefreshCurrentPreset();
-    void FillPresetList();
+    void FillPresetList() override;
     // Whether the lock level lets entry `index` be recalled (families with the lock rule).
     bool CanRecall(int index) const;
     // Sends the recall; false when the device did not complete it (nothing changed then).
@@ -59,33 +92,27 @@ public:
     void RecallSelected(bool closeAfter);
 
     int GetCurrentIndex() const { return m_currentIndex; }
-    wxStaticText* GetCaption() const { return m_caption; }
-    wxListBox* GetList() const { return m_list; }
     wxButton* GetRecallButton() const { return m_recallButton; }
 
 protected:
-    explicit PresetRecallDialog(const PresetFamily& family) : m_family(family) {}
-    bool Create(PresetDevicePanel* parent, CDeviceNode* node, const wxString& title, const wxSize& size);
+    explicit PresetRecallDialog(const PresetFamily& family) : PresetDialog(family) {}
+    bool Create(PresetDevicePanel* parent, CDeviceNode* node, const wxString& title, const wxSize& size)
+    {
+        return CreateDialog(parent, node, m_family.recallDialogId, title, size);
+    }
 
 private:
-    void CreateControls();
-    PresetView View() const;
+    void CreateControls() override;
 
-    const PresetFamily& m_family;
-    PresetDevicePanel* m_panel = nullptr;
-    CDeviceNode* m_node = nullptr;
-    CDeviceData* m_deviceData = nullptr;
     int m_currentIndex = 0;
-    wxStaticText* m_caption = nullptr;
-    wxListBox* m_list = nullptr;
     wxButton* m_recallButton = nullptr;
 };
 
 // Stores the device's current settings as a user preset with a new name.
-class PresetStoreDialog : public wxDialog {
+class PresetStoreDialog : public PresetDialog {
 public:
     void RefreshCurrentPreset();
-    void FillPresetList();
+    void FillPresetList() override;
     // False for a factory location or none (the warning shows) and for a store the device
     // did not complete (its changes are undone).
     bool CheckAndStore(int location);
@@ -94,28 +121,22 @@ public:
     void StoreSelected();
 
     int GetLocation() const { return m_location; }
-    wxStaticText* GetCaption() const { return m_caption; }
-    wxListBox* GetList() const { return m_list; }
     wxTextCtrl* GetNameField() const { return m_name; }
     wxStaticText* GetWarning() const { return m_warning; }
     wxButton* GetStoreButton() const { return m_storeButton; }
 
 protected:
-    explicit PresetStoreDialog(const PresetFamily& family) : m_family(family) {}
-    bool Create(PresetDevicePanel* parent, CDeviceNode* node, const wxString& title, const wxSize& size);
+    explicit PresetStoreDialog(const PresetFamily& family) : PresetDialog(family) {}
+    bool Create(PresetDevicePanel* parent, CDeviceNode* node, const wxString& title, const wxSize& size)
+    {
+        return CreateDialog(parent, node, m_family.storeDialogId, title, size);
+    }
 
 private:
-    void CreateControls();
-    PresetView View() const;
+    void CreateControls() override;
 
-    const PresetFamily& m_family;
-    PresetDevicePanel* m_panel = nullptr;
-    CDeviceNode* m_node = nullptr;
-    CDeviceData* m_deviceData = nullptr;
     int m_location = 0;
     int m_userFlag = 0;
-    wxStaticText* m_caption = nullptr;
-    wxListBox* m_list = nullptr;
     wxTextCtrl* m_name = nullptr;
     wxStaticText* m_warning = nullptr;
     wxButton* m_storeButton = nullptr;
