@@ -293,15 +293,16 @@ int ctrlDump::WaitBound(size_t frames)
     return sonvia::kDumpWaitSeconds + 7 * static_cast<int>(m_context.QueuedCount()) + static_cast<int>(frames / 50);
 }
 
-void ctrlDump::RecallPreset(int nickname, int preset, int replySize)
+bool ctrlDump::RecallPreset(int nickname, int preset, int replySize)
 {
     const bool ended = QueueAndWait(sonvia::RecallRequest(nickname, preset, replySize), WaitBound(1));
     m_shell.logMsg(wxGetTranslation("recall preset upload req"), nickname, 3);
     if (!ended)
         PostTimeout(nickname, DUMP_RECALL_PRESET);
+    return ended && m_context.lastResult.load() == sonvia::kExchangeOk;
 }
 
-void ctrlDump::WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
+bool ctrlDump::WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
                                    const char* logText)
 {
     const auto frames = sonvia::DownloadFrames(nickname, command, payload, false, shortLast);
@@ -311,12 +312,13 @@ void ctrlDump::WriteFramesOneByOne(int nickname, int command, std::span<const ui
             m_shell.logMsg(wxGetTranslation(logText) + wxString::Format(" %d", static_cast<int>(i + 1)), nickname, 3);
         if (!ended) {
             PostTimeout(nickname, command);
-            return;
+            return false;
         }
         // Later frames would land on a device that missed one.
         if (m_context.lastResult.load() != sonvia::kExchangeOk)
-            return;
+            return false;
     }
+    return true;
 }
 
 void ctrlDump::WriteFramesAtOnce(int nickname, int command, std::span<const uint8_t> payload, const char* logText)
@@ -331,10 +333,10 @@ void ctrlDump::WriteFramesAtOnce(int nickname, int command, std::span<const uint
         PostTimeout(nickname, command);
 }
 
-void ctrlDump::StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords)
+bool ctrlDump::StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords)
 {
     const std::vector<uint8_t> payload = sonvia::StorePresetPayload(preset, nameWords);
-    WriteFramesOneByOne(nickname, DUMP_STORE_PRESET, payload, true, "store preset");
+    return WriteFramesOneByOne(nickname, DUMP_STORE_PRESET, payload, true, "store preset");
 }
 
 void ctrlDump::DownloadConfig(int nickname, std::span<const uint8_t> record)

@@ -335,6 +335,17 @@ void CDeviceNode::SendDeviceName()
     m_shell->GetNetwork().SendDeviceName(m_nickname, cells);
 }
 
+bool CDeviceNode::SendPresetRecall(int preset)
+{
+    return m_pDeviceData && m_shell &&
+           m_shell->GetNetwork().RecallPreset(m_nickname, preset, m_pDeviceData->GetSetupImageSize());
+}
+
+bool CDeviceNode::SendPresetStore(int preset, std::span<const uint8_t, 12> name)
+{
+    return m_shell && m_shell->GetNetwork().StorePreset(m_nickname, preset, name);
+}
+
 bool CDeviceNode::SendNicknameChange(int newNickname)
 {
     // The network sends it only to a real, connected node it can reach.

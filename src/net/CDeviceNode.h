@@ -116,6 +116,10 @@ public:
     void SendLockSettings();
     // The device data's name to the device.
     void SendDeviceName();
+    // Recall and store of a device preset (and, with group link on, on the group-link
+    // peers); true when the transfer to this node completed.
+    bool SendPresetRecall(int preset);
+    bool SendPresetStore(int preset, std::span<const uint8_t, 12> name);
     // False when the network queued nothing.
     bool SendNicknameChange(int newNickname);
     wxString GetShapeLabel(const wxString& text) const;

@@ -82,8 +82,8 @@ public:
     void RequestNameListUpload(int nickname, int size) override;
     void RequestFactoryNameListUpload(int nickname) override;
     void RequestUtilityUpload(int nickname, int size) override;
-    void RecallPreset(int nickname, int preset, int replySize) override;
-    void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) override;
+    bool RecallPreset(int nickname, int preset, int replySize) override;
+    bool StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) override;
     void DownloadCurrentPreset(int nickname, std::span<const uint8_t> image, int size) override;
     void WriteDeviceName(int nickname, std::span<const uint8_t, 12> name) override;
     void WritePassword(int nickname, std::span<const uint8_t, 12> password) override;

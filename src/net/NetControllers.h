@@ -34,8 +34,9 @@ public:
 class DumpController : public NetController, public DumpServices {
 public:
     // The device makes the preset current and sends its setup image of `replySize` bytes.
-    virtual void RecallPreset(int nickname, int preset, int replySize) = 0;
-    virtual void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) = 0;
+    // Both are true when every exchange ended with the device's answer.
+    virtual bool RecallPreset(int nickname, int preset, int replySize) = 0;
+    virtual bool StorePreset(int nickname, int preset, std::span<const uint32_t, 3> nameWords) = 0;
     // The first `size` bytes of the image (zero filler after them).
     virtual void DownloadCurrentPreset(int nickname, std::span<const uint8_t> image, int size) = 0;
     virtual void WriteDeviceName(int nickname, std::span<const uint8_t, 12> name) = 0;

@@ -119,8 +119,9 @@ public:
     void SendCommand6(int nickname);
     // True when the write went out and the device answered it.
     bool SendResetCommand(int nickname);
-    void RecallPreset(int nickname, int preset, int replySize);
-    void StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name);
+    // True when the transfer to this node completed (the peers' results are not counted).
+    bool RecallPreset(int nickname, int preset, int replySize) override;
+    bool StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name) override;
     void SendDeviceName(int nickname, std::span<const uint8_t, 12> name) override;
 
     // NodeNetworkServices

@@ -107,24 +107,27 @@ bool NetManager::SendResetCommand(int nickname)
     return m_rdwr->WriteRegisters(nickname, 0, 0, 10, data);
 }
 
-void NetManager::RecallPreset(int nickname, int preset, int replySize)
+bool NetManager::RecallPreset(int nickname, int preset, int replySize)
 {
     if (m_registry == nullptr || m_registry->FindNode(nickname) == nullptr)
-        return;
+        return false;
+    bool done = false;
     if (m_dump && IsWritable(nickname))
-        m_dump->RecallPreset(nickname, preset, replySize);
+        done = m_dump->RecallPreset(nickname, preset, replySize);
     for (CDeviceNode* peer : GroupLinkPeers(nickname))
         if (m_registry->Contains(peer) && m_dump && IsWritable(peer->GetNickname()))
             m_dump->RecallPreset(peer->GetNickname(), preset, replySize);
+    return done;
 }
 
-void NetManager::StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name)
+bool NetManager::StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name)
 {
     if (m_registry == nullptr || m_registry->FindNode(nickname) == nullptr)
-        return;
+        return false;
     const auto words = sonvia::PackNameWords(name);
+    bool done = false;
     if (m_dump && IsWritable(nickname))
-        m_dump->StorePreset(nickname, preset, words);
+        done = m_dump->StorePreset(nickname, preset, words);
     for (CDeviceNode* peer : GroupLinkPeers(nickname)) {
         if (!m_registry->Contains(peer) || !m_dump || !IsWritable(peer->GetNickname()))
             continue;
@@ -132,6 +135,7 @@ void NetManager::StorePreset(int nickname, int preset, std::span<const uint8_t, 
         if (CDeviceData* peerData = peer->GetLiveData())
             peerData->StorePreset(peer->GetNickname(), preset, name);
     }
+    return done;
 }
 
 void NetManager::SendDeviceName(int nickname, std::span<const uint8_t, 12> name)

@@ -29,6 +29,10 @@ public:
     virtual void SendPassword(int nickname, std::span<const uint8_t, 12> password) = 0;
     // The 12 name characters; the same conditions as the password.
     virtual void SendDeviceName(int nickname, std::span<const uint8_t, 12> name) = 0;
+    // Preset recall and store on the node (and, with group link on, its peers); true when
+    // the transfer to this node completed.
+    virtual bool RecallPreset(int nickname, int preset, int replySize) = 0;
+    virtual bool StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name) = 0;
     // Asks the device to take another nickname; false when nothing was queued.
     virtual bool SetNickname(int nickname, int newNickname) = 0;
 };

@@ -28,8 +28,10 @@ public:
     void SelectArray(CArrayShape* a) override { kind = 1, array = a; }
 
     int ShowMessage(const wxString&, const wxString&, long) override { return 0; }
+    CDeviceManager* GetDeviceManager() override { return devices; }
 
     int mode = sonvia::kModeSetup;
+    CDeviceManager* devices = nullptr;
     int kind = 0;
     CDeviceNode* node = nullptr;
     CArrayShape* array = nullptr;

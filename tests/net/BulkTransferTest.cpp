@@ -164,7 +164,7 @@ TEST(BulkTransfer, DownloadFramesByteExact)
     Responder device(c.daemon.Bus(), 5);
 
     // A preset store: number, then the characters of each name word from its top byte.
-    c.dump->StorePreset(5, 5, PackNameWords(kName));
+    EXPECT_TRUE(c.dump->StorePreset(5, 5, PackNameWords(kName)));
     const std::vector<std::vector<uint8_t>> store = {
         {5, 38, 0, 0, 0, 0, 5, 'D'},   {5, 38, 0, 0, 1, 'C', 'B', 'A'}, {5, 38, 0, 0, 2, 'H', 'G', 'F'},
         {5, 38, 0, 0, 3, 'E', 'L', 'K'}, {5, 38, 0, 0, 4, 'J', 'I'},
@@ -297,7 +297,8 @@ TEST(BulkTransfer, FaultyRepliesNeverMakeAnImage)
         std::vector<uint8_t> image(584);
         const auto deviceImage = [&] { devices.ChangeData(4, [&](CDeviceData& d) { d.PackSetupImage(image); }); };
 
-        c.dump->RecallPreset(4, 0, 584);
+        // The recall reports whether it completed.
+        EXPECT_EQ(c.dump->RecallPreset(4, 0, 584), t.result == "OK");
         ASSERT_TRUE(c.WaitResults(1));
         deviceImage();
         EXPECT_EQ(c.results[0].result, t.result);
@@ -341,7 +342,7 @@ TEST(BulkTransfer, MultiFrameWriteStopsAtFirstFailure)
         ASSERT_TRUE(devices.Add(4, 38));
         devices.SetFaults(4, t.faults);
         for (const auto& write : std::vector<std::function<void()>>{
-                 [&] { c.dump->StorePreset(4, 3, PackNameWords(kName)); },
+                 [&] { EXPECT_FALSE(c.dump->StorePreset(4, 3, PackNameWords(kName))); },
                  [&] { c.dump->WriteDeviceName(4, kName); }, [&] { c.dump->WritePassword(4, kName); }}) {
             const size_t done = c.results.size();
             c.daemon.Bus().ClearSent();

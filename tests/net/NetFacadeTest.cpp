@@ -113,7 +113,8 @@ TEST(NetFacade, OnlyWritableNodesAreWritten)
         f.factory.log.nicknames.clear();
         f.manager.SendParameter(5, 0, 1, 1, 1, true);
         f.manager.WriteRegister(5, 1, 1);
-        f.manager.RecallPreset(5, 1, 584);
+        EXPECT_FALSE(f.manager.RecallPreset(5, 1, 584));
+        EXPECT_FALSE(f.manager.StorePreset(5, 1, kName));
         f.manager.SetNickname(5, 9);
         EXPECT_TRUE(f.factory.log.registerWrites.empty());
         EXPECT_TRUE(f.factory.log.transfers.empty());
@@ -160,8 +161,8 @@ TEST(NetFacade, GroupLinkPeers)
     EXPECT_EQ(f.shell.rec.Of("UpdatePages")[0].args, (std::vector<int>{2, 0, 2, 12}));
 
     // Recalls and stores: the node, then its writable peers; a stored peer books the entry.
-    f.manager.RecallPreset(1, 4, 584);
-    f.manager.StorePreset(1, 4, kName);
+    EXPECT_TRUE(f.manager.RecallPreset(1, 4, 584));
+    EXPECT_TRUE(f.manager.StorePreset(1, 4, kName));
     const uint32_t word0 = 'P' | 'R' << 8 | 'E' << 16 | 'S' << 24;
     const std::string w = std::to_string(static_cast<int>(word0));
     EXPECT_EQ(f.factory.log.transfers,

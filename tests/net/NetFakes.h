@@ -231,8 +231,20 @@ public:
         m_r.Add("SetNickname", wxString(), {nickname, newNickname});
         return true;
     }
+    bool RecallPreset(int nickname, int preset, int replySize) override
+    {
+        m_r.Add("RecallPreset", wxString(), {nickname, preset, replySize});
+        return transfersComplete;
+    }
+    bool StorePreset(int nickname, int preset, std::span<const uint8_t, 12> name) override
+    {
+        m_r.Add("StorePreset", wxString(reinterpret_cast<const char*>(name.data()), name.size()), {nickname, preset});
+        return transfersComplete;
+    }
 
     CDeviceManager* registry = nullptr;
+    // What the recall and store report.
+    bool transfersComplete = true;
 
 private:
     class Dump : public DumpServices {
@@ -387,10 +399,15 @@ public:
     void RequestNameListUpload(int, int) override {}
     void RequestFactoryNameListUpload(int) override {}
     void RequestUtilityUpload(int, int) override {}
-    void RecallPreset(int nickname, int preset, int replySize) override { Add("recall", nickname, preset, replySize); }
-    void StorePreset(int nickname, int preset, std::span<const uint32_t, 3> words) override
+    bool RecallPreset(int nickname, int preset, int replySize) override
+    {
+        Add("recall", nickname, preset, replySize);
+        return true;
+    }
+    bool StorePreset(int nickname, int preset, std::span<const uint32_t, 3> words) override
     {
         Add("store", nickname, preset, static_cast<int>(words[0]));
+        return true;
     }
     void DownloadCurrentPreset(int nickname, std::span<const uint8_t>, int size) override
     {

@@ -1,0 +1,96 @@
+#include "panels/preset/PresetFamily.h"
+
+#include <algorithm>
+
+#include "devices/core/CCoreDeviceData.h"
+
+namespace sonvia {
+
+namespace {
+
+template <class Data>
+PresetView ViewOf(CDeviceData* base)
+{
+    auto* data = dynamic_cast<Data*>(base);
+    if (data == nullptr)
+        return {};
+    PresetView view;
+    view.factoryCount = &data->Presets.FactoryCount;
+    view.userCount = &data->Presets.UserCount;
+    view.currentIndex = &data->Presets.CurrentIndex;
+    view.entries = std::span<CSinglePrst>(data->Presets.Entries);
+    view.number = &data->Config.CfgPresetNumber;
+    view.userPreset = &data->Config.CfgUserPreset;
+    view.name = &data->PresetName;
+    view.status = &data->PresetStatus;
+    view.kind = &data->PresetKind;
+    view.currentTitle = [data] { return data->GetCurrentPresetTitle(); };
+    view.entryTitle = [data](int n) { return data->GetPresetTitle(n); };
+    return view;
+}
+
+} // namespace
+
+int PresetView::RowCount() const
+{
+    if (!factoryCount)
+        return 0;
+    const int rows = std::max(0, *factoryCount) + std::max(0, *userCount);
+    return std::min(rows, static_cast<int>(entries.size()));
+}
+
+const PresetFamily kBrisaPresets{
+    .name = "Brisa",
+    .recallButtonId = 20024,
+    .storeButtonId = 20025,
+    .recallDialogId = 20079,
+    .recallListId = 20080,
+    .recallOkId = 20199,
+    .storeDialogId = 20076,
+    .storeListId = 20077,
+    .storeNameId = 20078,
+    .storeOkId = 20202,
+    .loadId = 20018,
+    .saveId = 20042,
+    .fileTitle = "Preset File",
+    .colouredButtons = false,
+    .lockRule = true,
+    .recallBooksData = true,
+    .fileActions = true,
+    .view = &ViewOf<CCoreDeviceData>,
+};
+
+PresetButtons PresetAccess(int dataState, bool advanced, int lockLevel, PresetButtons current)
+{
+    if (dataState != 0)
+        return {false, false};
+    if (advanced)
+        return current;
+    if (lockLevel >= 3)
+        return {true, true};
+    if (lockLevel == 1)
+        return {true, false};
+    return {false, false};
+}
+
+int StoredPresetStatus(int status, int kind)
+{
+    if (status == 0)
+        return kind == 9 || kind == 10 || kind == 12 ? 2 : 0;
+    return status == 1 || status == 2 ? 2 : 0;
+}
+
+int StoredPresetKind(int kind)
+{
+    switch (kind) {
+    case 10:
+        return 9;
+    case 11:
+    case 12:
+        return 3;
+    default:
+        return kind;
+    }
+}
+
+} // namespace sonvia
