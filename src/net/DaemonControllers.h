@@ -96,7 +96,7 @@ protected:
 private:
     void QueueUpload(const sonvia::OwnedEvent& request, const char* logText, int nickname);
     // Each frame awaited in turn; stops at the first that does not end "OK".
-    void WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
+    bool WriteFramesOneByOne(int nickname, int command, std::span<const uint8_t> payload, bool shortLast,
                              const char* logText);
     void WriteFramesAtOnce(int nickname, int command, std::span<const uint8_t> payload, const char* logText);
     // The end of an exchange that never ran (no worker, or no end within the bound).

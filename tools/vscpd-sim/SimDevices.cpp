@@ -59,6 +59,7 @@ SimDevices::SimDevices(SimBus& bus, Options options)
         if (!shared)
             return;
         std::vector<SimEvent> replies;
+        std::lock_guard<std::mutex> order(shared->emitOrder);
         std::unique_lock<std::mutex> lock(shared->mutex);
         SimDevices* owner = shared->owner;
         if (!owner)
@@ -302,8 +303,11 @@ void SimDevices::Run()
         }
         if (!out.empty()) {
             lock.unlock();
-            for (const SimEvent& e : out)
-                Emit(e);
+            {
+                std::lock_guard<std::mutex> order(m_shared->emitOrder);
+                for (const SimEvent& e : out)
+                    Emit(e);
+            }
             lock.lock();
             continue;
         }

@@ -135,6 +135,9 @@ private:
     };
     struct Shared {
         mutable std::mutex mutex;
+        // Held from a change made by a sent frame until its replies are out, so that what
+        // the devices send next (a measurement once live) follows the echo on the bus.
+        std::mutex emitOrder;
         std::condition_variable wake;
         std::map<int, Device> devices;
         bool stop = false;
