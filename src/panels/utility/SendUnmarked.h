@@ -10,9 +10,7 @@ namespace sonvia {
 // mark cleared.
 inline void SendUnmarked(DevicePanel& panel, CBaseData& param, int value)
 {
-    panel.SendValue(param, value);
-    if (CDeviceData* data = panel.GetDeviceData())
-        data->SetPresetModified(0);
+    panel.WriteValue(param, value, 0, true);
 }
 
 } // namespace sonvia
