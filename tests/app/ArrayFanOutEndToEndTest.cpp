@@ -1,15 +1,11 @@
 // The array manager's fan-out in the whole program, on line against the simulated daemon:
 // five loudspeakers of group 1 with group link on, four of them in one array.
-#include "ShellFixture.h"
+#include "OnLineBench.h"
 
 #include "array/BandWrites.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "devices/core/CCoreDeviceData.h"
-#include "net/DaemonConfig.h"
-#include "net/DeviceSeconds.h"
-#include "net/SimDaemon.h"
-#include "vscpd-sim/SimDevices.h"
 
 using namespace sonvia::test;
 using sonvia::SimDevices;
@@ -20,43 +16,23 @@ namespace {
 // A unlocked, B lock type 2, C lock type 0, D put in boot mode: the array; E outside it.
 constexpr int A = 1, B = 2, C = 3, D = 4, E = 5;
 
-struct FanOutBench {
+struct FanOutBench : OnLineBench {
     FanOutBench()
+        : OnLineBench(
+              [](SimDevices& sim) {
+                  for (int n : {A, B, C, D, E}) {
+                      sim.Add(n, 32);
+                      sim.ChangeData(n, [n](CDeviceData& data) {
+                          data.SetConfigValue3(1);
+                          if (n == B || n == C) {
+                              data.SetDeviceLocked(1);
+                              data.SetLockType(n == B ? 2 : 0);
+                          }
+                      });
+                  }
+              },
+              wxSize(1100, 700))
     {
-        SimDevices::Options options;
-        options.vendorIndex = 0;
-        devices = std::make_unique<SimDevices>(daemon.Bus(), seconds.Options(options));
-        for (int n : {A, B, C, D, E}) {
-            devices->Add(n, 32);
-            devices->ChangeData(n, [n](CDeviceData& data) {
-                data.SetConfigValue3(1);
-                if (n == B || n == C) {
-                    data.SetDeviceLocked(1);
-                    data.SetLockType(n == B ? 2 : 0);
-                }
-            });
-        }
-        shell = std::make_unique<Shell>([this](MainFrame& f) { UseDaemon(f.m_netManager, daemon.Host()); }, false,
-                                        wxSize(1100, 700));
-        shell->Command(MainFrame::ID_ONLINE);
-    }
-    MainFrame& Frame() { return *shell->frame; }
-    CDeviceNode* Node(int nickname) { return Frame().m_deviceManager.FindNode(nickname); }
-    bool TickUntil(const std::function<bool()>& done, int limit = 60)
-    {
-        for (int i = 0; i < limit && !done(); ++i) {
-            EXPECT_TRUE(seconds.Next(*devices, daemon.Bus(), Frame().m_netManager, Frame().m_deviceManager));
-            RunUntil([] { return true; });
-            shell->clock.Advance(1);
-            Frame().m_netManager.Tick();
-        }
-        return done();
-    }
-    bool Connected(int nickname)
-    {
-        CDeviceNode* node = Node(nickname);
-        return node != nullptr && node->GetState() == DEVNODE_COM_ACTIVE && node->GetShape() != nullptr &&
-               Frame().m_netManager.GetUploadingNickname() == -1;
     }
     // The register writes sent since the last call, as (nickname, page, register, value).
     std::vector<std::vector<int>> Writes()
@@ -96,12 +72,6 @@ struct FanOutBench {
         return read(*static_cast<CCoreDeviceData*>(node->GetLiveData()));
     }
 
-    TempHome home;
-    Boxes boxes;
-    SimDaemon daemon;
-    DeviceSeconds seconds;
-    std::unique_ptr<SimDevices> devices;
-    std::unique_ptr<Shell> shell;
     CArrayShape* array = nullptr;
 };
 
