@@ -188,11 +188,11 @@ TEST(ArrayData, ValuesOutsideTheirLimitsAreClampedAndSevenBandsTaken)
 {
     std::vector<uint8_t> bytes = Bytes(CArrayDeviceData::Defaults());
     PutI32(bytes, kBandCount, 7);
-    PutI32(bytes, 28 + 35 + 47 + 43, 255);          // Level, 0 to 180
-    PutI32(bytes, 28 + 35 + 2 * 47 + 43, -4);     // Mute, 0 to 1
-    PutI32(bytes, BandValue(0, 1), 500);              // Freq, 0 to 220
-    PutI32(bytes, BandValue(2, 3), 0);                // Gain, 1 to 152
-    PutI32(bytes, BandValue(4, 0), 20);               // Type, 0 to 13
+    PutI32(bytes, 28 + 35 + 47 + 43, 255);     // Level, 0 to 180
+    PutI32(bytes, 28 + 35 + 2 * 47 + 43, -4); // Mute, 0 to 1
+    PutI32(bytes, BandValue(0, 1), 500);       // Freq, 0 to 220
+    PutI32(bytes, BandValue(2, 3), 0);         // Gain, 1 to 152
+    PutI32(bytes, BandValue(4, 0), 20);        // Type, 0 to 13
     CArrayDeviceData data(CArrayDeviceData::Defaults());
     EXPECT_EQ(LoadBytes(data, bytes), 0);
     EXPECT_EQ(data.m_eq.BandCount, 7);
