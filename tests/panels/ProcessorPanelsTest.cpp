@@ -305,6 +305,29 @@ TEST(LmCompBig, AccessFlags)
     EXPECT_TRUE(delay->GetCaption()->IsShown());
 }
 
+// Made by name, or without a block, the compressor and its curve build nothing and take
+// refreshes and edits without effect.
+TEST(LmCompBig, WithoutBlock)
+{
+    Lm65 s;
+    for (const char* name : {"LmCompBigpanel", "LmGraphCompBigCurvepanel"}) {
+        wxObject* made = wxCreateDynamicObject(name);
+        EXPECT_NE(dynamic_cast<wxPanel*>(made), nullptr) << name;
+        delete made;
+    }
+    auto* panel = s.Add(new LmCompBigpanel(s.host, nullptr, s.node.get()));
+    EXPECT_TRUE(panel->GetChildren().empty());
+    panel->UpdateFromDevice(256, 256, 256, 256);
+    panel->ApplyAccessState(s.main.options);
+    panel->SetThreshold(45);
+    panel->ToggleBypass();
+    panel->Step(LmCompBigpanel::kAttack, 1);
+    auto* curve = s.Add(new LmGraphCompBigCurvepanel(s.host, nullptr, nullptr, 0, 0, wxSize(150, 150)));
+    curve->Recalc();
+    EXPECT_TRUE(testkit::WaitForPaint(curve));
+    EXPECT_TRUE(s.Writes().empty());
+}
+
 // Transfer curve points over -20..+20 dB.
 TEST(LmCompBigCurve, Points)
 {
