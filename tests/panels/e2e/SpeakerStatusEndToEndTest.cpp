@@ -81,7 +81,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
     auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
     ASSERT_NE(data, nullptr);
     size_t mark = p.daemon.LineCount();
-    p.frame->SelectDevice(node);
+    p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
     p.Command(MainFrame::ID_OPEN_EDITOR);
     ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)));
     EXPECT_EQ(Tabs(p.Notebook()), (std::vector<wxString>{"Setup", "Preset", "Lock"}));
