@@ -59,7 +59,7 @@ void LayoutPage::BuildBody()
 
 void LayoutPage::UpdatePage(int node, int channel, int block, int reg)
 {
-    // Every node: the notebook refreshes the page for changes of the group's members too.
+    // The node is not examined: the panels read this page's device whatever node is named.
     if (m_identity)
         m_identity->UpdateFromDevice(node, channel, block, reg);
     if (m_status)
