@@ -132,6 +132,8 @@ bool SimDevices::Add(int nickname, int type, std::string* error)
             *error = "type " + std::to_string(type) + " has no device data";
         return false;
     }
+    // A device reports its own nickname as its device ID.
+    data->SetConfigValue23(nickname);
     std::lock_guard<std::mutex> lock(m_shared->mutex);
     if (m_shared->devices.count(nickname)) {
         if (error)
