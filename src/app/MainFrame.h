@@ -308,6 +308,7 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
     void PrepareExit();
     sonvia::DeviceCommands& GetDeviceCommands() override { return m_deviceCommands; }
+    sonvia::MainWindow* GetMainWindow() override { return this; }
     PrintOptions m_printOptions;
 
     // Members in the order of their construction; other parts of the program read them.

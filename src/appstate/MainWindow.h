@@ -73,6 +73,10 @@ public:
     virtual CDeviceManager* GetDeviceManager() { return nullptr; }
 };
 
+// The main window's settings and access options; the defaults without a main window.
+const CSettings& SettingsOf(MainWindow* main);
+const COptions& AccessOptionsOf(MainWindow* main);
+
 // The program's main window, or null before it exists and after it is gone. The main
 // window (or a test) registers itself; the registration is read from any thread.
 MainWindow* GetMainFrame();

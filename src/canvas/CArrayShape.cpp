@@ -115,15 +115,13 @@ bool CArrayShape::Overlaps() const
 
 CDeviceManager* CArrayShape::DeviceManager() const
 {
-    sonvia::MainWindow* main = m_mainFrame ? m_mainFrame : sonvia::GetMainFrame();
-    return main ? main->GetDeviceManager() : nullptr;
+    return m_mainFrame ? m_mainFrame->GetDeviceManager() : nullptr;
 }
 
 void CArrayShape::ShowMessage(const wxString& text, const wxString& caption, long style) const
 {
-    sonvia::MainWindow* main = m_mainFrame ? m_mainFrame : sonvia::GetMainFrame();
-    if (main)
-        main->GetMessages().ShowMessage(text, caption, style);
+    if (m_mainFrame)
+        m_mainFrame->GetMessages().ShowMessage(text, caption, style);
     else
         wxMessageBox(text, caption, style);
 }

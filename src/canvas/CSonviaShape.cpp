@@ -181,7 +181,7 @@ void CSonviaShape::OnEndDrag(const wxPoint& pos)
             if (!intoArray) {
                 const wxString text = _("Cannot Overlap blocks!");
                 const wxString caption = _("Desktop manager");
-                if (sonvia::MainWindow* main = sonvia::GetMainFrame())
+                if (sonvia::MainWindow* main = sonvia::MainWindowOf(m_node))
                     main->GetMessages().ShowMessage(text, caption, wxOK | wxICON_WARNING);
                 else
                     wxMessageBox(text, caption, wxOK | wxICON_WARNING);

@@ -30,21 +30,21 @@ namespace {
 
 using namespace facecolours;
 
-ViewState* View()
+ViewState* View(const CDeviceNode* node)
 {
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = MainWindowOf(node);
     return main ? &main->GetViewState() : nullptr;
 }
 
-int CurrentMode()
+int CurrentMode(const CDeviceNode* node)
 {
-    ViewState* view = View();
+    ViewState* view = View(node);
     return view ? view->GetMode() : kModeSetup;
 }
 
-int CurrentView()
+int CurrentView(const CDeviceNode* node)
 {
-    ViewState* view = View();
+    ViewState* view = View(node);
     return view ? view->GetEditView() : 0;
 }
 
@@ -102,8 +102,8 @@ bool ShapeFace::Create(wxWindow* parent, const wxPoint& pos)
         m_typeCode = m_node->GetTypeCode();
         m_typeLabel->SetLabel(m_node->GetTypeName());
         m_cachedDataState = m_node->GetDataState();
-        m_cachedMode = CurrentMode();
-        m_cachedView = CurrentView();
+        m_cachedMode = CurrentMode(m_node);
+        m_cachedView = CurrentView(m_node);
         RelayoutFace();
         UpdateGroupButton();
     }
@@ -265,7 +265,7 @@ bool ShapeFace::Allowed(const CBaseData* param) const
 {
     if (param == nullptr)
         return false;
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = MainWindowOf(m_node);
     if (main) {
         const COptions& options = main->GetViewState().GetOptions();
         if (options.m_advancedMode && options.m_accessLevel >= 2)
@@ -320,7 +320,7 @@ void ShapeFace::UpdateGroupButton()
     FaceData* data = Data();
     CBaseData* group = data ? data->Group() : nullptr;
     bool shown = false;
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = MainWindowOf(m_node);
     const COptions* options = main ? &main->GetViewState().GetOptions() : nullptr;
     if (options && options->m_advancedMode)
         shown = options->m_accessLevel >= 2;
@@ -340,8 +340,8 @@ void ShapeFace::RefreshFace()
 {
     if (!m_node)
         return;
-    const int mode = CurrentMode();
-    const int view = CurrentView();
+    const int mode = CurrentMode(m_node);
+    const int view = CurrentView(m_node);
     const int dataState = m_node->GetDataState();
     bool due = mode != m_cachedMode || view != m_cachedView;
     if (m_traits->dataStateRelayout)
@@ -442,7 +442,7 @@ void ShapeFace::OnButton(wxCommandEvent& event)
         return;
     const FaceTraits& t = *m_traits;
     if (event.GetId() == t.groupId) {
-        if (CurrentMode() == kModeSetup)
+        if (CurrentMode(m_node) == kModeSetup)
             OnGroupButton();
         return;
     }

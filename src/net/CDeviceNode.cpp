@@ -72,6 +72,11 @@ sonvia::DeviceCommands* CDeviceNode::GetDeviceCommands() const
     return m_shell ? &m_shell->GetDeviceCommands() : nullptr;
 }
 
+sonvia::MainWindow* CDeviceNode::GetMainWindow() const
+{
+    return m_shell ? m_shell->GetMainWindow() : nullptr;
+}
+
 void CDeviceNode::Init()
 {
     m_type = 0;

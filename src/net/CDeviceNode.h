@@ -15,6 +15,7 @@ class CDeviceData;
 
 namespace sonvia {
 class DeviceCommands;
+class MainWindow;
 class NetShellServices;
 class NodeShape;
 } // namespace sonvia
@@ -78,6 +79,9 @@ public:
     // The one send path of the windows over this node (panels, faces): its shell's; null
     // for a node made by name, which has no shell.
     sonvia::DeviceCommands* GetDeviceCommands() const;
+    // The main window of its shell, for the windows over this node; null for a node made
+    // by name.
+    sonvia::MainWindow* GetMainWindow() const;
 
     CDeviceData* GetUploadedData() { return m_uploaded.get(); }
     wxObject* GetReportPrinter() { return m_report.get(); }
@@ -194,3 +198,11 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(CDeviceNode);
 };
+
+namespace sonvia {
+// The main window over a node that may be null.
+inline MainWindow* MainWindowOf(const CDeviceNode* node)
+{
+    return node ? node->GetMainWindow() : nullptr;
+}
+} // namespace sonvia

@@ -17,6 +17,7 @@ class wxDC;
 namespace sonvia {
 
 class DeviceCommands;
+class MainWindow;
 class NetClock;
 class NodeShape;
 
@@ -163,6 +164,9 @@ public:
     virtual ShapeServices& GetShapes() = 0;
     // The one send path of the windows over a node (panels, faces).
     virtual DeviceCommands& GetDeviceCommands() = 0;
+    // The main window as the windows over a node see it (pages, panels, faces, reports);
+    // the network only hands it on. Null without one.
+    virtual MainWindow* GetMainWindow() = 0;
 };
 
 } // namespace sonvia

@@ -49,9 +49,9 @@ void CoreDataPrint::TakeData(CDeviceData* data)
     m_data = dynamic_cast<CCoreDeviceData*>(data);
 }
 
-bool CoreDataPrint::IsDetailed()
+bool CoreDataPrint::IsDetailed() const
 {
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
+    sonvia::MainWindow* main = sonvia::MainWindowOf(m_node);
     if (main == nullptr)
         return false;
     const COptions& options = main->GetViewState().GetOptions();
@@ -205,7 +205,7 @@ void CoreDataPrint::DrawOutputsPage(wxDC& dc)
 void CoreDataPrint::DrawGraphPage(wxDC& dc, bool fullGraph)
 {
     DrawPageHeader(dc);
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
+    sonvia::MainWindow* main = sonvia::MainWindowOf(m_node);
     const COptions* access = main ? &main->GetViewState().GetOptions() : nullptr;
     ReportGraphBuilder builder(m_node, m_data, false, access ? access->m_accessLevel : 0);
     sonvia::DrawResponseGraph(dc, *m_options, *m_node, builder, fullGraph);
@@ -276,17 +276,19 @@ void CoreDataPrint::DrawLimiterSection(wxDC& dc, int output)
 
 void CoreDataPrint::DrawInputEqSection(wxDC& dc)
 {
-    Draw(dc, kInputEq, sonvia::StaticEqSection(m_data->Inputs[0].StaticEq, 100));
+    Draw(dc, kInputEq, sonvia::StaticEqSection(m_data->Inputs[0].StaticEq, 100, sonvia::EqShapeOption(m_node)));
 }
 
 void CoreDataPrint::DrawOutputEqSection(wxDC& dc, int output)
 {
-    Draw(dc, kOutputEq, sonvia::StaticEqSection(m_data->Outputs[output == 2 ? 1 : 0].StaticEq, 100));
+    const CStaticEq& eq = m_data->Outputs[output == 2 ? 1 : 0].StaticEq;
+    Draw(dc, kOutputEq, sonvia::StaticEqSection(eq, 100, sonvia::EqShapeOption(m_node)));
 }
 
 void CoreDataPrint::DrawDynamicEqSection(wxDC& dc)
 {
-    Draw(dc, kDynamicEq, sonvia::DynamicEqSection(m_data->Inputs[0].DynamicEq, 100, true));
+    Draw(dc, kDynamicEq,
+         sonvia::DynamicEqSection(m_data->Inputs[0].DynamicEq, 100, true, sonvia::EqShapeOption(m_node)));
 }
 
 void CoreDataPrint::DrawOutputLevelSection(wxDC& dc, int output)

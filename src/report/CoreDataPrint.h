@@ -41,7 +41,7 @@ public:
 
     static bool HasHighOutput(int type);
     // Advanced mode on and access level 2 or above.
-    static bool IsDetailed();
+    bool IsDetailed() const;
 
 protected:
     void TakeData(CDeviceData* data) override;

@@ -65,28 +65,28 @@ wxString PolarityText(int value)
     return (value != 0 ? "180" : "0") + kDegree;
 }
 
-int EqShapeOption()
+int EqShapeOption(const CDeviceNode* node)
 {
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = MainWindowOf(node);
     return main ? main->GetViewState().GetSettings().m_shapeDisplay : 0;
 }
 
-int CurrentAccessLevel()
+int CurrentAccessLevel(const CDeviceNode* node)
 {
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = MainWindowOf(node);
     return main ? main->GetViewState().GetOptions().m_accessLevel : 0;
 }
 
 wxString ModelName(const CDeviceNode& node)
 {
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = node.GetMainWindow();
     return main ? main->GetViewState().GetDeviceTypes().GetTypeName(node.GetTypeCode()) : node.GetTypeName();
 }
 
-bool IsDetailedFamilyReport(const CDeviceData* data)
+bool IsDetailedFamilyReport(const CDeviceData* data, int accessLevel)
 {
     const int kind = data ? data->GetPresetKind() : 0;
-    return kind == 3 || kind == 11 || kind == 12 || CurrentAccessLevel() >= 2;
+    return kind == 3 || kind == 11 || kind == 12 || accessLevel >= 2;
 }
 
 ReportSection SingleColumn(const wxString& title, std::vector<ReportSection::Row> rows, int columnWidth,
@@ -170,13 +170,12 @@ ReportSection XoverSection(const CXover& xover)
     return section;
 }
 
-ReportSection StaticEqSection(const CStaticEq& eq, int width)
+ReportSection StaticEqSection(const CStaticEq& eq, int width, int shapeOption)
 {
     ReportSection section;
     section.columnWidth = width;
     section.rowLabelWidth = width;
     section.rows = {{"Freq", {}}, {"Gain", {}}, {"Shape", {}}, {"Slope", {}}, {"Type", {}}, {"bypass", {}}};
-    const int option = EqShapeOption();
     for (size_t k = 0; k < 5; ++k) {
         const CParEq& band = eq.Bands[k];
         const int type = band.Type.value;
@@ -185,7 +184,7 @@ ReportSection StaticEqSection(const CStaticEq& eq, int width)
         const auto value = [](bool shown, const wxString& text) { return shown ? text : kNotApplicable; };
         section.rows[0].cells.push_back(value(cap.freq, FormatFreq(band.Freq.value)));
         section.rows[1].cells.push_back(value(cap.gain, FormatGain(band.Gain.value)));
-        section.rows[2].cells.push_back(value(cap.band, FormatEqShape(band.Band.value, type, option)));
+        section.rows[2].cells.push_back(value(cap.band, FormatEqShape(band.Band.value, type, shapeOption)));
         section.rows[3].cells.push_back(value(cap.slope, FormatSlope(band.Slope.value)));
         section.rows[4].cells.push_back(LabelText(EqTypeLabels, type));
         section.rows[5].cells.push_back(band.Flat.value != 0 ? "yes" : "no");
@@ -193,14 +192,13 @@ ReportSection StaticEqSection(const CStaticEq& eq, int width)
     return section;
 }
 
-ReportSection DynamicEqSection(const CDynamicEq& eq, int width, bool shapeOfParametricOnly)
+ReportSection DynamicEqSection(const CDynamicEq& eq, int width, bool shapeOfParametricOnly, int shapeOption)
 {
     ReportSection section;
     section.columnWidth = width;
     section.rowLabelWidth = width;
     section.rows = {{"Freq", {}},      {"Gain", {}},        {"Band", {}},        {"Type", {}},  {"Threshold", {}},
                     {"Time", {}},      {"Above/Below", {}}, {"Side/Normal", {}}, {"On/Off", {}}};
-    const int option = EqShapeOption();
     for (size_t k = 0; k < 3; ++k) {
         const CDynEq& band = eq.Bands[k];
         const int type = band.Type.value;
@@ -208,7 +206,7 @@ ReportSection DynamicEqSection(const CDynamicEq& eq, int width, bool shapeOfPara
         const bool shape = !shapeOfParametricOnly || type == 0;
         const wxString cells[] = {FormatFreq(band.Freq.value),
                                   FormatGain(band.Gain.value),
-                                  shape ? FormatDynEqShape(band.Band.value, type, option) : kNotApplicable,
+                                  shape ? FormatDynEqShape(band.Band.value, type, shapeOption) : kNotApplicable,
                                   LabelText(DynEqShapeLabels, type),
                                   FormatDynEqThreshold(band.Thr.value),
                                   LabelText(DynEqTimeLabels, DynEqTimeClass(band.Atk.value)),

@@ -32,15 +32,16 @@ extern const wxString kNotApplicable;
 
 wxString OnOffText(int value);
 wxString PolarityText(int value);
-// The EQ shape option of the main window's settings (0 Q, 1 octaves); 0 without one.
-int EqShapeOption();
-// The main window's access level; 0 without one.
-int CurrentAccessLevel();
+// The EQ shape option of the settings of the node's main window (0 Q, 1 octaves); 0
+// without one.
+int EqShapeOption(const CDeviceNode* node);
+// The access level of the node's main window; 0 without one.
+int CurrentAccessLevel(const CDeviceNode* node);
 // The model name of the node's type in the main window's type table.
 wxString ModelName(const CDeviceNode& node);
 // A processor or amplifier report is detailed with a preset of kind 3, 11 or 12, or from
 // access level 2.
-bool IsDetailedFamilyReport(const CDeviceData* data);
+bool IsDetailedFamilyReport(const CDeviceData* data, int accessLevel);
 
 using ThresholdFormat = wxString (*)(int);
 
@@ -63,9 +64,9 @@ ReportSection OutputLevelSection(const CLevel& level, const CDelay& delay, doubl
 ReportSection CompSection(const wxString& title, const CComp& comp, ThresholdFormat threshold, int columnWidth);
 ReportSection XoverSection(const CXover& xover);
 // EQ1 to EQ5; the value rows a band's filter type does not use show kNotApplicable.
-ReportSection StaticEqSection(const CStaticEq& eq, int width);
+ReportSection StaticEqSection(const CStaticEq& eq, int width, int shapeOption);
 // DEQ EQ1 to EQ3; with `shapeOfParametricOnly` the shelf bands show no Band text.
-ReportSection DynamicEqSection(const CDynamicEq& eq, int width, bool shapeOfParametricOnly);
+ReportSection DynamicEqSection(const CDynamicEq& eq, int width, bool shapeOfParametricOnly, int shapeOption);
 ReportSection EnvironmentSection(int temperature, int unit);
 // The device ID, or "Virtual Device (id)" / "DEMO Device (id)" by the node's data state.
 wxString NetworkIdText(int dataState, int id);

@@ -39,7 +39,7 @@ void LmDataPrint::TakeData(CDeviceData* data)
 
 bool LmDataPrint::IsDetailedOutput() const
 {
-    return sonvia::IsDetailedFamilyReport(m_data);
+    return sonvia::IsDetailedFamilyReport(m_data, sonvia::CurrentAccessLevel(m_node));
 }
 
 sonvia::PageList LmDataPrint::Pages()
@@ -130,12 +130,13 @@ void LmDataPrint::DrawCompressorSection(wxDC& dc, int input)
 
 void LmDataPrint::DrawDynamicEqSection(wxDC& dc, int input)
 {
-    Draw(dc, 380, 110, sonvia::DynamicEqSection(m_data->Inputs[input].DynamicEq, 80, false));
+    Draw(dc, 380, 110,
+         sonvia::DynamicEqSection(m_data->Inputs[input].DynamicEq, 80, false, sonvia::EqShapeOption(m_node)));
 }
 
 void LmDataPrint::DrawInputEqSection(wxDC& dc, int input)
 {
-    Draw(dc, 40, 302, sonvia::StaticEqSection(m_data->Inputs[input].StaticEq, 90));
+    Draw(dc, 40, 302, sonvia::StaticEqSection(m_data->Inputs[input].StaticEq, 90, sonvia::EqShapeOption(m_node)));
 }
 
 void LmDataPrint::DrawGraphicEqSection(wxDC& dc, int input)
@@ -197,7 +198,7 @@ void LmDataPrint::DrawXoverSection(wxDC& dc, int output, int y)
 
 void LmDataPrint::DrawOutputEqSection(wxDC& dc, int output, int y)
 {
-    Draw(dc, 40, y, sonvia::StaticEqSection(m_data->Outputs[output].StaticEq, 90));
+    Draw(dc, 40, y, sonvia::StaticEqSection(m_data->Outputs[output].StaticEq, 90, sonvia::EqShapeOption(m_node)));
 }
 
 void LmDataPrint::DrawGraphPage(wxDC& dc)

@@ -31,7 +31,7 @@ void RuvoDataPrint::TakeData(CDeviceData* data)
 
 bool RuvoDataPrint::IsDetailedOutput() const
 {
-    return sonvia::IsDetailedFamilyReport(m_data);
+    return sonvia::IsDetailedFamilyReport(m_data, sonvia::CurrentAccessLevel(m_node));
 }
 
 bool RuvoDataPrint::IsFourChannel() const
@@ -78,7 +78,7 @@ void RuvoDataPrint::Draw(wxDC& dc, int x, int y, const ReportSection& section)
 
 void RuvoDataPrint::DrawPageHeader(wxDC& dc)
 {
-    const wxString model = sonvia::CurrentAccessLevel() >= 2 ? sonvia::ModelName(*m_node) : wxString();
+    const wxString model = sonvia::CurrentAccessLevel(m_node) >= 2 ? sonvia::ModelName(*m_node) : wxString();
     sonvia::DrawFamilyHeader(dc, *m_options, *m_node, *m_data, m_data->Config.CfgPresetNumber.value, model);
 }
 
@@ -170,7 +170,7 @@ void RuvoDataPrint::DrawConfigurationSection(wxDC& dc, int input, int y)
 
 void RuvoDataPrint::DrawInputEqSection(wxDC& dc, int input, int y)
 {
-    Draw(dc, 40, y, sonvia::StaticEqSection(m_data->Inputs[input].StaticEq, 90));
+    Draw(dc, 40, y, sonvia::StaticEqSection(m_data->Inputs[input].StaticEq, 90, sonvia::EqShapeOption(m_node)));
 }
 
 void RuvoDataPrint::DrawOutputTitle(wxDC& dc, int output, int y)
@@ -203,12 +203,13 @@ void RuvoDataPrint::DrawXoverSection(wxDC& dc, int output, int y)
 
 void RuvoDataPrint::DrawDynamicEqSection(wxDC& dc, int output, int y)
 {
-    Draw(dc, 403, y, sonvia::DynamicEqSection(m_data->Outputs[output].DynamicEq, 80, false));
+    Draw(dc, 403, y,
+         sonvia::DynamicEqSection(m_data->Outputs[output].DynamicEq, 80, false, sonvia::EqShapeOption(m_node)));
 }
 
 void RuvoDataPrint::DrawOutputEqSection(wxDC& dc, int output, int y)
 {
-    Draw(dc, 40, y, sonvia::StaticEqSection(m_data->Outputs[output].StaticEq, 90));
+    Draw(dc, 40, y, sonvia::StaticEqSection(m_data->Outputs[output].StaticEq, 90, sonvia::EqShapeOption(m_node)));
 }
 
 void RuvoDataPrint::DrawDevicePropertiesSection(wxDC& dc)

@@ -99,6 +99,7 @@ struct CanvasFixture : ::testing::Test {
         frame->frame->Layout();
         shell.canvas = canvas;
         shell.main = &main;
+        shell.mainWindow = &main;
         main.devices = &registry;
         testkit::Settle();
     }

@@ -29,6 +29,7 @@ struct EditorFixture : ::testing::Test {
                                      "wxPanel", "TestPage"};
         host = std::make_unique<PaneHost>();
         main.node = &speaker;
+        shell.mainWindow = &main;
     }
     void TearDown() override { host.reset(); }
 

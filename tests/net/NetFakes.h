@@ -314,6 +314,7 @@ public:
     EditorView& GetEditorView() override { return editor; }
     ShapeServices& GetShapes() override { return shapes; }
     DeviceCommands& GetDeviceCommands() override { return commands ? *commands : ownCommands; }
+    MainWindow* GetMainWindow() override { return mainWindow; }
 
     // Log lines as "text|level".
     std::vector<wxString> Logs() const
@@ -341,6 +342,8 @@ public:
     NetworkCommands ownCommands{[this]() -> NodeNetworkServices& { return GetNetwork(); }};
     // The panels' and faces' writes; null: straight to the network.
     DeviceCommands* commands = nullptr;
+    // The windows' main window; null: none, as without a main frame.
+    MainWindow* mainWindow = nullptr;
     bool online = true;
     bool syncDown = false;
     bool groupLink = false;

@@ -18,6 +18,7 @@ PanelsFixture::PanelsFixture(int type)
     node->SetDataState(CDeviceNode::kReal);
     node->SetState(DEVNODE_COM_ACTIVE);
     main.node = node.get();
+    shell.mainWindow = &main;
     frame = new wxFrame(nullptr, wxID_ANY, "panels", wxPoint(0, 0), wxSize(1400, 700));
     host = new wxPanel(frame, wxID_ANY);
     host->SetSizer(new wxBoxSizer(wxHORIZONTAL));

@@ -261,7 +261,7 @@ TEST(IdentityPanel, CaptionsAndAccessByNodeKind)
     for (const Case& c : cases) {
         IdRig s(c.dataState);
         s.main.options.m_accessLevel = 3;
-        s.panel->ApplyAccessState(sonvia::CurrentAccessOptions());
+        s.panel->ApplyAccessState(s.panel->CurrentAccessOptions());
         EXPECT_EQ(s.panel->GetNetworkCaption()->GetLabel(), c.caption);
         EXPECT_EQ(s.panel->GetDeviceIdField()->IsEnabled(), c.idEnabled) << c.caption;
         EXPECT_EQ(s.panel->GetNameField()->IsEnabled(), c.nameEnabled) << c.caption;

@@ -26,6 +26,7 @@ SpeakerFixture::SpeakerFixture(int type)
 {
     shell = std::make_unique<sonvia::test::FakeNetShell>();
     shell->commands = &main;
+    shell->mainWindow = &main;
     node = std::make_unique<CDeviceNode>(type, 5, *shell);
     frame = std::make_unique<testkit::TestFrame>(wxSize(1200, 600));
     log = new EventLog(frame->panel);

@@ -8,7 +8,9 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
+#include "../net/NetFakes.h"
 #include "../panels_eq/PanelKit.h"
+#include "net/CDeviceNode.h"
 #include "panels/plot/DynEqGraph.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "panels/plot/GraphicPlotFrame.h"
@@ -53,7 +55,12 @@ public:
 };
 
 struct GraphFixture {
+    GraphFixture() { shell.mainWindow = &main; }
+
     paneltest::FakeMainWindow main;
+    // A node whose shell hands the plot frames the main window.
+    sonvia::test::FakeNetShell shell;
+    CDeviceNode node{32, 5, shell};
     CBrisaDeviceData data = paneltest::SatelliteData();
     testkit::TestFrame frame{wxSize(900, 400)};
 
@@ -178,7 +185,7 @@ TEST(PlotFrame, StartsFromTheSettings)
         GraphFixture f;
         f.main.settings.m_magnitudeRange = c.range;
         f.main.settings.m_phasePlot = c.phase;
-        auto* plotFrame = new RuvoGraphicPlotpanel(f.frame.panel, nullptr, wxID_ANY);
+        auto* plotFrame = new RuvoGraphicPlotpanel(f.frame.panel, &f.node, wxID_ANY);
         EXPECT_EQ(plotFrame->GetPlot()->GetId(), 21111);
         EXPECT_EQ(plotFrame->GetPlot()->m_magAxis.min, c.low) << c.range;
         EXPECT_EQ(plotFrame->GetPlot()->m_phaseMode, c.plotMode) << c.phase;

@@ -11,6 +11,7 @@ LmFixture::LmFixture(int type)
     main.options.m_accessLevel = 3;
     shell = std::make_unique<sonvia::test::FakeNetShell>();
     shell->commands = &main;
+    shell->mainWindow = &main;
     node = std::make_unique<CDeviceNode>(type, 5, *shell);
     frame = std::make_unique<testkit::TestFrame>(wxSize(1200, 700));
 }

@@ -57,6 +57,7 @@ void PageRecorder::Clear()
 
 ReportFixture::ReportFixture()
 {
+    shell.mainWindow = &main;
     writer = std::make_unique<wxReportWriter>(nullptr, wxString(), shell.options, registry, wxPoint(10, 10),
                                               wxSize(100, 100));
 }

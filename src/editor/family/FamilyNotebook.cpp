@@ -47,7 +47,7 @@ bool FamilyNotebook::CreateEditor(wxWindow* parent, CDeviceNode* node, CArraySha
 void FamilyNotebook::CopyFrameSettings()
 {
     m_type = m_node ? m_node->GetTypeCode() : 0;
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = MainWindowOf(m_node);
     m_section = main ? main->GetViewState().GetMode() : 0;
     m_connected = false;
     m_pages.fill(nullptr);
@@ -77,7 +77,7 @@ void FamilyNotebook::BuildPages()
 
     int slot = 0;
     for (; slot < kPageSlots; ++slot) {
-        const COptions& options = CurrentAccessOptions();
+        const COptions& options = AccessOptionsOf(MainWindowOf(m_node));
         const wxString className =
             GetPageClassName(m_type, m_section, slot, options.m_accessLevel, options.m_advancedMode);
         if (className.empty())
@@ -223,7 +223,7 @@ void FamilyNotebook::OnPanelNotify(wxCommandEvent& event)
             break;
         case SiblingAction::ApplyAccess: {
             CDeviceData* data = m_node ? m_node->GetLiveData() : nullptr;
-            ApplyAccessLevelToPages(CurrentAccessOptions(), data ? data->GetLockType() : 0);
+            ApplyAccessLevelToPages(AccessOptionsOf(MainWindowOf(m_node)), data ? data->GetLockType() : 0);
             PassToPane(event);
             break;
         }
@@ -239,7 +239,7 @@ wxString FamilyNotebook::GetCaption()
 wxString DeviceCaption(CDeviceNode* node, int section, int type)
 {
     wxString caption = SectionLabel(section);
-    if (MainWindow* main = GetMainFrame())
+    if (MainWindow* main = MainWindowOf(node))
         caption += main->GetViewState().GetDeviceTypes().GetTypeName(type);
     if (!node)
         return caption;

@@ -39,7 +39,7 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
 
 void FamilyPage::BuildPage()
 {
-    if (MainWindow* main = GetMainFrame())
+    if (MainWindow* main = MainWindowOf(m_node))
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
     m_topSizer = new wxBoxSizer(Row().topSizer);
     SetSizer(m_topSizer, true);
@@ -56,6 +56,11 @@ void FamilyPage::BuildPage()
         UpdatePage(256, 256, 256, 256);
         ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
     }
+}
+
+const COptions& FamilyPage::CurrentAccessOptions() const
+{
+    return AccessOptionsOf(MainWindowOf(m_node));
 }
 
 void FamilyPage::ResetPageControls()

@@ -79,6 +79,8 @@ protected:
                              std::initializer_list<wxWindow*> windows, std::initializer_list<wxWindow*> captions);
     // The lock rule on the whole page.
     void ApplyLock(const COptions& options, int lockType);
+    // The access options of the node's main window; the defaults without one.
+    const COptions& CurrentAccessOptions() const;
 
     static wxRect SizerRect(const wxSizer* sizer);
 

@@ -3,7 +3,6 @@
 #include <wx/window.h>
 
 #include "appstate/COptions.h"
-#include "appstate/MainWindow.h"
 #include "model/CGlobalInfo.h"
 
 namespace sonvia {
@@ -39,14 +38,6 @@ void ApplyLockRule(wxWindow& page, const COptions& options, int lockType)
 {
     if (options.m_advancedMode == 0)
         page.Enable(lockType >= 3);
-}
-
-const COptions& CurrentAccessOptions()
-{
-    if (MainWindow* main = GetMainFrame())
-        return main->GetViewState().GetOptions();
-    static const COptions defaults;
-    return defaults;
 }
 
 } // namespace sonvia

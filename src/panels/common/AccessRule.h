@@ -27,7 +27,4 @@ void ApplyAccess(Access access, std::initializer_list<wxWindow*> windows);
 // when the lock type is 3 or more; with it the page keeps its state.
 void ApplyLockRule(wxWindow& page, const COptions& options, int lockType);
 
-// The main window's access options; level 0 defaults while there is no main window.
-const COptions& CurrentAccessOptions();
-
 } // namespace sonvia

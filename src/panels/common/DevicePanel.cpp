@@ -56,8 +56,23 @@ bool DevicePanel::CreatePanel(wxWindow* parent, wxWindowID id, long style)
 
 void DevicePanel::TakeEditorColours()
 {
-    if (MainWindow* main = GetMainFrame())
+    if (MainWindow* main = GetMainWindow())
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
+}
+
+MainWindow* DevicePanel::GetMainWindow() const
+{
+    return MainWindowOf(m_node);
+}
+
+const CSettings& DevicePanel::CurrentSettings() const
+{
+    return SettingsOf(GetMainWindow());
+}
+
+const COptions& DevicePanel::CurrentAccessOptions() const
+{
+    return AccessOptionsOf(GetMainWindow());
 }
 
 void DevicePanel::WriteValue(CBaseData& param, int value, int presetModified, bool propagate)

@@ -5,8 +5,12 @@
 class CBaseData;
 class CDeviceData;
 class CDeviceNode;
+class COptions;
+class CSettings;
 
 namespace sonvia {
+
+class MainWindow;
 
 // The limits of one edited value: the panel's own fixed range, then the parameter's own
 // minimum and maximum (copied from its descriptor when the panel is built).
@@ -42,6 +46,12 @@ public:
     // Posts (queued) "section;param" with this panel's id and the number (256: no band)
     // to the parent; nothing without a parent.
     void PostNotify(const wxString& section, const wxString& param, int number = 256);
+
+    // The main window of the node's shell; null for a node made by name, whose panel then
+    // reads the default settings and access options.
+    MainWindow* GetMainWindow() const;
+    const CSettings& CurrentSettings() const;
+    const COptions& CurrentAccessOptions() const;
 
 protected:
     DevicePanel() = default;

@@ -135,7 +135,7 @@ void BrisaLockpanel::SetLock(int mode, int level, const Password& password)
     m_deviceData->SetLockType(level);
     m_deviceData->SetPasswordChars(password);
     m_node->SendLockSettings();
-    sonvia::MainWindow* main = sonvia::GetMainFrame();
+    sonvia::MainWindow* main = GetMainWindow();
     if (main && main->GetViewState().GetSettings().m_groupLink == 1)
         if (CDeviceManager* devices = main->GetDeviceManager())
             devices->PropagateLock(m_node, mode, level, password, previous);

@@ -31,7 +31,7 @@ bool BrisaNodeStatepanel::Create(wxWindow* parent, wxWindowID id)
 
 void BrisaNodeStatepanel::CreateControls()
 {
-    if (sonvia::MainWindow* main = sonvia::GetMainFrame())
+    if (sonvia::MainWindow* main = sonvia::MainWindowOf(m_node))
         sonvia::ApplyEditorColours(*this, main->GetViewState().GetSettings());
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);

@@ -96,7 +96,7 @@ void LmEditGangingpanel::CreateControls()
     }
     Bind(wxEVT_CHECKBOX, &LmEditGangingpanel::OnCheck, this);
     RefreshChecks();
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 wxCheckBox* LmEditGangingpanel::GetBox(int row, int column) const

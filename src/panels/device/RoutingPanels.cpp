@@ -125,7 +125,7 @@ void LmDigitalInputTrimpanel::CreateControls()
     GetList()->Bind(wxEVT_MOUSEWHEEL, [](wxMouseEvent&) {});
     if (CLmDeviceData* data = Data())
         Select(0, kTrimTop - data->Config.Cfg43.value);
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 void LmDigitalInputTrimpanel::SetTrim(int value)
@@ -166,7 +166,7 @@ void LmInputRoutingpanel::CreateControls()
     });
     if (CLmDeviceData* data = Data())
         Select(0, data->Config.CfgInputSource.value);
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 void LmInputRoutingpanel::SetInputSource(int value)
@@ -207,7 +207,7 @@ void LmOutputRoutingpanel::CreateControls()
         });
     }
     UpdateFromDevice();
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 void LmOutputRoutingpanel::UpdateFromDevice()
@@ -246,7 +246,7 @@ void LmRoutingOutMeterspanel::CreateControls()
     });
     if (CLmDeviceData* data = Data())
         Select(0, data->Config.Cfg50.value != 0 ? 1 : 0);
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 void LmRoutingOutMeterspanel::SetMeterTap(int value)

@@ -92,9 +92,9 @@ wxString AskPresetFile(wxWindow* parent, const wxString& caption, const wxString
     return path;
 }
 
-void ShowPresetError(const wxString& text, const wxString& caption)
+void ShowPresetError(MainWindow* main, const wxString& text, const wxString& caption)
 {
-    if (MainWindow* main = GetMainFrame())
+    if (main)
         main->GetMessages().ShowMessage(text, caption, wxOK | wxICON_ERROR);
     else
         wxMessageBox(text, caption, wxOK | wxICON_ERROR);

@@ -11,6 +11,8 @@ class wxXmlDocument;
 // dialogs and the error boxes.
 namespace sonvia {
 
+class MainWindow;
+
 // The pop-up menu's commands.
 inline constexpr int kMenuCopy = 5032;
 inline constexpr int kMenuPaste = 5033;
@@ -34,8 +36,8 @@ wxString AskPresetFile(wxWindow* parent, const wxString& caption, const wxString
 // An empty function brings the dialogs back.
 void SetPresetFileAnswer(std::function<wxString(const wxString& caption)> answer);
 
-// An error box (error icon, OK) through the main window.
-void ShowPresetError(const wxString& text, const wxString& caption);
+// An error box (error icon, OK) through the main window, a plain one without it.
+void ShowPresetError(MainWindow* main, const wxString& text, const wxString& caption);
 
 // The sections' menu at the mouse; paste and load only when `canWrite`.
 void PopupPresetMenu(wxWindow& window, bool canWrite);

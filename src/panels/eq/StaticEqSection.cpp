@@ -183,7 +183,7 @@ void StaticEqSection::PasteFromClipboard()
         return;
     CStaticEq copy(*m_block);
     if (!CStaticEq::FromXml(doc, copy)) {
-        ShowPresetError("Error! Can't paste processor Preset ", "Paste Eq. Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't paste processor Preset ", "Paste Eq. Preset");
         return;
     }
     ApplyAndRefresh(copy);
@@ -197,7 +197,7 @@ void StaticEqSection::StorePreset()
     if (path.empty())
         return;
     if (!m_block->SaveXmlFile(path))
-        ShowPresetError("Error! Can't store the processor Preset ", "Store Eq. Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't store the processor Preset ", "Store Eq. Preset");
 }
 
 void StaticEqSection::LoadPreset()
@@ -209,7 +209,7 @@ void StaticEqSection::LoadPreset()
         return;
     CStaticEq copy(*m_block);
     if (!CStaticEq::LoadXmlFile(path, copy)) {
-        ShowPresetError("Error! Can't load the processor Preset ", "Load Eq. Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't load the processor Preset ", "Load Eq. Preset");
         return;
     }
     ApplyAndRefresh(copy);

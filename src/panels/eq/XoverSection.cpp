@@ -403,7 +403,7 @@ void XoverSection::PasteFromClipboard()
         return;
     CXover copy(*m_block);
     if (!CXover::FromXml(doc, copy)) {
-        ShowPresetError("Error! Can't paste processor Preset ", "Paste Xover Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't paste processor Preset ", "Paste Xover Preset");
         return;
     }
     ApplyAndRefresh(copy);
@@ -417,7 +417,7 @@ bool XoverSection::SaveToFile()
     if (path.empty())
         return false;
     if (!m_block->SaveXmlFile(path)) {
-        ShowPresetError("Error! Can't store the processor Preset ", "Store Xover Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't store the processor Preset ", "Store Xover Preset");
         return false;
     }
     return true;
@@ -432,7 +432,7 @@ bool XoverSection::LoadFromFile()
         return false;
     CXover copy(*m_block);
     if (!CXover::LoadXmlFile(path, copy)) {
-        ShowPresetError("Error! Can't load the processor Preset ", "Load Xover Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't load the processor Preset ", "Load Xover Preset");
         return false;
     }
     ApplyAndRefresh(copy);

@@ -143,7 +143,7 @@ void LmCompBigpanel::CreateControls()
     grid->Add(m_onSwitch, wxGBPosition(7, 9), wxGBSpan(1, 2), wxALIGN_CENTER);
 
     UpdateFromDevice(256, 256, 256, 256);
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 void LmCompBigpanel::UpdateFromDevice(int, int, int, int)

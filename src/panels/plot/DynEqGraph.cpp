@@ -129,7 +129,7 @@ void DynEqResponseGraph::AddOwnCurve(int band)
     // Forced: a band that is off still shows the curve it would apply, darkened.
     const bool on = m_calc[band].CalcResponse(m_ownMag, m_ownPhase, kSampleRate, true) != 0;
     m_frame->AddMagnitudeCurve(m_ownMag, on ? DynBandColours[band] : DynBandColoursDark[band], 1, 1);
-    m_frame->AddPhaseCurve(m_ownPhase, on ? CurrentSettings().m_plotColours[9] : ColourCurveGrey, 1, 1);
+    m_frame->AddPhaseCurve(m_ownPhase, on ? m_frame->CurrentSettings().m_plotColours[9] : ColourCurveGrey, 1, 1);
 }
 
 void DynEqResponseGraph::PostToRows(const wxCommandEvent& event)

@@ -36,9 +36,9 @@ namespace {
 constexpr int kHandleCircle = 0;
 constexpr int kHandleSquare = 2;
 
-const wxColour& SelectedPhaseColour()
+const wxColour& SelectedPhaseColour(const GraphicPlotFrame& frame)
 {
-    return CurrentSettings().m_plotColours[9];
+    return frame.CurrentSettings().m_plotColours[9];
 }
 
 } // namespace
@@ -247,10 +247,10 @@ void EqResponseGraph::AddOwnCurve(int number, int kind)
     if (kind == kCurveBand && number >= 0 && number < kBands) {
         const bool flat = m_bandCalc[number].CalcResponse(m_ownMag, m_ownPhase, kSampleRate, true) == 1;
         m_frame->AddMagnitudeCurve(m_ownMag, flat ? BandColoursDark[number] : BandColours[number], 1, 1);
-        m_frame->AddPhaseCurve(m_ownPhase, flat ? ColourCurveGrey : SelectedPhaseColour(), 1, 1);
+        m_frame->AddPhaseCurve(m_ownPhase, flat ? ColourCurveGrey : SelectedPhaseColour(*m_frame), 1, 1);
     } else if (kind == kCurveFilter && number >= 0 && number < GetFilterCount()) {
         m_frame->AddMagnitudeCurve(m_filterMag[number], FilterColour(number, m_output), 1, 1);
-        m_frame->AddPhaseCurve(m_filterPhase[number], SelectedPhaseColour(), 1, 1);
+        m_frame->AddPhaseCurve(m_filterPhase[number], SelectedPhaseColour(*m_frame), 1, 1);
     } else {
         m_ownNumber = -1;
     }

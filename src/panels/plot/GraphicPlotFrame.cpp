@@ -7,6 +7,7 @@
 
 #include "appstate/CSettings.h"
 #include "appstate/MainWindow.h"
+#include "net/CDeviceNode.h"
 #include "panels/common/EditorColours.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
@@ -63,11 +64,9 @@ void FillAxis(PlotAxis& axis, double min, double max, const GridLabel (&grid)[N]
 
 } // namespace
 
-const CSettings& CurrentSettings()
+const CSettings& GraphicPlotFrame::CurrentSettings() const
 {
-    if (MainWindow* main = GetMainFrame())
-        return main->GetViewState().GetSettings();
-    return CSettings::Defaults();
+    return SettingsOf(MainWindowOf(m_node));
 }
 
 void SetupPlotAxes(zwxGraphicPlot& plot, int range, int phaseOption, const CSettings& settings)

@@ -34,9 +34,6 @@ enum PlotPhase { kPhaseNone = 0, kPhaseSelectedCell = 1, kPhaseAllCells = 2 };
 // plot of its own.
 void SetupPlotAxes(zwxGraphicPlot& plot, int range, int phaseOption, const CSettings& settings);
 
-// The settings of the main window, or the defaults while there is none.
-const CSettings& CurrentSettings();
-
 // The panel around an EQ response plot: the magnitude-range choice above a 550 x 200 plot.
 // The phase choice is built hidden; the phase option comes from the settings. A change of
 // either posts "GRAPHPLOT;GAIN" or "GRAPHPLOT;PHASE" to the parent graph. The options start
@@ -63,6 +60,8 @@ public:
     int GetRange() const { return m_range; }
     int GetPhaseOption() const { return m_phase; }
     const PlotFrameIds& GetIds() const { return m_ids; }
+    // The settings of the node's main window, or the defaults without one.
+    const CSettings& CurrentSettings() const;
 
 private:
     void CreateControls();

@@ -9,6 +9,7 @@
 
 #include "model/CCompbig.h"
 #include "devices/CDeviceData.h"
+#include "appstate/MainWindow.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 
@@ -50,7 +51,7 @@ LmGraphCompBigCurvepanel::LmGraphCompBigCurvepanel(wxWindow* parent, CCompbig* b
     if (m_block)
         m_bypass = m_block->Flag8.value;
     Recalc();
-    ApplyAccessState(sonvia::CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
+    ApplyAccessState(sonvia::AccessOptionsOf(sonvia::MainWindowOf(m_node)), m_deviceData ? m_deviceData->GetLockType() : 0);
     Centre();
 }
 

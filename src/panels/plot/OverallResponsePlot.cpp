@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "appstate/CSettings.h"
+#include "appstate/MainWindow.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
@@ -86,7 +87,7 @@ bool OverallResponsePlot::Create(wxWindow* parent, CDeviceNode* node, const Over
 
 void OverallResponsePlot::CreateControls()
 {
-    ApplyEditorColours(*this, CurrentSettings());
+    ApplyEditorColours(*this, SettingsOf(MainWindowOf(m_node)));
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
@@ -151,7 +152,7 @@ int OverallResponsePlot::GetDrawnOutputs() const
 
 void OverallResponsePlot::SetupAxes()
 {
-    SetupPlotAxes(*m_plot, m_range, kPhaseNone, CurrentSettings());
+    SetupPlotAxes(*m_plot, m_range, kPhaseNone, SettingsOf(MainWindowOf(m_node)));
 }
 
 void OverallResponsePlot::UpdateOptions()

@@ -48,9 +48,8 @@ bool IsOnLine(const CDeviceNode* node)
     return node && (node->GetState() == DEVNODE_COM_ACTIVE || node->GetState() == BOOT_ACTIVE);
 }
 
-bool GroupLinkOn()
+bool GroupLinkOn(MainWindow* main)
 {
-    MainWindow* main = GetMainFrame();
     return main && main->GetViewState().GetSettings().m_groupLink == 1;
 }
 
@@ -483,7 +482,7 @@ void PresetFilePanel::OnLoadClick(wxCommandEvent&)
 
 bool PresetFilePanel::LoadPresetFile(const wxString& path)
 {
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = GetMainWindow();
     CDeviceManager* devices = main ? main->GetDeviceManager() : nullptr;
     if (!devices || !m_node)
         return false;
@@ -494,14 +493,14 @@ bool PresetFilePanel::LoadPresetFile(const wxString& path)
         RefreshSaveState();
         PostNotify("CONFIG", "PRESET", 0);
     }
-    if (GroupLinkOn())
+    if (GroupLinkOn(main))
         devices->DownloadPresetToLinked(path, m_node);
     return true;
 }
 
 void PresetFilePanel::OnSaveClick(wxCommandEvent&)
 {
-    MainWindow* main = GetMainFrame();
+    MainWindow* main = GetMainWindow();
     if (CDeviceManager* devices = main ? main->GetDeviceManager() : nullptr; devices && m_deviceData)
         devices->SavePresetFile(m_node);
 }

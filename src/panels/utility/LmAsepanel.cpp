@@ -64,7 +64,7 @@ LmAsepanel::LmAsepanel(wxWindow* parent, CAse* block, CDeviceNode* node, int out
     : m_block(block), m_outputs(outputs)
 {
     BindNode(node);
-    if (MainWindow* main = GetMainFrame())
+    if (MainWindow* main = GetMainWindow())
         m_onlineAtBuild = main->GetViewState().IsOnline();
     if (m_block) {
         m_active = m_block->AseActive.value;
@@ -238,7 +238,7 @@ bool LmAsepanel::LoadSplmFile()
         loaded = CAse::LoadXmlFile(path, copy);
     }
     if (!loaded) {
-        ShowPresetError("Error! Can't load the processor Preset ", "Load SPLM Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't load the processor Preset ", "Load SPLM Preset");
         return false;
     }
     wxBusyCursor busy;
@@ -261,7 +261,7 @@ bool LmAsepanel::StoreSplmFile()
         stored = m_block->SaveXmlFile(path);
     }
     if (!stored) {
-        ShowPresetError("Error! Can't store the processor Preset ", "Store SPLM Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't store the processor Preset ", "Store SPLM Preset");
         return false;
     }
     return true;
@@ -284,7 +284,7 @@ void LmAsepanel::PasteFromClipboard()
         return;
     CAse copy(*m_block);
     if (!CAse::FromXml(doc, copy)) {
-        ShowPresetError("Error! Can't paste processor Preset ", "Paste SPLM Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't paste processor Preset ", "Paste SPLM Preset");
         return;
     }
     wxBusyCursor busy;
