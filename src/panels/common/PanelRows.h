@@ -7,6 +7,7 @@ namespace sonvia {
 struct CompactLevelTraits;
 struct EqFamily;
 struct EqGraphTraits;
+struct OverallPlotTraits;
 struct PanelFamily;
 struct PlotFrameIds;
 
@@ -23,6 +24,8 @@ struct PanelRows<family::Brisa> {
     static const PlotFrameIds plotFrame;          // plot/GraphicPlotFrame.cpp
     static const EqGraphTraits inGraph;           // plot/EqResponseGraph.cpp
     static const EqGraphTraits outGraph;
+    static const EqGraphTraits dynGraph;          // plot/DynEqGraph.cpp
+    static const OverallPlotTraits globalPlot;    // plot/OverallResponsePlot.cpp
 };
 
 template <>
@@ -33,6 +36,8 @@ struct PanelRows<family::Ruvo> {
     static const PlotFrameIds plotFrame;
     static const EqGraphTraits inGraph;
     static const EqGraphTraits outGraph;
+    static const EqGraphTraits dynGraph;
+    static const OverallPlotTraits globalPlot;
 };
 
 template <>
@@ -43,6 +48,8 @@ struct PanelRows<family::Lm> {
     static const PlotFrameIds plotFrame;
     static const EqGraphTraits inGraph;
     static const EqGraphTraits outGraph;
+    static const EqGraphTraits dynGraph;
+    static const OverallPlotTraits globalPlot;
 };
 
 template <class Family>
@@ -53,6 +60,8 @@ concept CompletePanelRows = requires {
     PanelRows<Family>::plotFrame;
     PanelRows<Family>::inGraph;
     PanelRows<Family>::outGraph;
+    PanelRows<Family>::dynGraph;
+    PanelRows<Family>::globalPlot;
 };
 static_assert(CompletePanelRows<family::Brisa> && CompletePanelRows<family::Ruvo> && CompletePanelRows<family::Lm>,
               "every panel family lists every row");

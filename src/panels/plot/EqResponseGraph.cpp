@@ -37,12 +37,6 @@ namespace {
 constexpr int kHandleCircle = 0;
 constexpr int kHandleSquare = 2;
 
-template <class Frame>
-GraphicPlotFrame* MakeFrame(wxWindow* parent, CDeviceNode* node, wxWindowID id)
-{
-    return new Frame(parent, node, id);
-}
-
 const wxColour& SelectedPhaseColour()
 {
     return CurrentSettings().m_plotColours[9];
@@ -343,12 +337,12 @@ void EqResponseGraph::OnPanelNotify(wxCommandEvent&)
     }
 }
 
-const EqGraphTraits PanelRows<family::Brisa>::inGraph{&MakeFrame<BrisaGraphicPlotpanel>, 20197, true};
-const EqGraphTraits PanelRows<family::Ruvo>::inGraph{&MakeFrame<RuvoGraphicPlotpanel>, 21113, false};
-const EqGraphTraits PanelRows<family::Lm>::inGraph{&MakeFrame<LmGraphicPlotpanel>, 22117, false};
-const EqGraphTraits PanelRows<family::Brisa>::outGraph{&MakeFrame<BrisaGraphicPlotpanel>, wxID_ANY, true};
-const EqGraphTraits PanelRows<family::Ruvo>::outGraph{&MakeFrame<RuvoGraphicPlotpanel>, wxID_ANY, false};
-const EqGraphTraits PanelRows<family::Lm>::outGraph{&MakeFrame<LmGraphicPlotpanel>, wxID_ANY, false};
+const EqGraphTraits PanelRows<family::Brisa>::inGraph{&MakePlotFrame<BrisaGraphicPlotpanel>, 20197, true};
+const EqGraphTraits PanelRows<family::Ruvo>::inGraph{&MakePlotFrame<RuvoGraphicPlotpanel>, 21113, false};
+const EqGraphTraits PanelRows<family::Lm>::inGraph{&MakePlotFrame<LmGraphicPlotpanel>, 22117, false};
+const EqGraphTraits PanelRows<family::Brisa>::outGraph{&MakePlotFrame<BrisaGraphicPlotpanel>, wxID_ANY, true};
+const EqGraphTraits PanelRows<family::Ruvo>::outGraph{&MakePlotFrame<RuvoGraphicPlotpanel>, wxID_ANY, false};
+const EqGraphTraits PanelRows<family::Lm>::outGraph{&MakePlotFrame<LmGraphicPlotpanel>, wxID_ANY, false};
 
 } // namespace sonvia
 

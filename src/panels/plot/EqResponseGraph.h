@@ -32,8 +32,8 @@ struct EqGraphTraits {
     // Creates the family's plot frame on the graph.
     GraphicPlotFrame* (*makeFrame)(wxWindow* parent, CDeviceNode* node, wxWindowID id);
     wxWindowID frameId;
-    // A full update runs filter 2, filter 1, then bands 5 down to 1 (so band 1's handle
-    // stays selected); otherwise bands 1 up to 5, then filter 1, filter 2.
+    // A full update runs from the last filter and band down to band 1 (so band 1's handle
+    // stays selected); otherwise from band 1 up, then filter 1, filter 2.
     bool descending;
 };
 

@@ -81,6 +81,13 @@ private:
     zwxGraphicPlot* m_plot = nullptr;
 };
 
+// The graphs' rows make their family's frame with it: new Frame(parent, node, id).
+template <class Frame>
+GraphicPlotFrame* MakePlotFrame(wxWindow* parent, CDeviceNode* node, wxWindowID id)
+{
+    return new Frame(parent, node, id);
+}
+
 } // namespace sonvia
 
 // The three families' frames differ in their window ids only.
