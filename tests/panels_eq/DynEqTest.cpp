@@ -16,6 +16,7 @@
 #include "panels/eq/DynEqBand.h"
 #include "panels/eq/DynEqSection.h"
 #include "panels/eq/PresetExchange.h"
+#include "panels/plot/DynEqGraph.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 #include "widgets/zwxBarLed.h"
@@ -446,28 +447,49 @@ struct DeqPageFixture : DeqFixture {
 
 } // namespace
 
-TEST(DynEqPage, RefreshReloadsTheBandAndNotificationsEndThere)
+TEST(DynEqPage, RefreshReloadsTheBandAndRecomputesTheCurves)
 {
     DeqPageFixture f;
     for (const char* name : {"BrisasatDyneqpanel", "BrisasubDyneqpanel"}) {
+        for (CDynEq& b : f.Deq().Bands) {
+            b.Byp.value = 0;
+            b.Gain.value = 76;
+        }
         DynEqPage* page = f.Make(name);
         ASSERT_NE(page, nullptr) << name;
         BrisaDynamicEqpanel* section = page->GetSection();
-        ASSERT_NE(section, nullptr);
-        f.Band(1).Freq.value += 10;
+        DynEqResponseGraph* graph = page->GetGraph();
+        ASSERT_TRUE(section && graph);
+        EXPECT_EQ(graph->GetBandRow(2), section->GetBand(2));
+        EXPECT_EQ(page->FrameRects().size(), 2u);
+        const auto sumAt1k = [graph] { return graph->GetTotalMagnitude().Item(132).value; };
+        EXPECT_NEAR(sumAt1k(), 0.0, 0.05);
+
+        // Band 2 switched on at +6 dB and 1 kHz at the device.
+        CDynEq& b2 = f.Band(1);
+        b2.Type.value = 0;
+        b2.Freq.value = 120;
+        b2.Gain.value = 106;
+        b2.Band.value = 19;
+        b2.Byp.value = 1;
         f.Band(0).Freq.value += 10;
         const wxString band1 = section->GetBand(0)->FreqField().Box()->GetValue();
         page->UpdatePage(kNick + 1, 1, 9, 20);
-        EXPECT_NE(section->GetBand(1)->FreqField().Box()->GetValue(), FormatFreq(f.Band(1).Freq.value));
+        EXPECT_NEAR(sumAt1k(), 0.0, 0.05);
+        EXPECT_NE(section->GetBand(1)->GainField().Box()->GetValue(), "+6.0 dB");
         page->UpdatePage(kNick, 1, 9, 20);
-        EXPECT_EQ(section->GetBand(1)->FreqField().Box()->GetValue(), FormatFreq(f.Band(1).Freq.value));
+        EXPECT_EQ(section->GetBand(1)->GainField().Box()->GetValue(), "+6.0 dB");
         EXPECT_EQ(section->GetBand(0)->FreqField().Box()->GetValue(), band1);
-        EXPECT_FALSE(page->FrameRects().empty());
+        EXPECT_NEAR(sumAt1k(), 6.0, 0.05);
 
+        // A band 1 edit draws band 1's own curve and ends at the page.
         f.TakeTexts();
         Type(section->GetBand(0)->GainField(), "+3");
         EXPECT_TRUE(f.TakeTexts().empty()) << name;
+        EXPECT_EQ(graph->GetPlot()->GetMagnitudeCurveCount(), 1u);
+        EXPECT_NEAR(sumAt1k(), 6.0, 0.05);
         page->Destroy();
+        testkit::Settle();
     }
 }
 

@@ -6,14 +6,9 @@
 #include "panels/common/AccessRule.h"
 #include "panels/eq/DynEqBand.h"
 #include "panels/eq/DynEqSection.h"
+#include "panels/plot/DynEqGraph.h"
 
 namespace sonvia {
-
-namespace {
-
-constexpr int kAll = 256;
-
-} // namespace
 
 void DynEqPage::BuildBody()
 {
@@ -29,16 +24,11 @@ void DynEqPage::BuildBody()
     row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_graphBox = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_graphBox, 0, wxEXPAND, 5);
-    BuildGraph();
-}
-
-void DynEqPage::BuildGraph()
-{
-    // The dynamic-EQ graph goes into m_graphBox here, with the section's bands 1 to 3.
-}
-
-void DynEqPage::RecomputeCurves(int)
-{
+    m_graph = new BrisaDynEqGraphpanel(this, &input->DynamicEq, m_node);
+    const long sides = Cabinet().subwoofer ? wxLEFT | wxRIGHT | wxTOP : wxALL;
+    m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | sides, 5);
+    for (int k = 0; k < DynEqSection::kBands; ++k)
+        m_graph->SetBandRow(k, m_section->GetBand(k));
 }
 
 void DynEqPage::ResetPageControls()
@@ -52,25 +42,23 @@ void DynEqPage::ResetPageControls()
 
 void DynEqPage::UpdatePage(int node, int, int, int reg)
 {
-    if (!IsForMe(node) || !m_section)
+    if (!IsForMe(node) || !m_section || !m_graph)
         return;
     m_section->UpdateFromDevice(node, 0, reg, 0);
-    RecomputeCurves(kAll);
+    m_graph->UpdateCurves(DynEqResponseGraph::kAll);
 }
 
 void DynEqPage::ApplyAccessLevel(const COptions& options, int)
 {
-    if (!m_section || !m_section->GetBlock())
+    if (!m_section || !m_graph)
         return;
     const Access access = AccessRule(options, m_section->GetBlock()->GlobalInfo);
     ApplyAccess(access, {m_section});
     // The graph goes with the section but is never shown again here.
-    if (m_graph) {
-        if (access == Access::Hidden)
-            m_graph->Hide();
-        else
-            m_graph->Enable(access == Access::Enabled);
-    }
+    if (access == Access::Hidden)
+        m_graph->Hide();
+    else
+        m_graph->Enable(access == Access::Enabled);
     Layout();
 }
 
@@ -92,7 +80,8 @@ void DynEqPage::ClearMeters()
 
 void DynEqPage::HandlePanelNotify(wxCommandEvent& event)
 {
-    RecomputeCurves(event.GetInt());
+    if (m_graph)
+        m_graph->UpdateCurves(event.GetInt());
 }
 
 std::vector<wxRect> DynEqPage::FrameRects() const

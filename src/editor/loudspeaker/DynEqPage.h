@@ -3,6 +3,7 @@
 #include "editor/loudspeaker/SpeakerPage.h"
 
 class BrisaDynamicEqpanel;
+class BrisaDynEqGraphpanel;
 
 namespace sonvia {
 
@@ -20,22 +21,17 @@ public:
     std::vector<wxRect> FrameRects() const override;
 
     BrisaDynamicEqpanel* GetSection() const { return m_section; }
-    wxWindow* GetGraph() const { return m_graph; }
+    BrisaDynEqGraphpanel* GetGraph() const { return m_graph; }
 
 protected:
     void BuildBody() override;
     void HandlePanelNotify(wxCommandEvent& event) override;
 
 private:
-    // The graph's part of the page; the graph panel is not there yet, so its box stays
-    // empty and these do nothing.
-    void BuildGraph();
-    void RecomputeCurves(int band);
-
     wxBoxSizer* m_sectionBox = nullptr;
     BrisaDynamicEqpanel* m_section = nullptr;
     wxBoxSizer* m_graphBox = nullptr;
-    wxWindow* m_graph = nullptr;
+    BrisaDynEqGraphpanel* m_graph = nullptr;
 };
 
 } // namespace sonvia

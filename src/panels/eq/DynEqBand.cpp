@@ -23,6 +23,7 @@
 #include "panels/eq/ParEqRow.h"
 #include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/PanelNotify.h"
+#include "widgets/TextFit.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 #include "widgets/plot/zwxPalettes.h"
 #include "widgets/zwxBarLed.h"
@@ -80,6 +81,16 @@ bool DynThresholdFromText(wxString& text, int& index)
     return true;
 }
 
+// Widens a list, when needed, so that its longest label shows whole beside the arrow.
+void FitListWidth(wxComboBox& list)
+{
+    const int width = list.GetSizeFromTextSize(WidestText(list, list.GetStrings())).x;
+    if (width > list.GetSize().x) {
+        list.SetMinSize(wxSize(width, -1));
+        list.SetSize(wxSize(width, -1));
+    }
+}
+
 } // namespace
 
 int TimePresetValue(int preset)
@@ -117,7 +128,12 @@ bool DynEqBand::CreateBand(wxWindow* parent, CDynEq* band, CDeviceNode* node, co
         m_sideLimits.TakeDescriptor(band->Side);
         m_bypLimits.TakeDescriptor(band->Byp);
     }
-    return CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL);
+    if (!CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL))
+        return false;
+    // GTK gives the value boxes their height only once they are shown: the band's size
+    // follows its sizer, not the size it had when it was built.
+    SetMinSize(wxDefaultSize);
+    return true;
 }
 
 void DynEqBand::CreateControls()
@@ -200,6 +216,8 @@ void DynEqBand::CreateControls()
     m_timeList = new wxComboBox(this, ids.timeList, wxString(), wxDefaultPosition, wxSize(97, 20),
                                 LabelRange(DynEqTimeLabels), wxCB_READONLY);
     ApplyRowLook(look, *m_timeList);
+    for (wxComboBox* list : {m_shapeList, m_timeList})
+        FitListWidth(*list);
     place(m_timeList, "Time");
     m_above = new ColourButton(this, ids.above, "Above", wxSize(63, 22), ColourButton::kToggle, "check");
     place(m_above, nullptr);

@@ -30,7 +30,11 @@ bool DynEqSection::CreateSection(wxWindow* parent, CDynamicEq* block, CDeviceNod
     m_family = &family;
     m_block = block;
     BindNode(node);
-    return CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    if (!CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE))
+        return false;
+    // Sized by its bands as they are once shown.
+    SetMinSize(wxDefaultSize);
+    return true;
 }
 
 void DynEqSection::CreateControls()
