@@ -34,7 +34,8 @@ TEST(EqClasses, EveryPanelAndPageIsCreatedByName)
         "LmOutEqGraphpanel", "BrisaOutputLevelLittleCtrlpanel", "RuvoOutputLevelLittleCtrlpanel",
         "LmOutputLevelLittleCtrlpanel", "BrisasatIneqpanel", "BrisasubIneqpanel", "BrisasatOutLowpanel",
         "BrisasatOutHighpanel", "BrisasubOutLowpanel", "BrisaDynEqpanel", "BrisaDynamicEqpanel",
-        "BrisasatDyneqpanel", "BrisasubDyneqpanel",
+        "BrisasatDyneqpanel", "BrisasubDyneqpanel", "BrisaDynEqGraphpanel", "BrisaGlobalGraphicPlotpanel",
+        "BrisasatGlobalpanel", "BrisasubGlobalpanel",
     };
     for (const char* name : names) {
         const wxClassInfo* info = wxClassInfo::FindClass(name);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <wx/sizer.h>
 
 #include "appstate/CSettings.h"
 #include "devices/scales/ValueScales.h"
@@ -18,7 +17,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(BrisaDynEqGraphpanel, wxPanel);
 
 namespace sonvia {
 
-wxBEGIN_EVENT_TABLE(DynEqResponseGraph, wxPanel)
+wxBEGIN_EVENT_TABLE(DynEqResponseGraph, FramedGraph)
     EVT_COMMAND(wxID_ANY, EVT_PLOT_HANDLE_CHANGE, DynEqResponseGraph::OnPlotHandleChange)
     EVT_COMMAND(wxID_ANY, EVT_PLOT_HANDLE_SELECT, DynEqResponseGraph::OnPlotHandleSelect)
     EVT_COMMAND(wxID_ANY, EVT_PANEL_NOTIFY, DynEqResponseGraph::OnPanelNotify)
@@ -46,32 +45,15 @@ void DynEqHandlePosition(const CDynEq& band, double& frequency, double& value)
 bool DynEqResponseGraph::Create(wxWindow* parent, CDynamicEq* block, CDeviceNode* node, const EqGraphTraits& traits)
 {
     m_block = block;
-    m_node = node;
-    m_traits = traits;
-    if (!wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-                         "panel"))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    CentreOnParent();
-    return true;
+    return CreateFramed(parent, node, traits);
 }
 
-void DynEqResponseGraph::CreateControls()
+void DynEqResponseGraph::BuildGraph()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    m_frame = m_traits.makeFrame(this, m_node, m_traits.frameId);
-    top->Add(m_frame, 0, wxFIXED_MINSIZE);
     for (int k = 0; k < kBands; ++k)
         m_calc[k].SetBlock(m_block ? &m_block->Bands[k] : nullptr);
     InitHandles();
     UpdateCurves(kAll);
-}
-
-zwxGraphicPlot* DynEqResponseGraph::GetPlot() const
-{
-    return m_frame ? m_frame->GetPlot() : nullptr;
 }
 
 void DynEqResponseGraph::SetBandRow(int band, wxWindow* row)
@@ -124,11 +106,7 @@ void DynEqResponseGraph::UpdateCurves(int band)
     }
 
     SumCurves();
-    plot->m_magSeries.Clear();
-    plot->m_magSeries.AppendCopies(m_totalMag);
-    plot->m_phaseSeries.Clear();
-    plot->m_phaseSeries.AppendCopies(m_totalPhase);
-    plot->Refresh();
+    ShowSum(m_totalMag, m_totalPhase);
     plot->ClearMagnitudeCurves();
     plot->ClearPhaseCurves();
     if (band >= 0 && band < kBands)
@@ -157,15 +135,14 @@ void DynEqResponseGraph::AddOwnCurve(int band)
 void DynEqResponseGraph::PostToRows(const wxCommandEvent& event)
 {
     for (wxWindow* row : m_rows)
-        if (row)
-            wxPostEvent(row->GetEventHandler(), event);
+        PostTo(row, event);
 }
 
 void DynEqResponseGraph::OnPlotHandleChange(wxCommandEvent& event)
 {
     const int index = event.GetInt();
-    if (index >= 0 && index < kBands && m_rows[index])
-        wxPostEvent(m_rows[index]->GetEventHandler(), event);
+    if (index >= 0 && index < kBands)
+        PostTo(m_rows[index], event);
 }
 
 void DynEqResponseGraph::OnPlotHandleSelect(wxCommandEvent& event)

@@ -4,7 +4,7 @@
 
 #include <wx/panel.h>
 
-#include "panels/plot/EqResponseGraph.h"
+#include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/response/zwxGraphicData.h"
 #include "widgets/response/zwxGraphicDynEq.h"
 
@@ -12,11 +12,8 @@ class CDeviceNode;
 class CDynEq;
 class CDynamicEq;
 class zwxFilterDragControl;
-class zwxGraphicPlot;
 
 namespace sonvia {
-
-class GraphicPlotFrame;
 
 // Where a dynamic-EQ band's drag handle sits: (Hz, dB) at the band's full gain, shelves at
 // 0.71 of it; a shape outside 0..2 sits on 0 dB. On or off does not move it.
@@ -26,7 +23,7 @@ void DynEqHandlePosition(const CDynEq& band, double& frequency, double& value);
 // plot shows their sum, the notified band's own curve and a handle per band. The graph
 // edits nothing: handle events go to the band rows, whose notifications make the page call
 // UpdateCurves. The family's row gives the frame and the order of a full update.
-class DynEqResponseGraph : public wxPanel {
+class DynEqResponseGraph : public FramedGraph {
 public:
     static constexpr int kBands = 3;
     static constexpr int kAll = 256;
@@ -41,8 +38,6 @@ public:
     void SetBandRow(int band, wxWindow* row);
     wxWindow* GetBandRow(int band) const;
 
-    GraphicPlotFrame* GetFrame() const { return m_frame; }
-    zwxGraphicPlot* GetPlot() const;
     const zwxGraphicDataArray& GetTotalMagnitude() const { return m_totalMag; }
     const zwxGraphicDataArray& GetTotalPhase() const { return m_totalPhase; }
 
@@ -50,7 +45,7 @@ protected:
     bool Create(wxWindow* parent, CDynamicEq* block, CDeviceNode* node, const EqGraphTraits& traits);
 
 private:
-    void CreateControls();
+    void BuildGraph() override;
     void InitHandles();
     zwxFilterDragControl MakeHandle(int band) const;
     void RecomputeBand(int band);
@@ -62,9 +57,6 @@ private:
     void OnPanelNotify(wxCommandEvent& event);
 
     CDynamicEq* m_block = nullptr;
-    CDeviceNode* m_node = nullptr;
-    EqGraphTraits m_traits{};
-    GraphicPlotFrame* m_frame = nullptr;
 
     std::array<wxWindow*, kBands> m_rows{};
     std::array<zwxGraphicDynEq, kBands> m_calc;

@@ -164,7 +164,6 @@ void OverallResponsePlot::UpdateOptions()
     m_inputEqBox->SetValue(m_includeInputEq);
     m_gainsBox->SetValue(m_includeGains);
     m_outputEqBox->SetValue(m_includeOutputEq);
-    Layout();
     m_plot->ResetPlot();
 }
 
