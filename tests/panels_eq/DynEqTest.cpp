@@ -24,7 +24,9 @@
 #include "widgets/zwxVumBar.h"
 
 using namespace sonvia;
+using paneltest::Select;
 using paneltest::SpeakerFixture;
+using paneltest::Type;
 using paneltest::Write;
 
 namespace {
@@ -36,21 +38,6 @@ constexpr int kInDeq = 0x0109;
 Write W(int band, int reg, int value)
 {
     return {kNick, kInDeq, 17 * band + reg, value, 1};
-}
-
-void Select(wxComboBox* list, int position)
-{
-    list->SetSelection(position);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(position);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void Type(ValueField& field, const wxString& text)
-{
-    field.Box()->ChangeValue(text);
-    field.Enter();
 }
 
 struct DeqFixture : SpeakerFixture {

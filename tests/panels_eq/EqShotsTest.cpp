@@ -48,6 +48,23 @@ TEST(EqClasses, EveryPanelAndPageIsCreatedByName)
 
 namespace {
 
+// The page of that class on the fixture's node, alone in the 1400 x 560 frame; null when it
+// is not made.
+CBaseEditorPage* ShotPage(SpeakerFixture& f, const char* className)
+{
+    f.frame->frame->SetSize(1400, 560);
+    auto* page = dynamic_cast<CBaseEditorPage*>(wxCreateDynamicObject(className));
+    if (!page)
+        return nullptr;
+    page->m_node = f.node.get();
+    f.frame->panel->Hide();
+    if (!page->Create(f.frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1400, 560), wxBORDER_NONE)) {
+        delete page;
+        return nullptr;
+    }
+    return page;
+}
+
 // A page of a satellite or subwoofer with two bands and a crossover at work, band 2
 // selected on the plot, saved as a picture.
 void Shoot(int type, const char* className, const char* shot)
@@ -67,13 +84,8 @@ void Shoot(int type, const char* className, const char* shot)
         eq->Bands[3].Freq.value = 160;
         eq->Bands[3].Gain.value = 56;
     }
-    f.frame->frame->SetSize(1400, 560);
-    auto* page = dynamic_cast<CBaseEditorPage*>(wxCreateDynamicObject(className));
+    CBaseEditorPage* page = ShotPage(f, className);
     ASSERT_NE(page, nullptr);
-    page->m_node = f.node.get();
-    // The page alone in the frame, filling it.
-    f.frame->panel->Hide();
-    ASSERT_TRUE(page->Create(f.frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1400, 560), wxBORDER_NONE));
     f.frame->frame->SendSizeEvent();
     page->UpdatePage(256, 256, 256, 256);
     EqResponseGraph* graph = nullptr;
@@ -155,12 +167,8 @@ void ShootDynEq(int type, const char* className, const char* shot)
         b.InputVum.Reading.value = 6 + 3 * k;
         b.GainVum.Reading.value = 12 - 2 * k;
     }
-    f.frame->frame->SetSize(1400, 560);
-    auto* page = dynamic_cast<DynEqPage*>(wxCreateDynamicObject(className));
+    auto* page = dynamic_cast<DynEqPage*>(ShotPage(f, className));
     ASSERT_NE(page, nullptr);
-    page->m_node = f.node.get();
-    f.frame->panel->Hide();
-    ASSERT_TRUE(page->Create(f.frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1400, 560), wxBORDER_NONE));
     // The page as large as its controls are once they are shown.
     testkit::Settle();
     page->Fit();

@@ -194,6 +194,25 @@ bool SimDevices::SendControl(int nickname, int channel, int block, int reg, cons
     return true;
 }
 
+void SimDevices::SetMeasurementWords(int nickname, int measurementType, std::vector<uint32_t> words)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    if (const auto it = m_shared->devices.find(nickname); it != m_shared->devices.end()) {
+        if (words.empty())
+            it->second.measurementWords.erase(measurementType);
+        else
+            it->second.measurementWords[measurementType] = std::move(words);
+    }
+}
+
+bool SimDevices::IsLive(int nickname, int reg) const
+{
+    const int slot = reg == 1 ? 0 : reg == 4 ? 1 : reg == 5 ? 2 : -1;
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    const auto it = m_shared->devices.find(nickname);
+    return slot >= 0 && it != m_shared->devices.end() && it->second.live[slot];
+}
+
 bool SimDevices::IsLive(int nickname) const
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);
@@ -292,7 +311,12 @@ void SimDevices::Run()
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
                     std::vector<uint8_t> data;
-                    for (uint32_t w : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type))
+                    const auto own = d.measurementWords.find(type);
+                    const std::vector<uint32_t> words =
+                        own != d.measurementWords.end()
+                            ? own->second
+                            : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type);
+                    for (uint32_t w : words)
                         for (int b = 0; b < 4; ++b)
                             data.push_back(static_cast<uint8_t>(w >> (8 * b)));
                     if (d.faults.shortEvents)

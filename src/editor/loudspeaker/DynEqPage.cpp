@@ -1,9 +1,10 @@
 #include "editor/loudspeaker/DynEqPage.h"
 
+#include <tuple>
+
 #include <wx/sizer.h>
 
 #include "devices/core/CCoreinputch.h"
-#include "panels/common/AccessRule.h"
 #include "panels/eq/DynEqBand.h"
 #include "panels/eq/DynEqSection.h"
 #include "panels/plot/DynEqGraph.h"
@@ -15,15 +16,9 @@ void DynEqPage::BuildBody()
     CCoreinputch* input = Input();
     if (!input)
         return;
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_topSizer->Add(row, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 2);
-    m_sectionBox = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_sectionBox, 0, wxEXPAND, 5);
+    std::tie(m_sectionBox, m_graphBox) = AddSectionRow();
     m_section = new BrisaDynamicEqpanel(this, &input->DynamicEq, m_node);
     m_sectionBox->Add(m_section, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);
-    row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_graphBox = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_graphBox, 0, wxEXPAND, 5);
     m_graph = new BrisaDynEqGraphpanel(this, &input->DynamicEq, m_node);
     const long sides = Cabinet().subwoofer ? wxLEFT | wxRIGHT | wxTOP : wxALL;
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | sides, 5);
@@ -52,14 +47,7 @@ void DynEqPage::ApplyAccessLevel(const COptions& options, int)
 {
     if (!m_section || !m_graph)
         return;
-    const Access access = AccessRule(options, m_section->GetBlock()->GlobalInfo);
-    ApplyAccess(access, {m_section});
-    // The graph goes with the section but is never shown again here.
-    if (access == Access::Hidden)
-        m_graph->Hide();
-    else
-        m_graph->Enable(access == Access::Enabled);
-    Layout();
+    ApplySectionAndGraph(options, m_section->GetBlock()->GlobalInfo, m_section, m_graph);
 }
 
 void DynEqPage::RefreshMeters()
@@ -86,22 +74,17 @@ void DynEqPage::HandlePanelNotify(wxCommandEvent& event)
 
 std::vector<wxRect> DynEqPage::FrameRects() const
 {
+    if (!Cabinet().subwoofer)
+        return BoxFrames({m_sectionBox, m_graphBox});
+    // The subwoofer: the section box as wide as it is, then the graph window itself.
     std::vector<wxRect> rects;
     if (m_sectionBox) {
         wxRect r = SizerRect(m_sectionBox);
-        if (!Cabinet().subwoofer)
-            r.width += 4;
         r.height += 8;
         rects.push_back(r);
     }
-    // The subwoofer frames the graph window itself, the satellite its box.
-    if (Cabinet().subwoofer && m_graph) {
+    if (m_graph) {
         wxRect r = m_graph->GetRect();
-        r.width += 4;
-        r.height += 8;
-        rects.push_back(r);
-    } else if (!Cabinet().subwoofer && m_graphBox) {
-        wxRect r = SizerRect(m_graphBox);
         r.width += 4;
         r.height += 8;
         rects.push_back(r);
