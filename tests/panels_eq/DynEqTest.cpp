@@ -149,6 +149,40 @@ TEST(DynEqBand, TypedValuesClampToTheirRangesOrRevert)
     }
 }
 
+TEST(DynEqBand, PlotDragsFollowTheDragOptionsAndTheShape)
+{
+    DeqFixture f;
+    f.main.settings.m_frequencyDrag = 1;
+    f.main.settings.m_gainDrag = 1;
+    f.Band(0).Type.value = 0;
+    f.Band(0).Band.value = 19;
+    DynEqBand* band = f.MakeBand(0);
+    f.TakeWrites();
+    f.TakeTexts();
+    const auto drag = [&](const char* what, long value) {
+        wxCommandEvent e(EVT_PLOT_HANDLE_CHANGE);
+        e.SetString(what);
+        e.SetExtraLong(value);
+        e.SetInt(0);
+        band->GetEventHandler()->ProcessEvent(e);
+    };
+    drag("FREQ", 1000);
+    drag("GAIN", -40);
+    drag("BANDSHAPE", 3);
+    EXPECT_EQ(f.TakeWrites(), (std::vector<Write>{W(0, 3, 120), W(0, 1, 1), W(0, 2, 22)}));
+    EXPECT_EQ(f.TakeTexts(), (std::vector<wxString>{"DYNAMICEQ;FREQ", "DYNAMICEQ;GAIN", "DYNAMICEQ;BAND"}));
+
+    // A shelf takes no wheel step; with the options off nothing is taken.
+    f.Band(0).Type.value = 1;
+    band->UpdateControls();
+    drag("BANDSHAPE", 1);
+    f.main.settings.m_frequencyDrag = 0;
+    f.main.settings.m_gainDrag = 0;
+    drag("FREQ", 200);
+    drag("GAIN", 3);
+    EXPECT_TRUE(f.TakeWrites().empty());
+}
+
 TEST(DynEqBand, SwitchesShowTheDeviceValuesAndFlipFromThem)
 {
     DeqFixture f;
@@ -280,7 +314,9 @@ TEST(DynEqSection, RefreshReloadsTheBandOfTheRegister)
     section->UpdateFromDevice(kNick + 1, 9, 256, 0);
     section->UpdateFromDevice(256, 9, 60, 0);
     EXPECT_EQ(shown(), before);
+    f.Band(1).Type.value = 1;
     section->UpdateFromDevice(kNick, 9, 20, 0);
+    EXPECT_FALSE(section->GetBand(1)->BandField().Box()->IsEnabled());
     std::vector<wxString> after = before;
     after[1] = "-2.8 dB";
     EXPECT_EQ(shown(), after);
@@ -341,6 +377,7 @@ TEST(DynEqSection, FilesLoadBandByBandAndRefuseOtherDocuments)
     for (int k = 0; k < 3; ++k)
         out.Bands[k].Freq.value = 60 + k;
     out.Bands[1].Gain.value = 200;
+    out.Bands[0].Type.value = 2;
     wxString asked;
     SetPresetFileAnswer([&](const wxString& caption) {
         asked = caption;
@@ -365,6 +402,8 @@ TEST(DynEqSection, FilesLoadBandByBandAndRefuseOtherDocuments)
     EXPECT_EQ(writes[11].value, 151);
     EXPECT_EQ(f.TakeTexts(), std::vector<wxString>(3, "DYNAMICEQ;SETDEFAULT"));
     EXPECT_EQ(target->GetBand(1)->GainField().Box()->GetValue(), "+15.0 dB");
+    // The loaded shelf leaves band 1 without a bandwidth to edit.
+    EXPECT_FALSE(target->GetBand(0)->BandField().Box()->IsEnabled());
 
     // A cell beyond the third band, or another proctype: the load message, nothing written.
     const std::string bad[] = {

@@ -47,6 +47,8 @@ struct DynEqBand::Member {
 namespace {
 
 constexpr int kShapes = 3;
+// Places in the band's list of typed values.
+enum : size_t { kFreqMember, kGainMember, kBandMember, kThreshMember };
 constexpr std::array<int, DynEqBand::kTimePresets> kTimeValues{0, 3, 7, 19, 39, 79, 99};
 const wxColour kToggleOn(255, 0, 0);
 const wxColour kToggleOff(192, 192, 192);
@@ -59,6 +61,13 @@ const wxColour kNeutralOff(90, 90, 90);
 bool ShapeHasBandwidth(int shape)
 {
     return shape == 0;
+}
+
+// Selects the position unless the list shows it already.
+void Choose(wxComboBox& list, int position)
+{
+    if (list.GetSelection() != position)
+        list.SetSelection(position);
 }
 
 int ClampToParam(const ValueLimits& limits, int value)
@@ -161,12 +170,9 @@ void DynEqBand::CreateControls()
     auto* grid = new wxGridBagSizer(0, 2);
     top->Add(grid, 0, wxALIGN_TOP | wxALL, 1);
     int row = 0;
-    const auto place = [&](wxObject* item, const char* label) {
-        if (auto* sizer = dynamic_cast<wxSizer*>(item))
-            grid->Add(sizer, wxGBPosition(row, 0), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-        else
-            grid->Add(static_cast<wxWindow*>(item), wxGBPosition(row, 0), wxDefaultSpan,
-                      wxALIGN_CENTER_VERTICAL | wxALL, 1);
+    // A control (window or sizer) in the first column, its label in the second.
+    const auto place = [&](auto* item, const char* label) {
+        grid->Add(item, wxGBPosition(row, 0), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);
         if (label)
             grid->Add(new wxStaticText(this, wxID_STATIC, label), wxGBPosition(row, 1), wxDefaultSpan,
                       wxALIGN_CENTER_VERTICAL | wxALL, 1);
@@ -190,20 +196,20 @@ void DynEqBand::CreateControls()
                         [this](wxString& text, int& n) { return BandwidthFromText(text, n); });
     m_threshField = field(ids.thresh, DynThresholdText, DynThresholdFromText);
 
-    const Member members[] = {
+    m_members = {
         {&CDynEq::Freq, &DynEqBand::m_freq, &DynEqBand::m_freqLimits, m_freqField.get(), "FREQ"},
         {&CDynEq::Gain, &DynEqBand::m_gain, &DynEqBand::m_gainLimits, m_gainField.get(), "GAIN"},
         {&CDynEq::Band, &DynEqBand::m_bandwidth, &DynEqBand::m_bandLimits, m_bandField.get(), "BAND"},
         {&CDynEq::Thr, &DynEqBand::m_thresh, &DynEqBand::m_threshLimits, m_threshField.get(), "THRESH"},
     };
     const char* labels[] = {"Freq.", "Gain", "Band", "Thresh."};
-    for (size_t i = 0; i < std::size(members); ++i) {
-        const Member& m = members[i];
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        const Member& m = m_members[i];
         ValueField& f = *m.field;
         f.onStep = [this, m](int direction) { Step(m, direction); };
         f.onEntered = [this, m](bool parsed, int index) { Entered(m, parsed, index); };
         f.Box()->Bind(wxEVT_SET_FOCUS, &DynEqBand::OnSetFocus, this);
-        if (i == 3) {
+        if (i == kThreshMember) {
             m_shapeList = new wxComboBox(this, ids.shapeList, wxString(), wxDefaultPosition, wxSize(97, 20),
                                          LabelRange(DynEqShapeLabels, m_shapeLimits.min,
                                                     std::min(m_shapeLimits.max, kShapes)),
@@ -247,24 +253,27 @@ void DynEqBand::UpdateControls()
 {
     if (!m_band || !m_onOff)
         return;
-    // As the device holds them: not clamped.
+    // As the device holds them: not clamped. Lists and buttons change only where the value
+    // did: a refresh of one register costs little.
     m_shape = m_band->Type.value;
     m_freqField->Show(m_freq = m_band->Freq.value);
     m_gainField->Show(m_gain = m_band->Gain.value);
     m_bandField->Show(m_bandwidth = m_band->Band.value);
     m_threshField->Show(m_thresh = m_band->Thr.value);
     const int position = m_shape - m_shapeLimits.min;
-    m_shapeList->SetSelection(position >= 0 && position < static_cast<int>(m_shapeList->GetCount()) ? position
-                                                                                                   : wxNOT_FOUND);
+    Choose(*m_shapeList,
+           position >= 0 && position < static_cast<int>(m_shapeList->GetCount()) ? position : wxNOT_FOUND);
     m_timePreset = TimePresetFromAttack(m_band->Atk.value);
-    m_timeList->SetSelection(m_timePreset);
+    Choose(*m_timeList, m_timePreset);
     m_aboveValue = m_band->Inv.value;
     ShowAbove();
     m_sideValue = m_band->Side.value;
     ShowSide("Norm");
     m_off = m_band->Byp.value != 1;
     ShowOnOff();
-    Refresh();
+    // The shape decides what may be enabled.
+    if (m_shape != m_accessShape)
+        ApplyAccessState(CurrentAccessOptions());
 }
 
 void DynEqBand::ShowOnOff()
@@ -275,7 +284,6 @@ void DynEqBand::ShowOnOff()
     m_onOff->SetBackgroundColour(m_off ? off : on);
     m_onOff->SetForegroundColour(m_off ? *wxWHITE : *wxBLACK);
     m_onOff->SetLabel(wxString::Format("DEQ%d", m_number + 1));
-    m_onOff->Refresh();
 }
 
 void DynEqBand::ShowAbove()
@@ -316,6 +324,8 @@ void DynEqBand::ApplyAccessState(const COptions& options)
     const auto fieldGroup = [&](const CBaseData& param, bool shapeAllows, ValueField& f) {
         group(param, {&param}, shapeAllows, {f.Box(), f.Down(), f.Up()});
     };
+    const std::vector<bool> shown = ShownControls();
+    m_accessShape = m_shape;
     const bool knownShape = m_shape >= 0 && m_shape < kShapes;
     fieldGroup(m_band->Freq, true, *m_freqField);
     fieldGroup(m_band->Gain, true, *m_gainField);
@@ -326,8 +336,20 @@ void DynEqBand::ApplyAccessState(const COptions& options)
     group(m_band->Inv, {&m_band->Inv}, true, {m_above});
     group(m_band->Side, {&m_band->Side}, true, {m_side});
     group(m_band->Byp, {&m_band->Byp}, true, {m_onOff});
-    Layout();
-    Refresh();
+    if (shown != ShownControls()) {
+        Layout();
+        Refresh();
+    }
+}
+
+std::vector<bool> DynEqBand::ShownControls() const
+{
+    std::vector<bool> shown;
+    for (const Member& m : m_members)
+        shown.push_back(m.field->Box()->IsShown());
+    for (const wxWindow* w : std::initializer_list<const wxWindow*>{m_shapeList, m_timeList, m_above, m_side, m_onOff})
+        shown.push_back(w->IsShown());
+    return shown;
 }
 
 void DynEqBand::RefreshMeters()
@@ -392,8 +414,8 @@ bool DynEqBand::BandwidthFromText(wxString text, int& index) const
 
 void DynEqBand::ApplyShapeDefaults()
 {
-    SetMember({&CDynEq::Gain, &DynEqBand::m_gain, &DynEqBand::m_gainLimits, m_gainField.get(), "GAIN"}, 76);
-    SetMember({&CDynEq::Band, &DynEqBand::m_bandwidth, &DynEqBand::m_bandLimits, m_bandField.get(), "BAND"}, 19);
+    SetMember(m_members[kGainMember], 76);
+    SetMember(m_members[kBandMember], 19);
 }
 
 void DynEqBand::ApplyBand(const CDynEq& source)
@@ -441,7 +463,7 @@ void DynEqBand::Unhighlight()
 void DynEqBand::OnShapeSelected(wxCommandEvent& event)
 {
     event.Skip();
-    if (!m_band || m_shapeList->GetSelection() == wxNOT_FOUND)
+    if (!m_band || m_members.empty() || m_shapeList->GetSelection() == wxNOT_FOUND)
         return;
     m_shape = m_shapeLimits.Clamp(m_shapeList->GetSelection() + m_shapeLimits.min);
     Write(m_band->Type, m_shape);
@@ -511,24 +533,21 @@ void DynEqBand::OnKillFocus(wxFocusEvent& event)
 
 void DynEqBand::OnGraphDrag(wxCommandEvent& event)
 {
-    if (!m_band)
+    if (!m_band || m_members.empty())
         return;
     const CSettings& settings = CurrentSettings();
     const wxString what = event.GetString();
     const long value = event.GetExtraLong();
-    const Member freq{&CDynEq::Freq, &DynEqBand::m_freq, &DynEqBand::m_freqLimits, m_freqField.get(), "FREQ"};
-    const Member gain{&CDynEq::Gain, &DynEqBand::m_gain, &DynEqBand::m_gainLimits, m_gainField.get(), "GAIN"};
-    const Member band{&CDynEq::Band, &DynEqBand::m_bandwidth, &DynEqBand::m_bandLimits, m_bandField.get(), "BAND"};
     const Member* changed = nullptr;
     int index = 0;
     if (what == "FREQ" && settings.m_frequencyDrag) {
-        changed = &freq;
+        changed = &m_members[kFreqMember];
         index = HzToFreqIndex(static_cast<double>(value));
     } else if (what == "GAIN" && settings.m_gainDrag) {
-        changed = &gain;
+        changed = &m_members[kGainMember];
         index = DbToGainIndex(static_cast<double>(value));
     } else if (what == "BANDSHAPE" && settings.m_gainDrag && m_shape == 0) {
-        changed = &band;
+        changed = &m_members[kBandMember];
         index = m_bandwidth + static_cast<int>(value);
     }
     if (!changed)

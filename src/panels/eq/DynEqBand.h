@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/ValueField.h"
@@ -78,6 +79,8 @@ private:
     void ShowAbove();
     void ShowSide(const wxString& releasedLabel);
     bool MayEdit(const COptions& options, std::initializer_list<const CBaseData*> params) const;
+    // Whether each value box, list and button is shown, for a layout only on a change.
+    std::vector<bool> ShownControls() const;
 
     void OnShapeSelected(wxCommandEvent& event);
     void OnTimeSelected(wxCommandEvent& event);
@@ -96,6 +99,8 @@ private:
     int m_gain = 76;
     int m_bandwidth = 19;
     int m_shape = 0;
+    // The shape the access state was last applied for.
+    int m_accessShape = -1;
     int m_thresh = 120;
     int m_timePreset = 0;
     int m_aboveValue = 0;
@@ -120,6 +125,8 @@ private:
     std::unique_ptr<ValueField> m_gainField;
     std::unique_ptr<ValueField> m_bandField;
     std::unique_ptr<ValueField> m_threshField;
+    // The four typed values: frequency, gain, bandwidth, threshold.
+    std::vector<Member> m_members;
     wxComboBox* m_shapeList = nullptr;
     wxComboBox* m_timeList = nullptr;
     ColourButton* m_above = nullptr;

@@ -76,13 +76,9 @@ void DynEqSection::UpdateFromDevice(int node, int, int reg, int)
             return;
         first = last = reg / CDynEq::kRegisters;
     }
-    const COptions& options = CurrentAccessOptions();
     for (int k = first; k <= last; ++k) {
-        if (m_bands[k]) {
+        if (m_bands[k])
             m_bands[k]->UpdateControls();
-            // A stored shape decides which controls may be enabled.
-            m_bands[k]->ApplyAccessState(options);
-        }
     }
 }
 
