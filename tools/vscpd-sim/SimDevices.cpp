@@ -194,15 +194,17 @@ bool SimDevices::SendControl(int nickname, int channel, int block, int reg, cons
     return true;
 }
 
-void SimDevices::SetMeasurementWords(int nickname, int measurementType, std::vector<uint32_t> words)
+bool SimDevices::SetMeasurement(int nickname, int measurementType, const std::vector<uint32_t>& words)
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);
-    if (const auto it = m_shared->devices.find(nickname); it != m_shared->devices.end()) {
-        if (words.empty())
-            it->second.measurementWords.erase(measurementType);
-        else
-            it->second.measurementWords[measurementType] = std::move(words);
-    }
+    const auto it = m_shared->devices.find(nickname);
+    if (it == m_shared->devices.end())
+        return false;
+    if (words.empty())
+        it->second.measured.erase(measurementType);
+    else
+        it->second.measured[measurementType] = words;
+    return true;
 }
 
 bool SimDevices::IsLive(int nickname, int reg) const
@@ -311,10 +313,10 @@ void SimDevices::Run()
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
                     std::vector<uint8_t> data;
-                    const auto own = d.measurementWords.find(type);
+                    const auto set = d.measured.find(type);
                     const std::vector<uint32_t> words =
-                        own != d.measurementWords.end()
-                            ? own->second
+                        set != d.measured.end()
+                            ? set->second
                             : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type);
                     for (uint32_t w : words)
                         for (int b = 0; b < 4; ++b)

@@ -193,7 +193,7 @@ TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
     uint32_t word = 0;
     for (int b = 0; b < 3; ++b)
         word |= static_cast<uint32_t>(in[b]) << (10 * b) | static_cast<uint32_t>(gain[b]) << (10 * b + 5);
-    p.devices->SetMeasurementWords(kSatellite, 53, {word, 0});
+    ASSERT_TRUE(p.devices->SetMeasurement(kSatellite, 53, {word, 0}));
     sonvia::DynEqSection& section = *deq->GetSection();
     const auto metersLit = [&](bool lit) {
         for (int b = 0; b < 3; ++b) {
