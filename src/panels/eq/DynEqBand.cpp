@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
@@ -195,6 +196,7 @@ void DynEqBand::CreateControls()
     m_bandField = field(ids.band, [this](int n) { return BandwidthToText(n); },
                         [this](wxString& text, int& n) { return BandwidthFromText(text, n); });
     m_threshField = field(ids.thresh, DynThresholdText, DynThresholdFromText);
+    FitFieldTexts();
 
     m_members = {
         {&CDynEq::Freq, &DynEqBand::m_freq, &DynEqBand::m_freqLimits, m_freqField.get(), "FREQ"},
@@ -340,6 +342,29 @@ void DynEqBand::ApplyAccessState(const COptions& options)
         Layout();
         Refresh();
     }
+}
+
+void DynEqBand::FitFieldTexts()
+{
+    // Every text a box can show: each index of its range, the bandwidth in each shape.
+    const auto texts = [](int first, int last, const std::function<wxString(int)>& format) {
+        wxArrayString all;
+        for (int n = first; n <= last; ++n)
+            all.push_back(format(n));
+        return all;
+    };
+    m_freqField->FitTexts(texts(m_freqLimits.fixedLow, m_freqLimits.fixedHigh, FormatFreq));
+    m_gainField->FitTexts(texts(m_gainLimits.fixedLow, m_gainLimits.fixedHigh, FormatGain));
+    m_threshField->FitTexts(texts(m_threshLimits.fixedLow, m_threshLimits.fixedHigh, DynThresholdText));
+    wxArrayString shapes;
+    for (int option : {kEqShapeQ, kEqShapeOctaves}) {
+        for (int type : {0, 2}) {
+            for (const wxString& t : texts(m_bandLimits.fixedLow, m_bandLimits.fixedHigh,
+                                           [&](int n) { return FormatShape(type, n, option); }))
+                shapes.push_back(t);
+        }
+    }
+    m_bandField->FitTexts(shapes);
 }
 
 std::vector<bool> DynEqBand::ShownControls() const

@@ -79,6 +79,8 @@ private:
     void ShowAbove();
     void ShowSide(const wxString& releasedLabel);
     bool MayEdit(const COptions& options, std::initializer_list<const CBaseData*> params) const;
+    // Widens the value boxes, where needed, for the longest text each can show.
+    void FitFieldTexts();
     // Whether each value box, list and button is shown, for a layout only on a change.
     std::vector<bool> ShownControls() const;
 
