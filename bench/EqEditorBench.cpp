@@ -2,7 +2,8 @@
 // off line: a satellite's notebook open in EDIT mode at level 2 with the advanced flag
 // (7 tabs). Wall time; "frame_%" is the share of a 16.7 ms frame.
 //  - DeviceChange: one change at the device (an input EQ register) through the notebook:
-//    every page refreshes for it, the input EQ page recomputes its graph.
+//    every page refreshes for it; the input EQ, dynamic EQ and Global pages recompute
+//    their graphs. Asked: under 1 ms, one frame's time on a 125 kbit/s bus.
 //  - FullRefresh: the notebook refreshed for everything (256 everywhere).
 //  - DragStep: one step of a dragged handle: the row stores and writes the frequency, the
 //    page redraws that band's curves, the 550 x 200 plot paints once.

@@ -20,7 +20,9 @@
 #include "widgets/plot/zwxGraphicPlot.h"
 
 using namespace sonvia;
+using paneltest::Select;
 using paneltest::SpeakerFixture;
+using paneltest::Type;
 using paneltest::Write;
 
 namespace {
@@ -35,26 +37,11 @@ Write W(int page, int band, int offset, int value)
     return {kNick, page, 6 * band + offset, value, 1};
 }
 
-void Select(wxComboBox* list, int position)
-{
-    list->SetSelection(position);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(position);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
 void Click(wxButton* button)
 {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
-}
-
-void Type(ValueField& field, const wxString& text)
-{
-    field.Box()->ChangeValue(text);
-    field.Enter();
 }
 
 struct RowFixture : SpeakerFixture {

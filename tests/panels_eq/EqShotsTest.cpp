@@ -6,13 +6,19 @@
 #include "PanelKit.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "editor/CBaseEditorPage.h"
+#include "editor/loudspeaker/DynEqPage.h"
 #include "editor/loudspeaker/InEqPage.h"
 #include "editor/loudspeaker/OutEqPage.h"
 #include "panels/common/ValueField.h"
+#include "panels/eq/DynEqBand.h"
+#include "panels/eq/DynEqSection.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
+#include "panels/plot/DynEqGraph.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/plot/zwxGraphicPlot.h"
+#include "widgets/zwxBarLed.h"
+#include "widgets/zwxVumBar.h"
 
 using namespace sonvia;
 using paneltest::SpeakerFixture;
@@ -27,7 +33,8 @@ TEST(EqClasses, EveryPanelAndPageIsCreatedByName)
         "RuvoInEqGraphpanel", "LmInEqGraphpanel", "BrisaOutEqGraphpanel", "RuvoOutEqGraphpanel",
         "LmOutEqGraphpanel", "BrisaOutputLevelLittleCtrlpanel", "RuvoOutputLevelLittleCtrlpanel",
         "LmOutputLevelLittleCtrlpanel", "BrisasatIneqpanel", "BrisasubIneqpanel", "BrisasatOutLowpanel",
-        "BrisasatOutHighpanel", "BrisasubOutLowpanel", "BrisaDynEqGraphpanel", "BrisaGlobalGraphicPlotpanel",
+        "BrisasatOutHighpanel", "BrisasubOutLowpanel", "BrisaDynEqpanel", "BrisaDynamicEqpanel",
+        "BrisasatDyneqpanel", "BrisasubDyneqpanel", "BrisaDynEqGraphpanel", "BrisaGlobalGraphicPlotpanel",
         "BrisasatGlobalpanel", "BrisasubGlobalpanel",
     };
     for (const char* name : names) {
@@ -40,6 +47,23 @@ TEST(EqClasses, EveryPanelAndPageIsCreatedByName)
 }
 
 namespace {
+
+// The page of that class on the fixture's node, alone in the 1400 x 560 frame; null when it
+// is not made.
+CBaseEditorPage* ShotPage(SpeakerFixture& f, const char* className)
+{
+    f.frame->frame->SetSize(1400, 560);
+    auto* page = dynamic_cast<CBaseEditorPage*>(wxCreateDynamicObject(className));
+    if (!page)
+        return nullptr;
+    page->m_node = f.node.get();
+    f.frame->panel->Hide();
+    if (!page->Create(f.frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1400, 560), wxBORDER_NONE)) {
+        delete page;
+        return nullptr;
+    }
+    return page;
+}
 
 // A page of a satellite or subwoofer with two bands and a crossover at work, band 2
 // selected on the plot, saved as a picture.
@@ -60,13 +84,8 @@ void Shoot(int type, const char* className, const char* shot)
         eq->Bands[3].Freq.value = 160;
         eq->Bands[3].Gain.value = 56;
     }
-    f.frame->frame->SetSize(1400, 560);
-    auto* page = dynamic_cast<CBaseEditorPage*>(wxCreateDynamicObject(className));
+    CBaseEditorPage* page = ShotPage(f, className);
     ASSERT_NE(page, nullptr);
-    page->m_node = f.node.get();
-    // The page alone in the frame, filling it.
-    f.frame->panel->Hide();
-    ASSERT_TRUE(page->Create(f.frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1400, 560), wxBORDER_NONE));
     f.frame->frame->SendSizeEvent();
     page->UpdatePage(256, 256, 256, 256);
     EqResponseGraph* graph = nullptr;
@@ -124,4 +143,64 @@ TEST(EqShots, SubwooferInputEq)
 TEST(EqShots, SubwooferOutLow)
 {
     Shoot(38, "BrisasubOutLowpanel", "eq-subwoofer-out-low");
+}
+
+namespace {
+
+// A dynamic EQ page with a boosting parametric band, a cutting shelf and a band that is
+// off, band 2 selected on the plot and the six meters lit.
+void ShootDynEq(int type, const char* className, const char* shot)
+{
+    SpeakerFixture f(type);
+    f.main.options.m_accessLevel = 3;
+    f.main.settings.m_phasePlot = 1;
+    CDynamicEq& deq = f.Data().Inputs[0].DynamicEq;
+    const int values[3][5] = {{0, 90, 106, 19, 1}, {1, 60, 56, 19, 1}, {2, 170, 96, 19, 0}};
+    for (int k = 0; k < 3; ++k) {
+        CDynEq& b = deq.Bands[k];
+        b.Type.value = values[k][0];
+        b.Freq.value = values[k][1];
+        b.Gain.value = values[k][2];
+        b.Band.value = values[k][3];
+        b.Byp.value = values[k][4];
+        b.Thr.value = 100 + 10 * k;
+        b.InputVum.Reading.value = 6 + 3 * k;
+        b.GainVum.Reading.value = 12 - 2 * k;
+    }
+    auto* page = dynamic_cast<DynEqPage*>(ShotPage(f, className));
+    ASSERT_NE(page, nullptr);
+    // The page as large as its controls are once they are shown.
+    testkit::Settle();
+    page->Fit();
+    DynEqResponseGraph* graph = page->GetGraph();
+    ASSERT_NE(graph, nullptr);
+    wxCommandEvent select(EVT_PLOT_HANDLE_SELECT);
+    select.SetInt(1);
+    graph->GetPlot()->GetEventHandler()->ProcessEvent(select);
+    testkit::Settle();
+    graph->UpdateCurves(1);
+    page->RefreshMeters();
+    page->Layout();
+    ASSERT_TRUE(testkit::WaitFor([page] { return page->IsShownOnScreen(); }));
+    EXPECT_TRUE(testkit::WaitForPaint(graph->GetPlot()));
+
+    // What the picture shows: band 2 selected with its own curve, the meters lit.
+    EXPECT_EQ(graph->GetPlot()->GetSelectedHandle(), 1);
+    EXPECT_TRUE(page->GetSection()->GetBand(1)->IsHighlighted());
+    EXPECT_EQ(graph->GetPlot()->GetMagnitudeCurveCount(), 1u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(page->GetSection()->GetBand(k)->GetLevelMeter()->GetBar()->LitLeds().empty()) << k;
+    EXPECT_FALSE(testkit::SaveShot(page, shot).empty());
+}
+
+} // namespace
+
+TEST(EqShots, SatelliteDynamicEq)
+{
+    ShootDynEq(32, "BrisasatDyneqpanel", "eq-satellite-deq");
+}
+
+TEST(EqShots, SubwooferDynamicEq)
+{
+    ShootDynEq(38, "BrisasubDyneqpanel", "eq-subwoofer-deq");
 }

@@ -42,6 +42,8 @@ TEST(EqTables, TypedShapes)
         {8, kEqShapeQ, "0", false, 0},        {0, 2, "1.41", false, 0},
         {2, kEqShapeQ, "1.41", false, 0},     {14, kEqShapeQ, "1", false, 0},
         {0, kEqShapeQ, "", false, 0},         {0, kEqShapeQ, "wide", false, 0},
+        {0, kEqShapeOctaves, "nan", false, 0}, {0, kEqShapeOctaves, "inf", false, 0},
+        {0, kEqShapeQ, "nan", false, 0},
     };
     for (const Case& c : cases) {
         wxString text = c.text;

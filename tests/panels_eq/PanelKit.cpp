@@ -1,11 +1,30 @@
 #include "PanelKit.h"
 
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
 #include "../net/NetFakes.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "net/CDeviceNode.h"
+#include "panels/common/ValueField.h"
 #include "widgets/PanelNotify.h"
 
 namespace paneltest {
+
+void Select(wxComboBox* list, int position)
+{
+    list->SetSelection(position);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(position);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void Type(sonvia::ValueField& field, const wxString& text)
+{
+    field.Box()->ChangeValue(text);
+    field.Enter();
+}
 
 CBrisaDeviceData SatelliteData()
 {

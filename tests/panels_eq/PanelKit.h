@@ -11,7 +11,18 @@
 
 #include <wx/panel.h>
 
+class wxComboBox;
+
+namespace sonvia {
+class ValueField;
+}
+
 namespace paneltest {
+
+// A list's choice as the user makes it: selected, then its event.
+void Select(wxComboBox* list, int position);
+// Text typed into a value field, then Enter.
+void Type(sonvia::ValueField& field, const wxString& text);
 
 // One register write as the network manager got it.
 struct Write {

@@ -209,6 +209,14 @@ bool SimDevices::SetMeasurement(int nickname, int measurementType, const std::ve
     return true;
 }
 
+bool SimDevices::IsLive(int nickname, int reg) const
+{
+    const int slot = reg == 1 ? 0 : reg == 4 ? 1 : reg == 5 ? 2 : -1;
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    const auto it = m_shared->devices.find(nickname);
+    return slot >= 0 && it != m_shared->devices.end() && it->second.live[slot];
+}
+
 bool SimDevices::IsLive(int nickname) const
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);

@@ -92,6 +92,8 @@ public:
     // (a status word with chosen supply, temperature and overload); none: the markers again.
     bool SetMeasurement(int nickname, int measurementType, const std::vector<uint32_t>& words);
     bool IsLive(int nickname) const;
+    // Whether live-data register 1, 4 or 5 of page 0 is on.
+    bool IsLive(int nickname, int reg) const;
     // Remote control taken (page 0 register 9).
     bool IsRemote(int nickname) const;
     std::vector<int> Nicknames() const;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/loudspeaker/SpeakerPage.h"
+#include "editor/loudspeaker/DynEqPage.h"
 
-// The loudspeaker dynamic EQ pages; so far the page frame with its state strip.
-SONVIA_SPEAKER_PAGE(BrisasatDyneqpanel, sonvia::SpeakerPage, sonvia::kSatelliteCabinet, nullptr, StripAndMeters)
-SONVIA_SPEAKER_PAGE(BrisasubDyneqpanel, sonvia::SpeakerPage, sonvia::kSubwooferCabinet, nullptr, StripAndMeters)
+// The loudspeaker dynamic EQ pages: input 1's dynamic EQ bands beside their graph.
+SONVIA_SPEAKER_PAGE(BrisasatDyneqpanel, sonvia::DynEqPage, sonvia::kSatelliteCabinet, nullptr, StripAndMeters)
+SONVIA_SPEAKER_PAGE(BrisasubDyneqpanel, sonvia::DynEqPage, sonvia::kSubwooferCabinet, nullptr, StripAndMeters)

@@ -1,5 +1,7 @@
 #include "editor/loudspeaker/InEqPage.h"
 
+#include <tuple>
+
 #include <wx/sizer.h>
 
 #include "devices/CDeviceData.h"
@@ -16,15 +18,9 @@ void InEqPage::BuildBody()
     CCoreinputch* input = Input();
     if (!input)
         return;
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_topSizer->Add(row, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 2);
-    m_eqBox = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_eqBox, 0, wxEXPAND, 5);
+    std::tie(m_eqBox, m_graphBox) = AddSectionRow();
     m_section = new BrisaStaticEqpanel(this, &input->StaticEq, m_node);
     m_eqBox->Add(m_section, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-    row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_graphBox = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_graphBox, 0, wxEXPAND, 5);
     m_graph = new BrisaInEqGraphpanel(this, &input->StaticEq, m_node);
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);
     for (int k = 0; k < StaticEqSection::kRows; ++k)
@@ -51,16 +47,8 @@ void InEqPage::UpdatePage(int node, int, int block, int reg)
 
 void InEqPage::ApplyAccessLevel(const COptions& options, int lockType)
 {
-    if (m_section) {
-        const Access access = AccessRule(options, m_section->GetBlock()->GlobalInfo);
-        ApplyAccess(access, {m_section});
-        // The graph goes with the section but is never shown again here.
-        if (access == Access::Hidden)
-            m_graph->Hide();
-        else
-            m_graph->Enable(access == Access::Enabled);
-        Layout();
-    }
+    if (m_section)
+        ApplySectionAndGraph(options, m_section->GetBlock()->GlobalInfo, m_section, m_graph);
     ApplyLock(options, lockType);
 }
 
@@ -72,16 +60,7 @@ void InEqPage::HandlePanelNotify(wxCommandEvent& event)
 
 std::vector<wxRect> InEqPage::FrameRects() const
 {
-    std::vector<wxRect> rects;
-    for (const wxSizer* box : {static_cast<wxSizer*>(m_eqBox), static_cast<wxSizer*>(m_graphBox)}) {
-        if (box) {
-            wxRect r = SizerRect(box);
-            r.width += 4;
-            r.height += 8;
-            rects.push_back(r);
-        }
-    }
-    return rects;
+    return BoxFrames({m_eqBox, m_graphBox});
 }
 
 } // namespace sonvia

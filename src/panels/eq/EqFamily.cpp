@@ -1,6 +1,7 @@
 #include "panels/eq/EqFamily.h"
 
 #include "panels/common/PanelFamily.h"
+#include "panels/eq/DynEqBand.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/XoverSection.h"
 
@@ -20,6 +21,16 @@ XovRow* MakeXovRow(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind
     return new Row(parent, filter, node, kind);
 }
 
+template <class Band>
+DynEqBand* MakeDynEqBand(wxWindow* parent, CDynEq* band, CDeviceNode* node)
+{
+    return new Band(parent, band, node);
+}
+
+constexpr RowIds kAnyRow{wxID_ANY, wxID_ANY, wxID_ANY};
+constexpr DynEqIds kAnyDynEqIds{wxID_ANY, wxID_ANY, wxID_ANY, kAnyRow, kAnyRow, kAnyRow, kAnyRow,
+                                wxID_ANY, wxID_ANY, wxID_ANY, wxID_ANY};
+
 } // namespace
 
 const EqFamily PanelRows<family::Brisa>::eq = {
@@ -34,6 +45,10 @@ const EqFamily PanelRows<family::Brisa>::eq = {
     true,
     &MakeParEqRow<BrisaParEqpanel>,
     &MakeXovRow<BrisaXovEqpanel>,
+    {20036, 20037, 20098, {20038, 20039, 20044}, {20045, 20046, 20047}, {20062, 20087, 20088},
+     {20090, 20091, 20092}, 20089, 20093, 20000, 20001},
+    5,
+    &MakeDynEqBand<BrisaDynEqpanel>,
 };
 
 const EqFamily PanelRows<family::Ruvo>::eq = {
@@ -48,6 +63,9 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     false,
     &MakeParEqRow<RuvoParEqpanel>,
     &MakeXovRow<RuvoXovEqpanel>,
+    kAnyDynEqIds,
+    1,
+    nullptr,
 };
 
 const EqFamily PanelRows<family::Lm>::eq = {
@@ -62,6 +80,9 @@ const EqFamily PanelRows<family::Lm>::eq = {
     false,
     &MakeParEqRow<LmParEqpanel>,
     &MakeXovRow<LmXovEqpanel>,
+    kAnyDynEqIds,
+    1,
+    nullptr,
 };
 
 } // namespace sonvia

@@ -4,18 +4,35 @@
 
 #include <wx/colour.h>
 
+#include "panels/common/PanelFamily.h"
 #include "panels/common/PanelRows.h"
 
 class CDeviceNode;
+class CDynEq;
 class CParEq;
 class CXovEq;
 class wxWindow;
 
 namespace sonvia {
 
+class DynEqBand;
 class ParEqRow;
 class XovRow;
-struct PanelFamily;
+// Window ids of a dynamic-EQ band: its two meters, on/off button, four value fields,
+// shape and time lists and its two toggles; wxID_ANY where the window system chooses.
+struct DynEqIds {
+    int levelMeter;
+    int gainMeter;
+    int onOff;
+    RowIds freq;
+    RowIds gain;
+    RowIds band;
+    RowIds thresh;
+    int shapeList;
+    int timeList;
+    int above;
+    int side;
+};
 
 // What the EQ and crossover panels of one device family differ in, beside
 // the family's look (PanelFamily).
@@ -39,6 +56,11 @@ struct EqFamily {
     // The family's row classes.
     ParEqRow* (*makeParEqRow)(wxWindow* parent, CParEq* band, CDeviceNode* node);
     XovRow* (*makeXovRow)(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind);
+    // Dynamic EQ: the band's ids, the space between the section's bands and the band class
+    // (null while the family has none).
+    DynEqIds dynEq;
+    int dynEqGap;
+    DynEqBand* (*makeDynEqBand)(wxWindow* parent, CDynEq* band, CDeviceNode* node);
 };
 
 // The families' rows: PanelRows<family>::eq.

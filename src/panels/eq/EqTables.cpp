@@ -68,7 +68,7 @@ bool ParseBandShape(int type, wxString& text, int shapeOption, int& index)
             return true;
         }
         if (shapeOption == kEqShapeOctaves) {
-            if (!ReadNumber(text, "oct", x))
+            if (!ReadNumber(text, "oct", x) || !std::isfinite(x))
                 return false;
             index = SaturatedIndex(std::floor(x / 0.05 + 0.5) - 1.0);
             return true;

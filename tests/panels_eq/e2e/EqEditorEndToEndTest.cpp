@@ -5,15 +5,22 @@
 
 #include "devices/scales/ValueScales.h"
 #include "editor/loudspeaker/BrisaGlobalPages.h"
+#include "editor/loudspeaker/DynEqPage.h"
 #include "editor/loudspeaker/InEqPage.h"
 #include "editor/loudspeaker/OutEqPage.h"
+#include "panels/common/ColourButton.h"
+#include "panels/eq/DynEqBand.h"
+#include "panels/eq/DynEqSection.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 #include "panels/eq/XoverSection.h"
+#include "panels/plot/DynEqGraph.h"
 #include "panels/plot/OverallResponsePlot.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/MouseDriver.h"
 #include "widgets/plot/zwxGraphicPlot.h"
+#include "widgets/zwxBarLed.h"
+#include "widgets/zwxVumBar.h"
 
 using namespace editore2e;
 
@@ -32,6 +39,23 @@ std::pair<Page*, int> FindTab(CBrisaEditorNotebook& notebook, int output = -1)
             return {page, static_cast<int>(i)};
     }
     return {nullptr, -1};
+}
+
+// On line at level 2 with the advanced flag and the frequency drag, the satellite read up,
+// EDIT mode and its editor open; null when a step fails.
+CBrisaEditorNotebook* OpenSatelliteEditor(Program& p)
+{
+    p.frame->GetOptions().m_accessLevel = 2;
+    p.frame->GetOptions().m_advancedMode = 1;
+    p.frame->GetSettings().m_frequencyDrag = 1;
+    p.Command(MainFrame::ID_ONLINE);
+    if (!p.frame->IsOnline() || !p.TickUntil([&] { return p.ReadUp(kSatellite); }))
+        return nullptr;
+    p.Command(MainFrame::ID_EDIT_MODE);
+    CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
+    p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
+    p.Command(MainFrame::ID_OPEN_EDITOR);
+    return RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)) ? p.Notebook() : nullptr;
 }
 
 } // namespace
@@ -55,18 +79,9 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
         band2.Gain.value = 76;
         band2.Band.value = 19;
     });
-    p.frame->GetOptions().m_accessLevel = 2;
-    p.frame->GetOptions().m_advancedMode = 1;
-    p.frame->GetSettings().m_frequencyDrag = 1;
-    p.Command(MainFrame::ID_ONLINE);
-    ASSERT_TRUE(p.frame->IsOnline());
-    ASSERT_TRUE(p.TickUntil([&] { return p.ReadUp(kSatellite); }));
-    p.Command(MainFrame::ID_EDIT_MODE);
-    CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
-    p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
-    p.Command(MainFrame::ID_OPEN_EDITOR);
-    ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_NE(OpenSatelliteEditor(p), nullptr);
     CBrisaEditorNotebook& notebook = *p.Notebook();
+    CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
     EXPECT_EQ(notebook.GetPageCount(), 7u);
 
     // "InEQ": +6 typed into band 2's gain.
@@ -136,6 +151,107 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
     notebook.SetSelection(globalTab);
     EXPECT_TRUE(WithinMs([&] { return std::abs(globalAt500() - (butterworth - 3.01)) < 0.05; }, 1200))
         << butterworth << " " << globalAt500();
+    for (const wxString& m : p.boxes.messages)
+        ADD_FAILURE() << m;
+}
+
+// EDIT mode at level 2 with the advanced flag on the dynamic EQ tab: the live data follow
+// the tab, the band meters the device's readings; an on/off and a typed gain reach the
+// device and the sum, a dragged handle its frequency, a shape set at the device shows in
+// row and curve; the meters go dark once the device falls silent.
+TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
+{
+    Program p;
+    ASSERT_TRUE(p.daemon.Started()) << p.daemon.Error();
+    p.devices->ChangeData(kSatellite, [](CDeviceData& data) {
+        for (CDynEq& band : dynamic_cast<CCoreDeviceData&>(data).Inputs[0].DynamicEq.Bands) {
+            band.Type.value = 0;
+            band.Freq.value = 120;
+            band.Gain.value = 76;
+            band.Band.value = 19;
+            band.Byp.value = 0;
+        }
+    });
+    // Handles move in frequency only.
+    p.frame->GetSettings().m_gainDrag = 0;
+    ASSERT_NE(OpenSatelliteEditor(p), nullptr);
+    CBrisaEditorNotebook& notebook = *p.Notebook();
+    CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
+    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite, 1); }, std::chrono::seconds(5)));
+
+    // Level to DEQ: the level data off, the dynamic EQ's on.
+    auto [deq, deqTab] = FindTab<sonvia::DynEqPage>(notebook);
+    ASSERT_NE(deq, nullptr);
+    EXPECT_EQ(notebook.GetPageText(deqTab), "DEQ");
+    notebook.SetSelection(deqTab);
+    EXPECT_TRUE(RunUntil([&] { return !p.devices->IsLive(kSatellite, 1) && p.devices->IsLive(kSatellite, 4); },
+                         std::chrono::seconds(5)));
+
+    // Readings 10, 12, 14 in and 12, 4, 10 dynamic gain for input 1's three bands.
+    const int in[3] = {10, 12, 14};
+    const int gain[3] = {12, 4, 10};
+    uint32_t word = 0;
+    for (int b = 0; b < 3; ++b)
+        word |= static_cast<uint32_t>(in[b]) << (10 * b) | static_cast<uint32_t>(gain[b]) << (10 * b + 5);
+    ASSERT_TRUE(p.devices->SetMeasurement(kSatellite, 53, {word, 0}));
+    sonvia::DynEqSection& section = *deq->GetSection();
+    const auto metersLit = [&](bool lit) {
+        for (int b = 0; b < 3; ++b) {
+            sonvia::DynEqBand& band = *section.GetBand(b);
+            if (band.GetLevelMeter()->GetBar()->LitLeds().empty() == lit ||
+                band.GetGainMeter()->GetBar()->LitLeds().empty() == lit)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(RunUntil([&] { return metersLit(true); }, std::chrono::seconds(5)));
+
+    // Band 2 switched on, then +6 typed into its gain: the device and the sum follow.
+    auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
+    const auto deviceBand2 = [&](CBaseData CDynEq::*param) {
+        return p.DeviceValue(kSatellite,
+                             [param](CCoreDeviceData& d) { return (d.Inputs[0].DynamicEq.Bands[1].*param).value; });
+    };
+    sonvia::DynEqBand& band2 = *section.GetBand(1);
+    band2.GetOnOffButton()->Click();
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Byp) == 1; }, std::chrono::seconds(5)));
+    band2.GainField().Box()->ChangeValue("+6");
+    band2.GainField().Enter();
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Gain) == 106; }, std::chrono::seconds(5)));
+    sonvia::DynEqResponseGraph& graph = *deq->GetGraph();
+    EXPECT_TRUE(RunUntil([&] { return std::abs(graph.GetTotalMagnitude().Item(132).value - 6.0) < 0.05; },
+                         std::chrono::seconds(2)))
+        << graph.GetTotalMagnitude().Item(132).value;
+
+    // Band 2's handle dragged sideways: the device gets the new frequency.
+    zwxGraphicPlot* plot = graph.GetPlot();
+    const zwxFilterDragControl handle = plot->GetHandle(1);
+    const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
+    const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
+    ASSERT_TRUE(testkit::MouseDriver(plot).Drag(from, to, 4));
+    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].DynamicEq.Bands[1].Freq.value <= 95; },
+                         std::chrono::seconds(5)));
+    RunUntil([] { return true; });
+    const int dragged = data->Inputs[0].DynamicEq.Bands[1].Freq.value;
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Freq) == dragged; }, std::chrono::seconds(5)));
+    EXPECT_EQ(deviceBand2(&CDynEq::Gain), 106);
+
+    // A low shelf set at the device: the row's list and band 2's handle (0.71 of +6 dB).
+    ASSERT_TRUE(p.devices->SendControl(kSatellite, 1, 9, 17, {1}));
+    EXPECT_TRUE(WithinMs(
+        [&] {
+            return band2.GetShapeList()->GetStringSelection() == "Low  Shelf" &&
+                   std::abs(plot->GetHandle(1).value - 4.26) < 0.05;
+        },
+        1200))
+        << band2.GetShapeList()->GetStringSelection() << " " << plot->GetHandle(1).value;
+
+    // Silenced: the six meters read zero within a second of the node leaving state 5.
+    sonvia::SimDeviceFaults silent;
+    silent.silent = true;
+    p.devices->SetFaults(kSatellite, silent);
+    ASSERT_TRUE(p.TickUntil([&] { return node->GetState() != DEVNODE_COM_ACTIVE; }));
+    EXPECT_TRUE(WithinMs([&] { return metersLit(false); }, 1200));
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
 }
