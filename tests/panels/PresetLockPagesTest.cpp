@@ -38,10 +38,7 @@ struct PageRig : panelstest::PanelsFixture {
     }
     void SetCurrent(int number, int user, int status, const char* name)
     {
-        data->Config.CfgPresetNumber.value = number;
-        data->Config.CfgUserPreset.value = user;
-        data->PresetStatus.value = status;
-        data->PresetName.SetName(name);
+        panelstest::SetCurrentPreset(*data, number, user, status, name);
     }
 
     CCoreDeviceData* data = nullptr;
