@@ -12,6 +12,9 @@
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "canvas/kit/DiagramManager.h"
+#include "devices/CDeviceData.h"
+#include "net/CDeviceNode.h"
+#include "net/Msg4Vscp.h"
 #include "util/PlainName.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CArrayManager, wxObject);
@@ -60,6 +63,27 @@ void CArrayManager::AssignToArray(const ShapeList& shapes, CArrayShape* array)
         m_canvas->MoveClearOfOthers(array);
     if (m_canvas != nullptr)
         m_canvas->Refresh(true);
+}
+
+void CArrayManager::ApplyToMembers(CArrayShape* array, const ParameterMessage& message)
+{
+    if (array == nullptr)
+        return;
+    ShapeList members;
+    array->GetChildShapes(wxCLASSINFO(CSonviaShape), members);
+    for (wxSFShapeBase* s : members) {
+        CDeviceNode* node = static_cast<CSonviaShape*>(s)->GetDeviceNode();
+        CDeviceData* data = node != nullptr ? node->GetLiveData() : nullptr;
+        if (data == nullptr)
+            continue;
+        // Lock types 0 (LOCKED) and 1 (PRESET LOCK) keep the member's values.
+        if (data->IsDeviceLocked() && (data->GetLockType() == 0 || data->GetLockType() == 1))
+            continue;
+        // A snapshot's type mismatch marks the node corrupted.
+        if (node->IsCorrupted() || node->IsBootLoader())
+            continue;
+        data->SendGroupMessage(message.bytes, *node);
+    }
 }
 
 bool CArrayManager::RemoveArray(wxSFShapeBase* shape)

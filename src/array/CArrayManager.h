@@ -7,6 +7,7 @@
 
 class CArrayShape;
 class DesktopShapeCanvas;
+struct ParameterMessage;
 class wxSFDiagramManager;
 class wxXmlNode;
 
@@ -32,6 +33,11 @@ public:
     // and re-arranges it; other shapes stay where they are. An array that grows over other
     // shapes moves with its members to the first free place.
     void AssignToArray(const ShapeList& shapes, CArrayShape* array);
+    // One change of the array editor to every member loudspeaker, in member order: each
+    // applies it to its input 1, refreshes its open editor and writes it to its device,
+    // without group link. Members locked (lock type 0 or 1), in boot mode or marked by a
+    // snapshot's type mismatch are left out.
+    void ApplyToMembers(CArrayShape* array, const ParameterMessage& message);
     // Removes the array's member devices, then the array; false for any other shape.
     bool RemoveArray(wxSFShapeBase* shape);
     void RemoveArrays(const ShapeList& shapes);

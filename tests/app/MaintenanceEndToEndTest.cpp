@@ -1,6 +1,6 @@
 // The firmware update, the memory reset and the ID change through the main window's
 // commands, on line against the simulated daemon and a simulated loudspeaker.
-#include "ShellFixture.h"
+#include "OnLineBench.h"
 
 #include <fstream>
 #include <random>
@@ -11,11 +11,7 @@
 #include "devices/DeviceTypes.h"
 #include "dialogs/dlgFwrUpdate.h"
 #include "dialogs/dlgIDChange.h"
-#include "net/DaemonConfig.h"
-#include "net/DeviceSeconds.h"
-#include "net/SimDaemon.h"
 #include "vscpd-sim/SimBootLoader.h"
-#include "vscpd-sim/SimDevices.h"
 
 using namespace sonvia::test;
 using sonvia::SimDevices;
@@ -26,37 +22,14 @@ constexpr int kNick = 1;
 constexpr int kType = 32;
 
 // The program in SETUP mode, on line with one simulated loudspeaker, read up and selected.
-struct Bench {
-    Bench()
+struct Bench : OnLineBench {
+    Bench() : OnLineBench([](SimDevices& sim) { sim.Add(kNick, kType); })
     {
-        SimDevices::Options options;
-        options.vendorIndex = 0;
-        devices = std::make_unique<SimDevices>(daemon.Bus(), seconds.Options(options));
-        devices->Add(kNick, kType);
-        shell = std::make_unique<Shell>([this](MainFrame& f) { UseDaemon(f.m_netManager, daemon.Host()); }, false);
-        MainFrame& f = *shell->frame;
-        shell->Command(MainFrame::ID_ONLINE);
+        MainFrame& f = Frame();
         f.SetSelectionSource([&f] { return MainFrame::Selection{{f.m_deviceManager.FindNode(kNick), nullptr}}; });
     }
-    MainFrame& Frame() { return *shell->frame; }
-    CDeviceNode* Node(int nickname = kNick) { return Frame().m_deviceManager.FindNode(nickname); }
-    // One second of the devices and then of the network's scan per step.
-    bool TickUntil(const std::function<bool()>& done, int limit = 60)
-    {
-        for (int i = 0; i < limit && !done(); ++i) {
-            EXPECT_TRUE(seconds.Next(*devices, daemon.Bus(), Frame().m_netManager, Frame().m_deviceManager));
-            RunUntil([] { return true; });
-            shell->clock.Advance(1);
-            Frame().m_netManager.Tick();
-        }
-        return done();
-    }
-    bool Connected(int nickname = kNick)
-    {
-        CDeviceNode* node = Node(nickname);
-        return node != nullptr && node->GetState() == DEVNODE_COM_ACTIVE && node->GetShape() != nullptr &&
-               Frame().m_netManager.GetUploadingNickname() == -1;
-    }
+    CDeviceNode* Node(int nickname = kNick) { return OnLineBench::Node(nickname); }
+    bool Connected(int nickname = kNick) { return OnLineBench::Connected(nickname); }
     // The SENDs of one class and type, by their data.
     std::vector<std::vector<uint8_t>> Sent(int vscpClass, int vscpType)
     {
@@ -66,13 +39,6 @@ struct Bench {
                 found.push_back(sent.event.data);
         return found;
     }
-
-    TempHome home;
-    Boxes boxes;
-    SimDaemon daemon;
-    DeviceSeconds seconds;
-    std::unique_ptr<SimDevices> devices;
-    std::unique_ptr<Shell> shell;
 };
 
 std::vector<uint8_t> RandomBytes(size_t size, unsigned seed)

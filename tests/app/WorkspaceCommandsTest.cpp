@@ -15,6 +15,7 @@
 #include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace sonvia::test;
@@ -510,6 +511,38 @@ TEST(Snapshot, LoadQuestionsUnknownFilesAndTypeMismatch)
 } // namespace
 
 namespace {
+
+// The first array's data file gone: the second array and its member come back, the box
+// comes once, and the devices outside arrays stay out.
+TEST(Snapshot, AMissingArrayFileLoadsTheOtherArraysButNoLooseDevices)
+{
+    TempHome home;
+    Answers boxes;
+    SnapshotFiles files;
+    Window w;
+    MainFrame& f = *w.frame;
+    CDeviceNode* member = f.m_deviceManager.AddNode(32);
+    f.m_deviceManager.AddNode(33);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    CArrayShape* second = f.m_arrayManager.FindArrayByName("ARRAY1");
+    ASSERT_NE(second, nullptr);
+    f.m_arrayManager.AssignToArray({w.ShapeOf(member)}, second);
+    w.path = files.dir + "Show.sph";
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    ASSERT_TRUE(boxes.messages.empty());
+    ASSERT_TRUE(wxRemoveFile(files.dir + "Show/ARRAY0/ARRAY0.dvp"));
+
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    EXPECT_EQ(std::count(boxes.messages.begin(), boxes.messages.end(),
+                         "Error on data files! Array data file missing or data corrupted.|Snapshot"),
+              1);
+    const ShapeList arrays = w.All(wxCLASSINFO(CArrayShape));
+    ASSERT_EQ(arrays.size(), 1u);
+    EXPECT_EQ(static_cast<CArrayShape*>(arrays[0])->GetName(), "ARRAY1");
+    ASSERT_EQ(f.m_deviceManager.GetNodeCount(), 1);
+    EXPECT_EQ(w.ShapeOf(f.m_deviceManager.GetNodeAt(0))->GetParentShape(), arrays[0]);
+}
 
 TEST(WorkspaceCommands, NothingIsRemovedOrSnapshotWhileAnUploadRuns)
 {

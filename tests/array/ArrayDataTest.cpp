@@ -1,6 +1,7 @@
 // The array's data and its data file, byte for byte.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,23 +142,65 @@ TEST(ArrayData, LoadTakesValuesHeadsAndColourButKeepsAddressesAndLimits)
     EXPECT_EQ(Bytes(loaded), Bytes(saved));
 }
 
-TEST(ArrayData, ShortFileChangesNothingAndOutOfRangeValuesAreHeld)
+// Offsets into the file of a new array.
+constexpr size_t kBank = 28 + 223;
+constexpr size_t kBandCount = kBank + 35;
+// Value of parameter `p` of band `b` (from 0): bank head, count, two bank parameters.
+constexpr size_t BandValue(int b, int p)
 {
-    CArrayDeviceData data(CArrayDeviceData::Defaults());
-    data.m_name = "KEEP";
-    std::vector<uint8_t> bytes = Bytes(CArrayDeviceData::Defaults());
-    const std::vector<uint8_t> shortFile(bytes.begin(), bytes.end() - 1);
-    EXPECT_EQ(LoadBytes(data, shortFile), -1);
-    EXPECT_EQ(data.m_name, "KEEP");
+    return kBandCount + 4 + 2 * 47 + static_cast<size_t>(b) * 364 + 35 + static_cast<size_t>(p) * 47 + 43;
+}
 
-    // Band count 9 and a frequency of 500 (limit 220) in band 1.
-    const size_t bank = 28 + 223;
-    bytes[bank + 35] = 9;
-    const size_t band1Freq = bank + 35 + 4 + 2 * 47 + 35 + 47 + 43;
-    bytes[band1Freq] = 0xF4, bytes[band1Freq + 1] = 0x01;
+void PutI32(std::vector<uint8_t>& bytes, size_t at, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+TEST(ArrayData, FilesItCannotUseAreRefusedAndChangeNothing)
+{
+    const std::vector<uint8_t> good = Bytes(CArrayDeviceData::Defaults());
+    ASSERT_EQ(good[kBandCount], 5);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    } cases[] = {
+        {"2,931 bytes", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
+        {"type 259", [](std::vector<uint8_t>& b) { PutI32(b, 8, 259); }},
+        {"band count 8", [](std::vector<uint8_t>& b) { PutI32(b, kBandCount, 8); }},
+        {"band count -1", [](std::vector<uint8_t>& b) { PutI32(b, kBandCount, -1); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        c.spoil(bytes);
+        CArrayDeviceData data(CArrayDeviceData::Defaults());
+        data.m_name = "KEEP";
+        data.m_level.Level.value = 3;
+        data.m_eq.BandCount = 2;
+        const std::vector<uint8_t> before = Bytes(data);
+        EXPECT_NE(LoadBytes(data, bytes), 0) << c.name;
+        EXPECT_EQ(Bytes(data), before) << c.name;
+    }
+}
+
+TEST(ArrayData, ValuesOutsideTheirLimitsAreClampedAndSevenBandsTaken)
+{
+    std::vector<uint8_t> bytes = Bytes(CArrayDeviceData::Defaults());
+    PutI32(bytes, kBandCount, 7);
+    PutI32(bytes, 28 + 35 + 47 + 43, 255);     // Level, 0 to 180
+    PutI32(bytes, 28 + 35 + 2 * 47 + 43, -4); // Mute, 0 to 1
+    PutI32(bytes, BandValue(0, 1), 500);       // Freq, 0 to 220
+    PutI32(bytes, BandValue(2, 3), 0);         // Gain, 1 to 152
+    PutI32(bytes, BandValue(4, 0), 20);        // Type, 0 to 13
+    CArrayDeviceData data(CArrayDeviceData::Defaults());
     EXPECT_EQ(LoadBytes(data, bytes), 0);
     EXPECT_EQ(data.m_eq.BandCount, 7);
+    EXPECT_EQ(data.m_level.Level.value, 180);
+    EXPECT_EQ(data.m_level.Mute.value, 0);
     EXPECT_EQ(data.m_eq.Bands[0].Freq.value, 220);
+    EXPECT_EQ(data.m_eq.Bands[2].Gain.value, 1);
+    EXPECT_EQ(data.m_eq.Bands[4].Type.value, 13);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // arrays' part of a snapshot with its folder names and checks.
 #include "CanvasFixture.h"
 
+#include <filesystem>
+
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -9,6 +11,8 @@
 #include "array/CArrayManager.h"
 #include "array/dlgArrayAssignSelection.h"
 #include "canvas/CArrayShape.h"
+#include "devices/core/CCoreDeviceData.h"
+#include "net/Msg4Vscp.h"
 
 namespace canvastest {
 namespace {
@@ -87,6 +91,62 @@ TEST_F(ArrayManagerTest, AssignMovesDeviceShapesOnlyAndRemoveTakesTheMembers)
     ShapeList left;
     manager->GetShapes(nullptr, left);
     EXPECT_EQ(left, ShapeList{ShapeOf(outside)});
+}
+
+int InputLevel(CDeviceNode* node)
+{
+    return static_cast<CCoreDeviceData*>(node->GetLiveData())->Inputs[0].Level.Level.value;
+}
+
+// One level change fanned out: unlocked and partly locked members take it and are written,
+// in member order; locked, preset-locked, boot-mode and mismatched members, the amplifier
+// and the loudspeaker outside the array keep their value.
+TEST_F(ArrayManagerTest, FanOutReachesOnlyTheMembersFreeToChange)
+{
+    shell.ownNetwork.registry = &registry;
+    CDeviceNode* free = Add(32);
+    CDeviceNode* partial = Add(33);
+    CDeviceNode* locked = Add(32);
+    CDeviceNode* presetLocked = Add(32);
+    CDeviceNode* boot = Add(32);
+    CDeviceNode* mismatched = Add(32);
+    CDeviceNode* amp = Add(70);
+    CDeviceNode* outside = Add(32);
+    for (auto [node, type] : {std::pair{partial, 2}, {locked, 0}, {presetLocked, 1}}) {
+        node->GetLiveData()->SetDeviceLocked(1);
+        node->GetLiveData()->SetLockType(type);
+    }
+    boot->SetBootLoader(true);
+    mismatched->SetCorrupted(true);
+    CArrayShape* array = NewArray();
+    arrays.AssignToArray({ShapeOf(partial), ShapeOf(free), ShapeOf(locked), ShapeOf(presetLocked), ShapeOf(boot),
+                          ShapeOf(mismatched), ShapeOf(amp)},
+                         array);
+    const int before = InputLevel(outside);
+    ASSERT_NE(before, 135);
+    shell.editedNode = free;
+    shell.rec.Clear();
+
+    arrays.ApplyToMembers(array, ParameterMessage::Make(0x0100, 1, 1, 135));
+    std::vector<std::vector<int>> writes;
+    for (const auto& r : shell.rec.Of("WriteParameter"))
+        writes.push_back(r.args);
+    const int p = partial->GetNickname(), f = free->GetNickname();
+    EXPECT_EQ(writes, (std::vector<std::vector<int>>{{p, 1, 0, 1, 135, 1}, {f, 1, 0, 1, 135, 1}}));
+    EXPECT_EQ(InputLevel(free), 135);
+    EXPECT_EQ(InputLevel(partial), 135);
+    for (CDeviceNode* kept : {locked, presetLocked, boot, mismatched, outside})
+        EXPECT_EQ(InputLevel(kept), before) << kept->GetNickname();
+    // The open editor of a member follows.
+    ASSERT_EQ(shell.rec.Of("UpdatePages").size(), 1u);
+    EXPECT_EQ(shell.rec.Of("UpdatePages")[0].args, (std::vector<int>{f, 1, 0, 1}));
+
+    // A change for another channel than input 1 reaches no member.
+    shell.rec.Clear();
+    arrays.ApplyToMembers(array, ParameterMessage::Make(0x1100, 1, 1, 100));
+    arrays.ApplyToMembers(nullptr, ParameterMessage::Make(0x0100, 1, 1, 100));
+    EXPECT_TRUE(shell.rec.Of("WriteParameter").empty());
+    EXPECT_EQ(InputLevel(free), 135);
 }
 
 // Pairs of shapes that share a pixel, leaving out a shape and its own members.
@@ -177,15 +237,60 @@ TEST_F(ArrayManagerTest, ArraysNamedAlikeGetFoldersOfTheirOwnAndComeBack)
     EXPECT_TRUE(MainMessages().empty());
 }
 
+// One array of two members: the counts of the list and the array; a member whose stored
+// type differs is marked, reported once and left out of the fan-out.
+TEST_F(ArrayManagerTest, SnapshotCountsAndATypeMismatch)
+{
+    shell.ownNetwork.registry = &registry;
+    CDeviceNode* a = Add(32);
+    CDeviceNode* b = Add(33);
+    CArrayShape* array = NewArray("Stage");
+    arrays.AssignToArray({ShapeOf(a), ShapeOf(b)}, array);
+    wxXmlNode root(wxXML_ELEMENT_NODE, "SnapshotQZ");
+    ASSERT_TRUE(arrays.SaveArrays(&root, folder));
+    const wxXmlNode* list = root.GetChildren();
+    EXPECT_EQ(list->GetAttribute("ArrayCount"), "1");
+    const wxXmlNode* element = list->GetChildren();
+    EXPECT_EQ(element->GetAttribute("DeviceCount"), "2");
+    EXPECT_EQ(element->GetAttribute("ArrayCount"), "0");
+
+    wxXmlNode* second = nullptr;
+    for (wxXmlNode* n = element->GetChildren(); n; n = n->GetNext())
+        if (n->GetName() == "DeviceNode")
+            second = n;
+    ASSERT_NE(second, nullptr);
+    second->DeleteAttribute("Type");
+    second->AddAttribute("Type", "Other");
+    registry.ReleaseShapes();
+    registry.RemoveAllNodes();
+    manager->Clear();
+    ASSERT_TRUE(arrays.LoadArrays(&root, folder));
+    EXPECT_EQ(MainMessages(), "Snapshot|Error on data files! Mismatch on snapshot device types.\n");
+    CArrayShape* back = arrays.FindArrayByName("Stage");
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(registry.GetNodeCount(), 2);
+    EXPECT_FALSE(registry.GetNodeAt(0)->IsCorrupted());
+    EXPECT_TRUE(registry.GetNodeAt(1)->IsCorrupted());
+    shell.rec.Clear();
+    arrays.ApplyToMembers(back, ParameterMessage::Make(0x0100, 1, 1, 135));
+    ASSERT_EQ(shell.rec.Of("WriteParameter").size(), 1u);
+    EXPECT_EQ(shell.rec.Of("WriteParameter")[0].args[0], registry.GetNodeAt(0)->GetNickname());
+}
+
 TEST_F(ArrayManagerTest, MissingOrOutsideDataFilesAreReportedOnceAndTheRestLoads)
 {
     NewArray("A");
     NewArray("B");
     NewArray("C");
+    NewArray("D");
     wxXmlNode root(wxXML_ELEMENT_NODE, "SnapshotQZ");
     ASSERT_TRUE(arrays.SaveArrays(&root, folder));
     manager->Clear();
     wxRemoveFile(folder + "A/A.dvp");
+    // A data file the array data refuses (one byte short) fails that array too.
+    const std::filesystem::path d = (folder + "D/D.dvp").ToStdString();
+    ASSERT_EQ(std::filesystem::file_size(d), static_cast<uintmax_t>(CArrayDeviceData::kFileSize));
+    std::filesystem::resize_file(d, CArrayDeviceData::kFileSize - 1);
     wxXmlNode* c = root.GetChildren()->GetChildren()->GetNext()->GetNext();
     c->DeleteAttribute("DirName");
     c->AddAttribute("DirName", "../" + wxFileName(folder.BeforeLast('/')).GetFullName() + "/C");

@@ -1,8 +1,13 @@
 #include "PanelsKit.h"
 
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
 #include <wx/sizer.h>
 
 #include "devices/core/CCoreDeviceData.h"
+#include "editor/CEditorPanel.h"
+
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
 
@@ -58,6 +63,34 @@ std::vector<wxString> PanelsFixture::TakeNotes()
     std::vector<wxString> taken;
     taken.swap(notes);
     return taken;
+}
+
+void ShootEditorTab(const EditorShot& shot, const std::string& name, const std::function<void(CDeviceData&)>& prepare,
+                    const std::function<void(CBaseEditorPage&)>& check)
+{
+    PanelsFixture fixture(shot.type);
+    editortest::PaneHost pane;
+    pane.frame->SetSize(shot.size);
+    pane.manager.GetPane("EditNotebook").Center();
+    pane.manager.Update();
+    prepare(*fixture.node->GetLiveData());
+    fixture.main.mode = shot.mode;
+    fixture.main.options.m_accessLevel = shot.level;
+    fixture.main.options.m_advancedMode = static_cast<uint8_t>(shot.advanced);
+    ASSERT_TRUE(pane.panel->ShowDevice(fixture.main));
+    CBaseEditorNotebook* notebook = pane.panel->GetNotebook();
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_GT(notebook->GetPageCount(), 0u);
+    auto* page = dynamic_cast<CBaseEditorPage*>(notebook->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testkit::WaitFor([page] { return page->IsShownOnScreen(); }));
+    EXPECT_TRUE(testkit::WaitForPaint(page));
+    check(*page);
+    const std::string path = testkit::SaveShot(pane.frame, name);
+    EXPECT_FALSE(path.empty());
+    const wxString shots = "/work/wt/shots";
+    if (wxFileName::DirExists(shots))
+        wxCopyFile(path, shots + "/" + name + ".png");
 }
 
 } // namespace panelstest

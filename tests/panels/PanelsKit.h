@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "net/NetFakes.h"
 
 class CCoreDeviceData;
+class CDeviceData;
 
 namespace panelstest {
 
@@ -41,5 +43,21 @@ struct PanelsFixture {
     wxPanel* host = nullptr;
     std::vector<wxString> notes;
 };
+
+// What an editor picture shows: a loudspeaker of the type in a mode, at an access level,
+// in a main window of the size.
+struct EditorShot {
+    int type;
+    int mode;
+    int level;
+    int advanced;
+    wxSize size;
+};
+
+// The loudspeaker's editor open in the docked pane; `check` looks at the first tab's page
+// once shown, before its picture is saved (copied beside the other helpers' pictures when
+// /work/wt/shots exists).
+void ShootEditorTab(const EditorShot& shot, const std::string& name, const std::function<void(CDeviceData&)>& prepare,
+                    const std::function<void(CBaseEditorPage&)>& check);
 
 } // namespace panelstest

@@ -8,10 +8,13 @@
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "editor/CEditorPanel.h"
+#include "editor/loudspeaker/BrisaLayoutPages.h"
 #include "editor/loudspeaker/BrisaLockPages.h"
 #include "editor/loudspeaker/BrisaPresetPages.h"
 #include "editor/loudspeaker/CBrisaEditorNotebook.h"
 #include "panels/device/BrisaLockpanel.h"
+#include "panels/device/EnvironmentPanel.h"
+#include "panels/device/IdentityPanel.h"
 #include "panels/preset/PresetPanels.h"
 #include "support/Boxes.h"
 #include "widgets/GuiKit.h"
@@ -202,6 +205,8 @@ TEST(LockPages, LockingThroughTheNotebook)
     ASSERT_TRUE(pane.Open(s.main, sonvia::kModeSetup, 1, 0));
     ASSERT_EQ(pane.Titles(), (std::vector<wxString>{"Setup", "Preset", "Lock"}));
     auto* notebook = dynamic_cast<CBrisaEditorNotebook*>(pane.panel->GetNotebook());
+    auto* setup = dynamic_cast<sonvia::LayoutPage*>(notebook->GetSlotPage(0));
+    ASSERT_NE(setup, nullptr);
     auto* preset = dynamic_cast<sonvia::PresetPage*>(notebook->GetSlotPage(1));
     auto* lock = dynamic_cast<sonvia::LockPage*>(notebook->GetSlotPage(2));
     ASSERT_NE(preset, nullptr);
@@ -220,6 +225,8 @@ TEST(LockPages, LockingThroughTheNotebook)
     EXPECT_EQ(lock->GetLockPanel()->GetStatusText()->GetLabel(), "  DEVICE LOCKED!  ");
     EXPECT_FALSE(preset->GetPresetPanel()->GetRecallButton()->IsEnabled());
     EXPECT_FALSE(preset->GetFilePanel()->IsEnabled());
+    EXPECT_FALSE(setup->GetIdentity()->IsEnabled());
+    EXPECT_FALSE(setup->GetEnvironment()->IsEnabled());
     EXPECT_TRUE(notebook->GetCaption().EndsWith(";  Device Lock: LOCKED")) << notebook->GetCaption();
     EXPECT_TRUE(pane.Caption().EndsWith(";  Device Lock: LOCKED")) << pane.Caption();
 
@@ -236,5 +243,6 @@ TEST(LockPages, LockingThroughTheNotebook)
     EXPECT_EQ(lock->GetLockPanel()->GetStatusText()->GetLabel(), "DEVICE UNLOCKED");
     EXPECT_TRUE(preset->GetPresetPanel()->GetStoreButton()->IsEnabled());
     EXPECT_TRUE(preset->GetFilePanel()->IsEnabled());
+    EXPECT_TRUE(setup->GetIdentity()->IsEnabled());
     EXPECT_FALSE(pane.Caption().Contains("Device Lock")) << pane.Caption();
 }

@@ -2,14 +2,11 @@
 
 #include <functional>
 
-#include <wx/filename.h>
 #include <wx/textctrl.h>
 
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
-#include "editor/CEditorPanel.h"
 #include "editor/loudspeaker/BrisaLevelPages.h"
-#include "editor/loudspeaker/CBrisaEditorNotebook.h"
 #include "panels/common/ValueField.h"
 #include "panels/device/DelayPanel.h"
 #include "panels/level/BrisaLevelStrips.h"
@@ -24,33 +21,20 @@ void ShootLevelPage(int type, int level, int advanced, const std::string& name,
                     const std::function<void(CCoreDeviceData&)>& prepare,
                     const std::function<void(sonvia::LevelPage&)>& check)
 {
-    panelstest::PanelsFixture fixture(type);
-    editortest::PaneHost pane;
-    pane.frame->SetSize(1450, 560);
-    pane.manager.GetPane("EditNotebook").Center();
-    pane.manager.Update();
-    auto* data = dynamic_cast<CCoreDeviceData*>(fixture.node->GetLiveData());
-    data->Inputs[0].Vum.Reading.value = 11;
-    data->Outputs[0].Vum.Reading.value = 9;
-    data->Outputs[0].Comp.Vum.Reading.value = 3;
-    prepare(*data);
-    fixture.main.mode = 1;
-    fixture.main.options.m_accessLevel = level;
-    fixture.main.options.m_advancedMode = static_cast<uint8_t>(advanced);
-    ASSERT_TRUE(pane.panel->ShowDevice(fixture.main));
-    auto* notebook = dynamic_cast<CBrisaEditorNotebook*>(pane.panel->GetNotebook());
-    ASSERT_NE(notebook, nullptr);
-    auto* page = dynamic_cast<sonvia::LevelPage*>(notebook->GetSlotPage(0));
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(testkit::WaitFor([page] { return page->IsShownOnScreen(); }));
-    EXPECT_TRUE(testkit::WaitForPaint(page));
-    check(*page);
-    const std::string path = testkit::SaveShot(pane.frame, name);
-    EXPECT_FALSE(path.empty());
-    // Kept beside the other helpers' pictures when that folder exists.
-    const wxString shots = "/work/wt/shots";
-    if (wxFileName::DirExists(shots))
-        wxCopyFile(path, shots + "/" + name + ".png");
+    panelstest::ShootEditorTab(
+        {type, 1, level, advanced, wxSize(1450, 560)}, name,
+        [&](CDeviceData& data) {
+            auto& core = dynamic_cast<CCoreDeviceData&>(data);
+            core.Inputs[0].Vum.Reading.value = 11;
+            core.Outputs[0].Vum.Reading.value = 9;
+            core.Outputs[0].Comp.Vum.Reading.value = 3;
+            prepare(core);
+        },
+        [&](CBaseEditorPage& page) {
+            auto* levelPage = dynamic_cast<sonvia::LevelPage*>(&page);
+            ASSERT_NE(levelPage, nullptr);
+            check(*levelPage);
+        });
 }
 
 wxString Shown(sonvia::ValueField& field)

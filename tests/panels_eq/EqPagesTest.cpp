@@ -31,15 +31,7 @@ struct PageFixture : SpeakerFixture {
     template <class Page>
     Page* Make(const char* className)
     {
-        auto* page = dynamic_cast<Page*>(wxCreateDynamicObject(className));
-        if (!page)
-            return nullptr;
-        page->m_node = node.get();
-        if (!page->Create(log, wxID_ANY, wxDefaultPosition, wxSize(1100, 400), wxBORDER_NONE)) {
-            delete page;
-            return nullptr;
-        }
-        return page;
+        return MakePage<Page>(className);
     }
 
     double SumAt(const EqResponseGraph& graph, int point) { return graph.GetTotalMagnitude().Item(point).value; }

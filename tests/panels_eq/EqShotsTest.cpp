@@ -27,7 +27,8 @@ TEST(EqClasses, EveryPanelAndPageIsCreatedByName)
         "RuvoInEqGraphpanel", "LmInEqGraphpanel", "BrisaOutEqGraphpanel", "RuvoOutEqGraphpanel",
         "LmOutEqGraphpanel", "BrisaOutputLevelLittleCtrlpanel", "RuvoOutputLevelLittleCtrlpanel",
         "LmOutputLevelLittleCtrlpanel", "BrisasatIneqpanel", "BrisasubIneqpanel", "BrisasatOutLowpanel",
-        "BrisasatOutHighpanel", "BrisasubOutLowpanel",
+        "BrisasatOutHighpanel", "BrisasubOutLowpanel", "BrisaDynEqGraphpanel", "BrisaGlobalGraphicPlotpanel",
+        "BrisasatGlobalpanel", "BrisasubGlobalpanel",
     };
     for (const char* name : names) {
         const wxClassInfo* info = wxClassInfo::FindClass(name);

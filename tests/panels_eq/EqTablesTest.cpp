@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devices/EqTypeCapability.h"
 #include "devices/scales/ValueScales.h"
 #include "panels/eq/EqTables.h"
 

@@ -83,6 +83,22 @@ struct SpeakerFixture {
     std::unique_ptr<CDeviceNode> node;
     std::unique_ptr<testkit::TestFrame> frame;
     EventLog* log = nullptr;
+
+    // A page of the class name on the fixture's node, built on the log; null when the class
+    // is not a Page or its Create fails.
+    template <class Page>
+    Page* MakePage(const char* className, const wxSize& size = wxSize(1100, 400))
+    {
+        auto* page = dynamic_cast<Page*>(wxCreateDynamicObject(className));
+        if (!page)
+            return nullptr;
+        page->m_node = node.get();
+        if (!page->Create(log, wxID_ANY, wxDefaultPosition, size, wxBORDER_NONE)) {
+            delete page;
+            return nullptr;
+        }
+        return page;
+    }
 };
 
 } // namespace paneltest

@@ -9,11 +9,13 @@
 #include <wx/txtstrm.h>
 
 #include "../panels_eq/PanelKit.h"
+#include "panels/plot/DynEqGraph.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
+#include "widgets/plot/zwxPalettes.h"
 
 using namespace sonvia;
 
@@ -58,6 +60,7 @@ struct GraphFixture {
     CStaticEq& OutEq(int output) { return data.Outputs[output].StaticEq; }
     CXover& OutXover(int output) { return data.Outputs[output].Xover; }
     CStaticEq& InEq() { return data.Inputs[0].StaticEq; }
+    CDynamicEq& DynEq() { return data.Inputs[0].DynamicEq; }
 
     // Rows of a graph: five band rows and, on an output graph, two filter rows.
     std::vector<Recorder*> Wire(EqResponseGraph& graph)
@@ -80,6 +83,23 @@ void SetBand(CParEq& band, int type, int freq, int gain, int flat)
     band.Freq.value = freq;
     band.Gain.value = gain;
     band.Flat.value = flat;
+}
+
+void SetDynBand(CDynEq& band, int shape, int freq, int gain, int on)
+{
+    band.Type.value = shape;
+    band.Freq.value = freq;
+    band.Gain.value = gain;
+    band.Byp.value = on;
+}
+
+// Clicks a frame's "+20dB/-60dB" button.
+void ClickWideRange(GraphicPlotFrame& frame)
+{
+    wxWindow* wide = frame.FindWindow(frame.GetIds().wideRange);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, wide->GetId());
+    click.SetEventObject(wide);
+    wide->GetEventHandler()->ProcessEvent(click);
 }
 
 double ValueAt(const zwxGraphicDataArray& curve, size_t i)
@@ -316,10 +336,7 @@ TEST(EqGraph, HandleEventsReachTheRowsWithTheirOwnNumbers)
     EXPECT_EQ(total, 2u);
 
     // A range change re-selects band 1 and filter 1; the notification ends at the graph.
-    auto* wide = graph->GetFrame()->FindWindow(graph->GetFrame()->GetIds().wideRange);
-    wxCommandEvent click(wxEVT_RADIOBUTTON, wide->GetId());
-    click.SetEventObject(wide);
-    wide->GetEventHandler()->ProcessEvent(click);
+    ClickWideRange(*graph->GetFrame());
     testkit::Settle();
     EXPECT_EQ(selects(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0}));
 }
@@ -347,4 +364,117 @@ TEST(EqGraph, InputGraphWithoutRowsDropsEverything)
     testkit::Settle();
     EXPECT_EQ(eqData(), before);
     EXPECT_TRUE(page->got.empty());
+}
+
+TEST(DynEqGraph, HandlePositionsByShape)
+{
+    struct Case {
+        int shape, gain;
+        double value;
+    };
+    // Shelves sit at 0.71 of their gain; a shape beyond the table sits on 0 dB.
+    const Case cases[] = {{0, 126, 10.0}, {1, 126, 7.1}, {2, 126, 7.1}, {2, 26, -7.1}, {0, 1, -15.0}, {3, 126, 0.0}};
+    for (const Case& c : cases) {
+        for (int on : {0, 1}) {
+            CDynEq band;
+            SetDynBand(band, c.shape, 120, c.gain, on);
+            double hz = 0, db = 99;
+            DynEqHandlePosition(band, hz, db);
+            EXPECT_NEAR(hz, 1000.0, 1e-3);
+            EXPECT_NEAR(db, c.value, 1e-9) << c.shape << "," << c.gain << "," << on;
+        }
+    }
+}
+
+TEST(DynEqGraph, OffBandAddsNothingYetShowsItsCurveDark)
+{
+    GraphFixture f;
+    CDynamicEq& deq = f.DynEq();
+    SetDynBand(deq.Bands[0], 0, 120, 106, 1); // +6 dB at 1 kHz, on
+    SetDynBand(deq.Bands[1], 1, 60, 126, 0);  // +10 dB low shelf at 125 Hz, off
+    SetDynBand(deq.Bands[2], 0, 140, 76, 0);
+    auto* graph = new BrisaDynEqGraphpanel(f.frame.panel, &deq, nullptr);
+    zwxGraphicPlot* plot = graph->GetPlot();
+    ASSERT_EQ(plot->GetHandleCount(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(plot->GetHandle(k).shape, 1);
+        EXPECT_EQ(plot->GetHandle(k).colour, DynBandColours[k]);
+    }
+    EXPECT_NEAR(plot->GetHandle(1).value, 7.1, 1e-9);
+    // The full update leaves band 1 selected and no own curve.
+    EXPECT_EQ(plot->GetSelectedHandle(), 0);
+    EXPECT_EQ(plot->GetMagnitudeCurveCount(), 0u);
+    EXPECT_EQ(plot->GetPhaseCurveCount(), 0u);
+    ASSERT_EQ(plot->m_magSeries.GetCount(), 233u);
+    EXPECT_NEAR(ValueAt(plot->m_magSeries, 132), 6.0, 0.05);
+    EXPECT_NEAR(ValueAt(plot->m_magSeries, 0), 0.0, 0.05);
+
+    graph->UpdateCurves(1);
+    EXPECT_EQ(plot->GetSelectedHandle(), 1);
+    EXPECT_NEAR(ValueAt(graph->GetTotalMagnitude(), 0), 0.0, 0.05);
+    ASSERT_EQ(plot->GetMagnitudeCurveCount(), 1u);
+    EXPECT_EQ(plot->GetMagnitudeCurve(0).colour, wxColour(0, 100, 0));
+    EXPECT_EQ(plot->GetPhaseCurve(0).colour, wxColour(70, 70, 70));
+    EXPECT_GT(ValueAt(plot->GetMagnitudeCurve(0).points, 0), 8.0);
+
+    // Switched on, it joins the sum and its own curve is bright.
+    deq.Bands[1].Byp.value = 1;
+    graph->UpdateCurves(1);
+    EXPECT_GT(ValueAt(graph->GetTotalMagnitude(), 0), 8.0);
+    ASSERT_EQ(plot->GetMagnitudeCurveCount(), 1u);
+    EXPECT_EQ(plot->GetMagnitudeCurve(0).colour, wxColour(0, 255, 0));
+    EXPECT_EQ(plot->GetPhaseCurve(0).colour, f.main.settings.m_plotColours[9]);
+
+    // Any other number recomputes nothing and draws no own curve, but the sum stays.
+    SetDynBand(deq.Bands[2], 0, 140, 126, 1);
+    graph->UpdateCurves(3);
+    EXPECT_EQ(plot->GetMagnitudeCurveCount(), 0u);
+    EXPECT_EQ(plot->m_magSeries.GetCount(), 233u);
+    EXPECT_NEAR(plot->GetHandle(2).value, 0.0, 1e-9);
+    graph->UpdateCurves(DynEqResponseGraph::kAll);
+    EXPECT_NEAR(plot->GetHandle(2).value, 10.0, 1e-9);
+    EXPECT_EQ(plot->GetSelectedHandle(), 0);
+    EXPECT_EQ(plot->GetMagnitudeCurveCount(), 0u);
+}
+
+TEST(DynEqGraph, HandleEventsGoToTheBandRowsAndGraphPlotEndsHere)
+{
+    GraphFixture f;
+    auto* page = new Recorder(f.frame.panel);
+    auto* graph = new BrisaDynEqGraphpanel(page, &f.DynEq(), nullptr);
+    std::vector<Recorder*> rows;
+    for (int k = 0; k < 3; ++k) {
+        rows.push_back(new Recorder(f.frame.panel));
+        graph->SetBandRow(k, rows.back());
+    }
+    const auto send = [&](wxCommandEvent e) {
+        graph->GetPlot()->GetEventHandler()->ProcessEvent(e);
+        testkit::Settle();
+    };
+    const auto take = [&](wxEventType type) {
+        std::vector<std::vector<int>> got;
+        for (Recorder* r : rows) {
+            got.push_back(r->Numbers(type));
+            r->got.clear();
+        }
+        return got;
+    };
+    using Seen = std::vector<std::vector<int>>;
+
+    for (int i : {-1, 3, 2, 0})
+        send(PlotEvent(EVT_PLOT_HANDLE_CHANGE, i, "GAIN", 6));
+    EXPECT_EQ(take(EVT_PLOT_HANDLE_CHANGE), (Seen{{0}, {}, {2}}));
+    send(PlotEvent(EVT_PLOT_HANDLE_SELECT, 2));
+    send(PlotEvent(EVT_PLOT_HANDLE_SELECT, -1));
+    EXPECT_EQ(take(EVT_PLOT_HANDLE_SELECT), (Seen{{2, -1}, {2, -1}, {2, -1}}));
+
+    ClickWideRange(*graph->GetFrame());
+    testkit::Settle();
+    EXPECT_EQ(take(EVT_PLOT_HANDLE_SELECT), (Seen{{0}, {0}, {0}}));
+    EXPECT_TRUE(page->got.empty());
+
+    // Without rows every event is dropped.
+    graph->SetBandRow(1, nullptr);
+    send(PlotEvent(EVT_PLOT_HANDLE_CHANGE, 1, "FREQ", 500));
+    EXPECT_EQ(take(EVT_PLOT_HANDLE_CHANGE), (Seen{{}, {}, {}}));
 }

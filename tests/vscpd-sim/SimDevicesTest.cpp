@@ -187,6 +187,20 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
     b.now += 100;
     EXPECT_EQ(b.Take(3).size(), 3u);
 
+    // A status word set at the device goes out in place of the markers, until taken back.
+    auto status = [&b] {
+        b.now += 100;
+        for (const SimEvent& e : b.Take(3))
+            if (e.vscpType == 54)
+                return e.data;
+        return std::vector<uint8_t>{};
+    };
+    ASSERT_TRUE(b.devices.SetMeasurement(3, 54, {0x16C, 0}));
+    EXPECT_EQ(status(), (std::vector<uint8_t>{0x6C, 0x01, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(b.devices.SetMeasurement(3, 54, {}));
+    EXPECT_EQ(status(), (std::vector<uint8_t>{3, 0, 0, 54, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_FALSE(b.devices.SetMeasurement(4, 54, {1}));
+
     b.WriteRegister(3, 4, 0);
     EXPECT_FALSE(b.devices.IsLive(3));
     b.Take(1); // the echo

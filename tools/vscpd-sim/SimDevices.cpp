@@ -194,6 +194,19 @@ bool SimDevices::SendControl(int nickname, int channel, int block, int reg, cons
     return true;
 }
 
+bool SimDevices::SetMeasurement(int nickname, int measurementType, const std::vector<uint32_t>& words)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    const auto it = m_shared->devices.find(nickname);
+    if (it == m_shared->devices.end())
+        return false;
+    if (words.empty())
+        it->second.measured.erase(measurementType);
+    else
+        it->second.measured[measurementType] = words;
+    return true;
+}
+
 bool SimDevices::IsLive(int nickname) const
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);
@@ -292,7 +305,12 @@ void SimDevices::Run()
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
                     std::vector<uint8_t> data;
-                    for (uint32_t w : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type))
+                    const auto set = d.measured.find(type);
+                    const std::vector<uint32_t> words =
+                        set != d.measured.end()
+                            ? set->second
+                            : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type);
+                    for (uint32_t w : words)
                         for (int b = 0; b < 4; ++b)
                             data.push_back(static_cast<uint8_t>(w >> (8 * b)));
                     if (d.faults.shortEvents)

@@ -88,6 +88,9 @@ public:
     bool ChangeData(int nickname, const std::function<void(CDeviceData&)>& change);
     // A device-side change: class 30 type 25 with channel, block, register and value bytes.
     bool SendControl(int nickname, int channel, int block, int reg, const std::vector<uint8_t>& value);
+    // The words the device sends for a measurement while live, in place of its marker words
+    // (a status word with chosen supply, temperature and overload); none: the markers again.
+    bool SetMeasurement(int nickname, int measurementType, const std::vector<uint32_t>& words);
     bool IsLive(int nickname) const;
     // Remote control taken (page 0 register 9).
     bool IsRemote(int nickname) const;
@@ -121,6 +124,8 @@ private:
         std::unique_ptr<CDeviceData> data;
         // MeasurementTypes of the type.
         std::vector<int> measurements;
+        // Words set for a measurement in place of the markers.
+        std::map<int, std::vector<uint32_t>> measured;
         SimDeviceFaults faults;
         bool live[3] = {};
         bool remote = false;

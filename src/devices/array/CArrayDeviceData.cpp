@@ -1,6 +1,5 @@
 #include "devices/array/CArrayDeviceData.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -119,7 +118,9 @@ int CArrayDeviceData::Load(wxInputStream& in)
     CStaticEqArray eq(m_eq);
     eq.Load(file);
 
-    eq.BandCount = std::clamp(eq.BandCount, 0, CStaticEqArray::kBandSlots);
+    // Another type or more bands than the bank holds: not an array file this program can use.
+    if (type != kType || eq.BandCount < 0 || eq.BandCount > CStaticEqArray::kBandSlots)
+        return -1;
     for (CBaseData* p : {&level.Gain, &level.Level, &level.Mute, &level.Pol, &eq.BankParam1, &eq.BankParam2})
         p->Clamp();
     for (CParEqArray& band : eq.Bands)

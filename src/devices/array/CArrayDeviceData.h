@@ -35,9 +35,9 @@ public:
 
     // The array data file; false when the stream took less than the whole file.
     bool Save(wxOutputStream& out) const;
-    // Reads what Save wrote without checking magic, version or type; of every parameter only
-    // the value is taken. A file shorter than kFileSize changes nothing and gives -1, else 0.
-    // The band count and the values are held to what the bank and the limits allow.
+    // Reads what Save wrote, magic and version unchecked; of every parameter only the value
+    // is taken, held to its limits. A file shorter than kFileSize, a type other than 260 or
+    // a band count outside 0 to 7 changes nothing and gives -1, else 0.
     int Load(wxInputStream& in);
 
     int32_t m_type = kType;

@@ -2,6 +2,31 @@
 
 #include "editor/loudspeaker/SpeakerPage.h"
 
-// The loudspeaker overall response pages; so far the page frame with its state strip.
-SONVIA_SPEAKER_PAGE(BrisasatGlobalpanel, sonvia::SpeakerPage, sonvia::kSatelliteCabinet, nullptr, Strip)
-SONVIA_SPEAKER_PAGE(BrisasubGlobalpanel, sonvia::SpeakerPage, sonvia::kSubwooferCabinet, nullptr, Strip)
+class BrisaGlobalGraphicPlotpanel;
+
+namespace sonvia {
+
+// The overall response page: the summed response of every output in one framed box. Any
+// refresh, whatever its codes, recomputes the whole plot; nothing on it is locked.
+class GlobalPage : public SpeakerPage {
+public:
+    void ResetPageControls() override;
+    void UpdatePage(int node, int channel, int block, int reg) override;
+    std::vector<wxRect> FrameRects() const override;
+
+    BrisaGlobalGraphicPlotpanel* GetPlotPanel() const { return m_plot; }
+
+protected:
+    void BuildBody() override;
+    bool RunsCommonTail() const override { return false; }
+
+private:
+    wxBoxSizer* m_responseBox = nullptr;
+    BrisaGlobalGraphicPlotpanel* m_plot = nullptr;
+};
+
+} // namespace sonvia
+
+// The loudspeaker overall response pages.
+SONVIA_SPEAKER_PAGE(BrisasatGlobalpanel, sonvia::GlobalPage, sonvia::kSatelliteCabinet, nullptr, Strip)
+SONVIA_SPEAKER_PAGE(BrisasubGlobalpanel, sonvia::GlobalPage, sonvia::kSubwooferCabinet, nullptr, Strip)

@@ -4,9 +4,11 @@
 
 namespace sonvia {
 
+struct CompactDelayRow;
 struct CompactLevelTraits;
 struct EqFamily;
 struct EqGraphTraits;
+struct OverallPlotTraits;
 struct PanelFamily;
 struct PlotFrameIds;
 
@@ -23,6 +25,8 @@ struct PanelRows<family::Brisa> {
     static const PlotFrameIds plotFrame;          // plot/GraphicPlotFrame.cpp
     static const EqGraphTraits inGraph;           // plot/EqResponseGraph.cpp
     static const EqGraphTraits outGraph;
+    static const EqGraphTraits dynGraph;          // plot/DynEqGraph.cpp
+    static const OverallPlotTraits globalPlot;    // plot/OverallResponsePlot.cpp
 };
 
 template <>
@@ -30,9 +34,12 @@ struct PanelRows<family::Ruvo> {
     static const PanelFamily look;
     static const EqFamily eq;
     static const CompactLevelTraits compactLevel;
+    static const CompactDelayRow compactDelay;  // device/DelaySmallPanels.cpp
     static const PlotFrameIds plotFrame;
     static const EqGraphTraits inGraph;
     static const EqGraphTraits outGraph;
+    static const EqGraphTraits dynGraph;
+    static const OverallPlotTraits globalPlot;
 };
 
 template <>
@@ -40,9 +47,12 @@ struct PanelRows<family::Lm> {
     static const PanelFamily look;
     static const EqFamily eq;
     static const CompactLevelTraits compactLevel;
+    static const CompactDelayRow compactDelay;
     static const PlotFrameIds plotFrame;
     static const EqGraphTraits inGraph;
     static const EqGraphTraits outGraph;
+    static const EqGraphTraits dynGraph;
+    static const OverallPlotTraits globalPlot;
 };
 
 template <class Family>
@@ -53,6 +63,8 @@ concept CompletePanelRows = requires {
     PanelRows<Family>::plotFrame;
     PanelRows<Family>::inGraph;
     PanelRows<Family>::outGraph;
+    PanelRows<Family>::dynGraph;
+    PanelRows<Family>::globalPlot;
 };
 static_assert(CompletePanelRows<family::Brisa> && CompletePanelRows<family::Ruvo> && CompletePanelRows<family::Lm>,
               "every panel family lists every row");

@@ -1,10 +1,9 @@
 #pragma once
 
-// The tables the EQ and crossover rows decide by: which controls a filter type enables,
-// what a type change or a clear sets, and how crossover codes map to list positions.
+// The tables the EQ and crossover rows decide by: what a type change or a clear sets and
+// how crossover codes map to list positions. Which controls a type enables is
+// devices/EqTypeCapability.h, shared with the reports.
 #include <wx/string.h>
-
-#include "devices/EqTypeCapability.h"
 
 namespace sonvia {
 

@@ -10,6 +10,7 @@
 
 #include "appstate/COptions.h"
 #include "appstate/CSettings.h"
+#include "devices/EqTypeCapability.h"
 #include "devices/LabelLists.h"
 #include "devices/scales/ValueScales.h"
 #include "model/CParEq.h"

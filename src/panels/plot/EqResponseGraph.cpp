@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <wx/sizer.h>
 
 #include "appstate/CSettings.h"
 #include "devices/scales/ValueScales.h"
@@ -26,7 +25,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(LmOutEqGraphpanel, wxPanel);
 
 namespace sonvia {
 
-wxBEGIN_EVENT_TABLE(EqResponseGraph, wxPanel)
+wxBEGIN_EVENT_TABLE(EqResponseGraph, FramedGraph)
     EVT_COMMAND(wxID_ANY, EVT_PLOT_HANDLE_CHANGE, EqResponseGraph::OnPlotHandleChange)
     EVT_COMMAND(wxID_ANY, EVT_PLOT_HANDLE_SELECT, EqResponseGraph::OnPlotHandleSelect)
     EVT_COMMAND(wxID_ANY, EVT_PANEL_NOTIFY, EqResponseGraph::OnPanelNotify)
@@ -36,12 +35,6 @@ namespace {
 
 constexpr int kHandleCircle = 0;
 constexpr int kHandleSquare = 2;
-
-template <class Frame>
-GraphicPlotFrame* MakeFrame(wxWindow* parent, CDeviceNode* node, wxWindowID id)
-{
-    return new Frame(parent, node, id);
-}
 
 const wxColour& SelectedPhaseColour()
 {
@@ -83,24 +76,12 @@ bool EqResponseGraph::CreateGraph(wxWindow* parent, CStaticEq* staticEq, CXover*
 {
     m_staticEq = staticEq;
     m_xover = xover;
-    m_node = node;
     m_output = output;
-    m_traits = traits;
-    if (!wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-                         "panel"))
-        return false;
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    CentreOnParent();
-    return true;
+    return CreateFramed(parent, node, traits);
 }
 
-void EqResponseGraph::CreateControls()
+void EqResponseGraph::BuildGraph()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    m_frame = m_traits.makeFrame(this, m_node, m_traits.frameId);
-    top->Add(m_frame, 0, wxFIXED_MINSIZE);
     for (int k = 0; k < kBands; ++k)
         m_bandCalc[k].SetBlock(m_staticEq ? &m_staticEq->Bands[k] : nullptr);
     for (int k = 0; k < kFilters; ++k)
@@ -109,11 +90,6 @@ void EqResponseGraph::CreateControls()
     UpdateCurves(kAll, kCurveBand);
     if (m_xover)
         UpdateCurves(kAll, kCurveFilter);
-}
-
-zwxGraphicPlot* EqResponseGraph::GetPlot() const
-{
-    return m_frame ? m_frame->GetPlot() : nullptr;
 }
 
 void EqResponseGraph::SetBandRow(int band, wxWindow* row)
@@ -219,13 +195,8 @@ void EqResponseGraph::UpdateCurves(int number, int kind)
 
 void EqResponseGraph::ShowSum()
 {
-    zwxGraphicPlot* plot = GetPlot();
     SumCurves();
-    plot->m_magSeries.Clear();
-    plot->m_magSeries.AppendCopies(m_totalMag);
-    plot->m_phaseSeries.Clear();
-    plot->m_phaseSeries.AppendCopies(m_totalPhase);
-    plot->Refresh();
+    FramedGraph::ShowSum(m_totalMag, m_totalPhase);
 }
 
 void EqResponseGraph::RefreshCurve(int number, int kind)
@@ -285,12 +256,6 @@ void EqResponseGraph::AddOwnCurve(int number, int kind)
     }
 }
 
-void EqResponseGraph::PostTo(wxWindow* row, const wxCommandEvent& event)
-{
-    if (row)
-        wxPostEvent(row->GetEventHandler(), event);
-}
-
 void EqResponseGraph::OnPlotHandleChange(wxCommandEvent& event)
 {
     const int index = event.GetInt();
@@ -343,12 +308,12 @@ void EqResponseGraph::OnPanelNotify(wxCommandEvent&)
     }
 }
 
-const EqGraphTraits PanelRows<family::Brisa>::inGraph{&MakeFrame<BrisaGraphicPlotpanel>, 20197, true};
-const EqGraphTraits PanelRows<family::Ruvo>::inGraph{&MakeFrame<RuvoGraphicPlotpanel>, 21113, false};
-const EqGraphTraits PanelRows<family::Lm>::inGraph{&MakeFrame<LmGraphicPlotpanel>, 22117, false};
-const EqGraphTraits PanelRows<family::Brisa>::outGraph{&MakeFrame<BrisaGraphicPlotpanel>, wxID_ANY, true};
-const EqGraphTraits PanelRows<family::Ruvo>::outGraph{&MakeFrame<RuvoGraphicPlotpanel>, wxID_ANY, false};
-const EqGraphTraits PanelRows<family::Lm>::outGraph{&MakeFrame<LmGraphicPlotpanel>, wxID_ANY, false};
+const EqGraphTraits PanelRows<family::Brisa>::inGraph{&MakePlotFrame<BrisaGraphicPlotpanel>, 20197, true};
+const EqGraphTraits PanelRows<family::Ruvo>::inGraph{&MakePlotFrame<RuvoGraphicPlotpanel>, 21113, false};
+const EqGraphTraits PanelRows<family::Lm>::inGraph{&MakePlotFrame<LmGraphicPlotpanel>, 22117, false};
+const EqGraphTraits PanelRows<family::Brisa>::outGraph{&MakePlotFrame<BrisaGraphicPlotpanel>, wxID_ANY, true};
+const EqGraphTraits PanelRows<family::Ruvo>::outGraph{&MakePlotFrame<RuvoGraphicPlotpanel>, wxID_ANY, false};
+const EqGraphTraits PanelRows<family::Lm>::outGraph{&MakePlotFrame<LmGraphicPlotpanel>, wxID_ANY, false};
 
 } // namespace sonvia
 

@@ -4,6 +4,7 @@
 
 #include <wx/panel.h>
 
+#include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/response/zwxGraphicData.h"
 #include "widgets/response/zwxGraphicEq.h"
 #include "widgets/response/zwxGraphicXover.h"
@@ -18,8 +19,6 @@ class zwxGraphicPlot;
 
 namespace sonvia {
 
-class GraphicPlotFrame;
-
 // Kinds of what UpdateCurves recomputes.
 enum CurveKind { kCurveBand = 0, kCurveFilter = 2 };
 
@@ -27,22 +26,12 @@ enum CurveKind { kCurveBand = 0, kCurveFilter = 2 };
 void BandHandlePosition(const CParEq& band, double& frequency, double& value);
 void XoverHandlePosition(const CXovEq& filter, double& frequency, double& value);
 
-// What the families' graphs differ in.
-struct EqGraphTraits {
-    // Creates the family's plot frame on the graph.
-    GraphicPlotFrame* (*makeFrame)(wxWindow* parent, CDeviceNode* node, wxWindowID id);
-    wxWindowID frameId;
-    // A full update runs filter 2, filter 1, then bands 5 down to 1 (so band 1's handle
-    // stays selected); otherwise bands 1 up to 5, then filter 1, filter 2.
-    bool descending;
-};
-
 // The response of the five bands of a static EQ and, on an output, the two filters of its
 // crossover: each band and filter keeps its last curves, the plot shows their sum, the
 // changed one's own curve and a drag handle each (bands 0 to 4, filters 5 and 6). The
 // graph edits nothing: handle events go to the row of the band or filter, which writes the
 // value and notifies its page, and the page calls UpdateCurves.
-class EqResponseGraph : public wxPanel {
+class EqResponseGraph : public FramedGraph {
 public:
     static constexpr int kBands = 5;
     static constexpr int kFilters = 2;
@@ -67,8 +56,6 @@ public:
     wxWindow* GetBandRow(int band) const;
     wxWindow* GetFilterRow(int filter) const;
 
-    GraphicPlotFrame* GetFrame() const { return m_frame; }
-    zwxGraphicPlot* GetPlot() const;
     int GetOutputIndex() const { return m_output; }
     int GetFilterCount() const { return m_xover ? kFilters : 0; }
     const zwxGraphicDataArray& GetTotalMagnitude() const { return m_totalMag; }
@@ -83,7 +70,7 @@ protected:
                      const EqGraphTraits& traits);
 
 private:
-    void CreateControls();
+    void BuildGraph() override;
     void InitHandles();
     void UpdateHandle(int index, int kind);
     zwxFilterDragControl MakeHandle(int index) const;
@@ -92,17 +79,13 @@ private:
     void SumCurves();
     void AddOwnCurve(int number, int kind);
     void ShowSum();
-    void PostTo(wxWindow* row, const wxCommandEvent& event);
     void OnPlotHandleChange(wxCommandEvent& event);
     void OnPlotHandleSelect(wxCommandEvent& event);
     void OnPanelNotify(wxCommandEvent& event);
 
     CStaticEq* m_staticEq = nullptr;
     CXover* m_xover = nullptr;
-    CDeviceNode* m_node = nullptr;
     int m_output = 0;
-    EqGraphTraits m_traits{};
-    GraphicPlotFrame* m_frame = nullptr;
 
     std::array<wxWindow*, kBands> m_bandRows{};
     std::array<wxWindow*, kFilters> m_filterRows{};

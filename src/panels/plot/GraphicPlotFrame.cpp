@@ -223,6 +223,44 @@ const PlotFrameIds PanelRows<family::Brisa>::plotFrame{20192, 20193, 20194, 2019
 const PlotFrameIds PanelRows<family::Ruvo>::plotFrame{21106, 21107, 21108, 21109, 21110, 21111};
 const PlotFrameIds PanelRows<family::Lm>::plotFrame{22110, 22111, 22112, 22113, 22114, 22115};
 
+zwxGraphicPlot* FramedGraph::GetPlot() const
+{
+    return m_frame ? m_frame->GetPlot() : nullptr;
+}
+
+bool FramedGraph::CreateFramed(wxWindow* parent, CDeviceNode* node, const EqGraphTraits& traits)
+{
+    m_node = node;
+    m_traits = traits;
+    if (!wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
+                         "panel"))
+        return false;
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    m_frame = m_traits.makeFrame(this, m_node, m_traits.frameId);
+    top->Add(m_frame, 0, wxFIXED_MINSIZE);
+    BuildGraph();
+    top->SetSizeHints(this);
+    CentreOnParent();
+    return true;
+}
+
+void FramedGraph::ShowSum(const zwxGraphicDataArray& magnitude, const zwxGraphicDataArray& phase)
+{
+    zwxGraphicPlot* plot = GetPlot();
+    plot->m_magSeries.Clear();
+    plot->m_magSeries.AppendCopies(magnitude);
+    plot->m_phaseSeries.Clear();
+    plot->m_phaseSeries.AppendCopies(phase);
+    plot->Refresh();
+}
+
+void FramedGraph::PostTo(wxWindow* row, const wxCommandEvent& event)
+{
+    if (row)
+        wxPostEvent(row->GetEventHandler(), event);
+}
+
 void GraphicPlotFrame::PostNotify(const wxString& param)
 {
     if (wxWindow* parent = GetParent())

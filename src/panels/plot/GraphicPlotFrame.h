@@ -81,6 +81,46 @@ private:
     zwxGraphicPlot* m_plot = nullptr;
 };
 
+// The graphs' rows make their family's frame with it: new Frame(parent, node, id).
+template <class Frame>
+GraphicPlotFrame* MakePlotFrame(wxWindow* parent, CDeviceNode* node, wxWindowID id)
+{
+    return new Frame(parent, node, id);
+}
+
+// What the families' graphs differ in.
+struct EqGraphTraits {
+    // Creates the family's plot frame on the graph.
+    GraphicPlotFrame* (*makeFrame)(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+    wxWindowID frameId;
+    // A full update runs from the last filter and band down to band 1 (so band 1's handle
+    // stays selected); otherwise from band 1 up, then filter 1, filter 2.
+    bool descending;
+};
+
+// Base of the EQ graphs: a panel holding the family's plot frame, the curves' sum shown as
+// the plot's summed curves, and the rows the handle events are posted to.
+class FramedGraph : public wxPanel {
+public:
+    GraphicPlotFrame* GetFrame() const { return m_frame; }
+    zwxGraphicPlot* GetPlot() const;
+
+protected:
+    // The panel (any id, tab traversal, no border) with the frame in a vertical sizer; then
+    // BuildGraph; fitted to the sizer and centred on the parent.
+    bool CreateFramed(wxWindow* parent, CDeviceNode* node, const EqGraphTraits& traits);
+    // Binds the calculators, builds the handles and draws the first curves.
+    virtual void BuildGraph() = 0;
+    // The plot's summed curves become copies of these; the plot repaints.
+    void ShowSum(const zwxGraphicDataArray& magnitude, const zwxGraphicDataArray& phase);
+    // A queued copy to a row; none while the page has not set it.
+    static void PostTo(wxWindow* row, const wxCommandEvent& event);
+
+    CDeviceNode* m_node = nullptr;
+    EqGraphTraits m_traits{};
+    GraphicPlotFrame* m_frame = nullptr;
+};
+
 } // namespace sonvia
 
 // The three families' frames differ in their window ids only.

@@ -4,11 +4,13 @@
 #include <wx/textctrl.h>
 
 #include "devices/scales/ValueScales.h"
+#include "editor/loudspeaker/BrisaGlobalPages.h"
 #include "editor/loudspeaker/InEqPage.h"
 #include "editor/loudspeaker/OutEqPage.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 #include "panels/eq/XoverSection.h"
+#include "panels/plot/OverallResponsePlot.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/MouseDriver.h"
 #include "widgets/plot/zwxGraphicPlot.h"
@@ -36,7 +38,8 @@ std::pair<Page*, int> FindTab(CBrisaEditorNotebook& notebook, int output = -1)
 
 // EDIT mode at level 2 with the advanced flag: the input EQ's typed gain and a dragged
 // handle reach the device and the curve; on "Out Low" a crossover type and an EQ gain
-// changed at the device show in rows and curve within a page-timer period.
+// changed at the device show in rows and curve within a page-timer period, and a crossover
+// chosen on "Out Low" shows on "Global" when that tab is entered.
 TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
 {
     Program p;
@@ -112,6 +115,27 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
     const auto& sum = low->GetGraph()->GetTotalMagnitude();
     // A 24 dB/oct low-pass at 500 Hz: three octaves above (point 172) the sum lies far down.
     EXPECT_TRUE(WithinMs([&] { return sum.Item(172).value < -40.0; }, 1200)) << sum.Item(172).value;
+
+    // "Global": the crossover of "Out Low" as it was; a 24 dB/oct Linkwitz-Riley chosen on
+    // "Out Low" in place of the Butterworth shows when the tab is entered again, 3 dB further
+    // down at the filter's 500 Hz (point 112).
+    auto [global, globalTab] = FindTab<sonvia::GlobalPage>(notebook);
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(notebook.GetPageText(globalTab), "Global");
+    const auto globalAt500 = [plot = global->GetPlotPanel()] { return plot->GetTotalMagnitude(0).Item(112).value; };
+    notebook.SetSelection(globalTab);
+    RunUntil([] { return true; });
+    const double butterworth = globalAt500();
+    notebook.SetSelection(lowTab);
+    RunUntil([] { return true; });
+    type->SetSelection(9);
+    wxCommandEvent choose(wxEVT_COMBOBOX, type->GetId());
+    choose.SetEventObject(type);
+    type->GetEventHandler()->ProcessEvent(choose);
+    ASSERT_TRUE(RunUntil([&] { return data->Outputs[0].Xover.Filters[0].Type.value != 7; }, std::chrono::seconds(2)));
+    notebook.SetSelection(globalTab);
+    EXPECT_TRUE(WithinMs([&] { return std::abs(globalAt500() - (butterworth - 3.01)) < 0.05; }, 1200))
+        << butterworth << " " << globalAt500();
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
 }
