@@ -4,6 +4,8 @@
 //   is connected. The scan timer bounds it below: 15 s discovery, 2 s settling, 4 s first
 //   synchronisation, then 2 s per further node: 19 + 2N seconds.
 // - Upload replies taken by the dump channel per second, unpaced devices.
+// - A preset recall with device frames paced at 1,000 a second: the request and the 117
+//   replies of a loudspeaker's setup image take 118 ms of bus time; the ratio to it.
 // - Unawaited download frames: the time a frame against a 2 ms pause plus one SEND round trip,
 //   and against what a 2 ms sleep really takes on the machine at the time.
 #include <benchmark/benchmark.h>
@@ -66,6 +68,39 @@ void RunEvents()
     if (wxAppConsole* app = wxAppConsole::GetInstance())
         app->ProcessPendingEvents();
 }
+
+// One simulated loudspeaker (nickname 1) and the dump channel to it.
+struct DumpRig {
+    explicit DumpRig(int framesPerSecond) : devices(daemon.sim->Bus(), Options(framesPerSecond))
+    {
+        devices.Add(1, 38);
+    }
+    static sonvia::SimDevices::Options Options(int framesPerSecond)
+    {
+        sonvia::SimDevices::Options options;
+        options.framesPerSecond = framesPerSecond;
+        return options;
+    }
+    // False, with the reason given to the benchmark, when daemon or worker did not start.
+    bool Start(benchmark::State& state)
+    {
+        if (!daemon.started) {
+            state.SkipWithError("stand-in daemon");
+            return false;
+        }
+        if (dump.StartWorkers(daemon.Working()) != 0) {
+            state.SkipWithError("dump worker");
+            return false;
+        }
+        return true;
+    }
+
+    Daemon daemon;
+    sonvia::SimDevices devices;
+    RealShell shell;
+    CDeviceManager registry{shell};
+    ctrlDump dump{&registry, shell, sonvia::RealNetClock()};
+};
 
 void ReadUp(benchmark::State& state)
 {
@@ -140,22 +175,12 @@ void ReadUp(benchmark::State& state)
 
 void UploadReplies(benchmark::State& state)
 {
-    Daemon daemon;
-    if (!daemon.started) {
-        state.SkipWithError("stand-in daemon");
-        return;
-    }
-    sonvia::SimDevices devices(daemon.sim->Bus(), {});
-    devices.Add(1, 38);
-    RealShell shell;
-    CDeviceManager registry(shell);
-    ctrlDump dump(&registry, shell, sonvia::RealNetClock());
+    DumpRig rig(0);
+    ctrlDump& dump = rig.dump;
     uint64_t ended = 0;
     dump.Bind(EVT_NET_DUMP, [&ended](wxThreadEvent&) { ++ended; });
-    if (dump.StartWorkers(daemon.Working()) != 0) {
-        state.SkipWithError("dump worker");
+    if (!rig.Start(state))
         return;
-    }
     constexpr int kUploads = 20;
     constexpr int kRepliesEach = 117;
     double replies = 0;
@@ -173,6 +198,33 @@ void UploadReplies(benchmark::State& state)
     }
     state.counters["replies_per_s"] = benchmark::Counter(replies, benchmark::Counter::kIsRate);
     state.counters["bus_multiple"] = benchmark::Counter(replies / 1000.0, benchmark::Counter::kIsRate);
+}
+
+void PresetRecall(benchmark::State& state)
+{
+    DumpRig rig(1000);
+    if (!rig.Start(state))
+        return;
+    constexpr double kBusSeconds = 0.118;
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool done = rig.dump.RecallPreset(1, 5, 584);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (!done) {
+            state.SkipWithError("recall not completed");
+            return;
+        }
+        total += seconds;
+        ++runs;
+        RunEvents();
+    }
+    const double mean = runs ? total / runs : 0;
+    state.counters["recall_ms"] = mean * 1000;
+    state.counters["bus_ms"] = kBusSeconds * 1000;
+    state.counters["ratio"] = mean / kBusSeconds;
 }
 
 // The round trip of one SEND, as the dump worker's frames have it.
@@ -196,20 +248,11 @@ double SendRoundTripSeconds(const Daemon& daemon)
 
 void DownloadFrames(benchmark::State& state)
 {
-    Daemon daemon;
-    if (!daemon.started) {
-        state.SkipWithError("stand-in daemon");
+    DumpRig rig(0);
+    if (!rig.Start(state))
         return;
-    }
-    sonvia::SimDevices devices(daemon.sim->Bus(), {});
-    devices.Add(1, 38);
-    RealShell shell;
-    CDeviceManager registry(shell);
-    ctrlDump dump(&registry, shell, sonvia::RealNetClock());
-    if (dump.StartWorkers(daemon.Working()) != 0) {
-        state.SkipWithError("dump worker");
-        return;
-    }
+    Daemon& daemon = rig.daemon;
+    ctrlDump& dump = rig.dump;
     const double roundTrip = SendRoundTripSeconds(daemon);
     // An amplifier's setup image: 466 frames, the last awaited.
     const std::vector<uint8_t> image(1396, 0x5A);
@@ -246,6 +289,7 @@ void DownloadFrames(benchmark::State& state)
 
 BENCHMARK(ReadUp)->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(UploadReplies)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(PresetRecall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(DownloadFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)

@@ -124,6 +124,8 @@ public:
     // the table changes nothing.
     virtual void StorePreset(int nickname, int index, sonvia::NameChars name);
     virtual void RecallPreset(int nickname, int index);
+    // Entries 0 up to this are the factory locations.
+    int GetFactoryPresetCount() const { return Book().factoryCount; }
     virtual void UnpackStatus(std::span<const uint8_t> record);
     // Bits and bytes no field holds go out as 0, whatever the buffer held (the amplifier
     // keeps them in its record).

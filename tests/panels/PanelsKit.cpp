@@ -5,12 +5,21 @@
 #include <wx/filename.h>
 #include <wx/sizer.h>
 
+#include "devices/core/CCoreDeviceData.h"
 #include "editor/CEditorPanel.h"
 
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
 
 namespace panelstest {
+
+void SetCurrentPreset(CCoreDeviceData& data, int number, int user, int status, const char* name)
+{
+    data.Config.CfgPresetNumber.value = number;
+    data.Config.CfgUserPreset.value = user;
+    data.PresetStatus.value = status;
+    data.PresetName.SetName(name);
+}
 
 PanelsFixture::PanelsFixture(int type)
 {

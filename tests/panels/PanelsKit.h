@@ -12,9 +12,13 @@
 #include "net/CDeviceNode.h"
 #include "net/NetFakes.h"
 
+class CCoreDeviceData;
 class CDeviceData;
 
 namespace panelstest {
+
+// The loudspeaker's current preset: number, user flag, status and name.
+void SetCurrentPreset(CCoreDeviceData& data, int number, int user, int status, const char* name);
 
 // One write of the recording network: nickname, page high, page low, register, value,
 // byte count.

@@ -72,10 +72,7 @@ struct Rig : panelstest::PanelsFixture {
     BrisaPresetDevicepanel* PresetBox() { return Add(new BrisaPresetDevicepanel(host, node.get())); }
     void SetCurrent(int number, int user, int status, const char* name)
     {
-        data->Config.CfgPresetNumber.value = number;
-        data->Config.CfgUserPreset.value = user;
-        data->PresetStatus.value = status;
-        data->PresetName.SetName(name);
+        panelstest::SetCurrentPreset(*data, number, user, status, name);
     }
 
     CCoreDeviceData* data = nullptr;

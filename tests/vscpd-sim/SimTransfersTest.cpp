@@ -179,6 +179,30 @@ TEST(SimTransfers, DownloadsAppliedAndEchoed)
     EXPECT_EQ(b.Read<wxString>([](CDeviceData& d) { return d.GetPassword(); }), "PASSWORD 123");
 }
 
+// A factory location never stored recalls the factory set; a user location never stored
+// leaves the setup as it is.
+TEST(SimTransfers, FactoryRecallAnswersTheFactorySet)
+{
+    Bench b;
+    const auto packed = [&b] { return b.Read<std::vector<uint8_t>>([](CDeviceData& d) { return Packed(d, false); }); };
+    const auto factory = packed();
+    const auto disturb = [&b, size = factory.size()] {
+        b.devices.ChangeData(3, [size](CDeviceData& d) { d.UnpackSetupImage(std::vector<uint8_t>(size, 0x5A)); });
+    };
+    disturb();
+    const auto disturbed = packed();
+    ASSERT_NE(std::vector<uint8_t>(disturbed.begin() + 20, disturbed.end()),
+              std::vector<uint8_t>(factory.begin() + 20, factory.end()));
+    EXPECT_EQ(b.Send(39, {3, 37, 0, 0, 10}, 0x48, 0x02).size(), 117u);
+    // The image's head takes the entry's name and status; the setup after it stays.
+    const auto user = packed();
+    EXPECT_EQ(std::vector<uint8_t>(user.begin() + 20, user.end()),
+              std::vector<uint8_t>(disturbed.begin() + 20, disturbed.end()));
+    const auto replies = b.Send(39, {3, 37, 0, 0, 1}, 0x48, 0x02);
+    EXPECT_EQ(packed(), factory);
+    EXPECT_EQ(Bench::Payload(replies, factory.size()), factory);
+}
+
 // Amplifiers, processors and line-2 loudspeakers answer uploads of their own forms from
 // their data (configuration, setup image, name list, utility image, the image of a
 // recalled preset) and take downloads of their images; register writes reach their data.

@@ -261,12 +261,16 @@ TEST_F(StandIn, TrafficLogMasksThePassword)
     auto c = LoggedIn();
     EXPECT_EQ(c->Command("user operator").rfind("+OK", 0), 0u);
     EXPECT_EQ(c->Command(" pass 1234 "), kOk);
+    // A device password frame: its three characters masked; other frames as sent.
+    EXPECT_EQ(c->Command("SEND 0,0,40,0,0,-,5,42,0,0,1,120,121,122 "), kOk);
+    EXPECT_EQ(c->Command("SEND 0,0,40,0,0,-,5,41,0,0,1,120,121,122"), kOk);
     std::lock_guard lock(mutex);
     for (const auto& text : lines)
-        for (const char* secret : {"secret", "1234"})
+        for (const char* secret : {"secret", "1234", "42,0,0,1,120"})
             EXPECT_EQ(text.find(secret), std::string::npos) << text;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "PASS ********\r\n"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), " pass ******** \r\n"), lines.end());
+    for (const char* masked : {"PASS ********\r\n", " pass ******** \r\n", "SEND 0,0,40,0,0,-,5,42,0,0,1,**,**,** \r\n",
+                               "SEND 0,0,40,0,0,-,5,41,0,0,1,120,121,122\r\n"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), masked), lines.end()) << masked;
 }
 
 TEST_F(StandIn, SendFansOutToOtherClientsWhoseFilterPassesAndToTheBus)

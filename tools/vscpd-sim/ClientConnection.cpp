@@ -53,10 +53,38 @@ std::optional<FilterHalf> ReadFilterArgument(const std::string& arg)
     return half;
 }
 
+// A frame of a device password download (class 0, type 40, transfer command 42) shows its
+// three payload bytes as "**" each; the rest of the line stays as received.
+std::string MaskedPasswordFrame(const std::string& line)
+{
+    const size_t space = line.find_first_of(" \t", line.find_first_not_of(" \t"));
+    const size_t begin = line.find_first_not_of(" \t", space);
+    const size_t end = line.find_last_not_of(" \t\r\n") + 1;
+    if (space == std::string::npos || begin == std::string::npos || begin >= end)
+        return line;
+    OwnedEvent event;
+    if (ParseEventLine(std::string_view(line).substr(begin, end - begin), event) == EventLineForm::NotAnEvent)
+        return line;
+    const SimEvent frame = SimEvent::From(event);
+    if (frame.vscpClass != 0 || frame.vscpType != 40 || frame.data.size() <= 5 || frame.data[1] != 42)
+        return line;
+    size_t cut = end;
+    for (size_t k = 5; k < frame.data.size() && cut != std::string::npos; ++k)
+        cut = cut == 0 ? std::string::npos : line.rfind(',', cut - 1);
+    if (cut == std::string::npos)
+        return line;
+    std::string masked = line.substr(0, cut);
+    for (size_t k = 5; k < frame.data.size(); ++k)
+        masked += ",**";
+    return masked + line.substr(end);
+}
+
 // The traffic log never shows a password: its characters, not its length, give way to a
 // fixed mask; the blanks and line end around it stay as received.
 std::string Masked(const std::string& name, const std::string& line)
 {
+    if (name == "SEND")
+        return MaskedPasswordFrame(line);
     if (name != "PASS")
         return line;
     const size_t word = line.find_first_of(" \t\r\n", line.find_first_not_of(" \t"));

@@ -160,6 +160,8 @@ private:
     void TakeUploadRequest(Device& d, const SimEvent& e, std::vector<SimEvent>& replies);
     void TakeDownloadFrame(Device& d, const SimEvent& e, std::vector<SimEvent>& replies);
     void TakeNicknameChange(const SimEvent& e);
+    // A factory location never stored: the setup of the type's factory set.
+    void LoadFactorySetup(Device& d);
     // The reply frames, with the device's reply faults applied.
     void Reply(Device& d, const SimEvent& request, std::vector<std::vector<uint8_t>> frames, uint16_t type,
                std::vector<SimEvent>& replies);

@@ -1,6 +1,7 @@
 // What the simulated devices do with the frames the program sends them.
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "devices/CDeviceData.h"
 #include "devices/DumpServices.h"
@@ -154,6 +155,18 @@ void SimDevices::TakeRegisterWrite(Device& d, const SimEvent& e, std::vector<Sim
     Reply(d, e, {{e.data[1], e.data[2], e.data[3], e.data[4]}}, kRegisterEcho, replies);
 }
 
+void SimDevices::LoadFactorySetup(Device& d)
+{
+    std::unique_ptr<wxObject> made(d.data->GetClassInfo()->CreateObject());
+    auto* factory = dynamic_cast<CDeviceData*>(made.get());
+    if (!factory)
+        return;
+    LoadDeviceDefaults(*factory, d.type);
+    std::vector<uint8_t> image(static_cast<size_t>(factory->GetSetupImageSize()));
+    factory->PackSetupImage(image);
+    d.data->UnpackSetupImage(image);
+}
+
 void SimDevices::TakeUploadRequest(Device& d, const SimEvent& e, std::vector<SimEvent>& replies)
 {
     if (e.data.size() < 5)
@@ -176,6 +189,8 @@ void SimDevices::TakeUploadRequest(Device& d, const SimEvent& e, std::vector<Sim
         // The preset becomes current, with the setup it was stored with.
         if (const auto stored = d.presetImages.find(argument); stored != d.presetImages.end())
             data.UnpackSetupImage(stored->second);
+        else if (argument < data.GetFactoryPresetCount())
+            LoadFactorySetup(d);
         data.RecallPreset(d.nickname, argument);
         [[fallthrough]];
     case 34: packed(data.GetSetupImageSize(), [&](std::vector<uint8_t>& f) { data.PackSetupImage(f); }); break;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include "app/AppFixture.h"
 #include "app/MainFrame.h"
@@ -17,6 +15,7 @@
 #include "net/SimDaemon.h"
 #include "net/DaemonConfig.h"
 #include "net/ScaledClock.h"
+#include "support/Boxes.h"
 #include "vscpd-sim/SimDevices.h"
 
 namespace editore2e {
@@ -24,19 +23,8 @@ namespace editore2e {
 using namespace sonvia::test;
 using sonvia::SimDevices;
 
-class Boxes : public wxModalDialogHook {
-public:
-    Boxes() { Register(); }
-    ~Boxes() override { Unregister(); }
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-            messages.push_back(box->GetMessage());
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-    std::vector<wxString> messages;
-};
+// Answers the program's dialogs and records "text|caption" of its message boxes.
+using Boxes = sonvia::test::Boxes;
 
 class TestClock : public ManualClock {
 public:
@@ -61,16 +49,23 @@ inline bool WithinMs(const std::function<bool()>& done, int ms)
 inline constexpr int kSatellite = 1;
 inline constexpr int kSubwoofer = 2;
 
-// The program on line with a simulated satellite and subwoofer, read up, in EDIT mode.
+// A simulated device: nickname and type.
+struct Unit {
+    int nickname;
+    int type;
+};
+
+// The program with simulated devices (a satellite and a subwoofer unless given).
 struct Program {
-    explicit Program(wxSize size = wxSize(1500, 900))
+    explicit Program(wxSize size = wxSize(1500, 900),
+                     std::vector<Unit> units = {{kSatellite, 32}, {kSubwoofer, 33}})
     {
         SimDevices::Options options;
         options.vendorIndex = 0;
         options.nowMs = ScaledMilliseconds(10);
         devices = std::make_unique<SimDevices>(daemon.Bus(), options);
-        devices->Add(kSatellite, 32);
-        devices->Add(kSubwoofer, 33);
+        for (const Unit& unit : units)
+            devices->Add(unit.nickname, unit.type);
         frame = new MainFrame;
         frame->SetNetClock(clock);
         UseDaemon(frame->m_netManager, daemon.Host());
