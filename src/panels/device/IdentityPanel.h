@@ -3,6 +3,7 @@
 #include <wx/timer.h>
 
 #include "panels/common/DevicePanel.h"
+#include "panels/common/PanelRows.h"
 
 class CBaseData;
 class CBaseName;
@@ -24,9 +25,15 @@ struct IdentityRow {
     int deviceId;
     int name;
     int group;
-    // The group list follows the device every second; else only on full refreshes.
+    // The group list follows the device every second and on a change of its register;
+    // else only on full refreshes.
     bool ownTimer;
     IdentityParams (*params)(CDeviceData& data);
+    // A new network ID redraws the node on the desktop and posts "CONFIG;NICKNAME".
+    bool announcesNewId = true;
+    int nameWidth = 130;
+    // The three boxes in the boxed value look.
+    bool boxedLook = false;
 };
 
 extern const IdentityRow kBrisaIdentityRow;
@@ -94,4 +101,25 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaGeneralpropertiesApanel);
+};
+
+// The amplifiers' identity panel; the window id is the page's.
+class RuvoGeneralpropertiesApanel : public sonvia::IdentityPanel {
+public:
+    RuvoGeneralpropertiesApanel();
+    RuvoGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoGeneralpropertiesApanel);
+};
+
+class LmGeneralpropertiesApanel : public sonvia::IdentityPanel {
+public:
+    static constexpr int kWindowId = 22018;
+
+    LmGeneralpropertiesApanel();
+    LmGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmGeneralpropertiesApanel);
 };

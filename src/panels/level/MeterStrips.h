@@ -3,8 +3,10 @@
 #include <wx/timer.h>
 
 #include "panels/common/DevicePanel.h"
+#include "panels/common/PanelRows.h"
 
 class CComp;
+class CCompbig;
 class CLevel;
 class CVum;
 class wxStaticText;
@@ -41,7 +43,8 @@ public:
 
 protected:
     explicit MeterStrip(const MeterStripRow& row) : m_row(&row) {}
-    void Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node, wxWindowID id);
+    // `reduction`: the meter block of the channel's dynamics block.
+    void Construct(wxWindow* parent, CLevel* level, CVum* vum, CVum* reduction, CDeviceNode* node, wxWindowID id);
     void CreateControls() override;
 
 private:
@@ -119,4 +122,45 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaAlarmMeterpanel);
+};
+
+// The amplifiers' and the processor's strips; the window id is the page's.
+class RuvoInputMeterpanel : public sonvia::MeterStrip {
+public:
+    RuvoInputMeterpanel();
+    RuvoInputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
+                        wxWindowID id = wxID_ANY);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoInputMeterpanel);
+};
+
+class RuvoOutputMeterpanel : public sonvia::MeterStrip {
+public:
+    RuvoOutputMeterpanel();
+    RuvoOutputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
+                         wxWindowID id = wxID_ANY);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoOutputMeterpanel);
+};
+
+class LmInputMeterpanel : public sonvia::MeterStrip {
+public:
+    LmInputMeterpanel();
+    LmInputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CCompbig* comp, CDeviceNode* node,
+                      wxWindowID id = wxID_ANY);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmInputMeterpanel);
+};
+
+class LmOutputMeterpanel : public sonvia::MeterStrip {
+public:
+    LmOutputMeterpanel();
+    LmOutputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
+                       wxWindowID id = wxID_ANY);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmOutputMeterpanel);
 };
