@@ -740,6 +740,12 @@ TEST(SetupPanels, FamilyRowShots)
         }
         second->GetSizer()->Add(strips, 0, wxALL, 2);
         s.Add(second);
+        // The boxed fields take their styled sizes once shown; the columns follow them.
+        EXPECT_TRUE(testkit::WaitForPaint(s.frame));
+        wxTheApp->ProcessIdle();
+        for (wxWindow* c : {column, second})
+            c->GetSizer()->SetSizeHints(c);
+        s.host->Layout();
         Shoot(s, amp ? "setup-amplifier-rows" : "setup-processor-rows");
     }
 }
