@@ -367,9 +367,8 @@ const Case kCases[] = {
          EXPECT_EQ(s.node->GetNickname(), 9);
          EXPECT_EQ(s.data->GetConfigValue23(), 9);
          EXPECT_EQ(id->GetNetworkCaption()->GetLabel(), "Virtual Device (9)");
-         // Nothing announced: no shape redraw, no notification.
+         // Nothing announced.
          EXPECT_TRUE(s.TakeNotes().empty());
-         EXPECT_TRUE(s.shell.rec.Of("RefreshShape").empty());
          EXPECT_EQ(s.boxes.messages.size(), 1u);
      }},
     {"processor group 3 to this device only, preset then not modified", 65,

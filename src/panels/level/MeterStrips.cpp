@@ -266,50 +266,16 @@ BrisaAlarmMeterpanel::BrisaAlarmMeterpanel(wxWindow* parent, CDeviceNode* node)
     Construct(parent, node);
 }
 
-namespace {
+#define SONVIA_METER_STRIP_IMPL(Name, Dynamics, Row)                                                                 \
+    wxIMPLEMENT_DYNAMIC_CLASS(Name, wxPanel);                                                                         \
+    Name::Name() : MeterStrip(Row) {}                                                                                 \
+    Name::Name(wxWindow* parent, CLevel* level, CVum* vum, Dynamics* comp, CDeviceNode* node, wxWindowID id)          \
+        : MeterStrip(Row)                                                                                             \
+    {                                                                                                                 \
+        Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);                                           \
+    }
 
-using RuvoRows = sonvia::PanelRows<sonvia::family::Ruvo>;
-using LmRows = sonvia::PanelRows<sonvia::family::Lm>;
-
-} // namespace
-
-wxIMPLEMENT_DYNAMIC_CLASS(RuvoInputMeterpanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(RuvoOutputMeterpanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(LmInputMeterpanel, wxPanel);
-wxIMPLEMENT_DYNAMIC_CLASS(LmOutputMeterpanel, wxPanel);
-
-RuvoInputMeterpanel::RuvoInputMeterpanel() : MeterStrip(RuvoRows::inputMeter) {}
-
-RuvoInputMeterpanel::RuvoInputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp,
-                                         CDeviceNode* node, wxWindowID id)
-    : MeterStrip(RuvoRows::inputMeter)
-{
-    Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);
-}
-
-RuvoOutputMeterpanel::RuvoOutputMeterpanel() : MeterStrip(RuvoRows::outputMeter) {}
-
-RuvoOutputMeterpanel::RuvoOutputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp,
-                                           CDeviceNode* node, wxWindowID id)
-    : MeterStrip(RuvoRows::outputMeter)
-{
-    Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);
-}
-
-LmInputMeterpanel::LmInputMeterpanel() : MeterStrip(LmRows::inputMeter) {}
-
-LmInputMeterpanel::LmInputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CCompbig* comp, CDeviceNode* node,
-                                     wxWindowID id)
-    : MeterStrip(LmRows::inputMeter)
-{
-    Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);
-}
-
-LmOutputMeterpanel::LmOutputMeterpanel() : MeterStrip(LmRows::outputMeter) {}
-
-LmOutputMeterpanel::LmOutputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
-                                       wxWindowID id)
-    : MeterStrip(LmRows::outputMeter)
-{
-    Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);
-}
+SONVIA_METER_STRIP_IMPL(RuvoInputMeterpanel, CComp, sonvia::PanelRows<sonvia::family::Ruvo>::inputMeter)
+SONVIA_METER_STRIP_IMPL(RuvoOutputMeterpanel, CComp, sonvia::PanelRows<sonvia::family::Ruvo>::outputMeter)
+SONVIA_METER_STRIP_IMPL(LmInputMeterpanel, CCompbig, sonvia::PanelRows<sonvia::family::Lm>::inputMeter)
+SONVIA_METER_STRIP_IMPL(LmOutputMeterpanel, CComp, sonvia::PanelRows<sonvia::family::Lm>::outputMeter)

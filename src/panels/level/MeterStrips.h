@@ -124,43 +124,20 @@ private:
     wxDECLARE_DYNAMIC_CLASS(BrisaAlarmMeterpanel);
 };
 
-// The amplifiers' and the processor's strips; the window id is the page's.
-class RuvoInputMeterpanel : public sonvia::MeterStrip {
-public:
-    RuvoInputMeterpanel();
-    RuvoInputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
-                        wxWindowID id = wxID_ANY);
+// A family's meter strip: its class name and the dynamics block whose meter the reduction
+// bar shows. The window id is the page's.
+#define SONVIA_METER_STRIP(Name, Dynamics)                                                                            \
+    class Name : public sonvia::MeterStrip {                                                                          \
+    public:                                                                                                           \
+        Name();                                                                                                       \
+        Name(wxWindow* parent, CLevel* level, CVum* vum, Dynamics* comp, CDeviceNode* node,                           \
+             wxWindowID id = wxID_ANY);                                                                               \
+                                                                                                                      \
+    private:                                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(Name);                                                                                \
+    }
 
-private:
-    wxDECLARE_DYNAMIC_CLASS(RuvoInputMeterpanel);
-};
-
-class RuvoOutputMeterpanel : public sonvia::MeterStrip {
-public:
-    RuvoOutputMeterpanel();
-    RuvoOutputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
-                         wxWindowID id = wxID_ANY);
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(RuvoOutputMeterpanel);
-};
-
-class LmInputMeterpanel : public sonvia::MeterStrip {
-public:
-    LmInputMeterpanel();
-    LmInputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CCompbig* comp, CDeviceNode* node,
-                      wxWindowID id = wxID_ANY);
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(LmInputMeterpanel);
-};
-
-class LmOutputMeterpanel : public sonvia::MeterStrip {
-public:
-    LmOutputMeterpanel();
-    LmOutputMeterpanel(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
-                       wxWindowID id = wxID_ANY);
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(LmOutputMeterpanel);
-};
+SONVIA_METER_STRIP(RuvoInputMeterpanel, CComp);
+SONVIA_METER_STRIP(RuvoOutputMeterpanel, CComp);
+SONVIA_METER_STRIP(LmInputMeterpanel, CCompbig);
+SONVIA_METER_STRIP(LmOutputMeterpanel, CComp);
