@@ -6,8 +6,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/listbox.h>
 #include <wx/ctrlsub.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -15,16 +15,16 @@
 #include "PanelsKit.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
+#include "panels/common/NodeReadings.h"
+#include "panels/common/ValueField.h"
 #include "panels/device/ChannelNamePanel.h"
 #include "panels/device/ChannelPairPanel.h"
 #include "panels/device/ChannelSelectionPanel.h"
 #include "panels/device/DeviceInfoPanels.h"
 #include "panels/device/EnvironmentPanel.h"
-#include "panels/device/IdentityPanel.h"
 #include "panels/device/GangingPanels.h"
+#include "panels/device/IdentityPanel.h"
 #include "panels/device/RoutingPanels.h"
-#include "panels/common/NodeReadings.h"
-#include "panels/common/ValueField.h"
 #include "panels/level/MeterStrips.h"
 #include "panels/preset/PresetPanels.h"
 #include "support/Boxes.h"
@@ -514,7 +514,8 @@ const Case kCases[] = {
          wxCommandEvent click(wxEVT_BUTTON, recall->GetRecallButton()->GetId());
          click.SetEventObject(recall->GetRecallButton());
          recall->GetRecallButton()->ProcessWindowEvent(click);
-         EXPECT_EQ(s.boxes.messages, (std::vector<wxString>{"Preset can't be recalled: check Lock status!|Recall preset."}));
+         EXPECT_EQ(s.boxes.messages,
+                   (std::vector<wxString>{"Preset can't be recalled: check Lock status!|Recall preset."}));
          EXPECT_TRUE(s.shell.rec.Of("RecallPreset").empty());
          recall->Destroy();
      }},

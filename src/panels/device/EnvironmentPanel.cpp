@@ -239,7 +239,8 @@ BrisaEnvironmentalpanel::BrisaEnvironmentalpanel(wxWindow* parent, CDeviceNode* 
 
 wxIMPLEMENT_DYNAMIC_CLASS(RuvoEnvironmentalpanel, wxPanel);
 
-RuvoEnvironmentalpanel::RuvoEnvironmentalpanel() : EnvironmentPanel(sonvia::PanelRows<sonvia::family::Ruvo>::environment)
+RuvoEnvironmentalpanel::RuvoEnvironmentalpanel()
+    : EnvironmentPanel(sonvia::PanelRows<sonvia::family::Ruvo>::environment)
 {
 }
 

@@ -323,7 +323,8 @@ BrisaGeneralpropertiesApanel::BrisaGeneralpropertiesApanel(wxWindow* parent, CDe
 
 wxIMPLEMENT_DYNAMIC_CLASS(RuvoGeneralpropertiesApanel, wxPanel);
 
-RuvoGeneralpropertiesApanel::RuvoGeneralpropertiesApanel() : IdentityPanel(sonvia::PanelRows<sonvia::family::Ruvo>::identity)
+RuvoGeneralpropertiesApanel::RuvoGeneralpropertiesApanel()
+    : IdentityPanel(sonvia::PanelRows<sonvia::family::Ruvo>::identity)
 {
 }
 
@@ -335,7 +336,10 @@ RuvoGeneralpropertiesApanel::RuvoGeneralpropertiesApanel(wxWindow* parent, CDevi
 
 wxIMPLEMENT_DYNAMIC_CLASS(LmGeneralpropertiesApanel, wxPanel);
 
-LmGeneralpropertiesApanel::LmGeneralpropertiesApanel() : IdentityPanel(sonvia::PanelRows<sonvia::family::Lm>::identity) {}
+LmGeneralpropertiesApanel::LmGeneralpropertiesApanel()
+    : IdentityPanel(sonvia::PanelRows<sonvia::family::Lm>::identity)
+{
+}
 
 LmGeneralpropertiesApanel::LmGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node)
     : IdentityPanel(sonvia::PanelRows<sonvia::family::Lm>::identity)

@@ -39,8 +39,8 @@ struct IdentityRow {
 extern const IdentityRow kBrisaIdentityRow;
 
 // Who a device is on the network: its network ID (virtual nodes may take another), its
-// 12-character name and its group. Posts "CONFIG;NICKNAME", "CONFIG;DEVNAME" and
-// "CONFIG;GROUP".
+// 12-character name and its group. Posts "CONFIG;DEVNAME", "CONFIG;GROUP" and, by its
+// row, "CONFIG;NICKNAME".
 class IdentityPanel : public DevicePanel {
 public:
     static constexpr int kGroups = 32;
