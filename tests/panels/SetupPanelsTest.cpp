@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -14,13 +15,22 @@
 #include "PanelsKit.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
+#include "panels/common/NodeReadings.h"
+#include "panels/common/ValueField.h"
 #include "panels/device/ChannelNamePanel.h"
 #include "panels/device/ChannelPairPanel.h"
 #include "panels/device/ChannelSelectionPanel.h"
+#include "panels/device/DeviceInfoPanels.h"
+#include "panels/device/EnvironmentPanel.h"
 #include "panels/device/GangingPanels.h"
+#include "panels/device/IdentityPanel.h"
 #include "panels/device/RoutingPanels.h"
+#include "panels/level/MeterStrips.h"
+#include "panels/preset/PresetPanels.h"
 #include "support/Boxes.h"
 #include "widgets/GuiKit.h"
+#include "widgets/zwxSpinButton.h"
+#include "widgets/zwxVumBar.h"
 
 namespace {
 
@@ -341,6 +351,185 @@ const Case kCases[] = {
          EXPECT_EQ(diagram->GetCaption(), "An+Dig input");
          EXPECT_TRUE(testkit::WaitForPaint(diagram));
      }},
+    {"identity of a virtual amplifier: lower ID refused, a free one taken silently", 72,
+     [](Rig& s) {
+         s.node->SetDataState(CDeviceNode::kVirtual);
+         s.data->SetConfigValue23(5);
+         auto* id = s.Add(new RuvoGeneralpropertiesApanel(s.host, s.node.get(), 21016));
+         EXPECT_EQ(id->GetId(), 21016);
+         EXPECT_EQ(id->GetNetworkCaption()->GetLabel(), "Virtual Device (5)");
+         EXPECT_EQ(id->GetDeviceIdField()->GetValue(), "5");
+         EXPECT_TRUE(id->GetDeviceIdField()->IsEnabled());
+         Rig::Type(id->GetDeviceIdField(), "254");
+         EXPECT_EQ(id->GetDeviceIdField()->GetValue(), " 5");
+         EXPECT_EQ(s.boxes.messages, (std::vector<wxString>{"Use a lower ID number!|Change ID code."}));
+         Rig::Type(id->GetDeviceIdField(), "9");
+         EXPECT_EQ(s.node->GetNickname(), 9);
+         EXPECT_EQ(s.data->GetConfigValue23(), 9);
+         EXPECT_EQ(id->GetNetworkCaption()->GetLabel(), "Virtual Device (9)");
+         // Nothing announced.
+         EXPECT_TRUE(s.TakeNotes().empty());
+         EXPECT_EQ(s.boxes.messages.size(), 1u);
+     }},
+    {"processor group 3 to this device only, preset then not modified", 65,
+     [](Rig& s) {
+         auto* id = s.Add(new LmGeneralpropertiesApanel(s.host, s.node.get()));
+         EXPECT_EQ(id->GetId(), 22018);
+         EXPECT_EQ(id->GetGroupList()->GetCount(), 33u);
+         EXPECT_EQ(id->GetGroupList()->GetString(3), "Group 3: ");
+         s.TakeNotes();
+         s.data->SetPresetModified(1);
+         Rig::Pick(id->GetGroupList(), 3);
+         EXPECT_EQ(s.Writes(), (std::vector<panelstest::Write>{{5, 0, 1, 26, 3, 1}}));
+         EXPECT_EQ(s.node->GetGroup(), 3);
+         EXPECT_EQ(s.data->GetConfigValue3(), 3);
+         EXPECT_EQ(s.data->GetPresetModified(), 0);
+         EXPECT_EQ(s.TakeNotes(), (std::vector<wxString>{"CONFIG;GROUP"}));
+     }},
+    {"amplifier temperature 25 to register 41 and every delay block", 72,
+     [](Rig& s) {
+         auto* env = s.Add(new RuvoEnvironmentalpanel(s.host, s.node.get(), 21017));
+         EXPECT_EQ(env->GetId(), 21017);
+         EXPECT_EQ(env->Value().Box()->GetId(), 21089);
+         s.TakeNotes();
+         Rig::Type(env->Value().Box(), "25");
+         EXPECT_EQ(s.Regs(), (std::vector<Reg>{{0, 1, 41, 55}}));
+         EXPECT_EQ(env->Value().Box()->GetValue(), wxString::FromUTF8("25°C"));
+         for (int i = 0; i < 4; ++i) {
+             EXPECT_EQ(s.Amp().Inputs[i].Delay.Temp.value, 55) << i;
+             EXPECT_EQ(s.Amp().Outputs[i].Delay.Temp.value, 55) << i;
+         }
+         EXPECT_EQ(s.TakeNotes(), (std::vector<wxString>{"ENVIRONMENT;TEMP"}));
+     }},
+    {"processor temperature: the other unit refused, steps follow the temperature", 65,
+     [](Rig& s) {
+         s.main.options.m_accessLevel = 0;
+         s.Lm().Config.CfgAirTempUnit.GlobalInfo.visible = 0;
+         s.Lm().Config.CfgAirTemp.value = 50;
+         auto* env = s.Add(new LmEnvironmentalpanel(s.host, s.node.get()));
+         EXPECT_EQ(env->GetId(), 22019);
+         EXPECT_TRUE(env->Value().Up()->IsShown());
+         EXPECT_TRUE(env->Value().Down()->IsShown());
+         EXPECT_FALSE(env->GetUnitList()->IsShown());
+         s.TakeNotes();
+         Rig::Type(env->Value().Box(), wxString::FromUTF8("20°F"));
+         EXPECT_TRUE(s.Regs().empty());
+         EXPECT_EQ(env->Value().Box()->GetValue(), wxString::FromUTF8("20°C"));
+         EXPECT_EQ(s.TakeNotes(), (std::vector<wxString>{"ENVIRONMENT;TEMP"}));
+         env->Step(1);
+         EXPECT_EQ(s.Regs(), (std::vector<Reg>{{0, 1, 41, 51}}));
+         for (int j = 0; j < 6; ++j)
+             EXPECT_EQ(s.Lm().Outputs[j].Delay.Temp.value, 51) << j;
+     }},
+    {"firmware release of a live amplifier and of the processor", 72,
+     [](Rig& s) {
+         s.Amp().Config.CfgReadLock.value = 123;
+         auto* amp = s.Add(new RuvoFirmwareReleasepanel(s.host, s.node.get(), 21019));
+         EXPECT_EQ(amp->GetValue()->GetLabel(), "12.3");
+         s.Amp().Config.CfgReadLock.value = 7;
+         amp->UpdateFromDevice(5, 0, 1, 25);
+         EXPECT_EQ(amp->GetValue()->GetLabel(), "12.3");
+         amp->UpdateFromDevice(5, 256, 256, 256);
+         EXPECT_EQ(amp->GetValue()->GetLabel(), "0.7");
+         s.node->SetState(4);
+         amp->UpdateFromDevice(5, 256, 256, 256);
+         EXPECT_EQ(amp->GetValue()->GetLabel(), "---");
+     }},
+    {"processor firmware acts on every refresh", 65,
+     [](Rig& s) {
+         s.Lm().Config.CfgReadLock.value = 15;
+         auto* lm = s.Add(new LmFirmwareReleasepanel(s.host, s.node.get()));
+         EXPECT_EQ(lm->GetId(), 22020);
+         EXPECT_EQ(lm->GetValue()->GetLabel(), "1.5");
+         s.Lm().Config.CfgReadLock.value = 100;
+         lm->UpdateFromDevice(5, 0, 1, 25);
+         EXPECT_EQ(lm->GetValue()->GetLabel(), "10.0");
+     }},
+    {"amplifier status box of type 70: volts, unit caption on full refresh only, no timer", 70,
+     [](Rig& s) {
+         auto* status = s.Add(new RuvoGeneralpropertiesBpanel(s.host, s.node.get(), 21018));
+         const sonvia::StatusReadings& r = status->Readings();
+         EXPECT_EQ(r.supplyCaption->GetLabel(), "Input Voltage Supply:");
+         EXPECT_TRUE(r.supply->GetLabel().EndsWith("V"));
+         EXPECT_FALSE(status->GetTimer().IsRunning());
+         s.Amp().Config.CfgAirTempUnit.value = 1;
+         status->UpdateFromDevice(5, 0, 1, 34);
+         EXPECT_EQ(r.temperatureCaption->GetLabel(), wxString::FromUTF8("Amplifier Temperature (°C)  :"));
+         status->UpdateFromDevice(5, 256, 256, 256);
+         EXPECT_EQ(r.temperatureCaption->GetLabel(), wxString::FromUTF8("Amplifier Temperature (°F)  :"));
+     }},
+    {"amplifier info sheet: caption keeps °C, no timer", 72,
+     [](Rig& s) {
+         s.Amp().Config.CfgAirTempUnit.value = 1;
+         s.Amp().Config.CfgGroup.value = 12;
+         auto* info = s.Add(new RuvoInfopanel(s.host, s.node.get()));
+         const sonvia::StatusReadings& r = info->Readings();
+         EXPECT_EQ(r.supplyCaption->GetLabel(), "Input Voltage Supply (Nominal Value %):  ");
+         EXPECT_TRUE(r.supply->GetLabel().EndsWith("%"));
+         EXPECT_TRUE(r.temperature->IsShown());
+         EXPECT_FALSE(r.protection->IsShown());
+         EXPECT_EQ(r.temperatureCaption->GetLabel(), wxString::FromUTF8("Amplifier Temperature (°C)  :"));
+         EXPECT_EQ(info->GetGroup()->GetLabel(), "12");
+         EXPECT_FALSE(info->GetTimer().IsRunning());
+     }},
+    {"processor info sheet shows the identity rows only", 65,
+     [](Rig& s) {
+         auto* info = s.Add(new LmInfopanel(s.host, s.node.get()));
+         const sonvia::StatusReadings& r = info->Readings();
+         EXPECT_EQ(r.supplyCaption->GetLabel(), "");
+         EXPECT_FALSE(r.supply->IsShown());
+         EXPECT_FALSE(r.temperature->IsShown());
+         EXPECT_FALSE(r.overload->IsShown());
+         EXPECT_TRUE(info->GetFirmware()->IsShown());
+         EXPECT_EQ(info->GetGroup()->GetLabel(), "Not Assigned");
+     }},
+    {"processor input strip reads its big compressor's meter", 65,
+     [](Rig& s) {
+         CLminputch& in = s.Lm().Inputs[0];
+         auto* strip = s.Add(new LmInputMeterpanel(s.host, &in.Level, &in.Vum, &in.Comp, s.node.get(), 22150));
+         EXPECT_EQ(strip->GetId(), 22150);
+         EXPECT_EQ(strip->GetReductionBar()->GetBlock(), &in.Comp.Vum);
+         auto* out = s.Add(new LmOutputMeterpanel(s.host, &s.Lm().Outputs[0].Level, &s.Lm().Outputs[0].Vum,
+                                                  &s.Lm().Outputs[0].Comp, s.node.get(), 22151));
+         EXPECT_EQ(out->GetReductionBar()->GetId(), 22171);
+     }},
+    {"amplifier presets follow the lock: 17 rows, a plain row refused at lock 1", 72,
+     [](Rig& s) {
+         s.data->SetLockType(3);
+         auto* box = s.Add(new RuvoPresetDevicepanel(s.host, s.node.get()));
+         EXPECT_EQ(box->GetRecallButton()->GetId(), 21185);
+         EXPECT_TRUE(box->GetRecallButton()->IsEnabled() && box->GetStoreButton()->IsEnabled());
+         s.data->SetLockType(0);
+         box->ApplyAccessState(s.main.options, 0);
+         EXPECT_FALSE(box->GetRecallButton()->IsEnabled() || box->GetStoreButton()->IsEnabled());
+         s.data->SetLockType(1);
+         box->ApplyAccessState(s.main.options, 1);
+         EXPECT_TRUE(box->GetRecallButton()->IsEnabled());
+         EXPECT_FALSE(box->GetStoreButton()->IsEnabled());
+         s.Amp().Presets.Entries[2].status = 0;
+         auto* recall = new RuvoPresetRecalldialog(box, s.node.get(), "Device Preset Recall", wxSize(400, 300));
+         EXPECT_EQ(recall->GetId(), 21190);
+         EXPECT_EQ(recall->GetList()->GetCount(), 17u);
+         recall->GetList()->SetSelection(2);
+         wxCommandEvent click(wxEVT_BUTTON, recall->GetRecallButton()->GetId());
+         click.SetEventObject(recall->GetRecallButton());
+         recall->GetRecallButton()->ProcessWindowEvent(click);
+         EXPECT_EQ(s.boxes.messages,
+                   (std::vector<wxString>{"Preset can't be recalled: check Lock status!|Recall preset."}));
+         EXPECT_TRUE(s.shell.rec.Of("RecallPreset").empty());
+         recall->Destroy();
+     }},
+    {"processor store list of 80", 65,
+     [](Rig& s) {
+         s.data->SetLockType(3);
+         auto* box = s.Add(new LmPresetDevicepanel(s.host, s.node.get()));
+         EXPECT_EQ(box->GetStoreButton()->GetId(), 22190);
+         EXPECT_TRUE(box->GetStoreButton()->IsEnabled());
+         auto* store = new LmPresetStoredialog(box, s.node.get(), "Device Preset Store", wxSize(400, 300));
+         EXPECT_EQ(store->GetId(), 22197);
+         EXPECT_EQ(store->GetList()->GetCount(), 80u);
+         store->Destroy();
+     }},
     {"output ganging links", 65,
      [](Rig& s) {
          s.Lm().OutGang.SetGangMask(0, 5);
@@ -500,6 +689,65 @@ TEST(SetupPanels, AmplifierShots)
     s.Add(new RuvoChannelNamepanel(s.host, s.node.get(), 0, true, 21020));
     s.Add(new RuvoChannelNamepanel(s.host, s.node.get(), 1, true, 21021));
     Shoot(s, "setup-amplifier-panels");
+}
+
+// The amplifier's and the processor's identity, temperature, firmware, status, info,
+// preset and meter panels.
+TEST(SetupPanels, FamilyRowShots)
+{
+    for (const int type : {72, 65}) {
+        Rig s(type);
+        s.data->SetLockType(3);
+        const bool amp = type == 72;
+        auto* column = new wxPanel(s.host);
+        column->SetSizer(new wxBoxSizer(wxVERTICAL));
+        auto add = [column](wxWindow* w) { column->GetSizer()->Add(w, 0, wxALL, 2); };
+        CDeviceNode* node = s.node.get();
+        if (amp) {
+            add(new RuvoGeneralpropertiesApanel(column, node, 21016));
+            add(new RuvoEnvironmentalpanel(column, node, 21017));
+            add(new RuvoFirmwareReleasepanel(column, node, 21019));
+            add(new RuvoGeneralpropertiesBpanel(column, node, 21018));
+        } else {
+            add(new LmGeneralpropertiesApanel(column, node));
+            add(new LmEnvironmentalpanel(column, node));
+            add(new LmFirmwareReleasepanel(column, node));
+        }
+        s.Add(column);
+        auto* second = new wxPanel(s.host);
+        second->SetSizer(new wxBoxSizer(wxVERTICAL));
+        auto put = [second](wxWindow* w) { second->GetSizer()->Add(w, 0, wxALL, 2); };
+        if (amp) {
+            put(new RuvoInfopanel(second, node));
+            put(new RuvoPresetDevicepanel(second, node));
+            put(new RuvoPresetFilepanel(second, node));
+        } else {
+            put(new LmInfopanel(second, node));
+            put(new LmPresetDevicepanel(second, node));
+            put(new LmPresetFilepanel(second, node));
+        }
+        auto* strips = new wxBoxSizer(wxHORIZONTAL);
+        if (amp) {
+            CRuvoinputch& in = s.Amp().Inputs[0];
+            CRuvooutputch& out = s.Amp().Outputs[0];
+            strips->Add(new RuvoInputMeterpanel(second, &in.Level, &in.Vum, &in.Comp, node, 21150));
+            strips->Add(new RuvoOutputMeterpanel(second, &out.Level, &out.Vum, &out.Comp, node, 21151));
+        } else {
+            CLminputch& in = s.Lm().Inputs[0];
+            CLmoutputch& out = s.Lm().Outputs[0];
+            strips->Add(new LmInputMeterpanel(second, &in.Level, &in.Vum, &in.Comp, node, 22150));
+            strips->Add(new LmOutputMeterpanel(second, &out.Level, &out.Vum, &out.Comp, node, 22151));
+        }
+        second->GetSizer()->Add(strips, 0, wxALL, 2);
+        s.Add(second);
+        // The boxed fields take their styled sizes once shown; the columns follow them.
+        EXPECT_TRUE(testkit::WaitForPaint(s.frame));
+        wxTheApp->ProcessIdle();
+        for (wxWindow* c : {column, second})
+            c->GetSizer()->SetSizeHints(c);
+        s.host->Layout();
+        Shoot(s, amp ? "setup-amplifier-rows" : "setup-processor-rows");
+    }
 }
 
 // With the switch off every link shows disabled; the first column keeps what it showed.

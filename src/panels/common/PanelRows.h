@@ -7,10 +7,17 @@ namespace sonvia {
 struct CompactDelayRow;
 struct CompactLevelTraits;
 struct EqFamily;
+struct EnvironmentRow;
 struct EqGraphTraits;
+struct FirmwareRow;
+struct IdentityRow;
+struct InfoRow;
+struct MeterStripRow;
 struct OverallPlotTraits;
 struct PanelFamily;
 struct PlotFrameIds;
+struct PresetFamily;
+struct StatusRow;
 
 // One family's rows in the panel libraries; each row is defined beside the code that
 // reads it (the file named after it).
@@ -40,6 +47,14 @@ struct PanelRows<family::Ruvo> {
     static const EqGraphTraits outGraph;
     static const EqGraphTraits dynGraph;
     static const OverallPlotTraits globalPlot;
+    static const IdentityRow identity;          // device/IdentityPanel.cpp
+    static const EnvironmentRow environment;    // device/EnvironmentPanel.cpp
+    static const FirmwareRow firmware;          // device/DeviceInfoPanels.cpp
+    static const StatusRow status;
+    static const InfoRow info;
+    static const MeterStripRow inputMeter;      // level/MeterStrips.cpp
+    static const MeterStripRow outputMeter;
+    static const PresetFamily presets;          // preset/PresetFamily.cpp
 };
 
 template <>
@@ -53,6 +68,13 @@ struct PanelRows<family::Lm> {
     static const EqGraphTraits outGraph;
     static const EqGraphTraits dynGraph;
     static const OverallPlotTraits globalPlot;
+    static const IdentityRow identity;
+    static const EnvironmentRow environment;
+    static const FirmwareRow firmware;
+    static const InfoRow info;
+    static const MeterStripRow inputMeter;
+    static const MeterStripRow outputMeter;
+    static const PresetFamily presets;
 };
 
 template <class Family>

@@ -7,7 +7,9 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypes.h"
+#include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "panels/common/NodeReadings.h"
@@ -15,9 +17,26 @@
 
 namespace sonvia {
 
+namespace {
+
+// The air temperature unit of a family's configuration (0 °C).
+template <class Data>
+int TemperatureUnit(const CDeviceData& data)
+{
+    const auto* family = dynamic_cast<const Data*>(&data);
+    return family ? family->Config.CfgAirTempUnit.value : 0;
+}
+
+} // namespace
+
 const FirmwareRow kBrisaFirmwareRow = {wxID_ANY, true};
-const StatusRow kBrisaStatusRow = {true, true};
-const InfoRow kBrisaInfoRow = {true, true};
+const StatusRow kBrisaStatusRow = {true, true, TemperatureUnit<CCoreDeviceData>};
+const InfoRow kBrisaInfoRow = {true, true, TemperatureUnit<CCoreDeviceData>};
+const FirmwareRow PanelRows<family::Ruvo>::firmware = {wxID_ANY, true};
+const FirmwareRow PanelRows<family::Lm>::firmware = {22020, false};
+const StatusRow PanelRows<family::Ruvo>::status = {false, false, TemperatureUnit<CRuvoDeviceData>};
+const InfoRow PanelRows<family::Ruvo>::info = {false, false, nullptr};
+const InfoRow PanelRows<family::Lm>::info = {false, false, nullptr};
 
 namespace {
 
@@ -30,13 +49,6 @@ wxStaticText* Text(wxWindow* parent, const wxString& text, long style = 0, const
     auto* label = new wxStaticText(parent, kTextId, text, wxDefaultPosition, size, style, "staticText");
     label->SetFont(KitFont(10, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL));
     return label;
-}
-
-// The air temperature unit of a loudspeaker's configuration (0 °C).
-int TemperatureUnit(const CDeviceData& data)
-{
-    const auto* core = dynamic_cast<const CCoreDeviceData*>(&data);
-    return core ? core->Config.CfgAirTempUnit.value : 0;
 }
 
 int ProtectionFlag(const CDeviceData& data)
@@ -134,10 +146,10 @@ void StatusReadings::AddRow(wxSizer& grid, int row) const
     grid.Add(values[row], 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 }
 
-void StatusReadings::ShowUnit(const CDeviceData& data)
+void StatusReadings::ShowUnit(int unit)
 {
-    temperatureCaption->SetLabel(wxString::FromUTF8(TemperatureUnit(data) != 0 ? "Amplifier Temperature (°F)  :"
-                                                                               : "Amplifier Temperature (°C)  :"));
+    temperatureCaption->SetLabel(
+        wxString::FromUTF8(unit != 0 ? "Amplifier Temperature (°F)  :" : "Amplifier Temperature (°C)  :"));
 }
 
 void StatusReadings::Refresh(wxWindow& panel, const CDeviceNode* node, const CDeviceData& data, bool highlight)
@@ -214,7 +226,7 @@ void StatusPanel::UpdateFromDevice(int, int pageHigh, int pageLow, int reg)
 void StatusPanel::ShowTemperatureUnit()
 {
     if (m_deviceData)
-        m_readings.ShowUnit(*m_deviceData);
+        m_readings.ShowUnit(m_row->temperatureUnit(*m_deviceData));
 }
 
 void StatusPanel::RefreshStatus()
@@ -296,7 +308,8 @@ void InfoPanel::RefreshStatus()
 {
     if (!m_deviceData)
         return;
-    m_readings.ShowUnit(*m_deviceData);
+    if (m_row->temperatureUnit)
+        m_readings.ShowUnit(m_row->temperatureUnit(*m_deviceData));
     m_readings.Refresh(*this, m_node, *m_deviceData, m_row->overloadHighlight);
 }
 
@@ -331,6 +344,56 @@ BrisaGeneralpropertiesBpanel::BrisaGeneralpropertiesBpanel(wxWindow* parent, CDe
 BrisaInfopanel::BrisaInfopanel() : InfoPanel(sonvia::kBrisaInfoRow) {}
 
 BrisaInfopanel::BrisaInfopanel(wxWindow* parent, CDeviceNode* node) : InfoPanel(sonvia::kBrisaInfoRow)
+{
+    Construct(parent, node, wxID_ANY);
+}
+
+namespace {
+
+using RuvoRows = sonvia::PanelRows<sonvia::family::Ruvo>;
+using LmRows = sonvia::PanelRows<sonvia::family::Lm>;
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoFirmwareReleasepanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(LmFirmwareReleasepanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoGeneralpropertiesBpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoInfopanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(LmInfopanel, wxPanel);
+
+RuvoFirmwareReleasepanel::RuvoFirmwareReleasepanel() : FirmwarePanel(RuvoRows::firmware) {}
+
+RuvoFirmwareReleasepanel::RuvoFirmwareReleasepanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
+    : FirmwarePanel(RuvoRows::firmware)
+{
+    Construct(parent, node, id);
+}
+
+LmFirmwareReleasepanel::LmFirmwareReleasepanel() : FirmwarePanel(LmRows::firmware) {}
+
+LmFirmwareReleasepanel::LmFirmwareReleasepanel(wxWindow* parent, CDeviceNode* node) : FirmwarePanel(LmRows::firmware)
+{
+    Construct(parent, node, wxID_ANY);
+}
+
+RuvoGeneralpropertiesBpanel::RuvoGeneralpropertiesBpanel() : StatusPanel(RuvoRows::status) {}
+
+RuvoGeneralpropertiesBpanel::RuvoGeneralpropertiesBpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
+    : StatusPanel(RuvoRows::status)
+{
+    Construct(parent, node, id);
+}
+
+RuvoInfopanel::RuvoInfopanel() : InfoPanel(RuvoRows::info) {}
+
+RuvoInfopanel::RuvoInfopanel(wxWindow* parent, CDeviceNode* node) : InfoPanel(RuvoRows::info)
+{
+    Construct(parent, node, wxID_ANY);
+}
+
+LmInfopanel::LmInfopanel() : InfoPanel(LmRows::info) {}
+
+LmInfopanel::LmInfopanel(wxWindow* parent, CDeviceNode* node) : InfoPanel(LmRows::info)
 {
     Construct(parent, node, wxID_ANY);
 }

@@ -3,6 +3,7 @@
 #include <wx/timer.h>
 
 #include "panels/common/DevicePanel.h"
+#include "panels/common/PanelRows.h"
 
 class COptions;
 class wxSizer;
@@ -46,8 +47,8 @@ public:
     void Create(wxWindow& panel, bool infoLook, int type);
     // Caption and value of row 0 (supply) to 3 (protection).
     void AddRow(wxSizer& grid, int row) const;
-    // "°F" or "°C" in the temperature caption, by the device's unit.
-    void ShowUnit(const CDeviceData& data);
+    // "°F" or "°C" in the temperature caption, by the device's unit (0 °C).
+    void ShowUnit(int unit);
     void Refresh(wxWindow& panel, const CDeviceNode* node, const CDeviceData& data, bool highlight);
     // The supply, temperature and overload rows shown by the type; protection always hidden.
     void ShowByType(int type);
@@ -69,6 +70,8 @@ const char* SupplyCaption(int type, bool infoLook);
 struct StatusRow {
     bool ownTimer;
     bool overloadHighlight;
+    // The air temperature unit the caption names.
+    int (*temperatureUnit)(const CDeviceData& data);
 };
 
 // "Device Properties": the device's readings, refreshed by its timer and the page.
@@ -100,6 +103,8 @@ private:
 struct InfoRow {
     bool ownTimer;
     bool overloadHighlight;
+    // The air temperature unit the caption names; null: the caption keeps "°C".
+    int (*temperatureUnit)(const CDeviceData& data);
 };
 
 // "Device Info": name, preset, group, type and firmware beside the status readings.
@@ -167,4 +172,51 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaInfopanel);
+};
+
+// The amplifiers' and the processor's firmware line, status box and info sheet; window
+// ids other than the family's fixed ones are the page's.
+class RuvoFirmwareReleasepanel : public sonvia::FirmwarePanel {
+public:
+    RuvoFirmwareReleasepanel();
+    RuvoFirmwareReleasepanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoFirmwareReleasepanel);
+};
+
+class LmFirmwareReleasepanel : public sonvia::FirmwarePanel {
+public:
+    LmFirmwareReleasepanel();
+    LmFirmwareReleasepanel(wxWindow* parent, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmFirmwareReleasepanel);
+};
+
+class RuvoGeneralpropertiesBpanel : public sonvia::StatusPanel {
+public:
+    RuvoGeneralpropertiesBpanel();
+    RuvoGeneralpropertiesBpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoGeneralpropertiesBpanel);
+};
+
+class RuvoInfopanel : public sonvia::InfoPanel {
+public:
+    RuvoInfopanel();
+    RuvoInfopanel(wxWindow* parent, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoInfopanel);
+};
+
+class LmInfopanel : public sonvia::InfoPanel {
+public:
+    LmInfopanel();
+    LmInfopanel(wxWindow* parent, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmInfopanel);
 };

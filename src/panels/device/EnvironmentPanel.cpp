@@ -9,7 +9,9 @@
 #include <wx/textctrl.h>
 
 #include "devices/LabelLists.h"
+#include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "devices/scales/ValueScales.h"
 #include "model/CBaseData.h"
 #include "panels/common/AccessRule.h"
@@ -21,18 +23,19 @@ namespace sonvia {
 
 namespace {
 
-EnvironmentParams CoreParams(CDeviceData& data)
+template <class Data>
+EnvironmentParams FamilyParams(CDeviceData& data)
 {
     EnvironmentParams params;
-    auto* core = dynamic_cast<CCoreDeviceData*>(&data);
-    if (!core)
+    auto* family = dynamic_cast<Data*>(&data);
+    if (!family)
         return params;
-    params.temperature = &core->Config.CfgAirTemp;
-    params.unit = &core->Config.CfgAirTempUnit;
-    for (int i = 0; i < core->UsedInputs(); ++i)
-        params.delayTemperatures.push_back(&core->Inputs[i].Delay.Temp);
-    for (int j = 0; j < core->UsedOutputs(); ++j)
-        params.delayTemperatures.push_back(&core->Outputs[j].Delay.Temp);
+    params.temperature = &family->Config.CfgAirTemp;
+    params.unit = &family->Config.CfgAirTempUnit;
+    for (int i = 0; i < family->UsedInputs(); ++i)
+        params.delayTemperatures.push_back(&family->Inputs[i].Delay.Temp);
+    for (int j = 0; j < family->UsedOutputs(); ++j)
+        params.delayTemperatures.push_back(&family->Outputs[j].Delay.Temp);
     return params;
 }
 
@@ -40,7 +43,12 @@ constexpr int kMaxTyped = 4;
 
 } // namespace
 
-const EnvironmentRow kBrisaEnvironmentRow = {{20069, 20070, 20071}, 20086, wxID_ANY, false, CoreParams};
+const EnvironmentRow kBrisaEnvironmentRow = {
+    {20069, 20070, 20071}, 20086, wxID_ANY, false, FamilyParams<CCoreDeviceData>};
+const EnvironmentRow PanelRows<family::Ruvo>::environment = {
+    {21088, 21089, 21090}, 21091, wxID_ANY, true, FamilyParams<CRuvoDeviceData>};
+const EnvironmentRow PanelRows<family::Lm>::environment = {
+    {22093, 22094, 22095}, 22096, 22019, true, FamilyParams<CLmDeviceData>};
 
 EnvironmentPanel::EnvironmentPanel(const EnvironmentRow& row) : m_row(&row) {}
 
@@ -225,6 +233,29 @@ BrisaEnvironmentalpanel::BrisaEnvironmentalpanel() : EnvironmentPanel(sonvia::kB
 
 BrisaEnvironmentalpanel::BrisaEnvironmentalpanel(wxWindow* parent, CDeviceNode* node)
     : EnvironmentPanel(sonvia::kBrisaEnvironmentRow)
+{
+    Construct(parent, node, wxID_ANY);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoEnvironmentalpanel, wxPanel);
+
+RuvoEnvironmentalpanel::RuvoEnvironmentalpanel()
+    : EnvironmentPanel(sonvia::PanelRows<sonvia::family::Ruvo>::environment)
+{
+}
+
+RuvoEnvironmentalpanel::RuvoEnvironmentalpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
+    : EnvironmentPanel(sonvia::PanelRows<sonvia::family::Ruvo>::environment)
+{
+    Construct(parent, node, id);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(LmEnvironmentalpanel, wxPanel);
+
+LmEnvironmentalpanel::LmEnvironmentalpanel() : EnvironmentPanel(sonvia::PanelRows<sonvia::family::Lm>::environment) {}
+
+LmEnvironmentalpanel::LmEnvironmentalpanel(wxWindow* parent, CDeviceNode* node)
+    : EnvironmentPanel(sonvia::PanelRows<sonvia::family::Lm>::environment)
 {
     Construct(parent, node, wxID_ANY);
 }

@@ -5,6 +5,7 @@
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/PanelFamily.h"
+#include "panels/common/PanelRows.h"
 
 class CBaseData;
 class COptions;
@@ -99,4 +100,23 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaEnvironmentalpanel);
+};
+
+// The amplifiers' air temperature panel; the window id is the page's.
+class RuvoEnvironmentalpanel : public sonvia::EnvironmentPanel {
+public:
+    RuvoEnvironmentalpanel();
+    RuvoEnvironmentalpanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoEnvironmentalpanel);
+};
+
+class LmEnvironmentalpanel : public sonvia::EnvironmentPanel {
+public:
+    LmEnvironmentalpanel();
+    LmEnvironmentalpanel(wxWindow* parent, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmEnvironmentalpanel);
 };

@@ -12,7 +12,9 @@
 
 #include "devices/NetworkServices.h"
 #include "devices/ShellServices.h"
+#include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "panels/common/ValueField.h"
@@ -22,12 +24,13 @@ namespace sonvia {
 
 namespace {
 
-IdentityParams CoreParams(CDeviceData& data)
+template <class Data>
+IdentityParams FamilyParams(CDeviceData& data)
 {
     IdentityParams params;
-    if (auto* core = dynamic_cast<CCoreDeviceData*>(&data)) {
-        params.name = &core->Config.Name;
-        params.group = &core->Config.CfgGroup;
+    if (auto* family = dynamic_cast<Data*>(&data)) {
+        params.name = &family->Config.Name;
+        params.group = &family->Config.CfgGroup;
     }
     return params;
 }
@@ -62,7 +65,11 @@ void ShowIdError(wxWindow* parent, const wxString& text)
 
 } // namespace
 
-const IdentityRow kBrisaIdentityRow = {20003, 20181, 20182, true, CoreParams};
+const IdentityRow kBrisaIdentityRow = {20003, 20181, 20182, true, FamilyParams<CCoreDeviceData>};
+const IdentityRow PanelRows<family::Ruvo>::identity = {
+    21094, 21095, 21096, false, FamilyParams<CRuvoDeviceData>, false, 200, true};
+const IdentityRow PanelRows<family::Lm>::identity = {
+    22099, 22100, 22101, false, FamilyParams<CLmDeviceData>, false, 200, true};
 
 IdentityPanel::IdentityPanel(const IdentityRow& row) : m_row(&row) {}
 
@@ -93,7 +100,8 @@ void IdentityPanel::CreateControls()
     grid->Add(m_networkCaption, 0, value, 2);
 
     grid->Add(MakeCaption(this, "Device ID:  "), 0, label, 2);
-    m_deviceId = new wxTextCtrl(this, m_row->deviceId, wxString(), wxDefaultPosition, wxDefaultSize,
+    m_deviceId = new wxTextCtrl(this, m_row->deviceId, wxString(), wxDefaultPosition,
+                                m_row->boxedLook ? wxSize(m_row->nameWidth, -1) : wxDefaultSize,
                                 wxBORDER_SUNKEN | wxTE_PROCESS_ENTER);
     LimitTyped(*m_deviceId, 3);
     m_deviceId->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& event) {
@@ -108,7 +116,7 @@ void IdentityPanel::CreateControls()
     grid->Add(m_deviceId, 0, value, 2);
 
     grid->Add(MakeCaption(this, "Device Name:  "), 0, label, 2);
-    m_name = new wxTextCtrl(this, m_row->name, wxString(), wxDefaultPosition, wxSize(130, -1),
+    m_name = new wxTextCtrl(this, m_row->name, wxString(), wxDefaultPosition, wxSize(m_row->nameWidth, -1),
                             wxBORDER_SUNKEN | wxTE_PROCESS_ENTER);
     LimitTyped(*m_name, kNameLength);
     m_name->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& event) {
@@ -124,8 +132,15 @@ void IdentityPanel::CreateControls()
 
     m_groupLabel = MakeCaption(this, "Device Group:  ");
     grid->Add(m_groupLabel, 0, label, 2);
-    m_groupList = new wxComboBox(this, m_row->group, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+    m_groupList = new wxComboBox(this, m_row->group, wxString(), wxDefaultPosition,
+                                 m_row->boxedLook ? wxSize(m_row->nameWidth, -1) : wxDefaultSize, 0, nullptr,
                                  wxCB_READONLY);
+    if (m_row->boxedLook) {
+        ApplyValueLook(*m_deviceId);
+        ApplyValueLook(*m_name);
+        ApplyValueLook(*m_groupList);
+        RefitWhenShown(*this, *m_name);
+    }
     m_groupList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
         SelectGroup(m_groupList->GetSelection());
@@ -168,7 +183,7 @@ void IdentityPanel::UpdateFromDevice(int, int pageHigh, int pageLow, int reg)
         }
         RefreshCaptions();
         ApplyAccessState(CurrentAccessOptions());
-    } else if (pageHigh == 0 && pageLow == 1 && reg == 26) {
+    } else if (m_row->ownTimer && pageHigh == 0 && pageLow == 1 && reg == 26) {
         FollowGroup();
     }
 }
@@ -221,8 +236,10 @@ bool IdentityPanel::ChangeDeviceId(int id)
     if (m_node->GetShell().GetNetwork().FindNode(id))
         return false;
     SetDeviceId(id);
-    m_node->RefreshShape();
-    PostConfigEvent("NICKNAME");
+    if (m_row->announcesNewId) {
+        m_node->RefreshShape();
+        PostConfigEvent("NICKNAME");
+    }
     return true;
 }
 
@@ -302,4 +319,30 @@ BrisaGeneralpropertiesApanel::BrisaGeneralpropertiesApanel(wxWindow* parent, CDe
     : IdentityPanel(sonvia::kBrisaIdentityRow)
 {
     Construct(parent, node, wxID_ANY);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoGeneralpropertiesApanel, wxPanel);
+
+RuvoGeneralpropertiesApanel::RuvoGeneralpropertiesApanel()
+    : IdentityPanel(sonvia::PanelRows<sonvia::family::Ruvo>::identity)
+{
+}
+
+RuvoGeneralpropertiesApanel::RuvoGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node, wxWindowID id)
+    : IdentityPanel(sonvia::PanelRows<sonvia::family::Ruvo>::identity)
+{
+    Construct(parent, node, id);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(LmGeneralpropertiesApanel, wxPanel);
+
+LmGeneralpropertiesApanel::LmGeneralpropertiesApanel()
+    : IdentityPanel(sonvia::PanelRows<sonvia::family::Lm>::identity)
+{
+}
+
+LmGeneralpropertiesApanel::LmGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node)
+    : IdentityPanel(sonvia::PanelRows<sonvia::family::Lm>::identity)
+{
+    Construct(parent, node, kWindowId);
 }

@@ -3,6 +3,7 @@
 #include <wx/timer.h>
 
 #include "panels/common/DevicePanel.h"
+#include "panels/common/PanelRows.h"
 
 class CBaseData;
 class CBaseName;
@@ -24,16 +25,22 @@ struct IdentityRow {
     int deviceId;
     int name;
     int group;
-    // The group list follows the device every second; else only on full refreshes.
+    // The group list follows the device every second and on a change of its register;
+    // else only on full refreshes.
     bool ownTimer;
     IdentityParams (*params)(CDeviceData& data);
+    // A new network ID redraws the node on the desktop and posts "CONFIG;NICKNAME".
+    bool announcesNewId = true;
+    int nameWidth = 130;
+    // The three boxes in the boxed value look.
+    bool boxedLook = false;
 };
 
 extern const IdentityRow kBrisaIdentityRow;
 
 // Who a device is on the network: its network ID (virtual nodes may take another), its
-// 12-character name and its group. Posts "CONFIG;NICKNAME", "CONFIG;DEVNAME" and
-// "CONFIG;GROUP".
+// 12-character name and its group. Posts "CONFIG;DEVNAME", "CONFIG;GROUP" and, by its
+// row, "CONFIG;NICKNAME".
 class IdentityPanel : public DevicePanel {
 public:
     static constexpr int kGroups = 32;
@@ -94,4 +101,25 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaGeneralpropertiesApanel);
+};
+
+// The amplifiers' identity panel; the window id is the page's.
+class RuvoGeneralpropertiesApanel : public sonvia::IdentityPanel {
+public:
+    RuvoGeneralpropertiesApanel();
+    RuvoGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node, wxWindowID id);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoGeneralpropertiesApanel);
+};
+
+class LmGeneralpropertiesApanel : public sonvia::IdentityPanel {
+public:
+    static constexpr int kWindowId = 22018;
+
+    LmGeneralpropertiesApanel();
+    LmGeneralpropertiesApanel(wxWindow* parent, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmGeneralpropertiesApanel);
 };

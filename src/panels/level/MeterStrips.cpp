@@ -8,6 +8,7 @@
 #include "devices/DeviceTypes.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "model/CComp.h"
+#include "model/CCompbig.h"
 #include "model/CLevel.h"
 #include "model/CVum.h"
 #include "net/CDeviceNode.h"
@@ -21,6 +22,10 @@ namespace sonvia {
 
 const MeterStripRow kBrisaInputMeterRow = {false, wxID_ANY, false, 0};
 const MeterStripRow kBrisaOutputMeterRow = {true, 20196, false, 0};
+const MeterStripRow PanelRows<family::Ruvo>::inputMeter = {false, wxID_ANY, true, wxBORDER_SIMPLE};
+const MeterStripRow PanelRows<family::Ruvo>::outputMeter = {true, 21167, true, wxBORDER_SIMPLE};
+const MeterStripRow PanelRows<family::Lm>::inputMeter = {false, wxID_ANY, true, wxBORDER_SIMPLE};
+const MeterStripRow PanelRows<family::Lm>::outputMeter = {true, 22171, true, wxBORDER_SIMPLE};
 
 namespace {
 
@@ -34,6 +39,12 @@ wxStaticText* SmallText(wxWindow* parent, const wxString& text, const wxSize& si
     return label;
 }
 
+template <class Dynamics>
+CVum* ReductionOf(Dynamics* block)
+{
+    return block ? &block->Vum : nullptr;
+}
+
 void Repaint(wxWindow* window)
 {
     if (window)
@@ -44,13 +55,13 @@ void Repaint(wxWindow* window)
 
 // Meter strip
 
-void MeterStrip::Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node,
+void MeterStrip::Construct(wxWindow* parent, CLevel* level, CVum* vum, CVum* reduction, CDeviceNode* node,
                            wxWindowID id)
 {
     BindNode(node);
     m_level = level;
     m_vum = vum;
-    m_reduction = comp ? &comp->Vum : nullptr;
+    m_reduction = reduction;
     CreatePanel(parent, m_row->ownWindowId ? id : wxID_ANY, m_row->border);
 }
 
@@ -238,7 +249,7 @@ BrisaInputMeterpanel::BrisaInputMeterpanel(wxWindow* parent, CLevel* level, CVum
                                            CDeviceNode* node, wxWindowID id)
     : MeterStrip(sonvia::kBrisaInputMeterRow)
 {
-    Construct(parent, level, vum, comp, node, id);
+    Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);
 }
 
 BrisaOutputMeterpanel::BrisaOutputMeterpanel() : MeterStrip(sonvia::kBrisaOutputMeterRow) {}
@@ -247,10 +258,24 @@ BrisaOutputMeterpanel::BrisaOutputMeterpanel(wxWindow* parent, CLevel* level, CV
                                              CDeviceNode* node, wxWindowID id)
     : MeterStrip(sonvia::kBrisaOutputMeterRow)
 {
-    Construct(parent, level, vum, comp, node, id);
+    Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);
 }
 
 BrisaAlarmMeterpanel::BrisaAlarmMeterpanel(wxWindow* parent, CDeviceNode* node)
 {
     Construct(parent, node);
 }
+
+#define SONVIA_METER_STRIP_IMPL(Name, Dynamics, Row)                                                                 \
+    wxIMPLEMENT_DYNAMIC_CLASS(Name, wxPanel);                                                                         \
+    Name::Name() : MeterStrip(Row) {}                                                                                 \
+    Name::Name(wxWindow* parent, CLevel* level, CVum* vum, Dynamics* comp, CDeviceNode* node, wxWindowID id)          \
+        : MeterStrip(Row)                                                                                             \
+    {                                                                                                                 \
+        Construct(parent, level, vum, sonvia::ReductionOf(comp), node, id);                                           \
+    }
+
+SONVIA_METER_STRIP_IMPL(RuvoInputMeterpanel, CComp, sonvia::PanelRows<sonvia::family::Ruvo>::inputMeter)
+SONVIA_METER_STRIP_IMPL(RuvoOutputMeterpanel, CComp, sonvia::PanelRows<sonvia::family::Ruvo>::outputMeter)
+SONVIA_METER_STRIP_IMPL(LmInputMeterpanel, CCompbig, sonvia::PanelRows<sonvia::family::Lm>::inputMeter)
+SONVIA_METER_STRIP_IMPL(LmOutputMeterpanel, CComp, sonvia::PanelRows<sonvia::family::Lm>::outputMeter)

@@ -3,8 +3,10 @@
 #include <wx/timer.h>
 
 #include "panels/common/DevicePanel.h"
+#include "panels/common/PanelRows.h"
 
 class CComp;
+class CCompbig;
 class CLevel;
 class CVum;
 class wxStaticText;
@@ -41,7 +43,8 @@ public:
 
 protected:
     explicit MeterStrip(const MeterStripRow& row) : m_row(&row) {}
-    void Construct(wxWindow* parent, CLevel* level, CVum* vum, CComp* comp, CDeviceNode* node, wxWindowID id);
+    // `reduction`: the meter block of the channel's dynamics block.
+    void Construct(wxWindow* parent, CLevel* level, CVum* vum, CVum* reduction, CDeviceNode* node, wxWindowID id);
     void CreateControls() override;
 
 private:
@@ -120,3 +123,21 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaAlarmMeterpanel);
 };
+
+// A family's meter strip: its class name and the dynamics block whose meter the reduction
+// bar shows. The window id is the page's.
+#define SONVIA_METER_STRIP(Name, Dynamics)                                                                            \
+    class Name : public sonvia::MeterStrip {                                                                          \
+    public:                                                                                                           \
+        Name();                                                                                                       \
+        Name(wxWindow* parent, CLevel* level, CVum* vum, Dynamics* comp, CDeviceNode* node,                           \
+             wxWindowID id = wxID_ANY);                                                                               \
+                                                                                                                      \
+    private:                                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(Name);                                                                                \
+    }
+
+SONVIA_METER_STRIP(RuvoInputMeterpanel, CComp);
+SONVIA_METER_STRIP(RuvoOutputMeterpanel, CComp);
+SONVIA_METER_STRIP(LmInputMeterpanel, CCompbig);
+SONVIA_METER_STRIP(LmOutputMeterpanel, CComp);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 
 namespace sonvia {
 
@@ -58,6 +60,50 @@ const PresetFamily kBrisaPresets{
     .recallBooksData = true,
     .fileActions = true,
     .view = &ViewOf<CCoreDeviceData>,
+};
+
+// The amplifiers and the processor lock their presets as the loudspeakers do: RECALL and
+// STORE by the lock level, each recall tested against it.
+const PresetFamily PanelRows<family::Ruvo>::presets{
+    .name = "Ruvo",
+    .recallButtonId = 21185,
+    .storeButtonId = 21186,
+    .recallDialogId = 21190,
+    .recallListId = 21191,
+    .recallOkId = 21192,
+    .storeDialogId = 21193,
+    .storeListId = 21194,
+    .storeNameId = 21195,
+    .storeOkId = 21196,
+    .loadId = 21188,
+    .saveId = 21189,
+    .fileTitle = "File preset",
+    .colouredButtons = true,
+    .lockRule = true,
+    .recallBooksData = false,
+    .fileActions = false,
+    .view = &ViewOf<CRuvoDeviceData>,
+};
+
+const PresetFamily PanelRows<family::Lm>::presets{
+    .name = "Lm",
+    .recallButtonId = 22189,
+    .storeButtonId = 22190,
+    .recallDialogId = 22194,
+    .recallListId = 22195,
+    .recallOkId = 22196,
+    .storeDialogId = 22197,
+    .storeListId = 22198,
+    .storeNameId = 22199,
+    .storeOkId = 22200,
+    .loadId = 22192,
+    .saveId = 22193,
+    .fileTitle = "File preset",
+    .colouredButtons = true,
+    .lockRule = true,
+    .recallBooksData = false,
+    .fileActions = false,
+    .view = &ViewOf<CLmDeviceData>,
 };
 
 PresetButtons PresetAccess(int dataState, bool advanced, int lockLevel, PresetButtons current)

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "panels/common/PanelRows.h"
+
 class CBaseData;
 class CBaseName;
 class CDeviceData;
@@ -54,10 +56,10 @@ struct PresetFamily {
     const char* fileTitle;
     // Buttons on (5, 165, 177) in Tahoma 8 point bold; else standard buttons.
     bool colouredButtons;
-    // Buttons by data state, advanced flag and lock level; else by data state only.
+    // Buttons by data state, advanced flag and lock level, and recalls tested against
+    // the lock level; else buttons by data state only.
     bool lockRule;
-    // Recalls are tested against the lock level, change the device data and are
-    // announced to the page as "CONFIG;PRESET".
+    // Recalls change the device data and are announced to the page as "CONFIG;PRESET".
     bool recallBooksData;
     // The file box loads and saves; SAVE is disabled for a demo node.
     bool fileActions;

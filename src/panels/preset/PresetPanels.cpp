@@ -242,7 +242,7 @@ void PresetRecallDialog::RecallSelected(bool closeAfter)
     const int index = m_list->GetSelection();
     if (index == wxNOT_FOUND || !m_node)
         return;
-    if (m_family.recallBooksData && !CanRecall(index)) {
+    if (m_family.lockRule && !CanRecall(index)) {
         wxMessageBox(_("Preset can't be recalled: check Lock status!"), _("Recall preset."), wxOK | wxICON_WARNING);
         return;
     }
@@ -549,3 +549,44 @@ BrisaPresetFilepanel::BrisaPresetFilepanel(wxWindow* parent, CDeviceNode* node)
 {
     Create(parent, node);
 }
+
+// --- the amplifiers and the processor ---
+
+#define SONVIA_PRESET_CLASSES_IMPL(F)                                                                                 \
+    wxIMPLEMENT_DYNAMIC_CLASS(F##PresetDevicepanel, wxPanel);                                                         \
+    wxIMPLEMENT_DYNAMIC_CLASS(F##PresetRecalldialog, wxDialog);                                                       \
+    wxIMPLEMENT_DYNAMIC_CLASS(F##PresetStoredialog, wxDialog);                                                        \
+    wxIMPLEMENT_DYNAMIC_CLASS(F##PresetFilepanel, wxPanel);                                                           \
+    F##PresetDevicepanel::F##PresetDevicepanel(wxWindow* parent, CDeviceNode* node)                                   \
+        : PresetDevicePanel(sonvia::PanelRows<sonvia::family::F>::presets)                                            \
+    {                                                                                                                 \
+        Create(parent, node);                                                                                         \
+    }                                                                                                                 \
+    wxDialog* F##PresetDevicepanel::MakeRecallDialog()                                                                \
+    {                                                                                                                 \
+        return new F##PresetRecalldialog(this, GetNode(), _("Device Preset Recall"), wxSize(400, 300));               \
+    }                                                                                                                 \
+    wxDialog* F##PresetDevicepanel::MakeStoreDialog()                                                                 \
+    {                                                                                                                 \
+        return new F##PresetStoredialog(this, GetNode(), _("Device Preset Store"), wxSize(400, 300));                 \
+    }                                                                                                                 \
+    F##PresetRecalldialog::F##PresetRecalldialog(sonvia::PresetDevicePanel* parent, CDeviceNode* node,                \
+                                                 const wxString& title, const wxSize& size)                           \
+        : PresetRecallDialog(sonvia::PanelRows<sonvia::family::F>::presets)                                           \
+    {                                                                                                                 \
+        Create(parent, node, title, size);                                                                            \
+    }                                                                                                                 \
+    F##PresetStoredialog::F##PresetStoredialog(sonvia::PresetDevicePanel* parent, CDeviceNode* node,                  \
+                                               const wxString& title, const wxSize& size)                             \
+        : PresetStoreDialog(sonvia::PanelRows<sonvia::family::F>::presets)                                            \
+    {                                                                                                                 \
+        Create(parent, node, title, size);                                                                            \
+    }                                                                                                                 \
+    F##PresetFilepanel::F##PresetFilepanel(wxWindow* parent, CDeviceNode* node)                                       \
+        : PresetFilePanel(sonvia::PanelRows<sonvia::family::F>::presets)                                              \
+    {                                                                                                                 \
+        Create(parent, node);                                                                                         \
+    }
+
+SONVIA_PRESET_CLASSES_IMPL(Ruvo)
+SONVIA_PRESET_CLASSES_IMPL(Lm)

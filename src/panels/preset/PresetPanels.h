@@ -209,3 +209,45 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaPresetFilepanel);
 };
+
+// The preset box, dialogs and file box of a family whose rows are PanelRows<family::F>.
+#define SONVIA_PRESET_CLASSES(F)                                                                                      \
+    class F##PresetDevicepanel : public sonvia::PresetDevicePanel {                                                   \
+    public:                                                                                                           \
+        F##PresetDevicepanel() : PresetDevicePanel(sonvia::PanelRows<sonvia::family::F>::presets) {}                  \
+        F##PresetDevicepanel(wxWindow* parent, CDeviceNode* node);                                                    \
+        wxDialog* MakeRecallDialog() override;                                                                        \
+        wxDialog* MakeStoreDialog() override;                                                                         \
+                                                                                                                      \
+    private:                                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(F##PresetDevicepanel);                                                                \
+    };                                                                                                                \
+    class F##PresetRecalldialog : public sonvia::PresetRecallDialog {                                                 \
+    public:                                                                                                           \
+        F##PresetRecalldialog() : PresetRecallDialog(sonvia::PanelRows<sonvia::family::F>::presets) {}                \
+        F##PresetRecalldialog(sonvia::PresetDevicePanel* parent, CDeviceNode* node, const wxString& title,            \
+                              const wxSize& size);                                                                    \
+                                                                                                                      \
+    private:                                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(F##PresetRecalldialog);                                                               \
+    };                                                                                                                \
+    class F##PresetStoredialog : public sonvia::PresetStoreDialog {                                                   \
+    public:                                                                                                           \
+        F##PresetStoredialog() : PresetStoreDialog(sonvia::PanelRows<sonvia::family::F>::presets) {}                  \
+        F##PresetStoredialog(sonvia::PresetDevicePanel* parent, CDeviceNode* node, const wxString& title,             \
+                             const wxSize& size);                                                                     \
+                                                                                                                      \
+    private:                                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(F##PresetStoredialog);                                                                \
+    };                                                                                                                \
+    class F##PresetFilepanel : public sonvia::PresetFilePanel {                                                       \
+    public:                                                                                                           \
+        F##PresetFilepanel() : PresetFilePanel(sonvia::PanelRows<sonvia::family::F>::presets) {}                      \
+        F##PresetFilepanel(wxWindow* parent, CDeviceNode* node);                                                      \
+                                                                                                                      \
+    private:                                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(F##PresetFilepanel);                                                                  \
+    }
+
+SONVIA_PRESET_CLASSES(Ruvo);
+SONVIA_PRESET_CLASSES(Lm);
