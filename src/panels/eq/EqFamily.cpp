@@ -34,6 +34,11 @@ const EqFamily PanelRows<family::Brisa>::eq = {
     true,
     &MakeParEqRow<BrisaParEqpanel>,
     &MakeXovRow<BrisaXovEqpanel>,
+    "C",
+    wxColour(),
+    wxColour(),
+    wxID_ANY,
+    wxID_ANY,
 };
 
 const EqFamily PanelRows<family::Ruvo>::eq = {
@@ -48,6 +53,11 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     false,
     &MakeParEqRow<RuvoParEqpanel>,
     &MakeXovRow<RuvoXovEqpanel>,
+    "d",
+    wxColour(3, 79, 163),
+    wxColour(128, 255, 255),
+    21037,
+    21040,
 };
 
 const EqFamily PanelRows<family::Lm>::eq = {
@@ -62,6 +72,11 @@ const EqFamily PanelRows<family::Lm>::eq = {
     false,
     &MakeParEqRow<LmParEqpanel>,
     &MakeXovRow<LmXovEqpanel>,
+    "d",
+    wxColour(3, 79, 163),
+    wxColour(128, 255, 255),
+    22047,
+    22050,
 };
 
 } // namespace sonvia

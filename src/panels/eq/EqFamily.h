@@ -39,6 +39,13 @@ struct EqFamily {
     // The family's row classes.
     ParEqRow* (*makeParEqRow)(wxWindow* parent, CParEq* band, CDeviceNode* node);
     XovRow* (*makeXovRow)(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind);
+    // The band row's reset button: label and colours (invalid: the control's defaults).
+    const char* resetLabel;
+    wxColour resetBack;
+    wxColour resetText;
+    // Window ids of the crossover section and of an output's static EQ section.
+    int xoverSectionId;
+    int outStaticEqId;
 };
 
 // The families' rows: PanelRows<family>::eq.

@@ -25,8 +25,8 @@ int XoverListIndexToType(int position, int rowKind);
 
 // The shape of a band of filter type `type` read back from its text (FormatShape): a Q or
 // octaves for types 0, 1 and 9 by the shape option, a Q for 8, 10, 12 and 13, degrees for
-// 11. Other types, a Q of zero or below and text that is no number are refused; the
-// index is not clamped.
+// 11. Other types, a Q of zero or below, a number that is not finite and text that is no
+// number are refused; the index is not clamped.
 bool ParseBandShape(int type, wxString& text, int shapeOption, int& index);
 
 } // namespace sonvia
