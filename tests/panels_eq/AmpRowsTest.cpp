@@ -21,6 +21,9 @@
 using namespace sonvia;
 using paneltest::SpeakerFixture;
 using paneltest::Write;
+using paneltest::Click;
+using paneltest::Select;
+using paneltest::Type;
 
 // The band rows, static EQ and crossover sections and the compact level of the amplifier
 // (type 72) and the processor (type 65): input 1's static EQ, output 3's crossover and level.
@@ -35,27 +38,6 @@ constexpr int kLevel3 = 0x1300;
 Write W(int band, int offset, int value)
 {
     return {kNick, kInEq, 6 * band + offset, value, 1};
-}
-
-void Select(wxComboBox* list, int position)
-{
-    list->SetSelection(position);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void Click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-void Type(ValueField& field, const wxString& text)
-{
-    field.Box()->ChangeValue(text);
-    field.Enter();
 }
 
 // What differs between the two families beside their classes.

@@ -22,6 +22,9 @@
 using namespace sonvia;
 using paneltest::SpeakerFixture;
 using paneltest::Write;
+using paneltest::Click;
+using paneltest::Select;
+using paneltest::Type;
 
 namespace {
 
@@ -33,28 +36,6 @@ constexpr int kOutLowEq = 0x1108;
 Write W(int page, int band, int offset, int value)
 {
     return {kNick, page, 6 * band + offset, value, 1};
-}
-
-void Select(wxComboBox* list, int position)
-{
-    list->SetSelection(position);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(position);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void Click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-void Type(ValueField& field, const wxString& text)
-{
-    field.Box()->ChangeValue(text);
-    field.Enter();
 }
 
 struct RowFixture : SpeakerFixture {

@@ -1,8 +1,13 @@
 #include "PanelKit.h"
 
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
 #include "../net/NetFakes.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "net/CDeviceNode.h"
+#include "panels/common/ValueField.h"
 #include "widgets/PanelNotify.h"
 
 namespace paneltest {
@@ -48,6 +53,28 @@ std::vector<Write> SpeakerFixture::TakeWrites()
     std::vector<Write> w;
     w.swap(main.writes);
     return w;
+}
+
+void Select(wxComboBox* list, int position)
+{
+    list->SetSelection(position);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(position);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void Click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void Type(sonvia::ValueField& field, const wxString& text)
+{
+    field.Box()->ChangeValue(text);
+    field.Enter();
 }
 
 } // namespace paneltest

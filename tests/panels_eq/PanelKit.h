@@ -63,6 +63,11 @@ public:
 namespace sonvia::test {
 class FakeNetShell;
 }
+namespace sonvia {
+class ValueField;
+}
+class wxButton;
+class wxComboBox;
 
 class CDeviceNode;
 class CCoreDeviceData;
@@ -100,5 +105,10 @@ struct SpeakerFixture {
         return page;
     }
 };
+
+// A choice from a list, a button click and a typed entry, as the controls send them.
+void Select(wxComboBox* list, int position);
+void Click(wxButton* button);
+void Type(sonvia::ValueField& field, const wxString& text);
 
 } // namespace paneltest
