@@ -24,6 +24,7 @@ using paneltest::Select;
 using paneltest::SpeakerFixture;
 using paneltest::Type;
 using paneltest::Write;
+using paneltest::Click;
 
 namespace {
 
@@ -35,13 +36,6 @@ constexpr int kOutLowEq = 0x1108;
 Write W(int page, int band, int offset, int value)
 {
     return {kNick, page, 6 * band + offset, value, 1};
-}
-
-void Click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
 }
 
 struct RowFixture : SpeakerFixture {

@@ -42,8 +42,10 @@ TEST(EqTables, TypedShapes)
         {8, kEqShapeQ, "0", false, 0},        {0, 2, "1.41", false, 0},
         {2, kEqShapeQ, "1.41", false, 0},     {14, kEqShapeQ, "1", false, 0},
         {0, kEqShapeQ, "", false, 0},         {0, kEqShapeQ, "wide", false, 0},
-        {0, kEqShapeOctaves, "nan", false, 0}, {0, kEqShapeOctaves, "inf", false, 0},
-        {0, kEqShapeQ, "nan", false, 0},
+        // Numbers that are not finite are no shape in any unit.
+        {0, kEqShapeQ, "inf", false, 0},      {10, kEqShapeQ, "inf (q)", false, 0},
+        {0, kEqShapeOctaves, "nan", false, 0}, {0, kEqShapeOctaves, "inf oct", false, 0},
+        {11, kEqShapeQ, "nan", false, 0},     {11, kEqShapeQ, "-inf", false, 0},
     };
     for (const Case& c : cases) {
         wxString text = c.text;

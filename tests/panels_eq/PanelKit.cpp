@@ -1,5 +1,6 @@
 #include "PanelKit.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
@@ -68,6 +69,13 @@ std::vector<Write> SpeakerFixture::TakeWrites()
     std::vector<Write> w;
     w.swap(main.writes);
     return w;
+}
+
+void Click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
 }
 
 } // namespace paneltest

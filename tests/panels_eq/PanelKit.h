@@ -74,6 +74,11 @@ public:
 namespace sonvia::test {
 class FakeNetShell;
 }
+namespace sonvia {
+class ValueField;
+}
+class wxButton;
+class wxComboBox;
 
 class CDeviceNode;
 class CCoreDeviceData;
@@ -111,5 +116,8 @@ struct SpeakerFixture {
         return page;
     }
 };
+
+// A button click as the control sends it.
+void Click(wxButton* button);
 
 } // namespace paneltest

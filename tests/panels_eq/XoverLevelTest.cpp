@@ -16,6 +16,8 @@
 using namespace sonvia;
 using paneltest::SpeakerFixture;
 using paneltest::Write;
+using paneltest::Select;
+using paneltest::Type;
 
 namespace {
 
@@ -29,20 +31,6 @@ struct XoverFixture : SpeakerFixture {
     CXover& High() { return Data().Outputs[1].Xover; }
     XoverSection* Make(CXover& xover) { return new BrisaXoverpanel(log, &xover, node.get()); }
 };
-
-void Select(wxComboBox* list, int position)
-{
-    list->SetSelection(position);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void Type(ValueField& field, const wxString& text)
-{
-    field.Box()->ChangeValue(text);
-    field.Enter();
-}
 
 } // namespace
 

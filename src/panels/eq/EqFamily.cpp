@@ -49,6 +49,11 @@ const EqFamily PanelRows<family::Brisa>::eq = {
      {20090, 20091, 20092}, 20089, 20093, 20000, 20001},
     5,
     &MakeDynEqBand<BrisaDynEqpanel>,
+    "C",
+    wxColour(),
+    wxColour(),
+    wxID_ANY,
+    wxID_ANY,
 };
 
 const EqFamily PanelRows<family::Ruvo>::eq = {
@@ -66,6 +71,11 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     kAnyDynEqIds,
     1,
     nullptr,
+    "d",
+    wxColour(3, 79, 163),
+    wxColour(128, 255, 255),
+    21037,
+    21040,
 };
 
 const EqFamily PanelRows<family::Lm>::eq = {
@@ -83,6 +93,11 @@ const EqFamily PanelRows<family::Lm>::eq = {
     kAnyDynEqIds,
     1,
     nullptr,
+    "d",
+    wxColour(3, 79, 163),
+    wxColour(128, 255, 255),
+    22047,
+    22050,
 };
 
 } // namespace sonvia

@@ -61,6 +61,13 @@ struct EqFamily {
     DynEqIds dynEq;
     int dynEqGap;
     DynEqBand* (*makeDynEqBand)(wxWindow* parent, CDynEq* band, CDeviceNode* node);
+    // The band row's reset button: label and colours (invalid: the control's defaults).
+    const char* resetLabel;
+    wxColour resetBack;
+    wxColour resetText;
+    // Window ids of the crossover section and of an output's static EQ section.
+    int xoverSectionId;
+    int outStaticEqId;
 };
 
 // The families' rows: PanelRows<family>::eq.

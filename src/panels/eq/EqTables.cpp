@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kLastBandwidthIndex = 59;
 
+// A typed number that is finite: "inf" and "nan" read as numbers but are no shape.
+bool ReadFinite(wxString& text, const char* unit, double& x)
+{
+    return ReadNumber(text, unit, x) && std::isfinite(x);
+}
+
 } // namespace
 
 EqTypeDefaults GetEqTypeDefaults(int type, bool clear)
@@ -61,14 +67,14 @@ bool ParseBandShape(int type, wxString& text, int shapeOption, int& index)
     case 1:
     case 9:
         if (shapeOption == kEqShapeQ) {
-            if (!ReadNumber(text, "(q)", x) || !(x > 0.0))
+            if (!ReadFinite(text, "(q)", x) || x <= 0.0)
                 return false;
             const double octaves = 2.8854 * std::log((std::sqrt(4.0 * x * x + 1.0) + 1.0) / (2.0 * x));
             index = SaturatedIndex(std::floor(octaves / 0.05 + 0.5) - 1.0);
             return true;
         }
         if (shapeOption == kEqShapeOctaves) {
-            if (!ReadNumber(text, "oct", x) || !std::isfinite(x))
+            if (!ReadFinite(text, "oct", x))
                 return false;
             index = SaturatedIndex(std::floor(x / 0.05 + 0.5) - 1.0);
             return true;
@@ -78,7 +84,7 @@ bool ParseBandShape(int type, wxString& text, int shapeOption, int& index)
     case 10:
     case 12:
     case 13:
-        if (!ReadNumber(text, "(q)", x) || !(x > 0.0))
+        if (!ReadFinite(text, "(q)", x) || x <= 0.0)
             return false;
         index = SaturatedIndex(std::floor((3.3 - x) / 0.05 + 0.5));
         return true;
@@ -87,7 +93,7 @@ bool ParseBandShape(int type, wxString& text, int shapeOption, int& index)
         const size_t at = text.find(degree);
         if (at != wxString::npos)
             text.erase(at, degree.length());
-        if (!ReadNumber(text, nullptr, x))
+        if (!ReadFinite(text, nullptr, x))
             return false;
         index = std::abs(x) < 179.0 ? SaturatedIndex(std::floor(std::abs(x) / 3.0 + 0.5) - 1.0) : kLastBandwidthIndex;
         return true;

@@ -172,7 +172,12 @@ void ParEqRow::CreateControls()
                                 LabelRange(EqTypeLabels, m_typeLimits.min, m_typeLimits.max), wxCB_READONLY);
     ApplyRowLook(look, *m_typeList);
     grid->Add(m_typeList, wxGBPosition(0, column++), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    m_clearButton = new wxButton(this, id + kClear, "C", wxDefaultPosition, wxSize(25, 19), wxBORDER_NONE);
+    m_clearButton = new wxButton(this, id + kClear, m_family->resetLabel, wxDefaultPosition, wxSize(25, 19),
+                                 wxBORDER_NONE);
+    if (m_family->resetBack.IsOk())
+        m_clearButton->SetBackgroundColour(m_family->resetBack);
+    if (m_family->resetText.IsOk())
+        m_clearButton->SetForegroundColour(m_family->resetText);
     grid->Add(m_clearButton, wxGBPosition(0, column), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);
 
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_flatButton, m_typeList, m_clearButton}) {
@@ -247,8 +252,8 @@ void ParEqRow::ApplyAccessState(const COptions& options)
     fieldGroup(m_band->Slope, cap.slope, *m_slopeField);
     group(m_band->Type, cap.typeList && m_flat, {m_typeList});
 
-    // The clear button writes five parameters: it goes with the row's groups and works
-    // only when all five may be edited.
+    // The reset button ("C" or "d") writes five parameters whatever their groups show: it
+    // goes with the row's groups and works only when all five may be edited.
     const bool shown = AccessRule(options.m_accessLevel, options.m_advancedMode != 0, true, true) != Access::Hidden;
     bool editable = true;
     for (const CBaseData* p : {&m_band->Flat, &m_band->Freq, &m_band->Gain, &m_band->Band, &m_band->Slope})

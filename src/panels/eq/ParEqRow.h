@@ -36,7 +36,8 @@ public:
     void ApplyBand(const CParEq& source);
     // After a type change: that type's gain, shape and slope (filter cells also 1 kHz).
     void ApplyTypeDefaults();
-    // The "C" button: flat, 1 kHz and the type's clear values, then the flat state back.
+    // The reset button ("C" or "d"): flat, 1 kHz and the type's clear values, then the
+    // flat state back.
     void ClearBand();
     void EnableByFilterType();
 

@@ -232,6 +232,8 @@ void XovRow::OnKillFocus(wxFocusEvent& event)
 {
     ClearHighlight();
     Refresh();
+    if (m_family->focusLossNotifies)
+        DevicePanel::PostNotify("XOVER", "SETFOCUS", kNoFilter);
     event.Skip();
 }
 
@@ -328,7 +330,12 @@ void XoverSection::ApplyAccessState(const COptions& options)
 
 void XoverSection::ClearOtherHighlights(int filter)
 {
-    if ((filter == 0 || filter == 1) && m_rows[1 - filter]->IsHighlighted()) {
+    // Any other number (a focus that left the section) clears both rows.
+    if (filter != 0 && filter != 1) {
+        ClearHighlights();
+        return;
+    }
+    if (m_rows[1 - filter]->IsHighlighted()) {
         m_rows[1 - filter]->ClearHighlight();
         m_rows[1 - filter]->Refresh();
     }
@@ -463,10 +470,12 @@ BrisaXoverpanel::BrisaXoverpanel(wxWindow* parent, CXover* block, CDeviceNode* n
 
 RuvoXoverpanel::RuvoXoverpanel(wxWindow* parent, CXover* block, CDeviceNode* node)
 {
-    CreateSection(parent, block, node, wxID_ANY, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
+    const sonvia::EqFamily& family = sonvia::PanelRows<sonvia::family::Ruvo>::eq;
+    CreateSection(parent, block, node, family.xoverSectionId, family);
 }
 
 LmXoverpanel::LmXoverpanel(wxWindow* parent, CXover* block, CDeviceNode* node)
 {
-    CreateSection(parent, block, node, wxID_ANY, sonvia::PanelRows<sonvia::family::Lm>::eq);
+    const sonvia::EqFamily& family = sonvia::PanelRows<sonvia::family::Lm>::eq;
+    CreateSection(parent, block, node, family.xoverSectionId, family);
 }

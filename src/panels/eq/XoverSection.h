@@ -23,6 +23,8 @@ class XovRow : public DevicePanel {
 public:
     static constexpr int kLowPass = 0;
     static constexpr int kHighPass = 1;
+    // The filter number of a focus that left the section.
+    static constexpr int kNoFilter = 256;
 
     using DevicePanel::PostNotify;
 
