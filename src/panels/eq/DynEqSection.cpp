@@ -160,7 +160,7 @@ void DynEqSection::PasteFromClipboard()
         return;
     CDynamicEq copy(*m_block);
     if (!CDynamicEq::FromXml(doc, copy)) {
-        ShowPresetError("Error! Can't paste processor Preset ", "Paste Dynamic Eq. Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't paste processor Preset ", "Paste Dynamic Eq. Preset");
         return;
     }
     ApplyAndRefresh(copy);
@@ -174,7 +174,7 @@ bool DynEqSection::SaveToFile()
     if (path.empty())
         return false;
     if (!m_block->SaveXmlFile(path)) {
-        ShowPresetError("Error! Can't store the processor Preset ", "Store Dynamic Eq. Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't store the processor Preset ", "Store Dynamic Eq. Preset");
         return false;
     }
     return true;
@@ -189,7 +189,7 @@ bool DynEqSection::LoadFromFile()
         return false;
     CDynamicEq copy(*m_block);
     if (!CDynamicEq::LoadXmlFile(path, copy)) {
-        ShowPresetError("Error! Can't load the processor Preset ", "Load Dynamic Eq. Preset");
+        ShowPresetError(GetMainWindow(), "Error! Can't load the processor Preset ", "Load Dynamic Eq. Preset");
         return false;
     }
     ApplyAndRefresh(copy);
