@@ -68,18 +68,11 @@ wxBEGIN_EVENT_TABLE(ArrayPage, FamilyPage)
     EVT_PAINT(ArrayPage::OnPaint)
 wxEND_EVENT_TABLE()
 
-bool ArrayPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+bool ArrayPage::TakePageData()
 {
     if (!m_array)
         return false;
     m_arrayData = &m_array->m_data;
-    if (!CBaseEditorPage::Create(parent, id, pos, size, style))
-        return false;
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    BuildPage();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     return true;
 }
 

@@ -35,7 +35,6 @@ namespace sonvia {
 // array colour framing their panels, no timer work, the refresh on code 256 only.
 class ArrayPage : public FamilyPage {
 public:
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) override;
     void UpdatePage(int node, int channel, int block, int reg) override;
     void ResetPageControls() override;
     void OnTimer(wxTimerEvent&) override {}
@@ -43,6 +42,7 @@ public:
     CArrayDeviceData* GetArrayData() const { return m_arrayData; }
 
 protected:
+    bool TakePageData() override;
     // The refresh of everything.
     virtual void RefreshAll() = 0;
     // "CONFIG" repaints the frame; the text goes on to the notebook with "ARRAY_SETUP".
