@@ -217,9 +217,9 @@ void ArrayStaticEqpanel::UpdateFromDevice(int node, int, int parameter, int)
         ArrayParEqpanel* row = GetArrayRow(k);
         if (!row || (parameter != kAll && k != parameter / CParEq::kRegisters))
             continue;
+        // The section's refresh enabled the row by its type alone; ENABLE rules again.
         row->ShowEnable();
-        if (parameter == kAll)
-            row->EnableByFilterType();
+        row->EnableByFilterType();
     }
 }
 

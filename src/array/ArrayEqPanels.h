@@ -52,8 +52,8 @@ public:
     ArrayStaticEqpanel() = default;
     ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank);
 
-    // Node 256 only; parameter 0 to 29 the row holding it, 256 every row with its
-    // controls enabled again.
+    // Node 256 only; parameter 0 to 29 the row holding it, 256 every row; the rows'
+    // controls stay enabled by type and ENABLE.
     void UpdateFromDevice(int node, int block, int parameter, int reg);
     // Bands 1 to 5 of `bank` through the rows, in order.
     void ApplyBands(const CStaticEqArray& bank);

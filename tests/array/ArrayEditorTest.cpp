@@ -357,6 +357,7 @@ TEST_F(ArrayEqTest, BandsFromOutsideAreClampedAndPresetsGoThroughTheRows)
 
 TEST_F(ArrayEqTest, RefreshReachesOnlyTheRowOfTheParameter)
 {
+    SetBand(2, 0, 0, 0);
     const int before = Row(0)->FreqField().Current();
     bank->Bands[0].Freq.value = before + 5;
     bank->Bands[2].Freq.value = 40;
@@ -365,6 +366,8 @@ TEST_F(ArrayEqTest, RefreshReachesOnlyTheRowOfTheParameter)
     section->UpdateFromDevice(256, 0, 13, 0);
     EXPECT_EQ(Row(2)->FreqField().Current(), 40);
     EXPECT_EQ(Row(0)->FreqField().Current(), before);
+    // A row that is off stays off.
+    EXPECT_FALSE(Row(2)->GainField().Box()->IsEnabled());
     EXPECT_TRUE(Messages().empty());
 }
 
