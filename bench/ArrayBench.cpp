@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "app/MainFrame.h"
-#include "array/BandWrites.h"
+#include "array/ArrayEqPanels.h"
+#include "array/CArrayEditorNotebook.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/DesktopShapeCanvas.h"
+#include "editor/CEditorPanel.h"
 #include "net/DaemonConfig.h"
 #include "net/DeviceSeconds.h"
 #include "net/NetFakes.h"
@@ -64,6 +66,13 @@ struct OnLineArray {
             members.push_back(DesktopShapeCanvas::ShapeOf(frame->m_deviceManager.FindNode(n)->GetShape()));
         frame->m_arrayManager.AssignToArray(members, array);
         Command(MainFrame::ID_EDIT_MODE);
+        // The array's editor: the paste goes through its EQ section.
+        frame->SelectArray(array);
+        frame->OpenEditor();
+        RunUntil(loop, [] { return true; });
+        auto* notebook = dynamic_cast<CArrayEditorNotebook*>(frame->GetEditorPane()->GetNotebook());
+        auto* page = notebook ? dynamic_cast<ArrayMainpanel*>(notebook->GetSlotPage(0)) : nullptr;
+        eq = page ? page->GetStaticEq() : nullptr;
     }
     ~OnLineArray()
     {
@@ -85,7 +94,7 @@ struct OnLineArray {
         }
         return frame->m_netManager.GetUploadingNickname() == -1;
     }
-    bool Ok() { return array != nullptr && array->GetChildrenList().size() == kMembers; }
+    bool Ok() { return array != nullptr && array->GetChildrenList().size() == kMembers && eq != nullptr; }
 
     wxEventLoop loop;
     wxEventLoopActivator active;
@@ -95,6 +104,7 @@ struct OnLineArray {
     BenchClock clock;
     MainFrame* frame = nullptr;
     CArrayShape* array = nullptr;
+    ArrayStaticEqpanel* eq = nullptr;
 };
 
 OnLineArray* gArray = nullptr;
@@ -102,7 +112,7 @@ OnLineArray* gArray = nullptr;
 void BM_EqPasteToEightMembers(benchmark::State& state)
 {
     if (gArray == nullptr || !gArray->Ok()) {
-        state.SkipWithError("members not on line in an array");
+        state.SkipWithError("members not on line in an array with its editor");
         return;
     }
     OnLineArray& a = *gArray;
@@ -121,8 +131,9 @@ void BM_EqPasteToEightMembers(benchmark::State& state)
         ++round;
         a.daemon.Bus().ClearSent();
         const auto start = std::chrono::steady_clock::now();
-        for (const ParameterMessage& m : sonvia::test::BankWrites(bank))
-            a.frame->m_arrayManager.ApplyToMembers(a.array, m);
+        // The rows' 35 notifications are queued to the Edit page, which fans each out.
+        a.eq->ApplyBands(bank);
+        wxTheApp->ProcessPendingEvents();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;

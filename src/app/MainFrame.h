@@ -217,6 +217,7 @@ public:
     void SetFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     wxString ChooseFile(const wxString& message, const wxString& defaultFile, const wxString& wildcard, long style);
     CDeviceManager* GetDeviceManager() override { return &m_deviceManager; }
+    CArrayManager* GetArrayManager() override { return &m_arrayManager; }
     CArrayManager m_arrayManager;
 
     // Tests: the clock and controllers the network uses; the canvas's shape services.

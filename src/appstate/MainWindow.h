@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+class CArrayManager;
 class CArrayShape;
 class CDeviceManager;
 class CDeviceNode;
@@ -71,6 +72,8 @@ public:
     virtual UserMessages& GetMessages() = 0;
     // The node registry, for shapes that remove or create nodes; null without one.
     virtual CDeviceManager* GetDeviceManager() { return nullptr; }
+    // The workspace's arrays as a whole, for the array editor; null without them.
+    virtual CArrayManager* GetArrayManager() { return nullptr; }
 };
 
 // The main window's settings and access options; the defaults without a main window.

@@ -1,11 +1,23 @@
-// The array manager's fan-out in the whole program, on line against the simulated daemon:
-// five loudspeakers of group 1 with group link on, four of them in one array.
+// The array editor's fan-out in the whole program, on line against the simulated daemon:
+// five loudspeakers of group 1 with group link on, four of them in one array; the changes
+// are made on the array editor's pages.
 #include "OnLineBench.h"
 
-#include "array/BandWrites.h"
+#include <wx/clrpicker.h>
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include "array/ArrayEqPanels.h"
+#include "array/ArrayPanels.h"
+#include "array/CArrayEditorNotebook.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "editor/CEditorPanel.h"
+#include "net/Msg4Vscp.h"
+#include "panels/common/ValueField.h"
+#include "panels/eq/PresetExchange.h"
 
 using namespace sonvia::test;
 using sonvia::SimDevices;
@@ -46,6 +58,22 @@ struct FanOutBench : OnLineBench {
         daemon.Bus().ClearSent();
         return found;
     }
+    // What a whole band is sent as (a preset load, a paste, ENABLE on): flat, frequency,
+    // gain, bandwidth, slope, type, then its own flat value; bands 1 to 5 in row order.
+    static std::vector<ParameterMessage> BankWrites(const CStaticEqArray& bank)
+    {
+        std::vector<ParameterMessage> all;
+        for (int k = 0; k < 5; ++k) {
+            const CParEqArray& band = bank.Bands[static_cast<size_t>(k)];
+            const std::pair<const CBaseData*, int> order[] = {
+                {&band.Flat, 1},           {&band.Freq, band.Freq.value},   {&band.Gain, band.Gain.value},
+                {&band.Band, band.Band.value}, {&band.Slope, band.Slope.value}, {&band.Type, band.Type.value},
+                {&band.Flat, band.Flat.value}};
+            for (const auto& [p, value] : order)
+                all.push_back(ParameterMessage::Make(p->VscpInfo.page, p->VscpInfo.reg, p->VscpInfo.size, value));
+        }
+        return all;
+    }
     // What A and B each get from the messages, in order: A's writes, then B's, per message.
     static std::vector<std::vector<int>> ToAAndB(const std::vector<ParameterMessage>& messages)
     {
@@ -60,6 +88,26 @@ struct FanOutBench : OnLineBench {
     {
         for (const ParameterMessage& m : messages)
             Frame().m_arrayManager.ApplyToMembers(array, m);
+    }
+    // The page of the array editor the pane shows.
+    template <class Page>
+    Page* EditorPage()
+    {
+        auto* notebook = dynamic_cast<CArrayEditorNotebook*>(Frame().GetEditorPane()->GetNotebook());
+        return notebook ? dynamic_cast<Page*>(notebook->GetSlotPage(0)) : nullptr;
+    }
+    static void Send(wxWindow* control, wxEventType type)
+    {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        control->GetEventHandler()->ProcessEvent(event);
+        Flush();
+    }
+    // Runs what the panels queued: their notifications to the Edit page.
+    static void Flush()
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
     }
     int DeviceValue(int nickname, const std::function<int(CCoreDeviceData&)>& read)
     {
@@ -111,14 +159,38 @@ TEST(ArrayFanOutEndToEnd, OnlyFreeMembersAreWrittenAndOffLineNothingIsSent)
     b.daemon.Bus().Detach(sender);
     ASSERT_TRUE(b.TickUntil([&] { return b.Node(D)->IsBootLoader(); }, 5));
     ASSERT_EQ(DesktopShapeCanvas::ShapeOf(b.Node(D)->GetShape())->GetParentShape(), b.array);
-    b.shell->Command(MainFrame::ID_EDIT_MODE);
-    RunUntil([] { return true; });
     b.Writes();
 
-    // A level of -3 dB: one write each to A and B, on the wire as the daemon takes it.
+    // The array's editor in SETUP mode: a colour for the array, and nothing sent.
+    f.SelectArray(b.array);
+    f.OpenEditor();
+    FanOutBench::Flush();
+    auto* setup = b.EditorPage<ArraySetuppanel>();
+    ASSERT_NE(setup, nullptr);
+    wxColourPickerCtrl* picker = setup->GetProperties()->GetColourPicker();
+    picker->SetColour(wxColour(220, 120, 0));
+    wxColourPickerEvent picked(picker, picker->GetId(), picker->GetColour());
+    picker->GetEventHandler()->ProcessEvent(picked);
+    FanOutBench::Flush();
+    EXPECT_EQ(b.array->m_data.m_colour, wxColour(220, 120, 0));
+    // The workspace with the coloured array, and the Setup page below it.
+    SaveShot(&f, "array-workspace-setup", "i41-");
+
+    b.shell->Command(MainFrame::ID_EDIT_MODE);
+    FanOutBench::Flush();
+    auto* edit = b.EditorPage<ArrayMainpanel>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(b.Writes().empty());
+    SaveShot(&f, "array-edit", "i41-");
+
+    // A level of -3 dB typed on the Edit page: one write each to A and B, on the wire as
+    // the daemon takes it.
     const size_t mark = b.daemon.LineCount();
     const int before = b.DeviceValue(C, Level);
-    b.FanOut({ParameterMessage::Make(0x0100, 1, 1, 135)});
+    sonvia::ValueField& level = edit->GetLevel()->LevelField();
+    level.Box()->ChangeValue("-3");
+    level.Enter();
+    FanOutBench::Flush();
     EXPECT_EQ(b.Writes(), (std::vector<std::vector<int>>{{A, 0x0100, 1, 135}, {B, 0x0100, 1, 135}}));
     const std::vector<std::string> lines = b.daemon.LinesSince(mark);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "SEND 0,0,38,0,0,-,1,1,0,1,135\r\n"), lines.end());
@@ -128,28 +200,44 @@ TEST(ArrayFanOutEndToEnd, OnlyFreeMembersAreWrittenAndOffLineNothingIsSent)
         EXPECT_EQ(b.DeviceValue(n, Level), before) << n;
     EXPECT_EQ(FanOutBench::ProgramValue(b.Node(E), Level), before);
 
-    // Notch on band 2: type, gain 0, bandwidth 19, slope 0, in that order.
+    // Notch chosen on band 2: type, gain 0, bandwidth 19, slope 0, in that order.
     const std::vector<ParameterMessage> notch = {
         ParameterMessage::Make(0x0108, 6, 1, 1), ParameterMessage::Make(0x0108, 7, 1, 0),
         ParameterMessage::Make(0x0108, 8, 1, 19), ParameterMessage::Make(0x0108, 11, 1, 0)};
-    b.FanOut(notch);
+    ArrayStaticEqpanel* eq = edit->GetStaticEq();
+    wxComboBox* types = eq->GetArrayRow(1)->GetTypeList();
+    types->SetSelection(1);
+    FanOutBench::Send(types, wxEVT_COMBOBOX);
     EXPECT_EQ(b.Writes(), FanOutBench::ToAAndB(notch));
 
-    // A paste: 35 writes each, in row order.
+    // A preset loaded on the Edit page: 35 writes each, in row order.
     CStaticEqArray bank(b.array->m_data.m_eq);
     for (int k = 0; k < 5; ++k) {
         bank.Bands[static_cast<size_t>(k)].Freq.value = 50 + 10 * k;
         bank.Bands[static_cast<size_t>(k)].Gain.value = 60 + k;
         bank.Bands[static_cast<size_t>(k)].Flat.value = 0;
     }
-    const std::vector<ParameterMessage> paste = BankWrites(bank);
+    const std::vector<ParameterMessage> paste = FanOutBench::BankWrites(bank);
     ASSERT_EQ(paste.size(), 35u);
     const auto band5Freq = [](CCoreDeviceData& d) { return d.Inputs[0].StaticEq.Bands[4].Freq.value; };
     const int cBand5 = b.DeviceValue(C, band5Freq);
-    b.FanOut(paste);
+    const wxString temp = wxFileName::CreateTempFileName("arraypeq");
+    const wxString path = temp + ".peq";
+    ASSERT_TRUE(bank.SaveXmlFile(path));
+    sonvia::SetPresetFileAnswer([&](const wxString&) { return path; });
+    EXPECT_TRUE(eq->LoadPreset());
+    sonvia::SetPresetFileAnswer({});
+    wxRemoveFile(path);
+    wxRemoveFile(temp);
+    FanOutBench::Flush();
     EXPECT_EQ(b.Writes(), FanOutBench::ToAAndB(paste));
     EXPECT_EQ(b.DeviceValue(B, band5Freq), 90);
     EXPECT_EQ(b.DeviceValue(C, band5Freq), cBand5);
+
+    b.shell->Command(MainFrame::ID_LIVE_MODE);
+    FanOutBench::Flush();
+    ASSERT_NE(b.EditorPage<ArrayLivepanel>(), nullptr);
+    SaveShot(&f, "array-info", "i41-");
 
     // Off line: the members' data follow, nothing goes out.
     b.shell->Command(MainFrame::ID_OFFLINE);

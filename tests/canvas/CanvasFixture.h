@@ -25,6 +25,7 @@ namespace canvastest {
 class FakeMainWindow : public sonvia::test::FakeMainBase, public sonvia::DeviceCommands {
 public:
     CDeviceManager* GetDeviceManager() override { return devices; }
+    CArrayManager* GetArrayManager() override { return arrays; }
 
     int GetMode() const override { return mode; }
     int GetEditView() const override { return view; }
@@ -69,6 +70,7 @@ public:
     CDeviceNode* edited = nullptr;
     CArrayShape* editedArray = nullptr;
     CDeviceManager* devices = nullptr;
+    CArrayManager* arrays = nullptr;
     bool withCommands = true;
     sonvia::test::Recorder rec;
 };

@@ -24,9 +24,8 @@ wxEND_EVENT_TABLE()
 
 bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!m_node)
+    if (!TakePageData())
         return false;
-    m_deviceData = m_node->GetLiveData();
     if (!CBaseEditorPage::Create(parent, id, pos, size, style))
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -34,6 +33,14 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
+    return true;
+}
+
+bool FamilyPage::TakePageData()
+{
+    if (!m_node)
+        return false;
+    m_deviceData = m_node->GetLiveData();
     return true;
 }
 

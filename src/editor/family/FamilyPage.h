@@ -62,6 +62,9 @@ public:
     static wxStaticText* MakeTitle(wxWindow* parent, const wxString& label, long style);
 
 protected:
+    // Takes what the page edits before its window is made; false: no window. The node's
+    // device data, none without a node.
+    virtual bool TakePageData();
     // The page's own main row and panels, after the common head.
     virtual void BuildBody() {}
     // Whether BuildPage ends with the full refresh and the access step.

@@ -49,8 +49,8 @@ struct EqFamily {
     bool focusLossNotifies;
     // Static EQ: clipboard format, column heads (empty-ended), clear column.
     const char* staticEqFormat;
-    std::array<const char*, 7> staticEqHeads;
-    std::array<int, 7> staticEqHeadWidths;
+    std::array<const char*, 8> staticEqHeads;
+    std::array<int, 8> staticEqHeadWidths;
     // Crossover section: pop-up menu with clipboard and "*.xov" files.
     bool xoverPresets;
     // The family's row classes.

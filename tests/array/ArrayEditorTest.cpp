@@ -1,0 +1,375 @@
+// The array editor on a real canvas: its notebook's pages by mode and access level, the
+// caption, the Setup page's name and colour, the level panel's messages and the Edit page
+// handing them to the members.
+#include "CanvasFixture.h"
+
+#include <wx/button.h>
+#include <wx/clrpicker.h>
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include "array/ArrayEqPanels.h"
+#include "array/ArrayPanels.h"
+#include "array/CArrayEditorNotebook.h"
+#include "array/CArrayManager.h"
+#include "canvas/CArrayShape.h"
+#include "devices/core/CCoreDeviceData.h"
+#include "editor/CEditorPanel.h"
+#include "editor/PanelMessageEvent.h"
+#include "panels/eq/PresetExchange.h"
+#include "panels/common/ValueField.h"
+#include "widgets/PanelNotify.h"
+#include "widgets/zwxFader.h"
+
+namespace canvastest {
+namespace {
+
+using Bytes = std::vector<int>;
+
+// An editor pane that keeps every notification that reaches it: its text and message bytes.
+class NotifyRecorder : public CEditorPanel {
+public:
+    explicit NotifyRecorder(wxWindow* parent)
+    {
+        Create(parent);
+        SetSize(wxSize(1320, 300));
+        Bind(EVT_PANEL_NOTIFY, [this](wxCommandEvent& event) {
+            event.Skip();
+            texts.push_back(event.GetString());
+            const sonvia::PanelMessage* message = sonvia::FindPanelMessage(event);
+            messages.push_back(message ? Bytes(message->bytes.begin(), message->bytes.end()) : Bytes());
+        });
+    }
+    void Clear()
+    {
+        texts.clear();
+        messages.clear();
+    }
+    std::vector<wxString> texts;
+    std::vector<Bytes> messages;
+};
+
+struct ArrayEditorTest : CanvasFixture {
+    void SetUp() override
+    {
+        CanvasFixture::SetUp();
+        arrays.Init(manager.get(), canvas);
+        main.arrays = &arrays;
+        recorder = new NotifyRecorder(frame->frame);
+        array = canvas->AddArrayShape();
+        array->SetName("ARRAY0");
+    }
+    CArrayEditorNotebook* Open(int mode)
+    {
+        main.mode = mode;
+        auto* notebook = new CArrayEditorNotebook;
+        EXPECT_TRUE(notebook->CreateEditor(recorder, nullptr, array, wxSize(1320, 300)));
+        testkit::Settle();
+        return notebook;
+    }
+    template <class Page>
+    Page* PageOf(CArrayEditorNotebook* notebook)
+    {
+        return dynamic_cast<Page*>(notebook->GetSlotPage(0));
+    }
+    void Click(wxWindow* button, wxEventType type)
+    {
+        wxCommandEvent event(type, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+        testkit::Settle();
+    }
+    void Type(sonvia::ValueField& field, const wxString& text)
+    {
+        field.Box()->ChangeValue(text);
+        field.Enter();
+        testkit::Settle();
+    }
+
+    CArrayManager arrays;
+    NotifyRecorder* recorder = nullptr;
+    CArrayShape* array = nullptr;
+};
+
+TEST_F(ArrayEditorTest, OnePageForTheModeAndNoneOutsideTheAccessLevels)
+{
+    const struct {
+        int mode;
+        int level;
+        const char* title;
+    } cases[] = {
+        {sonvia::kModeSetup, 0, "Setup"}, {sonvia::kModeEdit, 3, "Edit"}, {sonvia::kModeLive, 1, "Info"},
+        {sonvia::kModeEdit, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        main.options.m_accessLevel = c.level;
+        CArrayEditorNotebook* notebook = Open(c.mode);
+        if (c.title) {
+            ASSERT_EQ(notebook->GetPageCount(), 1u) << c.title;
+            EXPECT_EQ(notebook->GetPageText(0), c.title);
+        } else {
+            EXPECT_EQ(notebook->GetPageCount(), 0u);
+        }
+        EXPECT_EQ(notebook->GetCaption(), "Array name: ARRAY0");
+        notebook->Destroy();
+    }
+    main.options.m_accessLevel = 0;
+    CArrayEditorNotebook* info = Open(sonvia::kModeLive);
+    EXPECT_EQ(PageOf<ArrayLivepanel>(info)->GetInfo()->GetNameLabel()->GetLabel(), "ARRAY0");
+    info->Destroy();
+}
+
+TEST_F(ArrayEditorTest, RenameAndColourReachThePaneAndADuplicateNameIsRefused)
+{
+    canvas->AddArrayShape()->SetName("MON");
+    CArrayEditorNotebook* notebook = Open(sonvia::kModeSetup);
+    ArrayPropertiespanel* properties = PageOf<ArraySetuppanel>(notebook)->GetProperties();
+    wxTextCtrl* entry = properties->GetNameEntry();
+    EXPECT_EQ(entry->GetValue(), "ARRAY0");
+
+    entry->ChangeValue("FOH");
+    Click(entry, wxEVT_TEXT_ENTER);
+    EXPECT_EQ(array->GetName(), "FOH");
+    EXPECT_EQ(recorder->texts, (std::vector<wxString>{"ARRAY_SETUP;CONFIG;DEVNAME"}));
+    EXPECT_EQ(notebook->GetCaption(), "Array name: FOH");
+
+    // Another array's name: the warning, the old name back, nothing told.
+    recorder->Clear();
+    entry->ChangeValue("MON");
+    Click(entry, wxEVT_TEXT_ENTER);
+    EXPECT_EQ(array->GetName(), "FOH");
+    EXPECT_EQ(entry->GetValue(), "FOH");
+    EXPECT_TRUE(recorder->texts.empty());
+    ASSERT_EQ(main.rec.Texts("Message").size(), 1u);
+    EXPECT_EQ(main.rec.Texts("Message")[0],
+              "Properties|Warning: another array with the same name detected! Please, change this array name.");
+    // The unchanged name and an empty one: silently kept.
+    for (const char* text : {"FOH", ""}) {
+        entry->ChangeValue(text);
+        Click(entry, wxEVT_TEXT_ENTER);
+        EXPECT_EQ(entry->GetValue(), "FOH");
+    }
+    EXPECT_TRUE(recorder->texts.empty());
+    EXPECT_EQ(main.rec.Texts("Message").size(), 1u);
+
+    wxColourPickerCtrl* picker = properties->GetColourPicker();
+    picker->SetColour(wxColour(200, 30, 40));
+    wxColourPickerEvent picked(picker, picker->GetId(), picker->GetColour());
+    picker->GetEventHandler()->ProcessEvent(picked);
+    testkit::Settle();
+    EXPECT_EQ(array->m_data.m_colour, wxColour(200, 30, 40));
+    EXPECT_EQ(recorder->texts, (std::vector<wxString>{"ARRAY_SETUP;CONFIG;COLOUR"}));
+    notebook->Destroy();
+}
+
+// The level panel on its own, under a recording parent.
+TEST_F(ArrayEditorTest, LevelPanelStoresClampsAndPostsOneMessagePerChange)
+{
+    CLevel& level = array->m_data.m_level;
+    auto* panel = new ArrayLevelpanel(recorder, &level);
+    sonvia::ValueField& field = panel->LevelField();
+    EXPECT_EQ(field.Box()->GetValue(), "+0.0 dB");
+
+    // +7 dB lies above the controls' range: the parameter's maximum.
+    Type(field, "7");
+    EXPECT_EQ(level.Level.value, 180);
+    EXPECT_EQ(recorder->texts, (std::vector<wxString>{"INLEVEL;LEVEL"}));
+    EXPECT_EQ(recorder->messages, (std::vector<Bytes>{{0x01, 0x00, 0x01, 0x01, 0xB4, 0, 0, 0}}));
+
+    recorder->Clear();
+    level.Level.value = 150;
+    panel->UpdateFromDevice();
+    Type(field, "abc");
+    EXPECT_TRUE(recorder->texts.empty());
+    EXPECT_EQ(field.Box()->GetValue(), "+0.0 dB");
+    EXPECT_EQ(level.Level.value, 150);
+
+    // The fader's value is cut to the index below.
+    panel->GetFader()->SetValue(89.5f);
+    Click(panel->GetFader(), wxEVT_SLIDER);
+    EXPECT_EQ(level.Level.value, 89);
+    EXPECT_EQ(recorder->messages, (std::vector<Bytes>{{0x01, 0x00, 0x01, 0x01, 89, 0, 0, 0}}));
+
+    recorder->Clear();
+    for (int i = 0; i < 2; ++i)
+        Click(panel->GetMuteButton(), wxEVT_TOGGLEBUTTON);
+    EXPECT_EQ(recorder->texts, (std::vector<wxString>{"INLEVEL;MUTE", "INLEVEL;MUTE"}));
+    EXPECT_EQ(recorder->messages,
+              (std::vector<Bytes>{{0x01, 0x00, 0x02, 0x01, 0x01, 0, 0, 0}, {0x01, 0x00, 0x02, 0x01, 0x00, 0, 0, 0}}));
+    EXPECT_EQ(level.Mute.value, 0);
+}
+
+// A level typed on the Edit page goes to the unlocked members and to no one else; the
+// editor itself sends nothing when it opens.
+TEST_F(ArrayEditorTest, EditPageHandsLevelChangesToTheMembers)
+{
+    CDeviceNode* member = Add(32);
+    CDeviceNode* locked = Add(32);
+    CDeviceNode* outside = Add(32);
+    locked->GetLiveData()->SetDeviceLocked(1);
+    locked->GetLiveData()->SetLockType(0);
+    arrays.AssignToArray({ShapeOf(member), ShapeOf(locked)}, array);
+    shell.rec.Clear();
+
+    CArrayEditorNotebook* notebook = Open(sonvia::kModeEdit);
+    EXPECT_TRUE(shell.rec.Of("WriteParameter").empty());
+    ArrayMainpanel* page = PageOf<ArrayMainpanel>(notebook);
+    ASSERT_NE(page, nullptr);
+    Type(page->GetLevel()->LevelField(), "-3");
+
+    std::vector<std::vector<int>> writes;
+    for (const auto& r : shell.rec.Of("WriteParameter"))
+        writes.push_back(r.args);
+    EXPECT_EQ(writes, (std::vector<std::vector<int>>{{member->GetNickname(), 1, 0, 1, 135, 1}}));
+    EXPECT_EQ(array->m_data.m_level.Level.value, 135);
+    EXPECT_NE(static_cast<CCoreDeviceData*>(outside->GetLiveData())->Inputs[0].Level.Level.value, 135);
+    // Level changes stay on the page: the pane hears nothing.
+    EXPECT_TRUE(recorder->texts.empty());
+    notebook->Destroy();
+}
+
+// The array's EQ section on its own, under a recording parent: what each edit stores and
+// sends, in order, as (word, value) of the messages.
+struct ArrayEqTest : ArrayEditorTest {
+    void SetUp() override
+    {
+        ArrayEditorTest::SetUp();
+        bank = &array->m_data.m_eq;
+        section = new ArrayStaticEqpanel(recorder, bank);
+        testkit::Settle();
+        recorder->Clear();
+    }
+    void TearDown() override
+    {
+        sonvia::SetPresetFileAnswer({});
+        ArrayEditorTest::TearDown();
+    }
+    using Sent = std::vector<std::pair<std::string, int>>;
+    // The messages that reached the parent, with the word of their notification.
+    Sent Messages()
+    {
+        testkit::Settle();
+        Sent sent;
+        for (size_t i = 0; i < recorder->texts.size(); ++i) {
+            const Bytes& m = recorder->messages[i];
+            if (m.empty())
+                continue;
+            int value = 0;
+            for (int b = 0; b < m[3]; ++b)
+                value = value * 256 + m[static_cast<size_t>(4 + b)];
+            sent.emplace_back(recorder->texts[i].AfterFirst(';').ToStdString(), value);
+        }
+        recorder->Clear();
+        return sent;
+    }
+    ArrayParEqpanel* Row(int k) { return section->GetArrayRow(k); }
+    void SelectType(int k, int type)
+    {
+        wxComboBox* list = Row(k)->GetTypeList();
+        list->SetSelection(type);
+        Click(list, wxEVT_COMBOBOX);
+    }
+    void SetBand(int k, int type, int flat, int enable)
+    {
+        CParEqArray& band = bank->Bands[static_cast<size_t>(k)];
+        band.Type.value = type;
+        band.Flat.value = flat;
+        band.Enable.value = enable;
+        section->UpdateFromDevice(256, 0, 256, 0);
+    }
+
+    CStaticEqArray* bank = nullptr;
+    ArrayStaticEqpanel* section = nullptr;
+};
+
+TEST_F(ArrayEqTest, RowEditsSendTheirValuesInOrder)
+{
+    SetBand(0, 0, 0, 1);
+    SelectType(0, 1);
+    EXPECT_EQ(Messages(), (Sent{{"TYPE", 1}, {"GAIN", 0}, {"BAND", 19}, {"SLOPE", 0}}));
+    EXPECT_EQ(Row(0)->GainField().Box()->GetValue(), "-inf");
+    EXPECT_EQ(bank->Bands[0].Gain.value, 0);
+
+    SelectType(0, 3);
+    EXPECT_EQ(Messages(), (Sent{{"TYPE", 3}, {"GAIN", 76}, {"BAND", 52}, {"SLOPE", 12}}));
+    EXPECT_EQ(Row(0)->BandField().Box()->GetValue(), "0.70 (Q)");
+
+    // "C" on a band pass in use: flat while cleared, then in use again.
+    SetBand(1, 9, 0, 1);
+    Click(Row(1)->GetClearButton(), wxEVT_BUTTON);
+    EXPECT_EQ(Messages(), (Sent{{"FLAT", 1}, {"FREQ", 120}, {"GAIN", 76}, {"BAND", 19}, {"SLOPE", 0}, {"FLAT", 0}}));
+
+    // ENABLE on sends the whole band with its own flat value last; off sends nothing.
+    SetBand(2, 0, 0, 0);
+    const CParEqArray& band = bank->Bands[2];
+    EXPECT_FALSE(Row(2)->GainField().Box()->IsEnabled());
+    EXPECT_TRUE(Row(2)->BandField().Box()->IsEnabled());
+    Click(Row(2)->GetEnableButton(), wxEVT_TOGGLEBUTTON);
+    EXPECT_EQ(Messages(), (Sent{{"FLAT", 1}, {"FREQ", band.Freq.value}, {"GAIN", band.Gain.value},
+                                {"BAND", band.Band.value}, {"SLOPE", band.Slope.value}, {"TYPE", 0}, {"FLAT", 0}}));
+    EXPECT_EQ(band.Enable.value, 1);
+    EXPECT_TRUE(Row(2)->GainField().Box()->IsEnabled());
+    Click(Row(2)->GetEnableButton(), wxEVT_TOGGLEBUTTON);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(band.Enable.value, 0);
+
+    // With ENABLE on, a notch's gain stays usable.
+    SetBand(3, 1, 0, 1);
+    EXPECT_TRUE(Row(3)->GainField().Box()->IsEnabled());
+}
+
+TEST_F(ArrayEqTest, BandsFromOutsideAreClampedAndPresetsGoThroughTheRows)
+{
+    CStaticEqArray source(*bank);
+    source.Bands[0].Gain.value = 152;
+    source.Bands[0].Type.value = 20;
+    section->ApplyBands(source);
+    const Sent sent = Messages();
+    ASSERT_EQ(sent.size(), 35u);
+    EXPECT_EQ(sent[2], (std::pair<std::string, int>{"GAIN", 151}));
+    EXPECT_EQ(sent[5], (std::pair<std::string, int>{"TYPE", 13}));
+    EXPECT_EQ(bank->Bands[0].Gain.value, 151);
+
+    // A stored preset loads back through the rows: 35 messages, bands 1 to 5.
+    const wxString temp = wxFileName::CreateTempFileName("arraypeq");
+    const wxString path = temp + ".peq";
+    sonvia::SetPresetFileAnswer([&](const wxString&) { return path; });
+    ASSERT_TRUE(section->StorePreset());
+    bank->Bands[4].Freq.value = 30;
+    ASSERT_TRUE(section->LoadPreset());
+    EXPECT_EQ(Messages().size(), 35u);
+    EXPECT_EQ(bank->Bands[4].Freq.value, source.Bands[4].Freq.value);
+    EXPECT_EQ(Row(4)->FreqField().Current(), source.Bands[4].Freq.value);
+
+    // A loudspeaker's EQ preset is refused and changes nothing.
+    CStaticEq speaker;
+    ASSERT_TRUE(speaker.SaveXmlFile(path));
+    EXPECT_FALSE(section->LoadPreset());
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(main.rec.Texts("Message").size(), 1u);
+    EXPECT_EQ(main.rec.Texts("Message")[0], "Load Eq. Preset|Error! Can't load the processor Preset ");
+    wxRemoveFile(path);
+    wxRemoveFile(temp);
+}
+
+TEST_F(ArrayEqTest, RefreshReachesOnlyTheRowOfTheParameter)
+{
+    SetBand(2, 0, 0, 0);
+    const int before = Row(0)->FreqField().Current();
+    bank->Bands[0].Freq.value = before + 5;
+    bank->Bands[2].Freq.value = 40;
+    section->UpdateFromDevice(5, 0, 256, 0);
+    EXPECT_NE(Row(2)->FreqField().Current(), 40);
+    section->UpdateFromDevice(256, 0, 13, 0);
+    EXPECT_EQ(Row(2)->FreqField().Current(), 40);
+    EXPECT_EQ(Row(0)->FreqField().Current(), before);
+    // A row that is off stays off.
+    EXPECT_FALSE(Row(2)->GainField().Box()->IsEnabled());
+    EXPECT_TRUE(Messages().empty());
+}
+
+} // namespace
+} // namespace canvastest
