@@ -68,6 +68,14 @@ const sonvia::EqFamily kArrayEq = {
     false,
     &MakeArrayRow,
     nullptr,
+    {},
+    1,
+    nullptr,
+    "C",
+    wxColour(),
+    wxColour(),
+    wxID_ANY,
+    wxID_ANY,
 };
 
 } // namespace
@@ -172,7 +180,8 @@ void ArrayParEqpanel::EnableByFilterType()
 
 // Section.
 
-ArrayStaticEqpanel::ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank) : m_bank(bank)
+ArrayStaticEqpanel::ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank, sonvia::MainWindow* main)
+    : m_bank(bank), m_main(main)
 {
     SyncMirror();
     CreateSection(parent, &m_mirror, nullptr, kPanelId, kArrayEq);
@@ -246,7 +255,7 @@ bool ArrayStaticEqpanel::LoadPreset()
         return false;
     CStaticEqArray copy(*m_bank);
     if (!CStaticEqArray::LoadXmlFile(path, copy)) {
-        sonvia::ShowPresetError("Error! Can't load the processor Preset ", "Load Eq. Preset");
+        sonvia::ShowPresetError(GetMainWindow(), "Error! Can't load the processor Preset ", "Load Eq. Preset");
         return false;
     }
     ApplyAndRefresh(copy);
@@ -261,7 +270,7 @@ bool ArrayStaticEqpanel::StorePreset()
     if (path.empty())
         return false;
     if (!m_bank->SaveXmlFile(path)) {
-        sonvia::ShowPresetError("Error! Can't store the processor Preset ", "Store Eq. Preset");
+        sonvia::ShowPresetError(GetMainWindow(), "Error! Can't store the processor Preset ", "Store Eq. Preset");
         return false;
     }
     return true;
@@ -286,7 +295,7 @@ void ArrayStaticEqpanel::PasteFromClipboard()
         return;
     CStaticEqArray copy(*m_bank);
     if (!CStaticEqArray::FromXml(doc, copy)) {
-        sonvia::ShowPresetError("Error! Can't paste processor Preset ", "Paste Eq. Preset");
+        sonvia::ShowPresetError(GetMainWindow(), "Error! Can't paste processor Preset ", "Paste Eq. Preset");
         return;
     }
     ApplyAndRefresh(copy);

@@ -50,7 +50,10 @@ public:
     static constexpr int kPanelId = 29029;
 
     ArrayStaticEqpanel() = default;
-    ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank);
+    ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank, sonvia::MainWindow* main = nullptr);
+
+    // The array has no node: the main window is the one its shape was given.
+    sonvia::MainWindow* GetMainWindow() const override { return m_main; }
 
     // Node 256 only; parameter 0 to 29 the row holding it, 256 every row; the rows'
     // controls stay enabled by type and ENABLE.
@@ -73,6 +76,7 @@ private:
     void ApplyAndRefresh(const CStaticEqArray& bank);
 
     CStaticEqArray* m_bank = nullptr;
+    sonvia::MainWindow* m_main = nullptr;
     CStaticEq m_mirror;
 
     wxDECLARE_DYNAMIC_CLASS(ArrayStaticEqpanel);

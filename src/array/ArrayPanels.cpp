@@ -69,8 +69,6 @@ void FitAndCentre(wxPanel& panel)
 CArrayManager* ArrayManagerOf(const CArrayShape* array)
 {
     sonvia::MainWindow* main = array ? array->GetMainWindow() : nullptr;
-    if (!main)
-        main = sonvia::GetMainFrame();
     return main ? main->GetArrayManager() : nullptr;
 }
 
@@ -160,7 +158,7 @@ bool ArrayPropertiespanel::ApplyName()
     if (name == m_array->GetName())
         return false;
     const wxString text = "Warning: another array with the same name detected! Please, change this array name.";
-    if (sonvia::MainWindow* main = m_array->GetMainWindow() ? m_array->GetMainWindow() : sonvia::GetMainFrame())
+    if (sonvia::MainWindow* main = m_array->GetMainWindow())
         main->GetMessages().ShowMessage(text, "Properties", wxOK | wxICON_WARNING);
     return false;
 }

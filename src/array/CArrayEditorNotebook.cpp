@@ -167,7 +167,7 @@ void ArrayMainpanel::BuildBody()
     m_topSizer->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* eqRow = new wxBoxSizer(wxHORIZONTAL);
     m_topSizer->Add(eqRow, 0, wxEXPAND | wxALL, 5);
-    m_staticEq = new ArrayStaticEqpanel(this, &m_arrayData->m_eq);
+    m_staticEq = new ArrayStaticEqpanel(this, &m_arrayData->m_eq, m_array->GetMainWindow());
     eqRow->Add(m_staticEq, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_framed = {levelColumn, eqRow};
 }

@@ -49,7 +49,7 @@ public:
 
     // The main window of the node's shell; null for a node made by name, whose panel then
     // reads the default settings and access options.
-    MainWindow* GetMainWindow() const;
+    virtual MainWindow* GetMainWindow() const;
     const CSettings& CurrentSettings() const;
     const COptions& CurrentAccessOptions() const;
 
