@@ -24,6 +24,12 @@ wxEND_EVENT_TABLE()
 
 bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
+    if (!Row().createBuilds) {
+        if (!CBaseEditorPage::Create(parent, id, pos, size, style))
+            return false;
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        return true;
+    }
     if (!m_node)
         return false;
     m_deviceData = m_node->GetLiveData();
@@ -39,6 +45,8 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
 
 void FamilyPage::BuildPage()
 {
+    if (!Row().createBuilds && (!m_node || !m_deviceData || !GetHandle()))
+        return;
     if (MainWindow* main = GetMainFrame())
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
     m_topSizer = new wxBoxSizer(Row().topSizer);
@@ -66,7 +74,7 @@ void FamilyPage::ResetPageControls()
 
 void FamilyPage::OnTimer(wxTimerEvent&)
 {
-    if (!m_node)
+    if (!m_node || Row().timer == PageTimer::None)
         return;
     if (m_strip)
         m_strip->RefreshState();
