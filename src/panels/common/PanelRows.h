@@ -4,6 +4,7 @@
 
 namespace sonvia {
 
+struct CompactDelayRow;
 struct CompactLevelTraits;
 struct EqFamily;
 struct EqGraphTraits;
@@ -30,6 +31,7 @@ struct PanelRows<family::Ruvo> {
     static const PanelFamily look;
     static const EqFamily eq;
     static const CompactLevelTraits compactLevel;
+    static const CompactDelayRow compactDelay;  // device/DelaySmallPanels.cpp
     static const PlotFrameIds plotFrame;
     static const EqGraphTraits inGraph;
     static const EqGraphTraits outGraph;
@@ -40,6 +42,7 @@ struct PanelRows<family::Lm> {
     static const PanelFamily look;
     static const EqFamily eq;
     static const CompactLevelTraits compactLevel;
+    static const CompactDelayRow compactDelay;
     static const PlotFrameIds plotFrame;
     static const EqGraphTraits inGraph;
     static const EqGraphTraits outGraph;

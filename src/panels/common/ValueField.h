@@ -74,6 +74,7 @@ public:
     void Enter();
     // At most this many characters can be typed (kMaxTyped unless set).
     void SetMaxTyped(int count) { m_maxTyped = count; }
+    void SetFocusLoss(FocusLoss focusLoss) { m_focusLoss = focusLoss; }
 
 private:
     void OnEnter(wxCommandEvent& event);

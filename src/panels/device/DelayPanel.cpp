@@ -1,6 +1,7 @@
 #include "panels/device/DelayPanel.h"
 
 #include <cmath>
+#include <limits>
 
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
@@ -48,6 +49,11 @@ constexpr double kFoot = 0.3048;
 
 DelayPanel::DelayPanel(const PanelFamily& family) : m_family(&family) {}
 
+DelayPanel::DelayPanel(const PanelFamily& family, const CompactDelayRow& compact)
+    : m_family(&family), m_compact(&compact)
+{
+}
+
 DelayPanel::~DelayPanel() = default;
 
 void DelayPanel::Construct(wxWindow* parent, CDelay* block, CDeviceNode* node, wxWindowID id)
@@ -60,19 +66,31 @@ void DelayPanel::Construct(wxWindow* parent, CDelay* block, CDeviceNode* node, w
         m_valueMax = block->Dly.GlobalInfo.max;
         m_unitMin = block->DUnit.GlobalInfo.min;
         m_unitMax = block->DUnit.GlobalInfo.max;
-        if (m_family->delayMaxWhenZero != 0) {
+        if (!m_compact && m_family->delayMaxWhenZero != 0) {
             if (m_valueMax == 0)
                 m_valueMax = m_family->delayMaxWhenZero;
             if (m_unitMax == 0)
                 m_unitMax = kUnits;
         }
     }
-    CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border);
+    if (m_compact)
+        CreatePanel(parent, m_compact->window, wxBORDER_NONE);
+    else
+        CreatePanel(parent, m_family->ownWindowId ? id : wxID_ANY, m_family->border);
 }
 
 void DelayPanel::CreateControls()
 {
-    const DelayIds& ids = m_family->delay;
+    if (m_compact)
+        PlaceCompact();
+    else
+        PlaceFull();
+    UpdateFromDevice(256, 256, 256, 256);
+    ApplyAccessState(CurrentAccessOptions());
+}
+
+void DelayPanel::PlaceFull()
+{
     auto* grid = new wxGridBagSizer(0, 0);
     grid->SetEmptyCellSize(wxSize(10, 20));
     SetSizer(grid);
@@ -81,10 +99,39 @@ void DelayPanel::CreateControls()
     m_valueLabel = new wxStaticText(this, wxID_STATIC, "Delay Value:", wxDefaultPosition, wxDefaultSize, 0,
                                     "staticText");
     grid->Add(m_valueLabel, wxGBPosition(0, 0), wxGBSpan(1, 1), cell, 5);
+    MakeValueField(m_family->delay, 70, 0);
+    grid->Add(m_valueField->GetSizer(), wxGBPosition(0, 1), wxGBSpan(1, 1), cell, 5);
+
+    m_unitLabel = new wxStaticText(this, wxID_STATIC, "Delay Unit:", wxDefaultPosition, wxDefaultSize, 0,
+                                   "staticText");
+    grid->Add(m_unitLabel, wxGBPosition(1, 0), wxGBSpan(1, 1), cell, 5);
+    MakeUnitList(m_family->delay, wxSize(135, -1));
+    grid->Add(m_unitList, wxGBPosition(1, 1), wxGBSpan(1, 1), cell, 5);
+}
+
+void DelayPanel::PlaceCompact()
+{
+    auto* grid = new wxGridBagSizer(0, 0);
+    SetSizer(grid);
+    m_caption = new wxStaticText(this, wxID_STATIC, "Delay", wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_CENTRE_HORIZONTAL, "staticText");
+    grid->Add(m_caption, wxGBPosition(0, 0), wxGBSpan(1, 1), wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    MakeValueField(m_compact->ids, 75, wxBORDER_SUNKEN);
+    // Any length can be typed here.
+    m_valueField->SetMaxTyped(std::numeric_limits<int>::max());
+    grid->Add(m_valueField->GetSizer(), wxGBPosition(1, 0), wxGBSpan(1, 1),
+              wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 1);
+    MakeUnitList(m_compact->ids, wxSize(60, -1));
+    grid->Add(m_unitList, wxGBPosition(2, 0), wxGBSpan(1, 1), wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 1);
+    grid->Add(5, 5, wxGBPosition(3, 0));
+}
+
+void DelayPanel::MakeValueField(const DelayIds& ids, int boxWidth, long boxStyle)
+{
     m_valueField = std::make_unique<ValueField>(
         this, ValueField::Ids{ids.down, ids.value, ids.up}, [this](int samples) { return SamplesToText(samples); },
         [this](wxString& text, int& samples) { return ParseDelayText(text, samples); },
-        ValueField::FocusLoss::ApplyWhenModified, 70);
+        ValueField::FocusLoss::ApplyWhenModified, boxWidth, boxStyle);
     ApplyFamilyLook(*m_family, *m_valueField->Box());
     m_valueField->onStep = [this](int direction) { Step(direction); };
     m_valueField->onEntered = [this](bool parsed, int samples) { Enter(parsed, samples); };
@@ -96,23 +143,18 @@ void DelayPanel::CreateControls()
         longest.push_back(TextIn(unit, m_valueMax, fastest));
     }
     m_valueField->FitTexts(longest);
-    grid->Add(m_valueField->GetSizer(), wxGBPosition(0, 1), wxGBSpan(1, 1), cell, 5);
+}
 
-    m_unitLabel = new wxStaticText(this, wxID_STATIC, "Delay Unit:", wxDefaultPosition, wxDefaultSize, 0,
-                                   "staticText");
-    grid->Add(m_unitLabel, wxGBPosition(1, 0), wxGBSpan(1, 1), cell, 5);
+void DelayPanel::MakeUnitList(const DelayIds& ids, const wxSize& size)
+{
     const wxArrayString units = LabelRange(DelayUnitLabels, m_unitMin, m_unitMax);
-    m_unitList = new wxComboBox(this, ids.unit, units.empty() ? wxString() : units[0], wxDefaultPosition,
-                                wxSize(135, -1), units, wxCB_READONLY);
+    m_unitList = new wxComboBox(this, ids.unit, units.empty() ? wxString() : units[0], wxDefaultPosition, size, units,
+                                wxCB_READONLY);
     ApplyFamilyLook(*m_family, *m_unitList);
     m_unitList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
         SelectUnit(m_unitList->GetSelection());
     });
-    grid->Add(m_unitList, wxGBPosition(1, 1), wxGBSpan(1, 1), cell, 5);
-
-    UpdateFromDevice(256, 256, 256, 256);
-    ApplyAccessState(CurrentAccessOptions());
 }
 
 double DelayPanel::SpeedOfSoundNow() const

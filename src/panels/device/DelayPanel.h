@@ -14,9 +14,17 @@ namespace sonvia {
 
 class ValueField;
 
+// The compact form's window ids: its own panel id and the controls'.
+struct CompactDelayRow {
+    int window;
+    DelayIds ids;
+};
+
 // The delay of one channel in samples, shown and typed in one of six units; the distance
 // units go through the speed of sound at the block's temperature. Posts "DELAY;DELAY".
-// One class per family derives from it.
+// One class per family derives from it. The full form has labelled value and unit rows; the
+// compact form a caption, the value row and the unit list in one column, no limit on the
+// typed length, and the descriptor's maxima as they are.
 class DelayPanel : public DevicePanel {
 public:
     static constexpr int kPanelMax = 57600;
@@ -47,9 +55,13 @@ public:
     int GetCurrentValue() const { return m_value; }
     ValueField& Value() const { return *m_valueField; }
     wxComboBox* GetUnitList() const { return m_unitList; }
+    // The compact form's caption; null on the full form.
+    wxStaticText* GetCaption() const { return m_caption; }
+    bool IsCompact() const { return m_compact != nullptr; }
 
 protected:
     explicit DelayPanel(const PanelFamily& family);
+    DelayPanel(const PanelFamily& family, const CompactDelayRow& compact);
     void Construct(wxWindow* parent, CDelay* block, CDeviceNode* node, wxWindowID id);
     void CreateControls() override;
 
@@ -58,8 +70,13 @@ private:
     // The samples as shown in the unit at that speed of sound.
     wxString TextIn(int unit, int samples, double speedOfSound) const;
     void Enter(bool parsed, int samples);
+    void MakeValueField(const DelayIds& ids, int boxWidth, long boxStyle);
+    void MakeUnitList(const DelayIds& ids, const wxSize& size);
+    void PlaceFull();
+    void PlaceCompact();
 
     const PanelFamily* m_family;
+    const CompactDelayRow* m_compact = nullptr;
     CDelay* m_block = nullptr;
     double m_sampleRate = 96000.0;
     int m_valueMin = 0;
@@ -70,6 +87,7 @@ private:
     int m_unit = 0;
     wxStaticText* m_valueLabel = nullptr;
     wxStaticText* m_unitLabel = nullptr;
+    wxStaticText* m_caption = nullptr;
     wxComboBox* m_unitList = nullptr;
     std::unique_ptr<ValueField> m_valueField;
 };

@@ -41,6 +41,16 @@ bool LimiterThresholdFromText(wxString& text, int& index)
     return ReadIndex(text, "db", 44.0, 0.2, index);
 }
 
+wxString CompThresholdToText(int n)
+{
+    return PrintNumber("%+3.1f", static_cast<float>(0.2 * n - 23.0)) + " dB";
+}
+
+bool CompThresholdFromText(wxString& text, int& index)
+{
+    return ReadIndex(text, "db", 23.0, 0.2, index);
+}
+
 wxString AttackToText(int n)
 {
     return PrintNumber("%3.0f", static_cast<float>(n + 1)) + " ms";
@@ -76,6 +86,11 @@ wxString RatioToText(int index, bool limiter)
     if (limiter)
         return LabelText(RatioLabels, 15);
     return LabelText(RatioLabels, index);
+}
+
+wxString KneeToText(int index)
+{
+    return LabelText(KneeLabels, index);
 }
 
 int ReleaseForAttack(int attack, int release)

@@ -14,6 +14,9 @@ bool LevelFromText(wxString& text, int& index);
 // 0.2 n - 44 dB.
 wxString LimiterThresholdToText(int n);
 bool LimiterThresholdFromText(wxString& text, int& index);
+// 0.2 n - 23 dB (the processor's input compressor).
+wxString CompThresholdToText(int n);
+bool CompThresholdFromText(wxString& text, int& index);
 // n + 1 ms.
 wxString AttackToText(int n);
 bool AttackFromText(wxString& text, int& index);
@@ -26,6 +29,8 @@ bool TrimFromText(wxString& text, int& index);
 
 // The ratio list's entry, or "limiter" while the limiter is on.
 wxString RatioToText(int index, bool limiter);
+// "Hard", "Soft1", "Soft2".
+wxString KneeToText(int index);
 
 // The release index that the release rule asks for with this attack (release at least
 // five times the attack), or -1 when the release may stay.

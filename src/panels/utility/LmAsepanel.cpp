@@ -17,6 +17,7 @@
 #include "devices/CDeviceData.h"
 #include "model/CAse.h"
 #include "panels/common/AccessRule.h"
+#include "panels/common/OnSwitch.h"
 #include "panels/common/PanelFamily.h"
 #include "panels/eq/PresetExchange.h"
 #include "panels/utility/LmScenepanel.h"
@@ -43,36 +44,6 @@ namespace {
 
 constexpr const char* kWarningText = "WARNING! If you disconnect the remote device from PC without locking the "
                                      "system, the SPL Manager will be deactivated.";
-
-// A 36 x 18 switch face with a light and a dark edge (swapped when pressed).
-class SwitchImage {
-public:
-    SwitchImage(const char* face, const char* light, const char* dark)
-    {
-        constexpr int kWidth = 36;
-        constexpr int kHeight = 18;
-        m_text = {"36 18 3 1", std::string(". c ") + face, std::string("l c ") + light, std::string("d c ") + dark};
-        for (int y = 0; y < kHeight; ++y) {
-            std::string row;
-            for (int x = 0; x < kWidth; ++x) {
-                if (y == 0 || x == 0)
-                    row += 'l';
-                else if (y == kHeight - 1 || x == kWidth - 1)
-                    row += 'd';
-                else
-                    row += '.';
-            }
-            m_text.push_back(row);
-        }
-        for (const std::string& line : m_text)
-            m_rows.push_back(line.c_str());
-    }
-    const char* const* data() const { return m_rows.data(); }
-
-private:
-    std::vector<std::string> m_text;
-    std::vector<const char*> m_rows;
-};
 
 bool IsProgram(int index)
 {
@@ -141,15 +112,7 @@ void LmAsepanel::CreateControls()
 
     auto* switchRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(switchRow, 0, wxALIGN_CENTER_HORIZONTAL | wxFIXED_MINSIZE | wxALL, 2);
-    const SwitchImage normal("#C8C8C8", "#FFFFFF", "#606060");
-    const SwitchImage hover("#DCDCDC", "#FFFFFF", "#606060");
-    const SwitchImage pressed("#F05050", "#606060", "#FFFFFF");
-    const SwitchImage disabled("#E0E0E0", "#F0F0F0", "#A0A0A0");
-    m_onButton = new zwxCheckButton(this, kActiveId, wxDefaultPosition, normal.data(), hover.data(), pressed.data(),
-                                    disabled.data());
-    m_onButton->SetLabel("ON");
-    m_onButton->SetLabelFont(BoxedFont());
-    m_onButton->SetColours(*wxBLACK, wxColour(0, 0, 100));
+    m_onButton = MakeOnSwitch(this, kActiveId, "ON");
     switchRow->Add(m_onButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_managerText = new wxStaticText(this, wxID_STATIC, "SPL Manager");
     switchRow->Add(m_managerText, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
