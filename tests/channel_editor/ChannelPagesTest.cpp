@@ -11,6 +11,7 @@
 #include "panels/common/ValueField.h"
 #include "panels/device/DelayCtrlPanels.h"
 #include "panels/level/ChannelLevelStrips.h"
+#include "panels/level/LmCompBigpanel.h"
 #include "widgets/GuiKit.h"
 
 using channeltest::ChannelPages;
@@ -204,4 +205,36 @@ TEST(ChannelPages, InputStripsFollowTheAccessRule)
         EXPECT_FALSE(page->GetColumn(index)->panel->IsShown()) << index;
         EXPECT_TRUE(page->GetColumn(index)->title->IsShown()) << index;
     }
+}
+
+TEST(ChannelPages, ProcessorInputCompressors)
+{
+    ChannelPages t(65);
+    CLmDeviceData& lm = t.Lm();
+    lm.InGang.GangActive.value = 1;
+    lm.InGang.SetGangMask(0, 3);
+    lm.InGang.SetGangMask(1, 3);
+    ColumnPage* page = t.Build("LmxLevelInpanel");
+    ASSERT_NE(page, nullptr);
+    auto* a = page->PanelOf<LmCompBigpanel>(LmxLevelInpanel::kFirstCompressor);
+    auto* b = page->PanelOf<LmCompBigpanel>(LmxLevelInpanel::kFirstCompressor + 1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    auto shown = [](LmCompBigpanel* panel) { return panel->Field(LmCompBigpanel::kThreshold).Box()->GetValue(); };
+
+    // A ganged edit in one compressor shows in both through the page.
+    a->Field(LmCompBigpanel::kThreshold).Box()->SetValue("-30");
+    a->Field(LmCompBigpanel::kThreshold).Enter();
+    EXPECT_EQ(t.Writes(), (std::vector<panelstest::Write>{{5, 1, 11, 5, 45, 1}, {5, 2, 11, 5, 45, 1}}));
+    EXPECT_EQ(shown(a), "-14.0 dB");
+    EXPECT_EQ(shown(b), "-14.0 dB");
+
+    // The compressor blocks reload on blocks 6 and 11 of either input, both together.
+    lm.Inputs[0].Comp.Threshold.value = 220;
+    lm.Inputs[1].Comp.Threshold.value = 220;
+    page->UpdatePage(256, 1, 0, 256);
+    EXPECT_EQ(shown(a), "-14.0 dB");
+    page->UpdatePage(9, 2, 11, 256);
+    EXPECT_EQ(shown(a), "+21.0 dB");
+    EXPECT_EQ(shown(b), "+21.0 dB");
 }

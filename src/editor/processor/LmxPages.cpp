@@ -5,6 +5,7 @@
 #include "panels/common/AccessRule.h"
 #include "panels/device/DelayCtrlPanels.h"
 #include "panels/level/ChannelLevelStrips.h"
+#include "panels/level/LmCompBigpanel.h"
 #include "util/NameText.h"
 
 namespace sonvia {
@@ -87,9 +88,11 @@ void LmxLevelInPage::BuildBody()
         CLminputch& in = data->Inputs[index];
         return new LmInputLimiterpanel(this, &in.Level, &in.Vum, m_node);
     });
-    // GAP: the compressor panels (LmCompBigpanel) are not there yet; their columns hold
-    // the titles alone.
-    AddColumns(row, kCompressors, [](int, const ColumnRow&) -> wxWindow* { return nullptr; });
+    AddColumns(row, kCompressors, [&](int index, const ColumnRow&) -> wxWindow* {
+        return new LmCompBigpanel(this, &data->Inputs[index - kFirstCompressor].Comp, m_node);
+    });
+    // A change in one compressor may have reached both inputs through the input ganging.
+    Bind(EVT_COMPBIG_CHANGED, [this](wxCommandEvent&) { ReloadCompressors(); });
 }
 
 void LmxLevelInPage::ReloadStrips()
@@ -101,6 +104,9 @@ void LmxLevelInPage::ReloadStrips()
 
 void LmxLevelInPage::ReloadCompressors()
 {
+    for (int index = kFirstCompressor; index < kFirstCompressor + kInputs; ++index)
+        if (auto* compressor = PanelOf<LmCompBigpanel>(index))
+            compressor->UpdateFromDevice(256, 256, 256, 256);
 }
 
 // The node is not looked at: both inputs' strips or compressors reload together.
