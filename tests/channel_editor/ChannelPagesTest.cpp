@@ -13,6 +13,8 @@
 #include "panels/level/ChannelLevelStrips.h"
 #include "panels/level/LmCompBigpanel.h"
 #include "widgets/GuiKit.h"
+#include "widgets/zwxBarLed.h"
+#include "widgets/zwxVumBar.h"
 
 using channeltest::ChannelPages;
 using sonvia::ColumnPage;
@@ -237,4 +239,25 @@ TEST(ChannelPages, ProcessorInputCompressors)
     page->UpdatePage(9, 2, 11, 256);
     EXPECT_EQ(shown(a), "+21.0 dB");
     EXPECT_EQ(shown(b), "+21.0 dB");
+}
+
+TEST(ChannelPages, AmplifierMetersHoldWhileTheDataAreModified)
+{
+    ChannelPages t(72);
+    ColumnPage* page = t.Build("Ruvo4LevelOutpanel");
+    ASSERT_NE(page, nullptr);
+    auto meter = [&](int index) { return page->PanelOf<sonvia::OutputStrip>(index)->GetOutputMeter(); };
+    for (auto& out : t.Ruvo().Outputs)
+        out.Vum.Reading.value = 9;
+    t.Ruvo().Modified = 1;
+    page->RefreshMeters();
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(meter(index)->GetBar()->GetCurrentIndex(), 0) << index;
+    t.Ruvo().Modified = 0;
+    page->RefreshMeters();
+    for (int index = 0; index < 4; ++index)
+        EXPECT_NE(meter(index)->GetBar()->GetCurrentIndex(), 0) << index;
+    page->ClearMeters();
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(meter(index)->GetBar()->GetCurrentIndex(), 0) << index;
 }

@@ -44,6 +44,38 @@ const NotebookFamily kChannelNotebookFamily{nullptr,          kChannelLiveTabs, 
 
 wxIMPLEMENT_ABSTRACT_CLASS(ColumnPage, FamilyPage);
 
+void ColumnPage::BuildPage()
+{
+    FamilyPage::BuildPage();
+    // A panel sizes itself when it is made; the toolkit measures its boxed fields later.
+    if (IsBuilt())
+        Bind(wxEVT_IDLE, &ColumnPage::OnIdle, this);
+}
+
+bool ColumnPage::FitPanels()
+{
+    bool fitted = false;
+    for (const Column& column : m_columns) {
+        if (!column.panel)
+            continue;
+        const wxSize held = column.panel->GetBestSize();
+        if (column.panel->GetMinSize() != held) {
+            column.panel->SetMinSize(held);
+            fitted = true;
+        }
+    }
+    if (fitted)
+        Layout();
+    return fitted;
+}
+
+void ColumnPage::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (IsShownOnScreen() && FitPanels())
+        Refresh();
+}
+
 void ColumnPage::ResetPageControls()
 {
     FamilyPage::ResetPageControls();

@@ -59,6 +59,11 @@ public:
         wxWindow* panel = nullptr;
     };
 
+    // The family frame; the panels' minimum sizes follow what they hold once the toolkit
+    // has measured their shown controls.
+    void BuildPage() override;
+    // Whether a panel's minimum size was brought to what it holds.
+    bool FitPanels();
     void ResetPageControls() override;
     // The columns whose title is shown.
     std::vector<wxRect> FrameRects() const override;
@@ -91,6 +96,8 @@ protected:
     void SetTitle(int index, const wxString& label);
 
 private:
+    void OnIdle(wxIdleEvent& event);
+
     std::vector<Column> m_columns;
     std::vector<int> m_channels;
 
