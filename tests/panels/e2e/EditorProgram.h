@@ -61,16 +61,24 @@ inline bool WithinMs(const std::function<bool()>& done, int ms)
 inline constexpr int kSatellite = 1;
 inline constexpr int kSubwoofer = 2;
 
-// The program on line with a simulated satellite and subwoofer, read up, in EDIT mode.
+// A simulated device: nickname and type code.
+struct SimDevice {
+    int nickname;
+    int type;
+};
+
+// The program with simulated devices (a satellite and a subwoofer unless given) on the
+// daemon; the test goes on line and reads them up.
 struct Program {
-    explicit Program(wxSize size = wxSize(1500, 900))
+    explicit Program(wxSize size = wxSize(1500, 900),
+                     std::vector<SimDevice> simulated = {{kSatellite, 32}, {kSubwoofer, 33}})
     {
         SimDevices::Options options;
         options.vendorIndex = 0;
         options.nowMs = ScaledMilliseconds(10);
         devices = std::make_unique<SimDevices>(daemon.Bus(), options);
-        devices->Add(kSatellite, 32);
-        devices->Add(kSubwoofer, 33);
+        for (const SimDevice& device : simulated)
+            devices->Add(device.nickname, device.type);
         frame = new MainFrame;
         frame->SetNetClock(clock);
         UseDaemon(frame->m_netManager, daemon.Host());
