@@ -128,6 +128,22 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
     EXPECT_EQ(box->GetValue(), "10.000 ms");
     lmFrame->Destroy();
 
+    // Once the amplifier has gone off line, closing its editor sends nothing.
+    sonvia::SimDeviceFaults silent;
+    silent.silent = true;
+    p.devices->SetFaults(kAmplifier, silent);
+    ASSERT_TRUE(p.TickUntil([&] { return amplifier->GetState() != DEVNODE_COM_ACTIVE; }));
+    p.frame->SelectDevice(amplifier);
+    p.frame->OpenEditor();
+    ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; }, std::chrono::seconds(5)));
+    p.daemon.Bus().ClearSent();
+    p.frame->CloseEditor();
+    // A write to the processor after it goes the same way: once it is on the bus, anything
+    // sent before it is too.
+    p.frame->m_netManager.WriteRegister(kProcessor, 4, 0);
+    ASSERT_TRUE(RunUntil([&] { return !LiveWrites(p.daemon.Bus(), kProcessor).empty(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(LiveWrites(p.daemon.Bus(), kAmplifier).empty());
+
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
 }
