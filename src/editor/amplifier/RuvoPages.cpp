@@ -79,7 +79,7 @@ LevelStrip* RuvoLevelPage::GetStrip(int index) const
     return PanelOf<LevelStrip>(index);
 }
 
-void RuvoLevelPage::Reload(int index)
+void RuvoLevelPage::ReloadPanel(int index)
 {
     if (auto* in = PanelOf<InputStrip>(index))
         in->UpdateFromDevice(256, 256, 256, 256);
@@ -89,16 +89,8 @@ void RuvoLevelPage::Reload(int index)
 
 void RuvoLevelPage::UpdatePage(int node, int channel, int block, int)
 {
-    if (!IsBuilt() || !IsForMe(node))
-        return;
-    if (channel == 256) {
-        ForEachPanel([this](int index) { Reload(index); });
+    if (IsBuilt() && IsForMe(node) && ReloadFor(channel, block, {0, 6}))
         ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
-        return;
-    }
-    const int index = ColumnOfChannel(channel);
-    if (index >= 0 && (block == 0 || block == 6))
-        Reload(index);
 }
 
 void RuvoLevelPage::ApplyAccessLevel(const COptions& options, int)
@@ -147,19 +139,15 @@ void RuvoDelayPage::BuildBody()
     AddColumns(AddRow(), kDelayOutputs, makeDelay);
 }
 
+void RuvoDelayPage::ReloadPanel(int index)
+{
+    PanelOf<DelayPanel>(index)->UpdateFromDevice(256, 256, 256, 256);
+}
+
 void RuvoDelayPage::UpdatePage(int node, int channel, int block, int)
 {
-    if (!IsBuilt() || !IsForMe(node))
-        return;
-    auto reload = [this](int index) { PanelOf<DelayPanel>(index)->UpdateFromDevice(256, 256, 256, 256); };
-    if (channel == 256) {
-        ForEachPanel(reload);
+    if (IsBuilt() && IsForMe(node) && ReloadFor(channel, block, {2}))
         ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
-        return;
-    }
-    const int index = ColumnOfChannel(channel);
-    if (index >= 0 && block == 2)
-        reload(index);
 }
 
 void RuvoDelayPage::ApplyAccessLevel(const COptions&, int)
@@ -184,20 +172,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4LevelInpanel, sonvia::RuvoLevelPage);
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4LevelOutpanel, sonvia::RuvoLevelPage);
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4Delaypanel, sonvia::RuvoDelayPage);
 
-const sonvia::PageRow& Ruvo4LevelInpanel::Row() const
-{
-    static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&sonvia::AmplifierFrameColour, "PAGE_LEVEL");
-    return row;
-}
-
-const sonvia::PageRow& Ruvo4LevelOutpanel::Row() const
-{
-    static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&sonvia::AmplifierFrameColour, "PAGE_LEVEL");
-    return row;
-}
-
-const sonvia::PageRow& Ruvo4Delaypanel::Row() const
-{
-    static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&sonvia::AmplifierFrameColour, "DELAY");
-    return row;
-}
+SONVIA_CHANNEL_PAGE_ROW(Ruvo4LevelInpanel, sonvia::AmplifierFrameColour, "PAGE_LEVEL")
+SONVIA_CHANNEL_PAGE_ROW(Ruvo4LevelOutpanel, sonvia::AmplifierFrameColour, "PAGE_LEVEL")
+SONVIA_CHANNEL_PAGE_ROW(Ruvo4Delaypanel, sonvia::AmplifierFrameColour, "DELAY")

@@ -37,9 +37,7 @@ public:
 protected:
     virtual bool Outputs() const = 0;
     void BuildBody() override;
-
-private:
-    void Reload(int index);
+    void ReloadPanel(int index) override;
 
     wxDECLARE_ABSTRACT_CLASS(RuvoLevelPage);
 };
@@ -52,6 +50,7 @@ public:
 
 protected:
     void BuildBody() override;
+    void ReloadPanel(int index) override;
 
     wxDECLARE_ABSTRACT_CLASS(RuvoDelayPage);
 };

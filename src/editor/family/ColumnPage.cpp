@@ -1,5 +1,7 @@
 #include "editor/family/ColumnPage.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -150,6 +152,18 @@ void ColumnPage::ForEachPanel(const std::function<void(int index)>& reload) cons
     for (int index = 0; index < ColumnCount(); ++index)
         if (m_columns[static_cast<size_t>(index)].panel)
             reload(index);
+}
+
+bool ColumnPage::ReloadFor(int channel, int block, std::initializer_list<int> blocks)
+{
+    if (channel == 256) {
+        ForEachPanel([this](int index) { ReloadPanel(index); });
+        return true;
+    }
+    const int index = ColumnOfChannel(channel);
+    if (index >= 0 && std::find(blocks.begin(), blocks.end(), block) != blocks.end() && GetColumn(index)->panel)
+        ReloadPanel(index);
+    return false;
 }
 
 void ColumnPage::SetTitle(int index, const wxString& label)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -93,6 +94,11 @@ protected:
     void ShowColumn(int index, bool show);
     // Every panel of the page, reloaded by `reload`.
     void ForEachPanel(const std::function<void(int index)>& reload) const;
+    // Shows a column's panel from its blocks.
+    virtual void ReloadPanel(int /*index*/) {}
+    // Channel 256 reloads every panel and answers true; the channel of a column reloads its
+    // panel when the block is one of `blocks`.
+    bool ReloadFor(int channel, int block, std::initializer_list<int> blocks);
     void SetTitle(int index, const wxString& label);
 
 private:
@@ -105,3 +111,11 @@ private:
 };
 
 } // namespace sonvia
+
+// The Row of a registered channel page class: its frame colour and token.
+#define SONVIA_CHANNEL_PAGE_ROW(Name, FrameColour, Token)                                             \
+    const sonvia::PageRow& Name::Row() const                                                          \
+    {                                                                                                 \
+        static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&FrameColour, Token);          \
+        return row;                                                                                   \
+    }

@@ -66,14 +66,21 @@ CLmDeviceData* LmxPage::LmData() const
     return dynamic_cast<CLmDeviceData*>(m_deviceData);
 }
 
-wxString LmxPage::OutputTitle(int output, bool trimWhole) const
+void LmxPage::RetitleOutputs(int channel, int firstColumn, bool trimWhole)
 {
-    wxString title = wxString(ChannelNumberLabels[static_cast<size_t>(output)]) + ": ";
-    if (CLmDeviceData* data = LmData())
-        title += TrimmedName(data->Outputs[output].Name);
-    if (trimWhole)
-        TrimTrailingBlanks(title);
-    return title;
+    CLmDeviceData* data = LmData();
+    if (!IsBuilt() || !data)
+        return;
+    for (int output = 0; output < kOutputs; ++output) {
+        if (channel != 256 && channel != kFirstOutputChannel + output)
+            continue;
+        wxString title = wxString(ChannelNumberLabels[static_cast<size_t>(output)]) + ": " +
+                         TrimmedName(data->Outputs[output].Name);
+        if (trimWhole)
+            TrimTrailingBlanks(title);
+        SetTitle(firstColumn + output, title);
+    }
+    Refresh(true);
 }
 
 // Input page: columns 0 and 1 the input strips, 2 and 3 the compressors.
@@ -153,33 +160,26 @@ void LmxLevelOutPage::BuildBody()
     });
 }
 
+void LmxLevelOutPage::ReloadPanel(int index)
+{
+    PanelOf<OutputStrip>(index)->UpdateFromDevice(256, 256, 256, 256);
+}
+
 void LmxLevelOutPage::UpdatePage(int node, int channel, int block, int)
 {
     if (!IsBuilt() || !IsForMe(node))
         return;
-    if (channel == 256) {
-        ForEachPanel([this](int index) { PanelOf<OutputStrip>(index)->UpdateFromDevice(256, 256, 256, 256); });
+    if (ReloadFor(channel, block, {0, 6})) {
         UpdateTitles(256);
         ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
-        return;
-    }
-    const int index = ColumnOfChannel(channel);
-    if (index < 0)
-        return;
-    if (block == 0 || block == 6)
-        PanelOf<OutputStrip>(index)->UpdateFromDevice(256, 256, 256, 256);
-    else if (block == 1)
+    } else if (block == 1 && IsOutputChannel(channel)) {
         UpdateTitles(channel);
+    }
 }
 
 void LmxLevelOutPage::UpdateTitles(int channel)
 {
-    if (!IsBuilt())
-        return;
-    for (int output = 0; output < kOutputs; ++output)
-        if (channel == 256 || channel == kFirstOutputChannel + output)
-            SetTitle(output, OutputTitle(output, false));
-    Refresh(true);
+    RetitleOutputs(channel, 0, false);
 }
 
 // Columns 0 and 1 the inputs, 2 to 7 the outputs.
@@ -197,34 +197,26 @@ void LmxDelayPage::BuildBody()
     AddColumns(AddRow(), kDelayOutputs, makeDelay);
 }
 
+void LmxDelayPage::ReloadPanel(int index)
+{
+    PanelOf<DelayPanel>(index)->UpdateFromDevice(256, 256, 256, 256);
+}
+
 void LmxDelayPage::UpdatePage(int node, int channel, int block, int)
 {
     if (!IsBuilt() || !IsForMe(node))
         return;
-    auto reload = [this](int index) { PanelOf<DelayPanel>(index)->UpdateFromDevice(256, 256, 256, 256); };
-    if (channel == 256) {
-        ForEachPanel(reload);
+    if (ReloadFor(channel, block, {2})) {
         RefreshTitles(256);
         ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
-        return;
-    }
-    const int index = ColumnOfChannel(channel);
-    if (index < 0)
-        return;
-    if (block == 2)
-        reload(index);
-    else if (block == 1 && IsOutputChannel(channel))
+    } else if (block == 1 && IsOutputChannel(channel)) {
         RefreshTitles(channel);
+    }
 }
 
 void LmxDelayPage::RefreshTitles(int channel)
 {
-    if (!IsBuilt())
-        return;
-    for (int output = 0; output < kOutputs; ++output)
-        if (channel == 256 || channel == kFirstOutputChannel + output)
-            SetTitle(kInputs + output, OutputTitle(output, true));
-    Refresh(true);
+    RetitleOutputs(channel, kInputs, true);
 }
 
 void LmxDelayPage::HandlePanelNotify(wxCommandEvent&)
@@ -237,21 +229,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelInpanel, sonvia::LmxLevelInPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelOutpanel, sonvia::LmxLevelOutPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxDelaypanel, sonvia::LmxDelayPage);
 
-const sonvia::PageRow& LmxLevelInpanel::Row() const
-{
-    static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&sonvia::ProcessorFrameColour, "PAGE_LEVEL");
-    return row;
-}
-
-const sonvia::PageRow& LmxLevelOutpanel::Row() const
-{
-    static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&sonvia::ProcessorFrameColour, "PAGE_LEVEL");
-    return row;
-}
-
+SONVIA_CHANNEL_PAGE_ROW(LmxLevelInpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
+SONVIA_CHANNEL_PAGE_ROW(LmxLevelOutpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
 // The delay page ends its controls' notifications itself.
-const sonvia::PageRow& LmxDelaypanel::Row() const
-{
-    static constexpr sonvia::PageRow row = sonvia::ChannelPageRow(&sonvia::ProcessorFrameColour, nullptr);
-    return row;
-}
+SONVIA_CHANNEL_PAGE_ROW(LmxDelaypanel, sonvia::ProcessorFrameColour, nullptr)

@@ -14,9 +14,10 @@ class LmxPage : public ColumnPage {
 protected:
     // Null when the device data are of another kind.
     CLmDeviceData* LmData() const;
-    // "n: " and output n's name without trailing blanks (the level page), or the whole
-    // text without trailing blanks (the delay page).
-    wxString OutputTitle(int output, bool trimWhole) const;
+    // Output titles from column `firstColumn` on: "n: " and output n's name without
+    // trailing blanks (the level page), or that whole text without them (the delay page);
+    // channel 256 all, 17 to 22 one output. Then the page is repainted.
+    void RetitleOutputs(int channel, int firstColumn, bool trimWhole);
 
     wxDECLARE_ABSTRACT_CLASS(LmxPage);
 };
@@ -47,6 +48,7 @@ public:
 
 protected:
     void BuildBody() override;
+    void ReloadPanel(int index) override;
 
     wxDECLARE_ABSTRACT_CLASS(LmxLevelOutPage);
 };
@@ -60,6 +62,7 @@ public:
 
 protected:
     void BuildBody() override;
+    void ReloadPanel(int index) override;
     void HandlePanelNotify(wxCommandEvent& event) override;
 
     wxDECLARE_ABSTRACT_CLASS(LmxDelayPage);
