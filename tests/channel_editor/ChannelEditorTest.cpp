@@ -156,6 +156,10 @@ TEST(ChannelPageFrame, CreatedWithoutDataBuildsNothing)
         page->BuildPage();
         const bool amplifier = wxString(name).StartsWith("Ruvo");
         EXPECT_EQ(page->IsBuilt(), amplifier) << name;
+        // A second build adds nothing.
+        const size_t children = page->GetChildren().size();
+        page->BuildPage();
+        EXPECT_EQ(page->GetChildren().size(), children) << name;
         page->Destroy();
     }
     testkit::Settle();

@@ -33,6 +33,13 @@ TEST(ChannelShots, Pages)
         t.host->Layout();
         testkit::Settle();
         EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
+        // No panel is cut: each has the room its shown controls need.
+        for (int index = 0; index < page->ColumnCount(); ++index) {
+            const wxWindow* panel = page->GetColumn(index)->panel;
+            if (panel && panel->IsShown()) {
+                EXPECT_GE(panel->GetSize().y, panel->GetBestSize().y) << c.page << " " << index;
+            }
+        }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }
 }

@@ -48,6 +48,9 @@ wxIMPLEMENT_ABSTRACT_CLASS(ColumnPage, FamilyPage);
 
 void ColumnPage::BuildPage()
 {
+    // Built once: a second build would add every column again.
+    if (IsBuilt())
+        return;
     FamilyPage::BuildPage();
     // A panel sizes itself when it is made; the toolkit measures its boxed fields later.
     if (IsBuilt())
