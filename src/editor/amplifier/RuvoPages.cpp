@@ -139,11 +139,6 @@ void RuvoDelayPage::BuildBody()
     AddColumns(AddRow(), kDelayOutputs, makeDelay);
 }
 
-void RuvoDelayPage::ReloadPanel(int index)
-{
-    PanelOf<DelayPanel>(index)->UpdateFromDevice(256, 256, 256, 256);
-}
-
 void RuvoDelayPage::UpdatePage(int node, int channel, int block, int)
 {
     if (IsBuilt() && IsForMe(node) && ReloadFor(channel, block, {2}))

@@ -50,7 +50,6 @@ public:
 
 protected:
     void BuildBody() override;
-    void ReloadPanel(int index) override;
 
     wxDECLARE_ABSTRACT_CLASS(RuvoDelayPage);
 };

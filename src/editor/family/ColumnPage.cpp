@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "appstate/MainWindow.h"
+#include "panels/device/DelayPanel.h"
 
 namespace sonvia {
 
@@ -155,6 +156,12 @@ void ColumnPage::ForEachPanel(const std::function<void(int index)>& reload) cons
     for (int index = 0; index < ColumnCount(); ++index)
         if (m_columns[static_cast<size_t>(index)].panel)
             reload(index);
+}
+
+void ColumnPage::ReloadPanel(int index)
+{
+    if (auto* delay = PanelOf<DelayPanel>(index))
+        delay->UpdateFromDevice(256, 256, 256, 256);
 }
 
 bool ColumnPage::ReloadFor(int channel, int block, std::initializer_list<int> blocks)

@@ -94,8 +94,8 @@ protected:
     void ShowColumn(int index, bool show);
     // Every panel of the page, reloaded by `reload`.
     void ForEachPanel(const std::function<void(int index)>& reload) const;
-    // Shows a column's panel from its blocks.
-    virtual void ReloadPanel(int /*index*/) {}
+    // Shows a column's panel from its blocks; a delay control here, other panels by the page.
+    virtual void ReloadPanel(int index);
     // Channel 256 reloads every panel and answers true; the channel of a column reloads its
     // panel when the block is one of `blocks`.
     bool ReloadFor(int channel, int block, std::initializer_list<int> blocks);

@@ -197,11 +197,6 @@ void LmxDelayPage::BuildBody()
     AddColumns(AddRow(), kDelayOutputs, makeDelay);
 }
 
-void LmxDelayPage::ReloadPanel(int index)
-{
-    PanelOf<DelayPanel>(index)->UpdateFromDevice(256, 256, 256, 256);
-}
-
 void LmxDelayPage::UpdatePage(int node, int channel, int block, int)
 {
     if (!IsBuilt() || !IsForMe(node))

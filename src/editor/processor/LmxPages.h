@@ -62,7 +62,6 @@ public:
 
 protected:
     void BuildBody() override;
-    void ReloadPanel(int index) override;
     void HandlePanelNotify(wxCommandEvent& event) override;
 
     wxDECLARE_ABSTRACT_CLASS(LmxDelayPage);
