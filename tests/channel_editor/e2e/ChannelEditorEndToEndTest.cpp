@@ -128,21 +128,28 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
     EXPECT_EQ(box->GetValue(), "10.000 ms");
     lmFrame->Destroy();
 
-    // Once the amplifier has gone off line, closing its editor sends nothing.
+    // Closing the editor of a demo amplifier sends nothing, nor does closing the editor of
+    // the amplifier once it has gone off line.
     sonvia::SimDeviceFaults silent;
     silent.silent = true;
     p.devices->SetFaults(kAmplifier, silent);
     ASSERT_TRUE(p.TickUntil([&] { return amplifier->GetState() != DEVNODE_COM_ACTIVE; }));
-    p.frame->SelectDevice(amplifier);
-    p.frame->OpenEditor();
-    ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; }, std::chrono::seconds(5)));
     p.daemon.Bus().ClearSent();
-    p.frame->CloseEditor();
+    CDeviceNode* demo = p.frame->m_deviceManager.AddNode(72);
+    ASSERT_NE(demo, nullptr);
+    for (CDeviceNode* closed : {demo, amplifier}) {
+        p.frame->SelectDevice(closed);
+        p.frame->OpenEditor();
+        ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; },
+                             std::chrono::seconds(5)));
+        p.frame->CloseEditor();
+    }
     // A write to the processor after it goes the same way: once it is on the bus, anything
     // sent before it is too.
     p.frame->m_netManager.WriteRegister(kProcessor, 4, 0);
     ASSERT_TRUE(RunUntil([&] { return !LiveWrites(p.daemon.Bus(), kProcessor).empty(); }, std::chrono::seconds(5)));
     EXPECT_TRUE(LiveWrites(p.daemon.Bus(), kAmplifier).empty());
+    EXPECT_TRUE(LiveWrites(p.daemon.Bus(), demo->GetNickname()).empty());
 
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
