@@ -16,6 +16,7 @@
 #include "panels/plot/LmGraphCompBigCurvepanel.h"
 #include "widgets/GuiKit.h"
 #include "widgets/zwxButton.h"
+#include "widgets/zwxSpinButton.h"
 
 using panelstest::Write;
 
@@ -275,6 +276,56 @@ TEST(LmCompBig, SwitchAndCurveFollowTheBlock)
     // Limiter at +21 dB: the diagonal; at -14 dB flat from there.
     Type(panel.Field(LmCompBigpanel::kThreshold), "-14");
     EXPECT_DOUBLE_EQ(panel.GetCurve()->GetOutputs()[49], -14.0);
+}
+
+// At a restricted level the rows follow their parameters' flags; a disabled On switch
+// shows released; the compact delay's unit list follows DUnit.
+TEST(LmCompBig, AccessFlags)
+{
+    Lm65 s;
+    s.main.options.m_accessLevel = 1;
+    CCompbig& comp = s.Lm().Inputs[0].Comp;
+    comp.Threshold.GlobalInfo.visible = 0;
+    comp.Knee.GlobalInfo.editable = 0;
+    comp.Flag8.GlobalInfo.editable = 0;
+    comp.Flag8.value = 0;
+    s.Lm().Outputs[0].Delay.DUnit.GlobalInfo.visible = 0;
+    s.AddComps();
+    LmCompBigpanel& panel = *s.comps[0];
+    EXPECT_FALSE(panel.GetCaption(LmCompBigpanel::kThreshold)->IsShown());
+    EXPECT_FALSE(panel.Field(LmCompBigpanel::kThreshold).Box()->IsShown());
+    EXPECT_TRUE(panel.Field(LmCompBigpanel::kKnee).Box()->IsShown());
+    EXPECT_FALSE(panel.Field(LmCompBigpanel::kKnee).Up()->IsEnabled());
+    EXPECT_TRUE(panel.Field(LmCompBigpanel::kRatio).Up()->IsEnabled());
+    EXPECT_FALSE(panel.GetOnSwitch()->IsEnabled());
+    EXPECT_FALSE(panel.GetOnSwitch()->IsChecked());
+    auto* delay = s.Add(new LmDelaySmallPanel(s.host, &s.Lm().Outputs[0].Delay, s.node.get()));
+    EXPECT_FALSE(delay->GetUnitList()->IsShown());
+    EXPECT_TRUE(delay->Value().Box()->IsShown());
+    EXPECT_TRUE(delay->GetCaption()->IsShown());
+}
+
+// Made by name, or without a block, the compressor and its curve build nothing and take
+// refreshes and edits without effect.
+TEST(LmCompBig, WithoutBlock)
+{
+    Lm65 s;
+    for (const char* name : {"LmCompBigpanel", "LmGraphCompBigCurvepanel"}) {
+        wxObject* made = wxCreateDynamicObject(name);
+        EXPECT_NE(dynamic_cast<wxPanel*>(made), nullptr) << name;
+        delete made;
+    }
+    auto* panel = s.Add(new LmCompBigpanel(s.host, nullptr, s.node.get()));
+    EXPECT_TRUE(panel->GetChildren().empty());
+    panel->UpdateFromDevice(256, 256, 256, 256);
+    panel->ApplyAccessState(s.main.options);
+    panel->SetThreshold(45);
+    panel->ToggleBypass();
+    panel->Step(LmCompBigpanel::kAttack, 1);
+    auto* curve = s.Add(new LmGraphCompBigCurvepanel(s.host, nullptr, nullptr, 0, 0, wxSize(150, 150)));
+    curve->Recalc();
+    EXPECT_TRUE(testkit::WaitForPaint(curve));
+    EXPECT_TRUE(s.Writes().empty());
 }
 
 // Transfer curve points over -20..+20 dB.

@@ -57,7 +57,6 @@ public:
     wxComboBox* GetUnitList() const { return m_unitList; }
     // The compact form's caption; null on the full form.
     wxStaticText* GetCaption() const { return m_caption; }
-    bool IsCompact() const { return m_compact != nullptr; }
 
 protected:
     explicit DelayPanel(const PanelFamily& family);

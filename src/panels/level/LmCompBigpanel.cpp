@@ -134,7 +134,8 @@ void LmCompBigpanel::CreateControls()
         m_captions[r] = sonvia::MakeCaption(this, spec.caption);
         const int column = r < kRatio ? 8 : 12;
         const int line = (r % 3) * 2;
-        grid->Add(m_captions[r], wxGBPosition(line, column), wxGBSpan(1, 4), wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM);
+        grid->Add(m_captions[r], wxGBPosition(line, column), wxGBSpan(1, 4),
+                  wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM);
         grid->Add(field.GetSizer(), wxGBPosition(line + 1, column), wxGBSpan(1, 4), wxALIGN_CENTER_HORIZONTAL);
     }
 
