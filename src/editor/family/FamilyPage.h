@@ -68,6 +68,8 @@ public:
     // The frames DrawFrames draws, in page coordinates.
     virtual std::vector<wxRect> FrameRects() const { return {}; }
     wxColour GetFrameColour() const;
+    // Clears to the background and draws the frames, 2 pixels wide in the frame colour.
+    void DrawFrames(wxDC& dc);
 
     // The bold title of a column or box (id wxID_STATIC, name "staticText").
     static wxStaticText* MakeTitle(wxWindow* parent, const wxString& label, long style);
@@ -93,10 +95,6 @@ protected:
 
     static wxRect SizerRect(const wxSizer* sizer);
 
-public:
-    void DrawFrames(wxDC& dc);
-
-protected:
     CDeviceData* m_deviceData = nullptr;
     BrisaNodeStatepanel* m_strip = nullptr;
     wxBoxSizer* m_topSizer = nullptr;
