@@ -34,7 +34,7 @@ using sonvia::SimDevices;
 
 namespace {
 
-// A notebook with one plain tab, for a type whose family notebook does not exist yet.
+// A notebook with one plain tab, under a class name of the test's own.
 class ShellTestNotebook : public CBaseEditorNotebook {
 public:
     bool CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape* array, const wxSize& size) override
@@ -466,7 +466,8 @@ TEST(MainWindowEditor, EditorCommandsAndAStaleSelection)
     EXPECT_EQ(boxes.messages[0], "No device to open! Select a device first.|Editor");
     EXPECT_EQ(boxes.messages[1], "No editor panel opened!|Editor");
 
-    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(5, 70);
+    // The two-output processor has no editor class.
+    CDeviceNode* node = f.m_deviceManager.AddDeviceNode(5, 64);
     CDeviceNode* boot = f.m_deviceManager.AddDeviceNode(6, 70);
     boot->SetBootLoader(true);
     MainFrame::Selection selection;
@@ -621,8 +622,9 @@ TEST(MainWindowEditor, OpensAndClosesANotebookAndFollowsTheMode)
     MainFrame& f = *s.frame;
     CDeviceNode* node = f.m_deviceManager.AddDeviceNode(3, 70);
     ASSERT_NE(node, nullptr);
-    const wxString className = f.m_deviceTypes.Entry(70).editorClassName;
-    ASSERT_FALSE(className.empty());
+    // Type 70 names a test class of its own in this window's type table.
+    const wxString className = "ShellTestTypeNotebook";
+    const_cast<DeviceTypeEntry&>(f.m_deviceTypes.Entry(70)).editorClassName = className;
     ScopedClassName name(className, CLASSINFO(ShellTestNotebook));
     ASSERT_TRUE(name.IsOk());
     f.SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });

@@ -39,7 +39,7 @@ struct EditorFixture : ::testing::Test {
     CDeviceNode speaker{32, 5, shell};
     CDeviceNode otherSpeaker{33, 6, shell};
     CDeviceNode processor{64, 7, shell};  // no editor class
-    CDeviceNode amplifier{70, 8, shell};  // class name not registered
+    CDeviceNode amplifier{70, 8, shell};  // class name not registered (set in the test)
     FakeMainWindow main;
     std::unique_ptr<ScopedClassName> brisa;
     std::unique_ptr<ScopedClassName> array;
@@ -111,9 +111,12 @@ TEST_F(EditorFixture, UneditableSelectionKeepsTheShownEditor)
     CBaseEditorNotebook* shown = panel->GetNotebook();
     const wxString caption = host->Caption();
 
-    // A registered class that is no notebook.
-    ScopedClassName notANotebook(wxT("CLmxEditorNotebook"), wxCLASSINFO(wxPanel));
+    // A registered class that is no notebook, under a name of its own that this test's
+    // type table gives type 65.
+    ScopedClassName notANotebook(wxT("EditorTestNotANotebook"), wxCLASSINFO(wxPanel));
     ASSERT_TRUE(notANotebook.IsOk());
+    const_cast<DeviceTypeEntry&>(main.types.Entry(65)).editorClassName = "EditorTestNotANotebook";
+    const_cast<DeviceTypeEntry&>(main.types.Entry(70)).editorClassName = "EditorTestNoSuchClass";
     CDeviceNode lmx{65, 9, shell};
 
     struct Case {

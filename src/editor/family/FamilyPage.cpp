@@ -24,6 +24,12 @@ wxEND_EVENT_TABLE()
 
 bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
+    if (!Row().createBuilds) {
+        if (!CBaseEditorPage::Create(parent, id, pos, size, style))
+            return false;
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        return true;
+    }
     if (!TakePageData())
         return false;
     if (!CBaseEditorPage::Create(parent, id, pos, size, style))
@@ -46,6 +52,8 @@ bool FamilyPage::TakePageData()
 
 void FamilyPage::BuildPage()
 {
+    if (!Row().createBuilds && (!m_node || !m_deviceData || !GetHandle()))
+        return;
     if (MainWindow* main = MainWindowOf(m_node))
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
     m_topSizer = new wxBoxSizer(Row().topSizer);
@@ -78,7 +86,7 @@ void FamilyPage::ResetPageControls()
 
 void FamilyPage::OnTimer(wxTimerEvent&)
 {
-    if (!m_node)
+    if (!m_node || Row().timer == PageTimer::None)
         return;
     if (m_strip)
         m_strip->RefreshState();

@@ -18,18 +18,21 @@ class wxStaticText;
 namespace sonvia {
 
 // What a page's timer does: refresh the state strip, or also clear the meters while the
-// device is not connected.
-enum class PageTimer { Strip, StripAndMeters };
+// device is not connected, or nothing.
+enum class PageTimer { Strip, StripAndMeters, None };
 
 // What a page class takes from its family: the node-state strip at the left or none,
 // the direction of its top sizer, the colour of its frames, the token it puts in front of
-// its panels' notifications (null lets them travel on unchanged) and its timer.
+// its panels' notifications (null lets them travel on unchanged) and its timer. With
+// `createBuilds` Create takes the node's device data and builds the page; without, Create
+// only makes the window and the creator sets node and device data before BuildPage.
 struct PageRow {
     bool stateStrip;
     int topSizer;
     wxColour (*frameColour)(int type);
     const char* token;
     PageTimer timer;
+    bool createBuilds = true;
 };
 
 // Base of the family pages over the device's data: one Create, the top sizer with the
@@ -38,11 +41,13 @@ struct PageRow {
 // panels in BuildBody.
 class FamilyPage : public CBaseEditorPage {
 public:
-    // No node: false and no window. Otherwise the window, then BuildPage, size hints
-    // fitted to the sizer, centred on the parent.
+    // Rows that build on Create: no node, false and no window; otherwise the window, then
+    // BuildPage, size hints fitted to the sizer, centred on the parent. Other rows: the
+    // window alone.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) override;
     // Colours, top sizer, strip; then the page's body; then the common tail (full refresh
-    // and access) when the page asks for it.
+    // and access) when the page asks for it. A page whose creator sets its data builds
+    // nothing without node and device data.
     void BuildPage() override;
     void ResetPageControls() override;
     void OnTimer(wxTimerEvent& event) override;
@@ -52,11 +57,19 @@ public:
 
     BrisaNodeStatepanel* GetStrip() const { return m_strip; }
     CDeviceData* GetPageDeviceData() const { return m_deviceData; }
+    // For pages whose creator sets node and device data (not owned).
+    void SetPageData(CDeviceNode* node, CDeviceData* data)
+    {
+        m_node = node;
+        m_deviceData = data;
+    }
     wxBoxSizer* GetTopSizer() const { return m_topSizer; }
 
     // The frames DrawFrames draws, in page coordinates.
     virtual std::vector<wxRect> FrameRects() const { return {}; }
     wxColour GetFrameColour() const;
+    // Clears to the background and draws the frames, 2 pixels wide in the frame colour.
+    void DrawFrames(wxDC& dc);
 
     // The bold title of a column or box (id wxID_STATIC, name "staticText").
     static wxStaticText* MakeTitle(wxWindow* parent, const wxString& label, long style);
@@ -86,8 +99,6 @@ protected:
     const COptions& CurrentAccessOptions() const;
 
     static wxRect SizerRect(const wxSizer* sizer);
-
-    void DrawFrames(wxDC& dc);
 
     CDeviceData* m_deviceData = nullptr;
     BrisaNodeStatepanel* m_strip = nullptr;

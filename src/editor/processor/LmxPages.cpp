@@ -1,0 +1,230 @@
+#include "editor/processor/LmxPages.h"
+
+#include "devices/LabelLists.h"
+#include "devices/processor/CLmDeviceData.h"
+#include "panels/common/AccessRule.h"
+#include "panels/device/DelayCtrlPanels.h"
+#include "panels/level/ChannelLevelStrips.h"
+#include "panels/level/LmCompBigpanel.h"
+#include "util/NameText.h"
+
+namespace sonvia {
+
+namespace {
+
+constexpr int kInputs = CLmDeviceData::kMaxInputs;
+constexpr int kOutputs = CLmDeviceData::kMaxOutputs;
+constexpr int kFirstOutputChannel = 17;
+
+// The input strips, then their compressors (channel codes of the inputs they serve).
+constexpr ColumnRow kLevelInputs[] = {
+    {"A: INPUT A", 1, wxID_ANY, 2, false, false, false, 0},
+    {"B: INPUT B", 2, wxID_ANY, 2, false, false, false, 15},
+};
+constexpr ColumnRow kCompressors[] = {
+    {"Compressor A", 1, wxID_ANY, 5, false, false, true, 0},
+    {"Compressor B", 2, wxID_ANY, 5, false, false, true, 0},
+};
+
+constexpr ColumnRow kLevelOutputs[] = {
+    {"1: Output1", 17, wxID_ANY, 5, true, true, false, 0}, {"2: Output2", 18, wxID_ANY, 5, true, true, false, 0},
+    {"3: Output3", 19, wxID_ANY, 5, true, true, false, 0}, {"4: Output4", 20, wxID_ANY, 5, true, true, false, 0},
+    {"5: Output5", 21, wxID_ANY, 5, true, true, false, 0}, {"6: Output6", 22, wxID_ANY, 5, true, true, false, 0},
+};
+
+constexpr ColumnRow kDelayInputs[] = {
+    {"A: Input A", 1, 22004, 5, true, true, false, 5},
+    {"B: Input B", 2, 22005, 5, true, true, false, 0},
+};
+constexpr ColumnRow kDelayOutputs[] = {
+    {"1: Output1", 17, 22006, 5, true, true, false, 5}, {"2: Output2", 18, 22007, 5, true, true, false, 5},
+    {"3: Output3", 19, 22008, 5, true, true, false, 5}, {"4: Output4", 20, 22009, 5, true, true, false, 5},
+    {"5: Output5", 21, 22010, 5, true, true, false, 5}, {"6: Output6", 22, 22011, 5, true, true, false, 0},
+};
+
+wxString TrimmedName(const CBaseName& name)
+{
+    wxString text = name.GetName();
+    TrimTrailingBlanks(text);
+    return text;
+}
+
+bool IsOutputChannel(int channel)
+{
+    return channel >= kFirstOutputChannel && channel < kFirstOutputChannel + kOutputs;
+}
+
+} // namespace
+
+wxIMPLEMENT_ABSTRACT_CLASS(LmxPage, ColumnPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxLevelInPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxLevelOutPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxDelayPage, LmxPage);
+
+CLmDeviceData* LmxPage::LmData() const
+{
+    return dynamic_cast<CLmDeviceData*>(m_deviceData);
+}
+
+void LmxPage::RetitleOutputs(int channel, int firstColumn, bool trimWhole)
+{
+    CLmDeviceData* data = LmData();
+    if (!IsBuilt() || !data)
+        return;
+    for (int output = 0; output < kOutputs; ++output) {
+        if (channel != 256 && channel != kFirstOutputChannel + output)
+            continue;
+        wxString title = wxString(ChannelNumberLabels[static_cast<size_t>(output)]) + ": " +
+                         TrimmedName(data->Outputs[output].Name);
+        if (trimWhole)
+            TrimTrailingBlanks(title);
+        SetTitle(firstColumn + output, title);
+    }
+    Refresh(true);
+}
+
+// Input page: columns 0 and 1 the input strips, 2 and 3 the compressors.
+
+void LmxLevelInPage::BuildBody()
+{
+    CLmDeviceData* data = LmData();
+    if (!data)
+        return;
+    wxBoxSizer* row = AddRow();
+    AddColumns(row, kLevelInputs, [&](int index, const ColumnRow&) -> wxWindow* {
+        CLminputch& in = data->Inputs[index];
+        return new LmInputLimiterpanel(this, &in.Level, &in.Vum, m_node);
+    });
+    AddColumns(row, kCompressors, [&](int index, const ColumnRow&) -> wxWindow* {
+        return new LmCompBigpanel(this, &data->Inputs[index - kFirstCompressor].Comp, m_node);
+    });
+    // A change in one compressor may have reached both inputs through the input ganging.
+    Bind(EVT_COMPBIG_CHANGED, [this](wxCommandEvent&) { ReloadCompressors(); });
+}
+
+void LmxLevelInPage::ReloadStrips()
+{
+    for (int index = 0; index < kInputs; ++index)
+        if (auto* strip = PanelOf<InputStrip>(index))
+            strip->UpdateFromDevice(256, 256, 256, 256);
+}
+
+void LmxLevelInPage::ReloadCompressors()
+{
+    for (int index = kFirstCompressor; index < kFirstCompressor + kInputs; ++index)
+        if (auto* compressor = PanelOf<LmCompBigpanel>(index))
+            compressor->UpdateFromDevice(256, 256, 256, 256);
+}
+
+// The node is not looked at: both inputs' strips or compressors reload together.
+void LmxLevelInPage::UpdatePage(int, int channel, int block, int)
+{
+    if (!IsBuilt())
+        return;
+    if (channel == 256) {
+        ReloadStrips();
+        ReloadCompressors();
+        UpdateTitles(256);
+        return;
+    }
+    if (channel != 1 && channel != 2)
+        return;
+    if (block == 0)
+        ReloadStrips();
+    else if (block == 6 || block == 11)
+        ReloadCompressors();
+    else if (block == 1)
+        UpdateTitles(channel);
+}
+
+void LmxLevelInPage::UpdateTitles(int channel)
+{
+    CLmDeviceData* data = LmData();
+    if (!IsBuilt() || !data)
+        return;
+    for (int index = 0; index < kInputs; ++index)
+        if (channel == 256 || channel == index + 1)
+            SetTitle(index, wxString(InputLetterLabels[static_cast<size_t>(index)]) + ": " +
+                                TrimmedName(data->Inputs[index].Name));
+    Refresh(true);
+}
+
+void LmxLevelOutPage::BuildBody()
+{
+    CLmDeviceData* data = LmData();
+    if (!data)
+        return;
+    AddColumns(AddRow(), kLevelOutputs, [&](int index, const ColumnRow&) -> wxWindow* {
+        CLmoutputch& out = data->Outputs[index];
+        return new LmOutputLimiterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node);
+    });
+}
+
+void LmxLevelOutPage::ReloadPanel(int index)
+{
+    PanelOf<OutputStrip>(index)->UpdateFromDevice(256, 256, 256, 256);
+}
+
+void LmxLevelOutPage::UpdatePage(int node, int channel, int block, int)
+{
+    if (!IsBuilt() || !IsForMe(node))
+        return;
+    if (ReloadFor(channel, block, {0, 6})) {
+        UpdateTitles(256);
+        ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
+    } else if (block == 1 && IsOutputChannel(channel)) {
+        UpdateTitles(channel);
+    }
+}
+
+void LmxLevelOutPage::UpdateTitles(int channel)
+{
+    RetitleOutputs(channel, 0, false);
+}
+
+// Columns 0 and 1 the inputs, 2 to 7 the outputs.
+
+void LmxDelayPage::BuildBody()
+{
+    CLmDeviceData* data = LmData();
+    if (!data)
+        return;
+    auto makeDelay = [&](int index, const ColumnRow& spec) -> wxWindow* {
+        CDelay& block = index < kInputs ? data->Inputs[index].Delay : data->Outputs[index - kInputs].Delay;
+        return new LmDelayCtrlpanel(this, &block, m_node, spec.windowId);
+    };
+    AddColumns(AddRow(), kDelayInputs, makeDelay);
+    AddColumns(AddRow(), kDelayOutputs, makeDelay);
+}
+
+void LmxDelayPage::UpdatePage(int node, int channel, int block, int)
+{
+    if (!IsBuilt() || !IsForMe(node))
+        return;
+    if (ReloadFor(channel, block, {2})) {
+        RefreshTitles(256);
+        ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
+    } else if (block == 1 && IsOutputChannel(channel)) {
+        RefreshTitles(channel);
+    }
+}
+
+void LmxDelayPage::RefreshTitles(int channel)
+{
+    RetitleOutputs(channel, kInputs, true);
+}
+
+void LmxDelayPage::HandlePanelNotify(wxCommandEvent&)
+{
+}
+
+} // namespace sonvia
+
+wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelInpanel, sonvia::LmxLevelInPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelOutpanel, sonvia::LmxLevelOutPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxDelaypanel, sonvia::LmxDelayPage);
+
+SONVIA_CHANNEL_PAGE_ROW(LmxLevelInpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
+SONVIA_CHANNEL_PAGE_ROW(LmxLevelOutpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
+// The delay page ends its controls' notifications itself.
+SONVIA_CHANNEL_PAGE_ROW(LmxDelaypanel, sonvia::ProcessorFrameColour, nullptr)

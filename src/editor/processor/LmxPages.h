@@ -1,0 +1,94 @@
+#pragma once
+
+#include "editor/family/ColumnPage.h"
+
+class CLmDeviceData;
+
+namespace sonvia {
+
+class LevelStrip;
+
+// Base of the processor pages: the columns over the node's processor data; dark blue
+// frames. The pages are the same for both processor types (six output columns always).
+class LmxPage : public ColumnPage {
+protected:
+    // Null when the device data are of another kind.
+    CLmDeviceData* LmData() const;
+    // Output titles from column `firstColumn` on: "n: " and output n's name without
+    // trailing blanks (the level page), or that whole text without them (the delay page);
+    // channel 256 all, 17 to 22 one output. Then the page is repainted.
+    void RetitleOutputs(int channel, int firstColumn, bool trimWhole);
+
+    wxDECLARE_ABSTRACT_CLASS(LmxPage);
+};
+
+// The level strips of the two inputs beside their compressors.
+class LmxLevelInPage : public LmxPage {
+public:
+    static constexpr int kFirstCompressor = 2;
+
+    void UpdatePage(int node, int channel, int block, int reg) override;
+    void UpdateTitles(int channel);
+
+protected:
+    void BuildBody() override;
+
+private:
+    void ReloadStrips();
+    void ReloadCompressors();
+
+    wxDECLARE_ABSTRACT_CLASS(LmxLevelInPage);
+};
+
+// One level strip per output.
+class LmxLevelOutPage : public LmxPage {
+public:
+    void UpdatePage(int node, int channel, int block, int reg) override;
+    void UpdateTitles(int channel);
+
+protected:
+    void BuildBody() override;
+    void ReloadPanel(int index) override;
+
+    wxDECLARE_ABSTRACT_CLASS(LmxLevelOutPage);
+};
+
+// One delay control per input (first row) and output (second row); the notifications of
+// its controls end at the page.
+class LmxDelayPage : public LmxPage {
+public:
+    void UpdatePage(int node, int channel, int block, int reg) override;
+    void RefreshTitles(int channel);
+
+protected:
+    void BuildBody() override;
+    void HandlePanelNotify(wxCommandEvent& event) override;
+
+    wxDECLARE_ABSTRACT_CLASS(LmxDelayPage);
+};
+
+} // namespace sonvia
+
+class LmxLevelInpanel : public sonvia::LmxLevelInPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxLevelInpanel);
+};
+
+class LmxLevelOutpanel : public sonvia::LmxLevelOutPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxLevelOutpanel);
+};
+
+class LmxDelaypanel : public sonvia::LmxDelayPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxDelaypanel);
+};

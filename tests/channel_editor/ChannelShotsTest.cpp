@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <wx/sizer.h>
+
+#include "ChannelKit.h"
+#include "devices/amp/CRuvoDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
+#include "editor/family/ColumnPage.h"
+#include "widgets/GuiKit.h"
+
+using channeltest::ChannelPages;
+
+// Each page on the test frame over factory data, the frame fitted to the page.
+TEST(ChannelShots, Pages)
+{
+    struct Case {
+        int type;
+        const char* page;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {72, "Ruvo4LevelInpanel", "ruvo4d_level_in"},   {72, "Ruvo4LevelOutpanel", "ruvo4d_level_out"},
+        {70, "Ruvo4LevelInpanel", "ruvo2_level_in"},    {70, "Ruvo4LevelOutpanel", "ruvo2_level_out"},
+        {72, "Ruvo4Delaypanel", "ruvo4d_delay"},        {65, "LmxLevelInpanel", "lmx_level_in"},
+        {65, "LmxLevelOutpanel", "lmx_level_out"},      {65, "LmxDelaypanel", "lmx_delay"},
+    };
+    for (const Case& c : cases) {
+        ChannelPages t(c.type);
+        sonvia::ColumnPage* page = t.Build(c.page);
+        ASSERT_NE(page, nullptr) << c.page;
+        const wxSize best = page->GetSizer()->GetMinSize();
+        t.frame->SetClientSize(best + wxSize(8, 8));
+        t.host->Layout();
+        testkit::Settle();
+        EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
+        // No panel is cut: each has the room its shown controls need.
+        for (int index = 0; index < page->ColumnCount(); ++index) {
+            const wxWindow* panel = page->GetColumn(index)->panel;
+            if (panel && panel->IsShown()) {
+                EXPECT_GE(panel->GetSize().y, panel->GetBestSize().y) << c.page << " " << index;
+            }
+        }
+        EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
+    }
+}
