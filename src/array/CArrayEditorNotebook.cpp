@@ -31,9 +31,8 @@ CArrayEditorNotebook::CArrayEditorNotebook() : FamilyNotebook(kArrayNotebook) {}
 
 bool CArrayEditorNotebook::CreateEditor(wxWindow* parent, CDeviceNode*, CArrayShape* array, const wxSize& size)
 {
-    if (!FamilyNotebook::CreateEditor(parent, nullptr, nullptr, size))
+    if (!FamilyNotebook::CreateEditor(parent, nullptr, array, size))
         return false;
-    m_array = array;
     BuildPages();
     return true;
 }
@@ -46,6 +45,11 @@ wxString CArrayEditorNotebook::GetPageClassName(int, int section, int slot, int 
 wxString CArrayEditorNotebook::GetPageTitle(int, int section, int slot) const
 {
     return sonvia::ArrayPageTitle(section, slot);
+}
+
+sonvia::MainWindow* CArrayEditorNotebook::GetMainWindow() const
+{
+    return m_array ? m_array->GetMainWindow() : nullptr;
 }
 
 wxString CArrayEditorNotebook::GetCaption()
@@ -67,6 +71,11 @@ wxIMPLEMENT_ABSTRACT_CLASS(ArrayPage, FamilyPage);
 wxBEGIN_EVENT_TABLE(ArrayPage, FamilyPage)
     EVT_PAINT(ArrayPage::OnPaint)
 wxEND_EVENT_TABLE()
+
+MainWindow* ArrayPage::GetMainWindow() const
+{
+    return m_array ? m_array->GetMainWindow() : nullptr;
+}
 
 bool ArrayPage::TakePageData()
 {

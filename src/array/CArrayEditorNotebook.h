@@ -21,6 +21,7 @@ public:
     wxString GetPageTitle(int type, int section, int slot) const override;
     // "Array name: " and the name.
     wxString GetCaption() override;
+    sonvia::MainWindow* GetMainWindow() const override;
 
 private:
     void OnPanelMessage(wxCommandEvent& event);
@@ -40,6 +41,8 @@ public:
     void OnTimer(wxTimerEvent&) override {}
 
     CArrayDeviceData* GetArrayData() const { return m_arrayData; }
+    // The array has no node: the main window is its shape's.
+    MainWindow* GetMainWindow() const override;
 
 protected:
     bool TakePageData() override;

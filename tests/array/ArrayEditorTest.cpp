@@ -238,7 +238,7 @@ struct ArrayEqTest : ArrayEditorTest {
     {
         ArrayEditorTest::SetUp();
         bank = &array->m_data.m_eq;
-        section = new ArrayStaticEqpanel(recorder, bank);
+        section = new ArrayStaticEqpanel(recorder, bank, &main);
         testkit::Settle();
         recorder->Clear();
     }

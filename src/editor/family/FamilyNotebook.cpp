@@ -32,10 +32,10 @@ FamilyNotebook::~FamilyNotebook()
         m_timer.Stop();
 }
 
-bool FamilyNotebook::CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape*, const wxSize& size)
+bool FamilyNotebook::CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape* array, const wxSize& size)
 {
     m_node = node;
-    m_array = nullptr;
+    m_array = array;
     CopyFrameSettings();
     if (!CreateNotebookWindow(parent, size))
         return false;
@@ -47,11 +47,16 @@ bool FamilyNotebook::CreateEditor(wxWindow* parent, CDeviceNode* node, CArraySha
 void FamilyNotebook::CopyFrameSettings()
 {
     m_type = m_node ? m_node->GetTypeCode() : 0;
-    MainWindow* main = MainWindowOf(m_node);
+    MainWindow* main = GetMainWindow();
     m_section = main ? main->GetViewState().GetMode() : 0;
     m_connected = false;
     m_pages.fill(nullptr);
     m_pageCount = 0;
+}
+
+MainWindow* FamilyNotebook::GetMainWindow() const
+{
+    return MainWindowOf(m_node);
 }
 
 wxString FamilyNotebook::GetPageClassName(int type, int section, int slot, int level, int advanced) const
@@ -77,7 +82,7 @@ void FamilyNotebook::BuildPages()
 
     int slot = 0;
     for (; slot < kPageSlots; ++slot) {
-        const COptions& options = AccessOptionsOf(MainWindowOf(m_node));
+        const COptions& options = AccessOptionsOf(GetMainWindow());
         const wxString className =
             GetPageClassName(m_type, m_section, slot, options.m_accessLevel, options.m_advancedMode);
         if (className.empty())
@@ -223,7 +228,7 @@ void FamilyNotebook::OnPanelNotify(wxCommandEvent& event)
             break;
         case SiblingAction::ApplyAccess: {
             CDeviceData* data = m_node ? m_node->GetLiveData() : nullptr;
-            ApplyAccessLevelToPages(AccessOptionsOf(MainWindowOf(m_node)), data ? data->GetLockType() : 0);
+            ApplyAccessLevelToPages(AccessOptionsOf(GetMainWindow()), data ? data->GetLockType() : 0);
             PassToPane(event);
             break;
         }

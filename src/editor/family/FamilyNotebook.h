@@ -11,6 +11,8 @@
 
 namespace sonvia {
 
+class MainWindow;
+
 // The live-data switches of one tab: entering it writes 1 to each register (one-byte
 // registers of page 0, in this order), leaving it writes 0; `refreshOnEnter` refreshes
 // the tab's page when it is entered.
@@ -79,6 +81,8 @@ public:
     void BuildPages();
     // The page tables; virtual so that a notebook can stand other pages in the slots.
     virtual wxString GetPageClassName(int type, int section, int slot, int level, int advanced) const;
+    // The main window the notebook reads its mode and access level from: its node's.
+    virtual MainWindow* GetMainWindow() const;
     virtual wxString GetPageTitle(int type, int section, int slot) const;
     void StopLiveData() override;
     void UpdatePages(int node, int channel, int block, int reg) override;

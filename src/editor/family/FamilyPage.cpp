@@ -42,6 +42,11 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     return true;
 }
 
+MainWindow* FamilyPage::GetMainWindow() const
+{
+    return MainWindowOf(m_node);
+}
+
 bool FamilyPage::TakePageData()
 {
     if (!m_node)
@@ -54,7 +59,7 @@ void FamilyPage::BuildPage()
 {
     if (!Row().createBuilds && (!m_node || !m_deviceData || !GetHandle()))
         return;
-    if (MainWindow* main = MainWindowOf(m_node))
+    if (MainWindow* main = GetMainWindow())
         ApplyEditorColours(*this, main->GetViewState().GetSettings());
     m_topSizer = new wxBoxSizer(Row().topSizer);
     SetSizer(m_topSizer, true);
@@ -75,7 +80,7 @@ void FamilyPage::BuildPage()
 
 const COptions& FamilyPage::CurrentAccessOptions() const
 {
-    return AccessOptionsOf(MainWindowOf(m_node));
+    return AccessOptionsOf(GetMainWindow());
 }
 
 void FamilyPage::ResetPageControls()

@@ -17,6 +17,8 @@ class wxStaticText;
 
 namespace sonvia {
 
+class MainWindow;
+
 // What a page's timer does: refresh the state strip, or also clear the meters while the
 // device is not connected, or nothing.
 enum class PageTimer { Strip, StripAndMeters, None };
@@ -53,6 +55,8 @@ public:
     void OnTimer(wxTimerEvent& event) override;
 
     virtual const PageRow& Row() const = 0;
+    // The main window of the page's settings and access level: its node's.
+    virtual MainWindow* GetMainWindow() const;
     const char* PageToken() const { return Row().token; }
 
     BrisaNodeStatepanel* GetStrip() const { return m_strip; }
