@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
@@ -323,14 +324,38 @@ void zwxFader::DrawThumb(wxDC& dc)
     dc.DrawRectangle(m_thumbX, m_thumbY + m_thumbHeight / 2, m_thumbWidth, 2);
 }
 
+wxString zwxFader::ScaleKey() const
+{
+    const wxSize size = GetClientSize();
+    wxString key = wxString::Format("%d %d %d %d %d %d %d %d %d %d %d %d %d %d %ld %g %g %s %s %s", size.x, size.y,
+                                    m_width, m_height, m_labelWidth, m_thumbHeight, m_slotX, m_slotWidth,
+                                    m_trackTop, m_trackLength, m_rulerX, m_rulerWidth, divisionCount, m_readOnly ? 1 : 0,
+                                    GetWindowStyle(), m_min, m_max, GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX),
+                                    GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX),
+                                    GetFont().GetNativeFontInfoDesc());
+    for (const wxString& label : m_scaleLabels)
+        key << '|' << label;
+    return key;
+}
+
 void zwxFader::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    DrawBackground(dc);
-    if (GetWindowStyle() & zwxFADER_TICKS)
-        DrawTicks(dc);
-    if (GetWindowStyle() & zwxFADER_LABELS)
-        DrawLabels(dc);
+    // Slot, ticks and labels change rarely: drawn once into a bitmap, then copied in one go.
+    const wxString key = ScaleKey();
+    const wxSize size = GetClientSize();
+    if (key != m_scaleKey || !m_scaleCache.IsOk()) {
+        m_scaleCache = wxBitmap(std::max(size.x, 1), std::max(size.y, 1));
+        wxMemoryDC scale(m_scaleCache);
+        DrawBackground(scale);
+        if (GetWindowStyle() & zwxFADER_TICKS)
+            DrawTicks(scale);
+        if (GetWindowStyle() & zwxFADER_LABELS)
+            DrawLabels(scale);
+        scale.SelectObject(wxNullBitmap);
+        m_scaleKey = key;
+    }
+    dc.DrawBitmap(m_scaleCache, 0, 0);
     DrawThumb(dc);
 }
 

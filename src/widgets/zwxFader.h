@@ -122,6 +122,10 @@ protected:
     // A drag position that came while the gate was shut; applied when it opens.
     bool m_hasPendingRow = false;
     int m_pendingRow = 0;
+    // The painted slot, ticks and labels, and what they were drawn from.
+    wxString ScaleKey() const;
+    wxBitmap m_scaleCache;
+    wxString m_scaleKey;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(zwxFader);

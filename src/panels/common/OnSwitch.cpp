@@ -40,20 +40,31 @@ private:
     std::vector<const char*> m_rows;
 };
 
-} // namespace
-
-zwxCheckButton* MakeOnSwitch(wxWindow* parent, wxWindowID id, const wxString& label)
+template <class Button>
+Button* MakeSwitchFaced(wxWindow* parent, wxWindowID id, const wxString& label)
 {
     const SwitchImage normal("#C8C8C8", "#FFFFFF", "#606060");
     const SwitchImage hover("#DCDCDC", "#FFFFFF", "#606060");
     const SwitchImage pressed("#F05050", "#606060", "#FFFFFF");
     const SwitchImage disabled("#E0E0E0", "#F0F0F0", "#A0A0A0");
-    auto* button = new zwxCheckButton(parent, id, wxDefaultPosition, normal.data(), hover.data(), pressed.data(),
-                                      disabled.data());
+    auto* button = new Button(parent, id, wxDefaultPosition, normal.data(), hover.data(), pressed.data(),
+                              disabled.data());
     button->SetLabel(label);
     button->SetLabelFont(BoxedFont());
     button->SetColours(*wxBLACK, wxColour(0, 0, 100));
     return button;
+}
+
+} // namespace
+
+zwxCheckButton* MakeOnSwitch(wxWindow* parent, wxWindowID id, const wxString& label)
+{
+    return MakeSwitchFaced<zwxCheckButton>(parent, id, label);
+}
+
+zwxButton* MakePushSwitch(wxWindow* parent, wxWindowID id, const wxString& label)
+{
+    return MakeSwitchFaced<zwxButton>(parent, id, label);
 }
 
 } // namespace sonvia

@@ -1,0 +1,109 @@
+// The processor's graphic EQ (input A of a type 65 processor) on a frame of its own, under a
+// display (xvfb-run), over a recording network. Wall time; "ms" per step, "budget_%" the
+// share of the figure asked for (a fader step 1 ms, a full refresh 2 ms).
+//  - FaderStep: one fader move: the strip stores and writes the gain, the fader repaints.
+//  - FullRefresh: the page refreshes all 28 strips, the curve type and the bypass from the
+//    block, and the toolkit paints what changed.
+#include "WindowBench.h"
+
+#include <memory>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include "NetFakes.h"
+#include "devices/processor/CLmDeviceData.h"
+#include "model/CGeq28.h"
+#include "net/CDeviceNode.h"
+#include "panels/eq/GraphicEq.h"
+#include "widgets/zwxFader.h"
+
+namespace {
+
+struct Rig {
+    Rig()
+    {
+        node = std::make_unique<CDeviceNode>(65, 5, shell);
+        node->SetDataState(CDeviceNode::kReal);
+        frame = new wxFrame(nullptr, wxID_ANY, "geq", wxPoint(0, 0), wxSize(1100, 320));
+        geq = new LmGeqpanel(frame, &Block(), node.get());
+        frame->Show();
+        Drain();
+    }
+    ~Rig()
+    {
+        frame->Destroy();
+        Drain();
+    }
+    CGeq28& Block() { return dynamic_cast<CLmDeviceData&>(*node->GetLiveData()).Inputs[0].Geq; }
+    void Drain()
+    {
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    wxEventLoop loop;
+    wxEventLoopActivator active{&loop};
+    sonvia::test::FakeNetShell shell;
+    std::unique_ptr<CDeviceNode> node;
+    wxFrame* frame = nullptr;
+    LmGeqpanel* geq = nullptr;
+};
+
+void Report(benchmark::State& state, double seconds, double budgetMs)
+{
+    const double ms = seconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["budget_%"] = ms / budgetMs * 100.0;
+}
+
+void BM_FaderStep(benchmark::State& state)
+{
+    Rig rig;
+    zwxFader* fader = rig.geq->GetStrip(10)->GetFader();
+    float to = 100.0f;
+    double total = 0;
+    for (auto _ : state) {
+        to = to == 100.0f ? 60.0f : 100.0f;
+        const auto start = std::chrono::steady_clock::now();
+        fader->SetValue(to + 0.5f);
+        wxCommandEvent moved(wxEVT_SLIDER, fader->GetId());
+        moved.SetEventObject(fader);
+        fader->GetEventHandler()->ProcessEvent(moved);
+        rig.Drain();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        rig.shell.rec.Clear();
+        state.ResumeTiming();
+    }
+    Report(state, total, 1.0);
+}
+BENCHMARK(BM_FaderStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_FullRefresh(benchmark::State& state)
+{
+    Rig rig;
+    int round = 0;
+    double total = 0;
+    for (auto _ : state) {
+        // Every band changes, so every strip repaints.
+        ++round;
+        for (int n = 0; n < CGeq28::kBands; ++n)
+            rig.Block().Bands[n].Gain.value = 16 + (n + round) % 121;
+        const auto start = std::chrono::steady_clock::now();
+        rig.geq->UpdateFromDevice(256, 256, 256, 256);
+        rig.geq->Update();
+        rig.Drain();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    Report(state, total, 2.0);
+}
+BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return sonvia::bench::RunWindowBenchmarks(argc, argv);
+}
