@@ -101,7 +101,7 @@ void LmGeqlnCtrlpanel::CreateControls()
     Bind(wxEVT_SLIDER, &LmGeqlnCtrlpanel::OnFaderChanged, this);
 
     UpdateFromBlock();
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 wxString LmGeqlnCtrlpanel::FreqLabel(int index)
@@ -238,14 +238,14 @@ void LmGeqpanel::CreateControls()
     m_flat->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Flatten(); });
     m_bypass->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleBypass(); });
     Bind(wxEVT_CONTEXT_MENU,
-         [this](wxContextMenuEvent&) { sonvia::PopupPresetMenu(*this, CanApplyPresets(sonvia::CurrentAccessOptions())); });
+         [this](wxContextMenuEvent&) { sonvia::PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions())); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { CopyToClipboard(); }, sonvia::kMenuCopy);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PasteFromClipboard(); }, sonvia::kMenuPaste);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SavePreset(); }, sonvia::kMenuSave);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { LoadPreset(); }, sonvia::kMenuLoad);
 
     UpdateFromDevice();
-    ApplyAccessState(sonvia::CurrentAccessOptions());
+    ApplyAccessState(CurrentAccessOptions());
 }
 
 LmGeqlnCtrlpanel* LmGeqpanel::GetStrip(int band) const
@@ -378,7 +378,7 @@ void LmGeqpanel::CopyToClipboard()
 
 void LmGeqpanel::PasteFromClipboard()
 {
-    if (!m_block || !CanApplyPresets(sonvia::CurrentAccessOptions()))
+    if (!m_block || !CanApplyPresets(CurrentAccessOptions()))
         return;
     wxString text;
     wxXmlDocument doc;
@@ -386,7 +386,7 @@ void LmGeqpanel::PasteFromClipboard()
         return;
     CGeq28 copy(*m_block);
     if (!CGeq28::FromXml(doc, copy)) {
-        sonvia::ShowPresetError("Error! Can't paste processor Preset ", "Paste GEQ Preset");
+        sonvia::ShowPresetError(GetMainWindow(), "Error! Can't paste processor Preset ", "Paste GEQ Preset");
         return;
     }
     ApplyAndRefresh(copy);
@@ -400,7 +400,7 @@ bool LmGeqpanel::SavePreset()
     if (path.empty())
         return false;
     if (!m_block->SaveXmlFile(path)) {
-        sonvia::ShowPresetError("Error! Can't store the processor Preset ", "Store GEQ Preset");
+        sonvia::ShowPresetError(GetMainWindow(), "Error! Can't store the processor Preset ", "Store GEQ Preset");
         return false;
     }
     return true;
@@ -408,14 +408,14 @@ bool LmGeqpanel::SavePreset()
 
 bool LmGeqpanel::LoadPreset()
 {
-    if (!m_block || !CanApplyPresets(sonvia::CurrentAccessOptions()))
+    if (!m_block || !CanApplyPresets(CurrentAccessOptions()))
         return false;
     const wxString path = sonvia::AskPresetFile(this, "Load GEQ Preset", "geq", false);
     if (path.empty())
         return false;
     CGeq28 copy(*m_block);
     if (!CGeq28::LoadXmlFile(path, copy)) {
-        sonvia::ShowPresetError("Error! Can't load the processor Preset ", "Load GEQ Preset");
+        sonvia::ShowPresetError(GetMainWindow(), "Error! Can't load the processor Preset ", "Load GEQ Preset");
         return false;
     }
     ApplyAndRefresh(copy);
