@@ -13,6 +13,7 @@
 #include "editor/loudspeaker/BrisaPresetPages.h"
 #include "editor/loudspeaker/CBrisaEditorNotebook.h"
 #include "panels/device/BrisaLockpanel.h"
+#include "panels/device/BrisaNodeStatepanel.h"
 #include "panels/device/EnvironmentPanel.h"
 #include "panels/device/IdentityPanel.h"
 #include "panels/preset/PresetPanels.h"
@@ -150,6 +151,8 @@ TEST(LockPages, RowFrameAndPassOn)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->GetFlag() & wxALL, type == 32 ? wxALL : wxTOP | wxLEFT);
         EXPECT_EQ(row->GetBorder(), 2);
+        // The subwoofer's state strip has its own window id; the satellite's any.
+        EXPECT_EQ(page->GetStrip()->GetId() == 20120, type == 33);
         const auto rects = page->FrameRects();
         ASSERT_EQ(rects.size(), 1u);
         EXPECT_TRUE(rects[0].Contains(page->GetLockPanel()->GetRect()));

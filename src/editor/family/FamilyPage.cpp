@@ -66,7 +66,7 @@ void FamilyPage::BuildPage()
     if (Row().stateStrip) {
         m_strip = new BrisaNodeStatepanel;
         m_strip->SetNode(m_node, m_deviceData);
-        m_strip->Create(this, wxID_ANY);
+        m_strip->Create(this, StripId());
         m_topSizer->Add(m_strip, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     }
 

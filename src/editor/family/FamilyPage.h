@@ -82,6 +82,8 @@ protected:
     // Takes what the page edits before its window is made; false: no window. The node's
     // device data, none without a node.
     virtual bool TakePageData();
+    // The window id of the node-state strip.
+    virtual wxWindowID StripId() const { return wxID_ANY; }
     // The page's own main row and panels, after the common head.
     virtual void BuildBody() {}
     // Whether BuildPage ends with the full refresh and the access step.

@@ -29,7 +29,8 @@ void GlobalPage::ResetPageControls()
 
 void GlobalPage::UpdatePage(int, int, int, int)
 {
-    if (!m_plot)
+    // A tab not in view recomputes when it is entered (the notebook refreshes it then).
+    if (!m_plot || !IsShownOnScreen())
         return;
     m_plot->UpdateOptions();
     m_plot->CalcAllCurves();

@@ -42,5 +42,10 @@ std::vector<wxRect> LockPage::FrameRects() const
 
 } // namespace sonvia
 
+wxWindowID sonvia::LockPage::StripId() const
+{
+    return Cabinet().subwoofer ? 20120 : wxID_ANY;
+}
+
 wxIMPLEMENT_DYNAMIC_CLASS(BrisasatLockpanel, sonvia::LockPage);
 wxIMPLEMENT_DYNAMIC_CLASS(BrisasubLockpanel, sonvia::LockPage);

@@ -20,6 +20,8 @@ public:
 
 protected:
     void BuildBody() override;
+    // The subwoofer page's strip has the id 20120.
+    wxWindowID StripId() const override;
 
 private:
     wxBoxSizer* m_framedBox = nullptr;
