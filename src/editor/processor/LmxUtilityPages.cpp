@@ -25,6 +25,12 @@ void LmxUtilityPage::PlacePanel(wxWindow* panel)
     m_box->Add(panel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
 }
 
+void LmxUtilityPage::BuildPage()
+{
+    if (!IsBuilt())
+        FamilyPage::BuildPage();
+}
+
 void LmxUtilityPage::ResetPageControls()
 {
     FamilyPage::ResetPageControls();
@@ -44,7 +50,7 @@ void LmxAsePage::ResetPageControls()
 void LmxAsePage::BuildBody()
 {
     CLmDeviceData* data = LmData();
-    if (!data || m_panel)
+    if (!data)
         return;
     m_panel = new LmAsepanel(this, &data->Utility.Ase, m_node, data->UsedOutputs());
     PlacePanel(m_panel);
@@ -59,7 +65,7 @@ void LmxRtaPage::ResetPageControls()
 void LmxRtaPage::BuildBody()
 {
     CLmDeviceData* data = LmData();
-    if (!data || m_panel)
+    if (!data)
         return;
     m_panel = new LmRtapanel(this, &data->Utility.Rta, m_node);
     PlacePanel(m_panel);

@@ -12,8 +12,12 @@ namespace sonvia {
 // box under the top sizer. A page builds nothing without processor data.
 class LmxUtilityPage : public FamilyPage {
 public:
+    // Built once: a second build would make a new top sizer without the panel.
+    void BuildPage() override;
     void ResetPageControls() override;
 
+    // False until BuildPage made the panel (no processor data: never).
+    bool IsBuilt() const { return m_box != nullptr; }
     wxBoxSizer* GetBox() const { return m_box; }
 
 protected:
