@@ -16,10 +16,10 @@ ChannelPages::ChannelPages(int type) : PanelsFixture(type)
     main.options.m_advancedMode = 1;
 }
 
-sonvia::ColumnPage* ChannelPages::Build(const wxString& className)
+sonvia::FamilyPage* ChannelPages::BuildPage(const wxString& className)
 {
     const wxClassInfo* info = wxClassInfo::FindClass(className);
-    auto* page = info ? dynamic_cast<sonvia::ColumnPage*>(info->CreateObject()) : nullptr;
+    auto* page = info ? dynamic_cast<sonvia::FamilyPage*>(info->CreateObject()) : nullptr;
     if (!page)
         return nullptr;
     page->SetPageData(node.get(), node->GetLiveData());
@@ -32,6 +32,11 @@ sonvia::ColumnPage* ChannelPages::Build(const wxString& className)
     ClearWrites();
     TakeNotes();
     return page;
+}
+
+sonvia::ColumnPage* ChannelPages::Build(const wxString& className)
+{
+    return dynamic_cast<sonvia::ColumnPage*>(BuildPage(className));
 }
 
 std::vector<wxRect> ChannelPages::ShownColumnRects(const sonvia::ColumnPage& page)

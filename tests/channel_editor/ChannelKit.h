@@ -11,6 +11,7 @@ class CRuvoDeviceData;
 
 namespace sonvia {
 class ColumnPage;
+class FamilyPage;
 }
 
 namespace channeltest {
@@ -22,6 +23,7 @@ struct ChannelPages : panelstest::PanelsFixture {
     explicit ChannelPages(int type);
 
     // Null when the name names no page class.
+    sonvia::FamilyPage* BuildPage(const wxString& className);
     sonvia::ColumnPage* Build(const wxString& className);
     // The rectangles of the columns whose title is shown.
     static std::vector<wxRect> ShownColumnRects(const sonvia::ColumnPage& page);
