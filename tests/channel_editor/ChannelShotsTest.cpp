@@ -23,6 +23,9 @@ TEST(ChannelShots, Pages)
         {70, "Ruvo4LevelInpanel", "ruvo2_level_in"},    {70, "Ruvo4LevelOutpanel", "ruvo2_level_out"},
         {72, "Ruvo4Delaypanel", "ruvo4d_delay"},        {65, "LmxLevelInpanel", "lmx_level_in"},
         {65, "LmxLevelOutpanel", "lmx_level_out"},      {65, "LmxDelaypanel", "lmx_delay"},
+        {72, "Ruvo4Meterspanel", "ruvo4d_meters"},      {70, "Ruvo4Meterspanel", "ruvo2_meters"},
+        {65, "LmxMeterspanel", "lmx_meters"},           {70, "Ruvo2Layoutpanel", "ruvo2_setup"},
+        {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},       {65, "LmxLayoutpanel", "lmx_setup"},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);

@@ -87,6 +87,7 @@ void ColumnPage::ResetPageControls()
     FamilyPage::ResetPageControls();
     m_columns.clear();
     m_channels.clear();
+    m_boxes.clear();
 }
 
 const ColumnPage::Column* ColumnPage::GetColumn(int index) const
@@ -140,6 +141,15 @@ void ColumnPage::AddColumns(wxBoxSizer* row, std::span<const ColumnRow> rows,
     }
 }
 
+wxBoxSizer* ColumnPage::AddBox(wxBoxSizer& column, wxWindow* panel, int boxBorder, int panelFlags, int panelBorder)
+{
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    column.Add(box, 0, wxEXPAND | wxALL, boxBorder);
+    box->Add(panel, 0, panelFlags, panelBorder);
+    m_boxes.push_back(box);
+    return box;
+}
+
 void ColumnPage::ShowColumn(int index, bool show)
 {
     // The "From A" text stays hidden either way.
@@ -188,6 +198,8 @@ std::vector<wxRect> ColumnPage::FrameRects() const
     for (const Column& column : m_columns)
         if (column.title && column.title->IsShown())
             rects.push_back(SizerRect(column.sizer));
+    for (const wxBoxSizer* box : m_boxes)
+        rects.push_back(SizerRect(box));
     return rects;
 }
 

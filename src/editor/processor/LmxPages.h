@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "editor/family/ColumnPage.h"
 
 class CLmDeviceData;
@@ -67,6 +69,40 @@ protected:
     wxDECLARE_ABSTRACT_CLASS(LmxDelayPage);
 };
 
+// The meter strips of the two inputs and the six outputs, on every processor type; its
+// owner refreshes or clears them.
+class LmxMetersPage : public LmxPage {
+public:
+    void RefreshMeters() override;
+    void ClearMeters() override;
+
+protected:
+    void BuildBody() override;
+
+    wxDECLARE_ABSTRACT_CLASS(LmxMetersPage);
+};
+
+// The processor's eleven setup panels, each in a framed box, in five columns. It refreshes
+// nothing after building and ends every notification of its panels.
+class LmxSetupPage : public LmxPage {
+public:
+    // Identity, temperature, firmware, channel names, trim, input source, routing display,
+    // output routing, meter tap, input ganging, output ganging.
+    static constexpr int kPanels = 11;
+
+    wxWindow* GetPanel(int index) const { return m_panels[static_cast<size_t>(index)]; }
+
+protected:
+    void ResetPageControls() override;
+    void BuildBody() override;
+    void HandlePanelNotify(wxCommandEvent&) override {}
+
+private:
+    std::array<wxWindow*, kPanels> m_panels{};
+
+    wxDECLARE_ABSTRACT_CLASS(LmxSetupPage);
+};
+
 } // namespace sonvia
 
 class LmxLevelInpanel : public sonvia::LmxLevelInPage {
@@ -91,4 +127,20 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(LmxDelaypanel);
+};
+
+class LmxMeterspanel : public sonvia::LmxMetersPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxMeterspanel);
+};
+
+class LmxLayoutpanel : public sonvia::LmxSetupPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxLayoutpanel);
 };
