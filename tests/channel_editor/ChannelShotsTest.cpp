@@ -37,10 +37,17 @@ TEST(ChannelShots, Pages)
         testkit::Settle();
         EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
         // No panel is cut: each has the room its shown controls need.
-        for (int index = 0; index < page->ColumnCount(); ++index) {
-            const wxWindow* panel = page->GetColumn(index)->panel;
+        std::vector<const wxWindow*> panels;
+        for (int index = 0; index < page->ColumnCount(); ++index)
+            panels.push_back(page->GetColumn(index)->panel);
+        for (const wxBoxSizer* box : page->GetBoxes())
+            for (const wxSizerItem* item : box->GetChildren())
+                panels.push_back(item->GetWindow());
+        for (size_t index = 0; index < panels.size(); ++index) {
+            const wxWindow* panel = panels[index];
             if (panel && panel->IsShown()) {
                 EXPECT_GE(panel->GetSize().y, panel->GetBestSize().y) << c.page << " " << index;
+                EXPECT_GE(panel->GetSize().x, panel->GetBestSize().x) << c.page << " " << index;
             }
         }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
