@@ -467,3 +467,31 @@ TEST(ChannelPages, ProcessorSetupPage)
         EXPECT_TRUE(t.TakeNotes().empty()) << type;
     }
 }
+
+// The info page frames its panel and refreshes it whatever the codes; the lock page is empty.
+TEST(ChannelPages, InfoAndLockPages)
+{
+    for (int type : {72, 65}) {
+        ChannelPages t(type);
+        ColumnPage* info = t.Build(type == 72 ? "Ruvo4Infopanel" : "LmxInfopanel");
+        ASSERT_NE(info, nullptr) << type;
+        ASSERT_EQ(info->GetBoxes().size(), 1U);
+        wxWindow* panel = info->GetBoxes().front()->GetItem(size_t{0})->GetWindow();
+        ExpectOnePanelPerFrame(*info, {panel});
+        EXPECT_TRUE(info->FrameRects().front().Contains(panel->GetRect().Inflate(5)));
+
+        ColumnPage* lock = t.Build(type == 72 ? "Ruvo4Lockpanel" : "LmxLockpanel");
+        ASSERT_NE(lock, nullptr) << type;
+        EXPECT_TRUE(lock->GetChildren().empty());
+        EXPECT_TRUE(lock->FrameRects().empty());
+    }
+
+    ChannelPages t(72);
+    auto* page = dynamic_cast<sonvia::RuvoInfoPage*>(t.Build("Ruvo4Infopanel"));
+    ASSERT_NE(page, nullptr);
+    const sonvia::StatusReadings& readings = page->GetInfo()->Readings();
+    ASSERT_NE(readings.supply->GetLabel(), "---");
+    t.node->SetState(4);
+    page->UpdatePage(256, 17, 0, 256);
+    EXPECT_EQ(readings.supply->GetLabel(), "---");
+}

@@ -26,6 +26,8 @@ TEST(ChannelShots, Pages)
         {72, "Ruvo4Meterspanel", "ruvo4d_meters"},      {70, "Ruvo4Meterspanel", "ruvo2_meters"},
         {65, "LmxMeterspanel", "lmx_meters"},           {70, "Ruvo2Layoutpanel", "ruvo2_setup"},
         {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},       {65, "LmxLayoutpanel", "lmx_setup"},
+        {72, "Ruvo4Infopanel", "ruvo4d_info"},          {65, "LmxInfopanel", "lmx_info"},
+        {72, "Ruvo4Lockpanel", "ruvo4d_lock"},          {65, "LmxLockpanel", "lmx_lock"},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);

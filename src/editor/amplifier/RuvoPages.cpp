@@ -63,6 +63,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(RuvoLevelPage, RuvoPage);
 wxIMPLEMENT_ABSTRACT_CLASS(RuvoDelayPage, RuvoPage);
 wxIMPLEMENT_ABSTRACT_CLASS(RuvoMetersPage, RuvoPage);
 wxIMPLEMENT_ABSTRACT_CLASS(RuvoSetupPage, RuvoPage);
+wxIMPLEMENT_ABSTRACT_CLASS(RuvoInfoPage, RuvoPage);
+wxIMPLEMENT_ABSTRACT_CLASS(RuvoLockPage, RuvoPage);
 
 CRuvoDeviceData* RuvoPage::RuvoData() const
 {
@@ -294,6 +296,28 @@ void RuvoSetupPage::HandlePanelNotify(wxCommandEvent&)
     m_status->RefreshStatus();
 }
 
+void RuvoInfoPage::ResetPageControls()
+{
+    RuvoPage::ResetPageControls();
+    m_info = nullptr;
+}
+
+void RuvoInfoPage::BuildBody()
+{
+    if (!RuvoData())
+        return;
+    m_info = new RuvoInfopanel(this, m_node);
+    AddBox(*m_topSizer, m_info, 2, wxALL, 5);
+}
+
+void RuvoInfoPage::UpdatePage(int, int, int, int)
+{
+    if (!m_info)
+        return;
+    m_info->RefreshIdentity();
+    m_info->RefreshStatus();
+}
+
 } // namespace sonvia
 
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4LevelInpanel, sonvia::RuvoLevelPage);
@@ -301,6 +325,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4LevelOutpanel, sonvia::RuvoLevelPage);
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4Delaypanel, sonvia::RuvoDelayPage);
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4Meterspanel, sonvia::RuvoMetersPage);
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo2Layoutpanel, sonvia::RuvoSetupPage);
+wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4Infopanel, sonvia::RuvoInfoPage);
+wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4Lockpanel, sonvia::RuvoLockPage);
 wxIMPLEMENT_DYNAMIC_CLASS(Ruvo4Layoutpanel, sonvia::RuvoSetupPage);
 
 const sonvia::RuvoSetupRow& Ruvo2Layoutpanel::Setup() const
@@ -323,3 +349,6 @@ SONVIA_CHANNEL_PAGE_ROW(Ruvo4Meterspanel, sonvia::AmplifierFrameColour, nullptr)
 // The setup pages end their panels' notifications themselves.
 SONVIA_CHANNEL_PAGE_ROW(Ruvo2Layoutpanel, sonvia::AmplifierFrameColour, nullptr)
 SONVIA_CHANNEL_PAGE_ROW(Ruvo4Layoutpanel, sonvia::AmplifierFrameColour, nullptr)
+// The info panel's notifications travel on unchanged.
+SONVIA_CHANNEL_PAGE_ROW(Ruvo4Infopanel, sonvia::AmplifierFrameColour, nullptr)
+SONVIA_CHANNEL_PAGE_ROW(Ruvo4Lockpanel, sonvia::AmplifierFrameColour, nullptr)

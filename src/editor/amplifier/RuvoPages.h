@@ -8,6 +8,7 @@ class RuvoEnvironmentalpanel;
 class RuvoFirmwareReleasepanel;
 class RuvoGeneralpropertiesApanel;
 class RuvoGeneralpropertiesBpanel;
+class RuvoInfopanel;
 
 namespace sonvia {
 
@@ -122,6 +123,32 @@ private:
     wxDECLARE_ABSTRACT_CLASS(RuvoSetupPage);
 };
 
+// The device's read-only information in one framed box, refreshed whatever the codes.
+class RuvoInfoPage : public RuvoPage {
+public:
+    void UpdatePage(int node, int channel, int block, int reg) override;
+
+    RuvoInfopanel* GetInfo() const { return m_info; }
+
+protected:
+    void ResetPageControls() override;
+    void BuildBody() override;
+
+private:
+    RuvoInfopanel* m_info = nullptr;
+
+    wxDECLARE_ABSTRACT_CLASS(RuvoInfoPage);
+};
+
+// An empty row.
+class RuvoLockPage : public RuvoPage {
+protected:
+    void BuildBody() override { AddRow(); }
+    bool RunsCommonTail() const override { return false; }
+
+    wxDECLARE_ABSTRACT_CLASS(RuvoLockPage);
+};
+
 } // namespace sonvia
 
 class Ruvo4LevelInpanel : public sonvia::RuvoLevelPage {
@@ -182,4 +209,20 @@ protected:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(Ruvo4Layoutpanel);
+};
+
+class Ruvo4Infopanel : public sonvia::RuvoInfoPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(Ruvo4Infopanel);
+};
+
+class Ruvo4Lockpanel : public sonvia::RuvoLockPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(Ruvo4Lockpanel);
 };

@@ -61,15 +61,20 @@ void ColumnPage::BuildPage()
 bool ColumnPage::FitPanels()
 {
     bool fitted = false;
-    for (const Column& column : m_columns) {
-        if (!column.panel)
-            continue;
-        const wxSize held = column.panel->GetBestSize();
-        if (column.panel->GetMinSize() != held) {
-            column.panel->SetMinSize(held);
+    auto fit = [&fitted](wxWindow* panel) {
+        const wxSize held = panel->GetBestSize();
+        if (panel->GetMinSize() != held) {
+            panel->SetMinSize(held);
             fitted = true;
         }
-    }
+    };
+    for (const Column& column : m_columns)
+        if (column.panel)
+            fit(column.panel);
+    for (const wxBoxSizer* box : m_boxes)
+        for (const wxSizerItem* item : box->GetChildren())
+            if (item->IsWindow())
+                fit(item->GetWindow());
     if (fitted)
         Layout();
     return fitted;

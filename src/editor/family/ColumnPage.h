@@ -63,7 +63,7 @@ public:
     // The family frame; the panels' minimum sizes follow what they hold once the toolkit
     // has measured their shown controls.
     void BuildPage() override;
-    // Whether a panel's minimum size was brought to what it holds.
+    // Whether a panel's minimum size (columns and boxes) was brought to what it holds.
     bool FitPanels();
     void ResetPageControls() override;
     // The columns whose title is shown, then the boxes.

@@ -79,6 +79,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(LmxLevelOutPage, LmxPage);
 wxIMPLEMENT_ABSTRACT_CLASS(LmxDelayPage, LmxPage);
 wxIMPLEMENT_ABSTRACT_CLASS(LmxMetersPage, LmxPage);
 wxIMPLEMENT_ABSTRACT_CLASS(LmxSetupPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxInfoPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxLockPage, LmxPage);
 
 CLmDeviceData* LmxPage::LmData() const
 {
@@ -309,6 +311,20 @@ void LmxSetupPage::BuildBody()
     box(column, new LmOutputGangingpanel(this, m_node), wxALL, 2);
 }
 
+void LmxInfoPage::ResetPageControls()
+{
+    LmxPage::ResetPageControls();
+    m_info = nullptr;
+}
+
+void LmxInfoPage::BuildBody()
+{
+    if (!LmData())
+        return;
+    m_info = new LmInfopanel(this, m_node);
+    AddBox(*m_topSizer, m_info, 2, wxALL, 5);
+}
+
 } // namespace sonvia
 
 wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelInpanel, sonvia::LmxLevelInPage);
@@ -316,6 +332,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelOutpanel, sonvia::LmxLevelOutPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxDelaypanel, sonvia::LmxDelayPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxMeterspanel, sonvia::LmxMetersPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxLayoutpanel, sonvia::LmxSetupPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxInfopanel, sonvia::LmxInfoPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxLockpanel, sonvia::LmxLockPage);
 
 SONVIA_CHANNEL_PAGE_ROW(LmxLevelInpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
 SONVIA_CHANNEL_PAGE_ROW(LmxLevelOutpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
@@ -325,3 +343,5 @@ SONVIA_CHANNEL_PAGE_ROW(LmxDelaypanel, sonvia::ProcessorFrameColour, nullptr)
 SONVIA_CHANNEL_PAGE_ROW(LmxMeterspanel, sonvia::ProcessorFrameColour, nullptr)
 // The setup page ends its panels' notifications itself.
 SONVIA_CHANNEL_PAGE_ROW(LmxLayoutpanel, sonvia::ProcessorFrameColour, nullptr)
+SONVIA_CHANNEL_PAGE_ROW(LmxInfopanel, sonvia::ProcessorFrameColour, nullptr)
+SONVIA_CHANNEL_PAGE_ROW(LmxLockpanel, sonvia::ProcessorFrameColour, nullptr)

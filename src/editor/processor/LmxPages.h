@@ -5,6 +5,7 @@
 #include "editor/family/ColumnPage.h"
 
 class CLmDeviceData;
+class LmInfopanel;
 
 namespace sonvia {
 
@@ -103,6 +104,30 @@ private:
     wxDECLARE_ABSTRACT_CLASS(LmxSetupPage);
 };
 
+// The processor's read-only information in one framed box; its notifications end here.
+class LmxInfoPage : public LmxPage {
+public:
+    LmInfopanel* GetInfo() const { return m_info; }
+
+protected:
+    void ResetPageControls() override;
+    void BuildBody() override;
+    void HandlePanelNotify(wxCommandEvent&) override {}
+
+private:
+    LmInfopanel* m_info = nullptr;
+
+    wxDECLARE_ABSTRACT_CLASS(LmxInfoPage);
+};
+
+// An empty row.
+class LmxLockPage : public LmxPage {
+protected:
+    void BuildBody() override { AddRow(); }
+
+    wxDECLARE_ABSTRACT_CLASS(LmxLockPage);
+};
+
 } // namespace sonvia
 
 class LmxLevelInpanel : public sonvia::LmxLevelInPage {
@@ -143,4 +168,20 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(LmxLayoutpanel);
+};
+
+class LmxInfopanel : public sonvia::LmxInfoPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxInfopanel);
+};
+
+class LmxLockpanel : public sonvia::LmxLockPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxLockpanel);
 };
