@@ -246,6 +246,13 @@ TEST(ChannelPageFrame, NotificationsByPage)
         {72, "Ruvo4Delaypanel", {"DELAY;INLEVEL;LEVEL"}},
         // The processor's delay page ends its controls' notifications.
         {65, "LmxDelaypanel", {}},
+        {72, "Ruvo4Meterspanel", {"INLEVEL;LEVEL"}},
+        {65, "LmxMeterspanel", {"INLEVEL;LEVEL"}},
+        {72, "Ruvo4Infopanel", {"INLEVEL;LEVEL"}},
+        {65, "LmxInfopanel", {}},
+        {70, "Ruvo2Layoutpanel", {}},
+        {72, "Ruvo4Layoutpanel", {}},
+        {65, "LmxLayoutpanel", {}},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);
@@ -254,7 +261,8 @@ TEST(ChannelPageFrame, NotificationsByPage)
         t.TakeNotes();
         wxCommandEvent note(EVT_PANEL_NOTIFY);
         note.SetString("INLEVEL;LEVEL");
-        page->GetColumn(0)->panel->ProcessWindowEvent(note);
+        wxWindow* panel = page->ColumnCount() > 0 ? page->GetColumn(0)->panel : page->GetBoxes().front()->GetItem(size_t{0})->GetWindow();
+        panel->ProcessWindowEvent(note);
         EXPECT_EQ(t.TakeNotes(), c.atParent) << c.page;
     }
 }

@@ -9,12 +9,19 @@
 #include "editor/amplifier/RuvoPages.h"
 #include "editor/processor/LmxPages.h"
 #include "panels/common/ValueField.h"
+#include "panels/device/ChannelNamePanel.h"
+#include "panels/device/ChannelPairPanel.h"
 #include "panels/device/DelayCtrlPanels.h"
+#include "panels/device/DeviceInfoPanels.h"
+#include "panels/device/EnvironmentPanel.h"
+#include "panels/device/IdentityPanel.h"
 #include "panels/level/ChannelLevelStrips.h"
 #include "panels/level/LmCompBigpanel.h"
+#include "panels/level/MeterStrips.h"
 #include "widgets/GuiKit.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxVumBar.h"
+#include "net/CDeviceNode.h"
 
 using channeltest::ChannelPages;
 using sonvia::ColumnPage;
@@ -47,6 +54,25 @@ std::vector<int> Reloaded(const ColumnPage& page)
 bool Shown(const wxWindow* window)
 {
     return window && window->IsShown();
+}
+
+// Whether the panel shows its "Channel Name" title line.
+bool ShowsNameTitle(const wxWindow& panel)
+{
+    for (const wxWindow* child : panel.GetChildren())
+        if (auto* text = dynamic_cast<const wxStaticText*>(child); text && text->GetLabel() == "Channel Name")
+            return text->IsShown();
+    return false;
+}
+
+// Each framed rectangle holds the panel of its box and no other.
+void ExpectOnePanelPerFrame(const ColumnPage& page, const std::vector<wxWindow*>& panels)
+{
+    const std::vector<wxRect> frames = page.FrameRects();
+    ASSERT_EQ(frames.size(), panels.size());
+    for (size_t frame = 0; frame < frames.size(); ++frame)
+        for (size_t index = 0; index < panels.size(); ++index)
+            EXPECT_EQ(frames[frame].Contains(panels[index]->GetRect()), frame == index) << frame << " " << index;
 }
 
 } // namespace
@@ -260,4 +286,212 @@ TEST(ChannelPages, AmplifierMetersHoldWhileTheDataAreModified)
     page->ClearMeters();
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(meter(index)->GetBar()->GetCurrentIndex(), 0) << index;
+}
+
+// Each strip on its own channel's meter block, with its window id; the two-channel type
+// hides the columns of channels 3 and 4, the processor always shows eight.
+TEST(ChannelPages, MetersColumns)
+{
+    struct Case {
+        int type;
+        const char* page;
+        std::vector<int> ids;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {70, "Ruvo4Meterspanel", {21210, 21211, 21212, 21213, 21214, 21215, 21216, 21217},
+         {true, true, false, false, true, true, false, false}},
+        {72, "Ruvo4Meterspanel", {21210, 21211, 21212, 21213, 21214, 21215, 21216, 21217},
+         {true, true, true, true, true, true, true, true}},
+        {64, "LmxMeterspanel", {22034, 22035, 22037, 22038, 22039, 22040, 22041, 22042},
+         {true, true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        ChannelPages t(c.type);
+        ColumnPage* page = t.Build(c.page);
+        ASSERT_NE(page, nullptr) << c.page;
+        ASSERT_EQ(page->ColumnCount(), 8);
+        const bool amp = c.type >= 70;
+        for (int index = 0; index < 8; ++index) {
+            auto* strip = page->PanelOf<sonvia::MeterStrip>(index);
+            ASSERT_NE(strip, nullptr) << c.type << " " << index;
+            EXPECT_EQ(strip->GetId(), c.ids[index]) << c.type << " " << index;
+            const CVum* block = index < (amp ? 4 : 2)
+                ? (amp ? &t.Ruvo().Inputs[index].Vum : &t.Lm().Inputs[index].Vum)
+                : (amp ? &t.Ruvo().Outputs[index - 4].Vum : &t.Lm().Outputs[index - 2].Vum);
+            EXPECT_EQ(strip->GetLevelBar()->GetBlock(), block) << c.type << " " << index;
+            EXPECT_EQ(Shown(strip), c.shown[index]) << c.type << " " << index;
+            EXPECT_EQ(Shown(page->GetColumn(index)->title), c.shown[index]) << c.type << " " << index;
+            EXPECT_FALSE(Shown(page->GetColumn(index)->fromText)) << c.type << " " << index;
+        }
+        // The frames follow the shown columns.
+        EXPECT_EQ(page->FrameRects().size(), amp && c.type == 70 ? 4U : 8U) << c.type;
+        // A later access step on another type brings nothing back.
+        if (c.type == 70) {
+            t.Ruvo().SetType(72);
+            page->ApplyAccessLevel(t.main.options, 3);
+            EXPECT_FALSE(Shown(page->GetColumn(2)->title));
+            EXPECT_FALSE(Shown(page->GetColumn(6)->panel));
+        }
+    }
+}
+
+// RefreshMeters leaves modified data alone; ClearMeters always clears.
+TEST(ChannelPages, MetersRefreshAndClear)
+{
+    for (int type : {72, 65}) {
+        ChannelPages t(type);
+        ColumnPage* page = t.Build(type == 72 ? "Ruvo4Meterspanel" : "LmxMeterspanel");
+        ASSERT_NE(page, nullptr) << type;
+        auto setModified = [&](uint8_t flag) { (type == 72 ? t.Ruvo().Modified : t.Lm().Modified) = flag; };
+        auto lit = [&](int index) {
+            return page->PanelOf<sonvia::MeterStrip>(index)->GetLevelBar()->GetBar()->GetCurrentIndex();
+        };
+        for (int index = 0; index < 8; ++index)
+            const_cast<CVum*>(page->PanelOf<sonvia::MeterStrip>(index)->GetLevelBar()->GetBlock())->Reading.value = 9;
+        setModified(1);
+        page->RefreshMeters();
+        for (int index = 0; index < 8; ++index)
+            EXPECT_EQ(lit(index), 0) << type << " " << index;
+        setModified(0);
+        page->RefreshMeters();
+        for (int index = 0; index < 8; ++index)
+            EXPECT_NE(lit(index), 0) << type << " " << index;
+        setModified(1);
+        page->ClearMeters();
+        for (int index = 0; index < 8; ++index)
+            EXPECT_EQ(lit(index), 0) << type << " " << index;
+    }
+}
+
+TEST(ChannelPages, AmplifierSetupPanelsAndFrames)
+{
+    struct Case {
+        int type;
+        const char* page;
+        std::vector<int> ids;
+        bool outputTitle;
+    };
+    const Case cases[] = {
+        {70, "Ruvo2Layoutpanel", {21206, 21207, 21208, 21209, 21218, 21219, 21220}, false},
+        {72, "Ruvo4Layoutpanel", {21016, 21017, 21018, 21019, 21020, 21021, 21022, 21023}, true},
+    };
+    for (const Case& c : cases) {
+        ChannelPages t(c.type);
+        auto* page = dynamic_cast<sonvia::RuvoSetupPage*>(t.Build(c.page));
+        ASSERT_NE(page, nullptr) << c.page;
+        std::vector<wxWindow*> panels{page->GetIdentity(), page->GetEnvironment(), page->GetStatus(),
+                                      page->GetFirmware(), page->GetNames(0),      page->GetNames(1),
+                                      page->GetPair(0)};
+        if (page->GetPair(1))
+            panels.push_back(page->GetPair(1));
+        ASSERT_EQ(panels.size(), c.ids.size()) << c.page;
+        for (size_t index = 0; index < panels.size(); ++index)
+            EXPECT_EQ(panels[index]->GetId(), c.ids[index]) << c.page << " " << index;
+        EXPECT_TRUE(ShowsNameTitle(*page->GetNames(0))) << c.page;
+        EXPECT_EQ(ShowsNameTitle(*page->GetNames(1)), c.outputTitle) << c.page;
+        // The two name panels share one frame.
+        panels.erase(panels.begin() + 5);
+        ExpectOnePanelPerFrame(*page, panels);
+    }
+}
+
+// A status refresh touches the status values only; a unit change re-captions the
+// temperature line and ends at the page.
+TEST(ChannelPages, AmplifierSetupRefreshAndUnit)
+{
+    ChannelPages t(72);
+    CRuvoDeviceData& amp = t.Ruvo();
+    amp.Config.CfgReadLock.value = 123;
+    amp.Config.CfgAirTempUnit.value = 0;
+    amp.Config.CfgAirTemp.value = 50;
+    auto* page = dynamic_cast<sonvia::RuvoSetupPage*>(t.Build("Ruvo4Layoutpanel"));
+    ASSERT_NE(page, nullptr);
+    const sonvia::StatusReadings& readings = page->GetStatus()->Readings();
+    const wxString celsius = wxString::FromUTF8("Amplifier Temperature (°C)  :");
+    const wxString fahrenheit = wxString::FromUTF8("Amplifier Temperature (°F)  :");
+    const wxString temperature = page->GetEnvironment()->Value().Box()->GetValue();
+    ASSERT_EQ(page->GetFirmware()->GetValue()->GetLabel(), "12.3");
+    ASSERT_NE(readings.supply->GetLabel(), "---");
+
+    amp.Config.CfgReadLock.value = 7;
+    amp.Config.CfgAirTempUnit.value = 1;
+    amp.Config.CfgAirTemp.value = 60;
+    const int state = t.node->GetState();
+    t.node->SetState(4);
+    page->UpdatePage(256, 0, 1, 34);
+    EXPECT_EQ(readings.supply->GetLabel(), "---");
+    EXPECT_EQ(readings.temperatureCaption->GetLabel(), celsius);
+    EXPECT_EQ(page->GetFirmware()->GetValue()->GetLabel(), "12.3");
+    EXPECT_NE(page->GetEnvironment()->Value().Box()->GetValue(), temperature);
+
+    t.node->SetState(state);
+    amp.Config.CfgAirTempUnit.value = 0;
+    page->UpdatePage(256, 256, 256, 256);
+    ASSERT_EQ(readings.temperatureCaption->GetLabel(), celsius);
+    t.TakeNotes();
+    page->GetEnvironment()->SelectUnit(1);
+    EXPECT_TRUE(t.TakeNotes().empty());
+    EXPECT_EQ(readings.temperatureCaption->GetLabel(), fahrenheit);
+    page->GetEnvironment()->SelectUnit(0);
+    t.TakeNotes();
+    EXPECT_EQ(readings.temperatureCaption->GetLabel(), celsius);
+}
+
+// The same eleven boxes on both processor types, each framing its panel; notifications end
+// at the page, refreshes and access steps change nothing.
+TEST(ChannelPages, ProcessorSetupPage)
+{
+    const std::vector<int> ids{22018, 22019, 22020, 22021, 22022, 22023, 22027, 22028, 22029, 22030, 22032};
+    for (int type : {64, 65}) {
+        ChannelPages t(type);
+        auto* page = dynamic_cast<sonvia::LmxSetupPage*>(t.Build("LmxLayoutpanel"));
+        ASSERT_NE(page, nullptr) << type;
+        std::vector<wxWindow*> panels;
+        for (int index = 0; index < sonvia::LmxSetupPage::kPanels; ++index) {
+            panels.push_back(page->GetPanel(index));
+            EXPECT_EQ(panels.back()->GetId(), ids[static_cast<size_t>(index)]) << type << " " << index;
+        }
+        ExpectOnePanelPerFrame(*page, panels);
+        EXPECT_EQ(panels[6]->GetSize(), wxSize(100, 100));
+
+        auto* env = dynamic_cast<sonvia::EnvironmentPanel*>(panels[1]);
+        ASSERT_NE(env, nullptr);
+        const wxString shown = env->Value().Box()->GetValue();
+        t.Lm().Config.CfgAirTemp.value = 70;
+        page->UpdatePage(256, 256, 256, 256);
+        page->ApplyAccessLevel(t.main.options, 0);
+        EXPECT_EQ(env->Value().Box()->GetValue(), shown);
+        t.TakeNotes();
+        env->SelectUnit(1);
+        EXPECT_TRUE(t.TakeNotes().empty()) << type;
+    }
+}
+
+// The info page frames its panel and refreshes it whatever the codes; the lock page is empty.
+TEST(ChannelPages, InfoAndLockPages)
+{
+    for (int type : {72, 65}) {
+        ChannelPages t(type);
+        ColumnPage* info = t.Build(type == 72 ? "Ruvo4Infopanel" : "LmxInfopanel");
+        ASSERT_NE(info, nullptr) << type;
+        ASSERT_EQ(info->GetBoxes().size(), 1U);
+        wxWindow* panel = info->GetBoxes().front()->GetItem(size_t{0})->GetWindow();
+        ExpectOnePanelPerFrame(*info, {panel});
+        EXPECT_TRUE(info->FrameRects().front().Contains(panel->GetRect().Inflate(5)));
+
+        ColumnPage* lock = t.Build(type == 72 ? "Ruvo4Lockpanel" : "LmxLockpanel");
+        ASSERT_NE(lock, nullptr) << type;
+        EXPECT_TRUE(lock->GetChildren().empty());
+        EXPECT_TRUE(lock->FrameRects().empty());
+    }
+
+    ChannelPages t(72);
+    auto* page = dynamic_cast<sonvia::RuvoInfoPage*>(t.Build("Ruvo4Infopanel"));
+    ASSERT_NE(page, nullptr);
+    const sonvia::StatusReadings& readings = page->GetInfo()->Readings();
+    ASSERT_NE(readings.supply->GetLabel(), "---");
+    t.node->SetState(4);
+    page->UpdatePage(256, 17, 0, 256);
+    EXPECT_EQ(readings.supply->GetLabel(), "---");
 }

@@ -23,6 +23,11 @@ TEST(ChannelShots, Pages)
         {70, "Ruvo4LevelInpanel", "ruvo2_level_in"},    {70, "Ruvo4LevelOutpanel", "ruvo2_level_out"},
         {72, "Ruvo4Delaypanel", "ruvo4d_delay"},        {65, "LmxLevelInpanel", "lmx_level_in"},
         {65, "LmxLevelOutpanel", "lmx_level_out"},      {65, "LmxDelaypanel", "lmx_delay"},
+        {72, "Ruvo4Meterspanel", "ruvo4d_meters"},      {70, "Ruvo4Meterspanel", "ruvo2_meters"},
+        {65, "LmxMeterspanel", "lmx_meters"},           {70, "Ruvo2Layoutpanel", "ruvo2_setup"},
+        {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},       {65, "LmxLayoutpanel", "lmx_setup"},
+        {72, "Ruvo4Infopanel", "ruvo4d_info"},          {65, "LmxInfopanel", "lmx_info"},
+        {72, "Ruvo4Lockpanel", "ruvo4d_lock"},          {65, "LmxLockpanel", "lmx_lock"},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);
@@ -34,10 +39,17 @@ TEST(ChannelShots, Pages)
         testkit::Settle();
         EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
         // No panel is cut: each has the room its shown controls need.
-        for (int index = 0; index < page->ColumnCount(); ++index) {
-            const wxWindow* panel = page->GetColumn(index)->panel;
+        std::vector<const wxWindow*> panels;
+        for (int index = 0; index < page->ColumnCount(); ++index)
+            panels.push_back(page->GetColumn(index)->panel);
+        for (const wxBoxSizer* box : page->GetBoxes())
+            for (const wxSizerItem* item : box->GetChildren())
+                panels.push_back(item->GetWindow());
+        for (size_t index = 0; index < panels.size(); ++index) {
+            const wxWindow* panel = panels[index];
             if (panel && panel->IsShown()) {
                 EXPECT_GE(panel->GetSize().y, panel->GetBestSize().y) << c.page << " " << index;
+                EXPECT_GE(panel->GetSize().x, panel->GetBestSize().x) << c.page << " " << index;
             }
         }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;

@@ -61,15 +61,20 @@ void ColumnPage::BuildPage()
 bool ColumnPage::FitPanels()
 {
     bool fitted = false;
-    for (const Column& column : m_columns) {
-        if (!column.panel)
-            continue;
-        const wxSize held = column.panel->GetBestSize();
-        if (column.panel->GetMinSize() != held) {
-            column.panel->SetMinSize(held);
+    auto fit = [&fitted](wxWindow* panel) {
+        const wxSize held = panel->GetBestSize();
+        if (panel->GetMinSize() != held) {
+            panel->SetMinSize(held);
             fitted = true;
         }
-    }
+    };
+    for (const Column& column : m_columns)
+        if (column.panel)
+            fit(column.panel);
+    for (const wxBoxSizer* box : m_boxes)
+        for (const wxSizerItem* item : box->GetChildren())
+            if (item->IsWindow())
+                fit(item->GetWindow());
     if (fitted)
         Layout();
     return fitted;
@@ -87,6 +92,7 @@ void ColumnPage::ResetPageControls()
     FamilyPage::ResetPageControls();
     m_columns.clear();
     m_channels.clear();
+    m_boxes.clear();
 }
 
 const ColumnPage::Column* ColumnPage::GetColumn(int index) const
@@ -140,6 +146,15 @@ void ColumnPage::AddColumns(wxBoxSizer* row, std::span<const ColumnRow> rows,
     }
 }
 
+wxBoxSizer* ColumnPage::AddBox(wxBoxSizer& column, wxWindow* panel, int boxBorder, int panelFlags, int panelBorder)
+{
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    column.Add(box, 0, wxEXPAND | wxALL, boxBorder);
+    box->Add(panel, 0, panelFlags, panelBorder);
+    m_boxes.push_back(box);
+    return box;
+}
+
 void ColumnPage::ShowColumn(int index, bool show)
 {
     // The "From A" text stays hidden either way.
@@ -188,6 +203,8 @@ std::vector<wxRect> ColumnPage::FrameRects() const
     for (const Column& column : m_columns)
         if (column.title && column.title->IsShown())
             rects.push_back(SizerRect(column.sizer));
+    for (const wxBoxSizer* box : m_boxes)
+        rects.push_back(SizerRect(box));
     return rects;
 }
 

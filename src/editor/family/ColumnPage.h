@@ -63,15 +63,17 @@ public:
     // The family frame; the panels' minimum sizes follow what they hold once the toolkit
     // has measured their shown controls.
     void BuildPage() override;
-    // Whether a panel's minimum size was brought to what it holds.
+    // Whether a panel's minimum size (columns and boxes) was brought to what it holds.
     bool FitPanels();
     void ResetPageControls() override;
-    // The columns whose title is shown.
+    // The columns whose title is shown, then the boxes.
     std::vector<wxRect> FrameRects() const override;
 
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
-    // False until BuildPage made the columns (no node or device data: never).
-    bool IsBuilt() const { return !m_columns.empty(); }
+    // False until BuildPage made the columns or boxes (no node or device data: never).
+    bool IsBuilt() const { return !m_columns.empty() || !m_boxes.empty(); }
+    // The framed boxes of a page of boxes, in the order they were added.
+    const std::vector<wxBoxSizer*>& GetBoxes() const { return m_boxes; }
     const Column* GetColumn(int index) const;
     // The column of a refresh channel code; -1 when the page has none.
     int ColumnOfChannel(int channel) const;
@@ -90,6 +92,9 @@ protected:
     // the page) and row and returns its panel, or null for none.
     void AddColumns(wxBoxSizer* row, std::span<const ColumnRow> rows,
                     const std::function<wxWindow*(int index, const ColumnRow& spec)>& makePanel);
+    // A framed box (vertical; proportion 0, expanded, border `boxBorder`) added to `column`,
+    // holding `panel` with `panelFlags` and `panelBorder`. Its frame is drawn.
+    wxBoxSizer* AddBox(wxBoxSizer& column, wxWindow* panel, int boxBorder, int panelFlags, int panelBorder);
     // Shows or hides the whole column (title, "From A" text, panel).
     void ShowColumn(int index, bool show);
     // Every panel of the page, reloaded by `reload`.
@@ -105,6 +110,7 @@ private:
     void OnIdle(wxIdleEvent& event);
 
     std::vector<Column> m_columns;
+    std::vector<wxBoxSizer*> m_boxes;
     std::vector<int> m_channels;
 
     wxDECLARE_ABSTRACT_CLASS(ColumnPage);

@@ -2,10 +2,19 @@
 
 #include "devices/LabelLists.h"
 #include "devices/processor/CLmDeviceData.h"
+#include <wx/sizer.h>
+
 #include "panels/common/AccessRule.h"
+#include "panels/device/ChannelNamePanel.h"
+#include "panels/device/DeviceInfoPanels.h"
+#include "panels/device/EnvironmentPanel.h"
+#include "panels/device/GangingPanels.h"
+#include "panels/device/IdentityPanel.h"
+#include "panels/device/RoutingPanels.h"
 #include "panels/device/DelayCtrlPanels.h"
 #include "panels/level/ChannelLevelStrips.h"
 #include "panels/level/LmCompBigpanel.h"
+#include "panels/level/MeterStrips.h"
 #include "util/NameText.h"
 
 namespace sonvia {
@@ -42,6 +51,14 @@ constexpr ColumnRow kDelayOutputs[] = {
     {"5: Output5", 21, 22010, 5, true, true, false, 5}, {"6: Output6", 22, 22011, 5, true, true, false, 0},
 };
 
+// The inputs have no "From A" text; no strip takes id 22036.
+constexpr ColumnRow kMeters[] = {
+    {"InputA", 1, 22034, 5, true, false, false, 5},  {"InputB", 2, 22035, 5, true, false, false, 5},
+    {"Output1", 17, 22037, 5, true, true, false, 5}, {"Output2", 18, 22038, 5, true, true, false, 5},
+    {"Output3", 19, 22039, 5, true, true, false, 5}, {"Output4", 20, 22040, 5, true, true, false, 5},
+    {"Output5", 21, 22041, 5, true, true, false, 5}, {"Output6", 22, 22042, 5, true, true, false, 0},
+};
+
 wxString TrimmedName(const CBaseName& name)
 {
     wxString text = name.GetName();
@@ -60,6 +77,10 @@ wxIMPLEMENT_ABSTRACT_CLASS(LmxPage, ColumnPage);
 wxIMPLEMENT_ABSTRACT_CLASS(LmxLevelInPage, LmxPage);
 wxIMPLEMENT_ABSTRACT_CLASS(LmxLevelOutPage, LmxPage);
 wxIMPLEMENT_ABSTRACT_CLASS(LmxDelayPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxMetersPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxSetupPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxInfoPage, LmxPage);
+wxIMPLEMENT_ABSTRACT_CLASS(LmxLockPage, LmxPage);
 
 CLmDeviceData* LmxPage::LmData() const
 {
@@ -218,13 +239,109 @@ void LmxDelayPage::HandlePanelNotify(wxCommandEvent&)
 {
 }
 
+void LmxMetersPage::BuildBody()
+{
+    CLmDeviceData* data = LmData();
+    if (!data)
+        return;
+    AddColumns(AddRow(), kMeters, [&](int index, const ColumnRow& spec) -> wxWindow* {
+        if (index < kInputs) {
+            CLminputch& in = data->Inputs[index];
+            return new LmInputMeterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, spec.windowId);
+        }
+        CLmoutputch& out = data->Outputs[index - kInputs];
+        return new LmOutputMeterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, spec.windowId);
+    });
+}
+
+void LmxMetersPage::RefreshMeters()
+{
+    ForEachPanel([this](int index) { PanelOf<MeterStrip>(index)->RefreshMeters(); });
+}
+
+void LmxMetersPage::ClearMeters()
+{
+    ForEachPanel([this](int index) { PanelOf<MeterStrip>(index)->ClearMeters(); });
+}
+
+void LmxSetupPage::ResetPageControls()
+{
+    LmxPage::ResetPageControls();
+    m_panels.fill(nullptr);
+}
+
+void LmxSetupPage::BuildBody()
+{
+    if (!LmData())
+        return;
+    const int kFill = wxEXPAND | wxALL;
+    const int kCentred = wxALIGN_CENTER_HORIZONTAL | wxALL;
+    wxBoxSizer* row = AddRow();
+    auto addColumn = [row](int flags) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        row->Add(column, 0, flags, 0);
+        return column;
+    };
+    size_t next = 0;
+    auto box = [&](wxBoxSizer* column, wxWindow* panel, int flags, int border) {
+        m_panels[next++] = panel;
+        return AddBox(*column, panel, 2, flags, border);
+    };
+
+    wxBoxSizer* column = addColumn(kFill);
+    box(column, new LmGeneralpropertiesApanel(this, m_node), kFill, 2);
+    box(column, new LmEnvironmentalpanel(this, m_node), kFill, 2);
+    box(column, new LmFirmwareReleasepanel(this, m_node), kFill, 2);
+
+    column = addColumn(wxALL);
+    box(column, new LmChannelNamepanel(this, m_node), kFill, 3)->Add(5, 1, 0, kCentred, 0);
+    row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    column = addColumn(kFill);
+    box(column, new LmDigitalInputTrimpanel(this, m_node), kCentred, 2);
+    box(column, new LmInputRoutingpanel(this, m_node), kCentred, 2);
+    box(column, new LmDisplayRoutingpanel(this, m_node, wxSize(100, 100)), kCentred, 2)->Add(5, 1, 0, kCentred, 0);
+
+    column = addColumn(kFill);
+    box(column, new LmOutputRoutingpanel(this, m_node), kCentred, 2);
+    box(column, new LmRoutingOutMeterspanel(this, m_node), kCentred, 2);
+
+    column = addColumn(kFill);
+    box(column, new LmInputGangingpanel(this, m_node), kCentred, 2)->Add(5, 3, 0, wxALL, 0);
+    box(column, new LmOutputGangingpanel(this, m_node), wxALL, 2);
+}
+
+void LmxInfoPage::ResetPageControls()
+{
+    LmxPage::ResetPageControls();
+    m_info = nullptr;
+}
+
+void LmxInfoPage::BuildBody()
+{
+    if (!LmData())
+        return;
+    m_info = new LmInfopanel(this, m_node);
+    AddBox(*m_topSizer, m_info, 2, wxALL, 5);
+}
+
 } // namespace sonvia
 
 wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelInpanel, sonvia::LmxLevelInPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxLevelOutpanel, sonvia::LmxLevelOutPage);
 wxIMPLEMENT_DYNAMIC_CLASS(LmxDelaypanel, sonvia::LmxDelayPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxMeterspanel, sonvia::LmxMetersPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxLayoutpanel, sonvia::LmxSetupPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxInfopanel, sonvia::LmxInfoPage);
+wxIMPLEMENT_DYNAMIC_CLASS(LmxLockpanel, sonvia::LmxLockPage);
 
 SONVIA_CHANNEL_PAGE_ROW(LmxLevelInpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
 SONVIA_CHANNEL_PAGE_ROW(LmxLevelOutpanel, sonvia::ProcessorFrameColour, "PAGE_LEVEL")
 // The delay page ends its controls' notifications itself.
 SONVIA_CHANNEL_PAGE_ROW(LmxDelaypanel, sonvia::ProcessorFrameColour, nullptr)
+// No handler of its own: the strips' notifications travel on unchanged.
+SONVIA_CHANNEL_PAGE_ROW(LmxMeterspanel, sonvia::ProcessorFrameColour, nullptr)
+// The setup page ends its panels' notifications itself.
+SONVIA_CHANNEL_PAGE_ROW(LmxLayoutpanel, sonvia::ProcessorFrameColour, nullptr)
+SONVIA_CHANNEL_PAGE_ROW(LmxInfopanel, sonvia::ProcessorFrameColour, nullptr)
+SONVIA_CHANNEL_PAGE_ROW(LmxLockpanel, sonvia::ProcessorFrameColour, nullptr)

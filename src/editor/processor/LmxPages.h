@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "editor/family/ColumnPage.h"
 
 class CLmDeviceData;
+class LmInfopanel;
 
 namespace sonvia {
 
@@ -67,6 +70,64 @@ protected:
     wxDECLARE_ABSTRACT_CLASS(LmxDelayPage);
 };
 
+// The meter strips of the two inputs and the six outputs, on every processor type; its
+// owner refreshes or clears them.
+class LmxMetersPage : public LmxPage {
+public:
+    void RefreshMeters() override;
+    void ClearMeters() override;
+
+protected:
+    void BuildBody() override;
+
+    wxDECLARE_ABSTRACT_CLASS(LmxMetersPage);
+};
+
+// The processor's eleven setup panels, each in a framed box, in five columns. It refreshes
+// nothing after building and ends every notification of its panels.
+class LmxSetupPage : public LmxPage {
+public:
+    // Identity, temperature, firmware, channel names, trim, input source, routing display,
+    // output routing, meter tap, input ganging, output ganging.
+    static constexpr int kPanels = 11;
+
+    wxWindow* GetPanel(int index) const { return m_panels[static_cast<size_t>(index)]; }
+
+protected:
+    void ResetPageControls() override;
+    void BuildBody() override;
+    void HandlePanelNotify(wxCommandEvent&) override {}
+
+private:
+    std::array<wxWindow*, kPanels> m_panels{};
+
+    wxDECLARE_ABSTRACT_CLASS(LmxSetupPage);
+};
+
+// The processor's read-only information in one framed box; its notifications end here.
+class LmxInfoPage : public LmxPage {
+public:
+    LmInfopanel* GetInfo() const { return m_info; }
+
+protected:
+    void ResetPageControls() override;
+    void BuildBody() override;
+    void HandlePanelNotify(wxCommandEvent&) override {}
+
+private:
+    LmInfopanel* m_info = nullptr;
+
+    wxDECLARE_ABSTRACT_CLASS(LmxInfoPage);
+};
+
+// An empty row.
+class LmxLockPage : public LmxPage {
+protected:
+    void BuildBody() override { AddRow(); }
+
+    wxDECLARE_ABSTRACT_CLASS(LmxLockPage);
+};
+
 } // namespace sonvia
 
 class LmxLevelInpanel : public sonvia::LmxLevelInPage {
@@ -91,4 +152,36 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(LmxDelaypanel);
+};
+
+class LmxMeterspanel : public sonvia::LmxMetersPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxMeterspanel);
+};
+
+class LmxLayoutpanel : public sonvia::LmxSetupPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxLayoutpanel);
+};
+
+class LmxInfopanel : public sonvia::LmxInfoPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxInfopanel);
+};
+
+class LmxLockpanel : public sonvia::LmxLockPage {
+public:
+    const sonvia::PageRow& Row() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmxLockpanel);
 };
