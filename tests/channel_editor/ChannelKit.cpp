@@ -16,13 +16,16 @@ ChannelPages::ChannelPages(int type) : PanelsFixture(type)
     main.options.m_advancedMode = 1;
 }
 
-sonvia::ColumnPage* ChannelPages::Build(const wxString& className)
+sonvia::ColumnPage* ChannelPages::Build(const wxString& className,
+                                        const std::function<void(sonvia::ColumnPage&)>& setUp)
 {
     const wxClassInfo* info = wxClassInfo::FindClass(className);
     auto* page = info ? dynamic_cast<sonvia::ColumnPage*>(info->CreateObject()) : nullptr;
     if (!page)
         return nullptr;
     page->SetPageData(node.get(), node->GetLiveData());
+    if (setUp)
+        setUp(*page);
     page->Create(host, wxID_ANY, wxDefaultPosition, wxSize(1300, 600), 0);
     page->BuildPage();
     host->GetSizer()->Add(page, 1, wxEXPAND);
