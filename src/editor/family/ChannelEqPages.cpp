@@ -37,6 +37,20 @@ void ApplyWithGraph(const COptions& options, const CGlobalInfo& flags, wxWindow*
         graph->Enable(access == Access::Enabled);
 }
 
+// Brings each panel's minimum size to what it holds once the toolkit has measured its
+// boxed fields; true when one changed.
+bool FitToHeld(std::initializer_list<wxWindow*> panels)
+{
+    bool fitted = false;
+    for (wxWindow* panel : panels) {
+        if (panel && panel->GetMinSize() != panel->GetBestSize()) {
+            panel->SetMinSize(panel->GetBestSize());
+            fitted = true;
+        }
+    }
+    return fitted;
+}
+
 } // namespace
 
 wxIMPLEMENT_ABSTRACT_CLASS(ChannelInEqPage, ColumnPage);
@@ -139,6 +153,13 @@ void ChannelOutPage::BuildBody()
         m_graph->SetBandRow(k, m_section->GetRow(k));
     for (int k = 0; k < EqResponseGraph::kFilters; ++k)
         m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (m_graph && IsShownOnScreen() && FitToHeld({m_xover, m_delay, m_level, m_section})) {
+            Layout();
+            Refresh();
+        }
+    });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
 }
 
