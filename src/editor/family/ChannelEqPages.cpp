@@ -4,12 +4,9 @@
 
 #include "devices/CDeviceData.h"
 #include "model/CLevel.h"
-#include "model/CParEq.h"
 #include "model/CStaticEq.h"
-#include "model/CXovEq.h"
 #include "model/CXover.h"
 #include "panels/common/AccessRule.h"
-#include "panels/common/NotifyText.h"
 #include "panels/device/DelayPanel.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
@@ -22,9 +19,6 @@ namespace sonvia {
 namespace {
 
 constexpr int kAll = 256;
-constexpr int kLevelBlock = 0;
-constexpr int kXoverBlock = 7;
-constexpr int kStaticEqBlock = 8;
 
 // The access rule on a section; the graph goes with it but is never shown again here.
 void ApplyWithGraph(const COptions& options, const CGlobalInfo& flags, wxWindow* section, wxWindow* graph)
@@ -178,33 +172,8 @@ void ChannelOutPage::ResetPageControls()
 
 void ChannelOutPage::UpdatePage(int node, int channel, int block, int reg)
 {
-    if (!IsForMe(node) || !m_graph)
-        return;
-    switch (block) {
-    case kLevelBlock:
-        m_level->UpdateFromDevice(node, channel, reg, 0);
-        break;
-    case kXoverBlock:
-        // The rows and the curve of the filter follow a change made at the device.
-        m_xover->UpdateFromDevice(node, block, reg, 0);
-        m_graph->RefreshCurve(reg == kAll ? kAll : reg / CXovEq::kRegisters, kCurveFilter);
-        break;
-    case kStaticEqBlock:
-        m_section->UpdateFromDevice(node, block, reg, 0);
-        m_graph->RefreshCurve(reg == kAll ? kAll : reg / CParEq::kRegisters, kCurveBand);
-        break;
-    case kAll:
-        m_level->UpdateFromDevice(node, channel, reg, 0);
-        m_section->UpdateFromDevice(node, block, kAll, 0);
-        m_xover->UpdateFromDevice(node, block, kAll, 0);
-        m_graph->UpdateCurves(kAll, kCurveBand);
-        m_xover->ClearHighlights();
-        m_graph->UpdateCurves(kAll, kCurveFilter);
-        m_section->ClearHighlights();
-        break;
-    default:
-        break;
-    }
+    if (IsForMe(node) && m_graph)
+        Group().Update(node, channel, block, reg);
 }
 
 void ChannelOutPage::ApplyAccessLevel(const COptions& options, int)
@@ -212,23 +181,20 @@ void ChannelOutPage::ApplyAccessLevel(const COptions& options, int)
     if (!m_graph)
         return;
     // The delay control keeps its state.
-    ApplyWithGraph(options, m_section->GetBlock()->GlobalInfo, m_section, m_graph);
-    ApplyWithGraph(options, m_xover->GetBlock()->GlobalInfo, m_xover, m_graph);
-    ApplyAccess(AccessRule(options, Blocks(OutputIndex()).level->GlobalInfo), {m_level});
+    Group().Apply(options, Blocks(OutputIndex()).level->GlobalInfo);
     Layout();
 }
 
 void ChannelOutPage::HandlePanelNotify(wxCommandEvent& event)
 {
-    const NotifyTokens tokens = SplitNotifyText(event.GetString());
-    if (m_graph && tokens.page == "STATICEQ") {
-        m_graph->UpdateCurves(event.GetInt(), kCurveBand);
-        m_xover->ClearHighlights();
-    } else if (m_graph && tokens.page == "XOVER") {
-        m_graph->UpdateCurves(event.GetInt(), kCurveFilter);
-        m_section->ClearHighlights();
-    }
+    if (m_graph)
+        Group().Notify(event);
     ColumnPage::HandlePanelNotify(event);
+}
+
+OutEqGroup ChannelOutPage::Group() const
+{
+    return {m_xover, m_level, m_section, m_graph};
 }
 
 std::vector<wxRect> ChannelOutPage::FrameRects() const

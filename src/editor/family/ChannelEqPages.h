@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/family/ColumnPage.h"
+#include "editor/family/OutEqGroup.h"
 
 class CDelay;
 class CLevel;
@@ -99,6 +100,8 @@ protected:
     virtual EqResponseGraph* MakeGraph(CStaticEq* staticEq, CXover* xover, int output) = 0;
 
 private:
+    OutEqGroup Group() const;
+
     int m_selector = kFirstSelector;
     wxBoxSizer* m_strip = nullptr;
     XoverSection* m_xover = nullptr;
