@@ -16,13 +16,16 @@ ChannelPages::ChannelPages(int type) : PanelsFixture(type)
     main.options.m_advancedMode = 1;
 }
 
-sonvia::FamilyPage* ChannelPages::BuildPage(const wxString& className)
+sonvia::FamilyPage* ChannelPages::BuildPage(const wxString& className,
+                                            const std::function<void(sonvia::FamilyPage&)>& setUp)
 {
     const wxClassInfo* info = wxClassInfo::FindClass(className);
     auto* page = info ? dynamic_cast<sonvia::FamilyPage*>(info->CreateObject()) : nullptr;
     if (!page)
         return nullptr;
     page->SetPageData(node.get(), node->GetLiveData());
+    if (setUp)
+        setUp(*page);
     page->Create(host, wxID_ANY, wxDefaultPosition, wxSize(1300, 600), 0);
     page->BuildPage();
     host->GetSizer()->Add(page, 1, wxEXPAND);
@@ -34,9 +37,13 @@ sonvia::FamilyPage* ChannelPages::BuildPage(const wxString& className)
     return page;
 }
 
-sonvia::ColumnPage* ChannelPages::Build(const wxString& className)
+sonvia::ColumnPage* ChannelPages::Build(const wxString& className,
+                                        const std::function<void(sonvia::ColumnPage&)>& setUp)
 {
-    return dynamic_cast<sonvia::ColumnPage*>(BuildPage(className));
+    return dynamic_cast<sonvia::ColumnPage*>(BuildPage(className, [&setUp](sonvia::FamilyPage& page) {
+        if (auto* columns = dynamic_cast<sonvia::ColumnPage*>(&page); columns && setUp)
+            setUp(*columns);
+    }));
 }
 
 std::vector<wxRect> ChannelPages::ShownColumnRects(const sonvia::ColumnPage& page)

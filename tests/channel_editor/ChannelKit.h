@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -22,9 +23,12 @@ namespace channeltest {
 struct ChannelPages : panelstest::PanelsFixture {
     explicit ChannelPages(int type);
 
-    // Null when the name names no page class.
-    sonvia::FamilyPage* BuildPage(const wxString& className);
-    sonvia::ColumnPage* Build(const wxString& className);
+    // Null when the name names no page class. `setUp` runs after node and device data are
+    // set, before Create (the creator's channel index or output selector).
+    sonvia::FamilyPage* BuildPage(const wxString& className,
+                                  const std::function<void(sonvia::FamilyPage&)>& setUp = {});
+    sonvia::ColumnPage* Build(const wxString& className,
+                              const std::function<void(sonvia::ColumnPage&)>& setUp = {});
     // The rectangles of the columns whose title is shown.
     static std::vector<wxRect> ShownColumnRects(const sonvia::ColumnPage& page);
 

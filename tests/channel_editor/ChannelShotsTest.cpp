@@ -5,7 +5,9 @@
 #include "ChannelKit.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
-#include "editor/family/ColumnPage.h"
+#include "editor/family/ChannelEqPages.h"
+#include "model/CParEq.h"
+#include "panels/plot/EqResponseGraph.h"
 #include "widgets/GuiKit.h"
 
 using channeltest::ChannelPages;
@@ -52,6 +54,50 @@ TEST(ChannelShots, Pages)
                 EXPECT_GE(panel->GetSize().x, panel->GetBestSize().x) << c.page << " " << index;
             }
         }
+        EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
+    }
+}
+
+// The input EQ and output pages on the channel their creator names; the processor's output
+// 5 with band 2 raised and selected.
+TEST(ChannelShots, EqPages)
+{
+    struct Case {
+        int type;
+        const char* page;
+        int channel;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {72, "Ruvo4Ineqpanel", 0, "ruvo4d_ineq_1"},
+        {72, "Ruvo4Outpanel", 130, "ruvo4d_out_3"},
+        {65, "LmxIneqpanel", 0, "lmx_ineq_a"},
+        {65, "LmxOutpanel", 132, "lmx_out_5"},
+    };
+    for (const Case& c : cases) {
+        ChannelPages t(c.type);
+        sonvia::ColumnPage* page = t.Build(c.page, [&c](sonvia::ColumnPage& built) {
+            if (auto* in = dynamic_cast<sonvia::ChannelInEqPage*>(&built))
+                in->SetChannelIndex(c.channel);
+            else
+                dynamic_cast<sonvia::ChannelOutPage&>(built).SetOutputSelector(c.channel);
+        });
+        ASSERT_NE(page, nullptr) << c.page;
+        if (auto* out = dynamic_cast<sonvia::ChannelOutPage*>(page); out && c.type == 65) {
+            CParEq& band = t.Lm().Outputs[4].StaticEq.Bands[1];
+            band.Freq.value = 120;
+            band.Gain.value = 106;
+            band.Flat.value = 0;
+            out->UpdatePage(256, 256, 256, 256);
+            out->GetGraph()->UpdateCurves(1);
+        }
+        // Twice: the panels take the room their measured fields need when idle.
+        for (int pass = 0; pass < 2; ++pass) {
+            t.frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
+            t.host->Layout();
+            testkit::Settle();
+        }
+        EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }
 }

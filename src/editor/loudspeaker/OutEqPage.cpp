@@ -4,8 +4,6 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreoutputch.h"
-#include "panels/common/NotifyText.h"
-#include "panels/common/AccessRule.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 #include "panels/eq/XoverSection.h"
@@ -13,15 +11,6 @@
 #include "panels/plot/EqResponseGraph.h"
 
 namespace sonvia {
-
-namespace {
-
-constexpr int kAll = 256;
-constexpr int kLevelBlock = 0;
-constexpr int kXoverBlock = 7;
-constexpr int kStaticEqBlock = 8;
-
-} // namespace
 
 void OutEqPage::BuildBody()
 {
@@ -72,66 +61,29 @@ void OutEqPage::ResetPageControls()
 
 void OutEqPage::UpdatePage(int node, int channel, int block, int reg)
 {
-    if (!IsForMe(node) || !m_graph)
-        return;
-    switch (block) {
-    case kLevelBlock:
-        m_level->UpdateFromDevice(node, channel, reg, 0);
-        break;
-    case kXoverBlock:
-        // The rows and the curve of the filter follow a change made at the device.
-        m_xover->UpdateFromDevice(node, block, reg, 0);
-        m_graph->RefreshCurve(reg == kAll ? kAll : reg / CXovEq::kRegisters, kCurveFilter);
-        break;
-    case kStaticEqBlock:
-        m_section->UpdateFromDevice(node, block, reg, 0);
-        m_graph->RefreshCurve(reg == kAll ? kAll : reg / CParEq::kRegisters, kCurveBand);
-        break;
-    case kAll:
-        m_level->UpdateFromDevice(node, channel, reg, 0);
-        m_section->UpdateFromDevice(node, block, kAll, 0);
-        m_xover->UpdateFromDevice(node, block, kAll, 0);
-        m_graph->UpdateCurves(kAll, kCurveBand);
-        m_xover->ClearHighlights();
-        m_graph->UpdateCurves(kAll, kCurveFilter);
-        m_section->ClearHighlights();
-        break;
-    default:
-        break;
-    }
+    if (IsForMe(node) && m_graph)
+        Group().Update(node, channel, block, reg);
 }
 
 void OutEqPage::ApplyAccessLevel(const COptions& options, int)
 {
-    if (!m_graph)
+    CCoreoutputch* output = Output(OutputIndex());
+    if (!m_graph || !output)
         return;
-    // The graph goes with each section in turn and is never shown again here.
-    const auto section = [&](wxWindow* panel, const CGlobalInfo& flags) {
-        const Access access = AccessRule(options, flags);
-        ApplyAccess(access, {panel});
-        if (access == Access::Hidden)
-            m_graph->Hide();
-        else
-            m_graph->Enable(access == Access::Enabled);
-    };
-    section(m_section, m_section->GetBlock()->GlobalInfo);
-    section(m_xover, m_xover->GetBlock()->GlobalInfo);
-    if (CCoreoutputch* output = Output(OutputIndex()))
-        ApplyAccess(AccessRule(options, output->Level.GlobalInfo), {m_level});
+    Group().Apply(options, output->Level.GlobalInfo);
     Layout();
 }
 
 void OutEqPage::HandlePanelNotify(wxCommandEvent& event)
 {
-    const NotifyTokens tokens = SplitNotifyText(event.GetString());
-    if (m_graph && tokens.page == "STATICEQ") {
-        m_graph->UpdateCurves(event.GetInt(), kCurveBand);
-        m_xover->ClearHighlights();
-    } else if (m_graph && tokens.page == "XOVER") {
-        m_graph->UpdateCurves(event.GetInt(), kCurveFilter);
-        m_section->ClearHighlights();
-    }
+    if (m_graph)
+        Group().Notify(event);
     SpeakerPage::HandlePanelNotify(event);
+}
+
+OutEqGroup OutEqPage::Group() const
+{
+    return {m_xover, m_level, m_section, m_graph};
 }
 
 std::vector<wxRect> OutEqPage::FrameRects() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/family/OutEqGroup.h"
 #include "editor/loudspeaker/SpeakerPage.h"
 
 class BrisaOutEqGraphpanel;
@@ -34,6 +35,8 @@ protected:
     void HandlePanelNotify(wxCommandEvent& event) override;
 
 private:
+    OutEqGroup Group() const;
+
     wxBoxSizer* m_xoverRow = nullptr;
     BrisaXoverpanel* m_xover = nullptr;
     BrisaOutputLevelLittleCtrlpanel* m_level = nullptr;

@@ -1,0 +1,209 @@
+#include "editor/family/ChannelEqPages.h"
+
+#include <wx/sizer.h>
+
+#include "devices/CDeviceData.h"
+#include "model/CLevel.h"
+#include "model/CStaticEq.h"
+#include "model/CXover.h"
+#include "panels/common/AccessRule.h"
+#include "panels/device/DelayPanel.h"
+#include "panels/eq/ParEqRow.h"
+#include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
+#include "panels/level/OutputLevelCompact.h"
+#include "panels/plot/EqResponseGraph.h"
+
+namespace sonvia {
+
+namespace {
+
+constexpr int kAll = 256;
+
+// The access rule on a section; the graph goes with it but is never shown again here.
+void ApplyWithGraph(const COptions& options, const CGlobalInfo& flags, wxWindow* section, wxWindow* graph)
+{
+    const Access access = AccessRule(options, flags);
+    ApplyAccess(access, {section});
+    if (access == Access::Hidden)
+        graph->Hide();
+    else
+        graph->Enable(access == Access::Enabled);
+}
+
+// Brings each panel's minimum size to what it holds once the toolkit has measured its
+// boxed fields; true when one changed.
+bool FitToHeld(std::initializer_list<wxWindow*> panels)
+{
+    bool fitted = false;
+    for (wxWindow* panel : panels) {
+        if (panel && panel->GetMinSize() != panel->GetBestSize()) {
+            panel->SetMinSize(panel->GetBestSize());
+            fitted = true;
+        }
+    }
+    return fitted;
+}
+
+} // namespace
+
+wxIMPLEMENT_ABSTRACT_CLASS(ChannelInEqPage, ColumnPage);
+wxIMPLEMENT_ABSTRACT_CLASS(ChannelOutPage, ColumnPage);
+
+void ChannelInEqPage::BuildBody()
+{
+    CStaticEq* block = InputEq(m_channel);
+    if (!block)
+        return;
+    wxBoxSizer* row = AddRow();
+    m_eqBox = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_eqBox, 0, wxEXPAND, 5);
+    m_section = MakeSection(block);
+    m_eqBox->Add(m_section, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_graphBox = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_graphBox, 0, wxEXPAND, 5);
+    m_graph = MakeGraph(block);
+    m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT, 5);
+    for (int k = 0; k < StaticEqSection::kRows; ++k)
+        m_graph->SetBandRow(k, m_section->GetRow(k));
+    ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
+}
+
+void ChannelInEqPage::ResetPageControls()
+{
+    ColumnPage::ResetPageControls();
+    m_eqBox = nullptr;
+    m_section = nullptr;
+    m_graphBox = nullptr;
+    m_graph = nullptr;
+}
+
+void ChannelInEqPage::UpdatePage(int node, int, int block, int reg)
+{
+    if (!IsForMe(node) || !m_graph)
+        return;
+    m_section->UpdateFromDevice(node, block, reg, 0);
+    m_graph->UpdateCurves(kAll);
+}
+
+void ChannelInEqPage::ApplyAccessLevel(const COptions& options, int)
+{
+    if (!m_graph)
+        return;
+    ApplyWithGraph(options, m_section->GetBlock()->GlobalInfo, m_section, m_graph);
+    Layout();
+}
+
+void ChannelInEqPage::HandlePanelNotify(wxCommandEvent& event)
+{
+    if (m_graph)
+        m_graph->UpdateCurves(event.GetInt());
+}
+
+std::vector<wxRect> ChannelInEqPage::FrameRects() const
+{
+    std::vector<wxRect> rects;
+    for (const wxSizer* box : {m_eqBox, m_graphBox}) {
+        if (box) {
+            wxRect rect = SizerRect(box);
+            rect.width += 4;
+            rect.height += 8;
+            rects.push_back(rect);
+        }
+    }
+    return rects;
+}
+
+void ChannelOutPage::BuildBody()
+{
+    const OutputBlocks blocks = Blocks(OutputIndex());
+    if (!blocks.staticEq)
+        return;
+    wxBoxSizer* row = AddRow();
+    auto* leftBox = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(leftBox, 0, wxEXPAND, 5);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    leftBox->Add(left, 1, wxEXPAND | wxFIXED_MINSIZE, 0);
+    m_strip = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(m_strip, 0, wxEXPAND, 5);
+    m_xover = MakeXover(blocks.xover);
+    m_strip->Add(m_xover, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxLEFT, 4);
+    m_delay = MakeDelay(blocks.delay);
+    m_strip->Add(m_delay, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 4);
+    m_level = MakeLevel(blocks.level);
+    m_strip->Add(m_level, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 4);
+    left->Add(5, 4, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+    m_eqBox = new wxBoxSizer(wxVERTICAL);
+    left->Add(m_eqBox, 0, wxEXPAND | wxFIXED_MINSIZE | wxTOP, 1);
+    m_section = MakeSection(blocks.staticEq);
+    m_eqBox->Add(m_section, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 4);
+    row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_graphBox = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_graphBox, 0, wxEXPAND, 5);
+    m_graph = MakeGraph(blocks.staticEq, blocks.xover, OutputIndex());
+    m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    for (int k = 0; k < StaticEqSection::kRows; ++k)
+        m_graph->SetBandRow(k, m_section->GetRow(k));
+    for (int k = 0; k < EqResponseGraph::kFilters; ++k)
+        m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (m_graph && IsShownOnScreen() && FitToHeld({m_xover, m_delay, m_level, m_section})) {
+            Layout();
+            Refresh();
+        }
+    });
+    ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
+}
+
+void ChannelOutPage::ResetPageControls()
+{
+    ColumnPage::ResetPageControls();
+    m_strip = nullptr;
+    m_xover = nullptr;
+    m_delay = nullptr;
+    m_level = nullptr;
+    m_eqBox = nullptr;
+    m_section = nullptr;
+    m_graphBox = nullptr;
+    m_graph = nullptr;
+}
+
+void ChannelOutPage::UpdatePage(int node, int channel, int block, int reg)
+{
+    if (IsForMe(node) && m_graph)
+        Group().Update(node, channel, block, reg);
+}
+
+void ChannelOutPage::ApplyAccessLevel(const COptions& options, int)
+{
+    if (!m_graph)
+        return;
+    // The delay control keeps its state.
+    Group().Apply(options, Blocks(OutputIndex()).level->GlobalInfo);
+    Layout();
+}
+
+void ChannelOutPage::HandlePanelNotify(wxCommandEvent& event)
+{
+    if (m_graph)
+        Group().Notify(event);
+    ColumnPage::HandlePanelNotify(event);
+}
+
+OutEqGroup ChannelOutPage::Group() const
+{
+    return {m_xover, m_level, m_section, m_graph};
+}
+
+std::vector<wxRect> ChannelOutPage::FrameRects() const
+{
+    std::vector<wxRect> rects;
+    for (const wxSizer* box : {m_graphBox, m_strip, m_eqBox})
+        if (box)
+            rects.push_back(SizerRect(box));
+    return rects;
+}
+
+} // namespace sonvia
