@@ -21,7 +21,7 @@ struct RuvoEqFamily {
     using Delay = RuvoDelaySmallPanel;
     using Level = RuvoOutputLevelLittleCtrlpanel;
     using OutGraph = RuvoOutEqGraphpanel;
-    static constexpr int kOutEqId = 21040;
+    using Tag = family::Ruvo;
 };
 
 } // namespace sonvia

@@ -2,6 +2,8 @@
 
 #include "editor/family/ColumnPage.h"
 #include "editor/family/OutEqGroup.h"
+#include "panels/common/PanelRows.h"
+#include "panels/eq/EqFamily.h"
 
 class CDelay;
 class CLevel;
@@ -138,7 +140,7 @@ protected:
 
 // An output page of a family: besides the above its crossover (Xover), compact delay
 // (Delay), compact level (Level) and output graph (OutGraph) classes, and the static EQ
-// section's window id (kOutEqId).
+// section's window id from the family's EQ row (Tag).
 template <class Family>
 class OutPageOf : public ChannelOutPage {
 protected:
@@ -155,7 +157,7 @@ protected:
     OutputLevelCompact* MakeLevel(CLevel* block) override { return new typename Family::Level(this, block, m_node); }
     StaticEqSection* MakeSection(CStaticEq* block) override
     {
-        return new typename Family::Section(this, block, m_node, Family::kOutEqId);
+        return new typename Family::Section(this, block, m_node, PanelRows<typename Family::Tag>::eq.outStaticEqId);
     }
     EqResponseGraph* MakeGraph(CStaticEq* staticEq, CXover* xover, int output) override
     {

@@ -21,7 +21,7 @@ struct LmEqFamily {
     using Delay = LmDelaySmallPanel;
     using Level = LmOutputLevelLittleCtrlpanel;
     using OutGraph = LmOutEqGraphpanel;
-    static constexpr int kOutEqId = 22050;
+    using Tag = family::Lm;
 };
 
 } // namespace sonvia
