@@ -1,28 +1,64 @@
-// The processor's utility panels on a frame of their own, under a display (xvfb-run), over a
-// type 65 processor's factory data without a network. Wall time; "frame_%" is the share of
-// a 16.7 ms frame.
+// The processor's SPL-manager and analyser pages on a frame of their own over a demo type 65
+// processor of the main window (off line), under a display (xvfb-run). Wall time; "frame_%"
+// is the share of a 16.7 ms frame.
 //  - RtaPlotRepaint: one paint of the analyser's 800 x 230 plot with 31 bars set directly.
-//  - BuildSplManager: building the SPL manager panel (program 1 with its 16 event rows,
-//    about 210 windows) and laying it out on the frame.
+//  - BuildSplManagerPage: building `LmxAsepanel` (the SPL manager with program 1 and its 16
+//    event rows, about 210 windows) and laying the frame out.
 #include "WindowBench.h"
 
 #include <cmath>
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 
-#include "devices/processor/CLmDeviceData.h"
+#include "app/MainFrame.h"
+#include "devices/DeviceTypeRegistry.h"
+#include "editor/processor/LmxUtilityPages.h"
 #include "panels/plot/LmGraphRtaPlotpanel.h"
-#include "panels/utility/LmAsepanel.h"
 #include "panels/utility/LmRtapanel.h"
 
 namespace {
 
+using sonvia::bench::RunUntil;
+
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 struct Shared {
+    Shared() : active(&loop)
+    {
+        main = new MainFrame;
+        main->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, wxSize(800, 600));
+        processor = main->m_deviceManager.AddNode(65);
+        frame = new wxFrame(nullptr, wxID_ANY, "pages", wxPoint(0, 0), wxSize(1300, 700));
+        frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+        frame->Show();
+        RunUntil(loop, [this] { return frame->IsShownOnScreen(); });
+    }
+    ~Shared()
+    {
+        frame->Destroy();
+        main->Destroy();
+        RunUntil(loop, [this] { return wxTopLevelWindows.Find(main) == nullptr; });
+    }
+    // The page as its creator builds it, placed on the frame.
+    sonvia::LmxUtilityPage* Build(const char* className)
+    {
+        auto* page = dynamic_cast<sonvia::LmxUtilityPage*>(wxClassInfo::FindClass(className)->CreateObject());
+        page->SetPageData(processor, processor->GetLiveData());
+        page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1250, 650), 0);
+        page->BuildPage();
+        frame->GetSizer()->Add(page, 1, wxEXPAND);
+        frame->Layout();
+        return page;
+    }
+
+    sonvia::EnabledTypeRows rows{65};
+    wxEventLoop loop;
+    wxEventLoopActivator active;
+    MainFrame* main = nullptr;
+    CDeviceNode* processor = nullptr;
     wxFrame* frame = nullptr;
-    CLmDeviceData data;
 };
 Shared* gShared = nullptr;
 
@@ -43,8 +79,12 @@ void FrameShare(benchmark::State& state, double totalSeconds)
 
 void BM_RtaPlotRepaint(benchmark::State& state)
 {
-    auto* panel = new LmRtapanel(gShared->frame, &gShared->data.Utility.Rta, nullptr);
-    LmGraphRtaPlotpanel& plot = *panel->GetPlot();
+    if (!gShared || !gShared->processor) {
+        state.SkipWithError("no processor");
+        return;
+    }
+    auto* page = dynamic_cast<LmxRtapanel*>(gShared->Build("LmxRtapanel"));
+    LmGraphRtaPlotpanel& plot = *page->GetRtaPanel()->GetPlot();
     for (int band = 0; band < 31; ++band)
         plot.Bars().Add(zwxGraphicData(1000.0 * std::pow(2.0, (band - 17) / 3.0), -30 + (band * 7) % 26));
     double total = 0;
@@ -59,43 +99,35 @@ void BM_RtaPlotRepaint(benchmark::State& state)
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     FrameShare(state, total);
-    panel->Destroy();
+    page->Destroy();
 }
 BENCHMARK(BM_RtaPlotRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BuildSplManager(benchmark::State& state)
+void BM_BuildSplManagerPage(benchmark::State& state)
 {
+    if (!gShared || !gShared->processor) {
+        state.SkipWithError("no processor");
+        return;
+    }
     double total = 0;
     int windows = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto* panel = new LmAsepanel(gShared->frame, &gShared->data.Utility.Ase, nullptr, 6);
-        gShared->frame->Layout();
+        wxWindow* page = gShared->Build("LmxAsepanel");
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        windows = CountWindows(panel);
-        delete panel;
+        windows = CountWindows(page);
+        delete page;
         state.ResumeTiming();
     }
     FrameShare(state, total);
     state.counters["windows"] = windows;
 }
-BENCHMARK(BM_BuildSplManager)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildSplManagerPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return sonvia::bench::RunWindowBenchmarks(
-        argc, argv,
-        [] {
-            gShared = new Shared;
-            gShared->data.LoadFactoryDefaults(65, false, 0);
-            gShared->frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1300, 700));
-            gShared->frame->Show();
-        },
-        [] {
-            gShared->frame->Destroy();
-            delete gShared;
-        });
+    return sonvia::bench::RunWindowBenchmarks(argc, argv, [] { gShared = new Shared; }, [] { delete gShared; });
 }

@@ -114,6 +114,27 @@ TEST(SplProgram, TitleNameAndAccess)
     EXPECT_TRUE(first->GetTitle()->IsShown());
 }
 
+// The rows after the first take the sizes it measured: on both output counts every row's
+// columns are as wide as those of a row that measured itself.
+TEST(SplProgram, RowsAreSizedAsARowMeasuredAlone)
+{
+    for (int type : {64, 65}) {
+        AseFixture f(type);
+        const int outputs = f.type64() ? 4 : 6;
+        auto* program = new LmScenepanel(f.frame->panel, &f.Ase().Scenes[0], f.node.get(), outputs);
+        auto* alone =
+            new LmSingleScenepanel(f.frame->panel, &f.Ase().Scenes[1].Events[3], f.node.get(), 1, 3, outputs);
+        alone->Layout();
+        const std::vector<int> widths = alone->ColumnWidths();
+        ASSERT_EQ(widths.size(), 8u) << type;
+        for (int i = 0; i < LmScenepanel::kRows; ++i) {
+            LmSingleScenepanel* row = program->GetRow(i);
+            row->Layout();
+            EXPECT_EQ(row->ColumnWidths(), widths) << type << " row " << i;
+        }
+    }
+}
+
 TEST(SplManager, OnSwitchSendsAndClearsThePresetMark)
 {
     struct Case {

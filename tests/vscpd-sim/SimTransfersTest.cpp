@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devices/CDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "vscpd-sim/SimDevices.h"
 
 using namespace sonvia;
@@ -298,6 +299,41 @@ TEST(SimTransfers, RegisterWritesAndNicknameChange)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(heard);
+}
+
+// A processor takes the writes of its utility channel (page 0xFA, block) into the parameter
+// with that page and register: the SPL manager's switch and program, the analyser's gain.
+// A register no parameter has changes nothing; every write is echoed.
+TEST(SimTransfers, ProcessorTakesUtilityWrites)
+{
+    using Field = std::function<int32_t&(CLmUtility&)>;
+    const std::pair<std::vector<uint8_t>, Field> cases[] = {
+        {{0x0D, 0, 1}, [](CLmUtility& u) -> int32_t& { return u.Ase.AseActive.value; }},
+        {{0x0D, 1, 3}, [](CLmUtility& u) -> int32_t& { return u.Ase.AseSceneActive.value; }},
+        {{0x0C, 1, 5}, [](CLmUtility& u) -> int32_t& { return u.Rta.MicGain.value; }},
+        {{0x10, 1, 1}, [](CLmUtility& u) -> int32_t& { return u.Mute[0].Mute1.value; }},
+    };
+    Bench b(65);
+    const auto utility = [&b] {
+        return b.Read<std::vector<uint8_t>>([](CDeviceData& d) { return PackedUtility(d); });
+    };
+    const auto clock = [&b] {
+        return b.Read<int>([](CDeviceData& d) { return dynamic_cast<CLmDeviceData&>(d).Utility.Ase.ClockHour.value; });
+    };
+    b.devices.ChangeData(3, [](CDeviceData& d) { dynamic_cast<CLmDeviceData&>(d).Utility.Ase.ClockHour.value = 9; });
+    for (const auto& [write, field] : cases) {
+        SCOPED_TRACE(write[0] * 256 + write[1]);
+        const auto echo = b.Send(38, {3, 0xFA, write[0], write[1], write[2]});
+        ASSERT_EQ(echo.size(), 1u);
+        EXPECT_EQ(echo[0].data, (std::vector<uint8_t>{0xFA, write[0], write[1], write[2]}));
+        EXPECT_EQ(b.Read<int>([&](CDeviceData& d) { return field(dynamic_cast<CLmDeviceData&>(d).Utility); }),
+                  write[2]);
+    }
+    // The program and the clock, which share register 1, stay apart.
+    EXPECT_EQ(clock(), 9);
+    const auto before = utility();
+    EXPECT_EQ(b.Send(38, {3, 0xFA, 0x0C, 200, 7}).size(), 1u);
+    EXPECT_EQ(utility(), before);
 }
 
 // The fault switches of the replies.

@@ -8,6 +8,7 @@
 #include "devices/EditorServices.h"
 #include "devices/NetworkServices.h"
 #include "devices/ShellServices.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "model/BlockIo.h"
 #include "vscpd-sim/SimDevices.h"
 
@@ -21,6 +22,7 @@ constexpr uint16_t kSetNickname = 6;
 constexpr uint16_t kUploadRequest = 39;
 constexpr uint16_t kDownloadFrame = 40;
 constexpr uint16_t kDumpReply = 42;
+constexpr int kUtilityChannel = 0xFA;
 
 // A device has no program around it: its data's calls out go nowhere.
 class NoProgram : public ShellServices, NetworkServices, DumpServices, EditorServices {
@@ -43,6 +45,31 @@ public:
     void RequestUtilityUpload(int, int) override {}
     void RefreshEditorIfShown(int, int, int, int, int) override {}
 };
+
+// A write to a processor's utility channel (analyser, scheduler, mutes), which the program's
+// data leaves alone: the first parameter in member order with the message's page and register
+// takes the value. False when the data has none there.
+bool TakeUtilityWrite(CDeviceData& data, const RegisterMessage& msg)
+{
+    auto* processor = dynamic_cast<CLmDeviceData*>(&data);
+    if (processor == nullptr || msg.Channel() != kUtilityChannel)
+        return false;
+    const int page = msg.Channel() << 8 | msg.Block();
+    CBaseData* target = nullptr;
+    const auto find = [&](CBaseData& p) {
+        if (target == nullptr && p.VscpInfo.page == page && p.VscpInfo.reg == msg.Reg())
+            target = &p;
+    };
+    CLmUtility& utility = processor->Utility;
+    utility.Rta.ForEachParam(find);
+    utility.Ase.ForEachParam(find);
+    for (CMute& mute : utility.Mute)
+        mute.ForEachParam(find);
+    if (target == nullptr)
+        return false;
+    target->value = msg.Value(target->VscpInfo.size);
+    return true;
+}
 
 std::vector<uint8_t> Key(const SimEvent& e)
 {
@@ -149,8 +176,10 @@ void SimDevices::TakeRegisterWrite(Device& d, const SimEvent& e, std::vector<Sim
         default: break;
         }
     } else {
+        const RegisterMessage msg = RegisterMessage::From(e.data);
         NoProgram program;
-        d.data->DispatchMessage(RegisterMessage::From(e.data), d.nickname, program);
+        if (!TakeUtilityWrite(*d.data, msg))
+            d.data->DispatchMessage(msg, d.nickname, program);
     }
     Reply(d, e, {{e.data[1], e.data[2], e.data[3], e.data[4]}}, kRegisterEcho, replies);
 }

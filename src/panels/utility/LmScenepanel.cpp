@@ -80,11 +80,16 @@ void LmScenepanel::CreateControls()
         headerTexts.push_back(text);
     }
     rows->Add(headers, wxGBPosition(0, 0), wxGBSpan(1, 1), wxEXPAND | wxALIGN_CENTER_VERTICAL);
+    LmSingleScenepanel::Fitted fitted;
     for (int i = 0; i < kRows; ++i) {
         CSingleScene* event = m_program ? &m_program->Events[static_cast<size_t>(i)] : nullptr;
         const int number = m_program ? m_program->ProgramIndex.value : 0;
+        // The first row measures its lists and value box; the others take its sizes.
         m_rows[static_cast<size_t>(i)] = new LmSingleScenepanel(m_scroll, event, m_node, number, i, m_outputs,
-                                                                wxID_ANY, wxDefaultPosition, wxSize(-1, 20));
+                                                                wxID_ANY, wxDefaultPosition, wxSize(-1, 20), 0,
+                                                                i == 0 ? nullptr : &fitted);
+        if (i == 0)
+            fitted = m_rows[0]->FittedSizes();
         rows->Add(m_rows[static_cast<size_t>(i)], wxGBPosition(i + 1, 0), wxGBSpan(1, 1),
                   wxEXPAND | wxALIGN_CENTER_VERTICAL);
     }

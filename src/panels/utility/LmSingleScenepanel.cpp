@@ -37,11 +37,19 @@ int Clamp(int value, int low, int high)
     return std::max(low, std::min(value, high));
 }
 
+// Selecting a list entry costs a round through the toolkit: only when it changes.
+void Select(wxComboBox* list, int entry)
+{
+    if (list->GetSelection() != entry)
+        list->SetSelection(entry);
+}
+
 } // namespace
 
 LmSingleScenepanel::LmSingleScenepanel(wxWindow* parent, CSingleScene* event, CDeviceNode* node, int program,
-                                       int index, int outputs, wxWindowID, const wxPoint&, const wxSize&, long)
-    : m_event(event), m_program(program), m_index(index), m_outputs(Clamp(outputs, 0, 6))
+                                       int index, int outputs, wxWindowID, const wxPoint&, const wxSize&, long,
+                                       const Fitted* fitted)
+    : m_event(event), m_program(program), m_index(index), m_outputs(Clamp(outputs, 0, 6)), m_fitted(fitted)
 {
     BindNode(node);
     if (m_event) {
@@ -51,6 +59,7 @@ LmSingleScenepanel::LmSingleScenepanel(wxWindow* parent, CSingleScene* event, CD
         m_minuteMax = m_event->TimeMM.GlobalInfo.max;
     }
     CreatePanel(parent, wxID_ANY, wxBORDER_NONE);
+    m_fitted = nullptr;
 }
 
 void LmSingleScenepanel::CreateControls()
@@ -65,8 +74,9 @@ void LmSingleScenepanel::CreateControls()
     m_number->SetBackgroundColour(GetBackgroundColour());
     m_number->SetForegroundColour(GetForegroundColour());
     m_enable = new wxCheckBox(this, kEnableId, wxString(), wxDefaultPosition, wxSize(20, -1));
-    m_day = new wxComboBox(this, kDayId, wxString(), wxDefaultPosition, wxSize(50, kRowHeight), EventDayTexts(),
-                           wxCB_READONLY);
+    const Fitted* fitted = m_fitted;
+    m_day = new wxComboBox(this, kDayId, wxString(), wxDefaultPosition, fitted ? fitted->day : wxSize(50, kRowHeight),
+                           EventDayTexts(), wxCB_READONLY);
     auto field = [this](const int (&ids)[3], int width, ValueField::Formatter format, ValueField::Parser parse) {
         return std::make_unique<ValueField>(this, ValueField::Ids{ids[0], ids[1], ids[2]}, std::move(format),
                                             std::move(parse), ValueField::FocusLoss::ApplyWhenModified, width,
@@ -75,10 +85,12 @@ void LmSingleScenepanel::CreateControls()
     auto time = [](wxString& text, int& value) { return ParseTime(text, value); };
     m_hourField = field(kHourIds, 30, FormatTime, time);
     m_minuteField = field(kMinuteIds, 30, FormatTime, time);
-    m_channel = new wxComboBox(this, kChannelId, wxString(), wxDefaultPosition, wxSize(70, kRowHeight),
-                               EventChannelTexts(m_outputs), wxCB_READONLY);
-    m_parameter = new wxComboBox(this, kParameterId, wxString(), wxDefaultPosition, wxSize(70, kRowHeight),
-                                 EventParameterTexts(false), wxCB_READONLY);
+    m_channel = new wxComboBox(this, kChannelId, wxString(), wxDefaultPosition,
+                               fitted ? fitted->channel : wxSize(70, kRowHeight), EventChannelTexts(m_outputs),
+                               wxCB_READONLY);
+    m_parameter = new wxComboBox(this, kParameterId, wxString(), wxDefaultPosition,
+                                 fitted ? fitted->parameter : wxSize(70, kRowHeight), EventParameterTexts(false),
+                                 wxCB_READONLY);
     m_valueField = field(
         kValueIds, 58, [this](int value) { return FormatEventValue(value, m_parameterValue, m_channelValue); },
         [this](wxString& text, int& value) {
@@ -102,16 +114,24 @@ void LmSingleScenepanel::CreateControls()
         control->SetFont(BoxedFont());
         control->SetBackgroundColour(kBoxedBack);
     }
-    wxArrayString widest;
-    widest.Add("+15.0 dB");
-    widest.Add("-30.0 dB");
-    m_valueField->FitTexts(widest);
-    // GTK lists need room for their button besides the text.
-    for (wxComboBox* list : {m_day, m_channel, m_parameter}) {
-        const wxArrayString texts = list == m_parameter ? EventParameterTexts(true) : list->GetStrings();
-        const int width = list->GetSizeFromTextSize(WidestText(*list, texts)).x;
-        if (width > list->GetMinSize().x)
-            list->SetMinSize(wxSize(width, list->GetMinSize().y));
+    if (fitted) {
+        wxTextCtrl* box = m_valueField->Box();
+        if (box->GetMinSize() != fitted->value) {
+            box->SetMinSize(fitted->value);
+            box->SetSize(wxSize(fitted->value.x, box->GetSize().y));
+        }
+    } else {
+        wxArrayString widest;
+        widest.Add("+15.0 dB");
+        widest.Add("-30.0 dB");
+        m_valueField->FitTexts(widest);
+        // GTK lists need room for their button besides the text.
+        for (wxComboBox* list : {m_day, m_channel, m_parameter}) {
+            const wxArrayString texts = list == m_parameter ? EventParameterTexts(true) : list->GetStrings();
+            const int width = list->GetSizeFromTextSize(WidestText(*list, texts)).x;
+            if (width > list->GetMinSize().x)
+                list->SetMinSize(wxSize(width, list->GetMinSize().y));
+        }
     }
 
     m_hourField->onStep = [this](int d) { StepTime(*m_hourField, m_hourValue, m_hourMin, m_hourMax, d); };
@@ -131,6 +151,11 @@ void LmSingleScenepanel::CreateControls()
     };
 
     UpdateFromDevice();
+}
+
+LmSingleScenepanel::Fitted LmSingleScenepanel::FittedSizes() const
+{
+    return {m_day->GetMinSize(), m_channel->GetMinSize(), m_parameter->GetMinSize(), m_valueField->Box()->GetMinSize()};
 }
 
 std::vector<int> LmSingleScenepanel::ColumnWidths() const
@@ -173,7 +198,10 @@ void LmSingleScenepanel::UpdateFromDevice()
 {
     if (!m_event)
         return;
-    m_number->SetLabel(wxString::Format("%d", m_index + 1));
+    // A new label makes the text measure itself again: only when it changes.
+    const wxString number = wxString::Format("%d", m_index + 1);
+    if (m_number->GetLabel() != number)
+        m_number->SetLabel(number);
 
     m_enabled = m_event->En.value == 1;
     m_dayValue = m_event->Day.value;
@@ -184,10 +212,10 @@ void LmSingleScenepanel::UpdateFromDevice()
 
     ShowTextColours();
     m_enable->SetValue(m_enabled);
-    m_day->SetSelection(m_dayValue >= 0 && m_dayValue < kEventDays ? m_dayValue : wxNOT_FOUND);
+    Select(m_day, m_dayValue >= 0 && m_dayValue < kEventDays ? m_dayValue : wxNOT_FOUND);
     m_hourField->Show(m_hourValue);
     m_minuteField->Show(m_minuteValue);
-    m_channel->SetSelection(EntryOfChannel(m_channelValue));
+    Select(m_channel, EntryOfChannel(m_channelValue));
     ShowParameterList();
     m_value = ClampEventValue(m_event->Val.value, m_parameterValue, m_channelValue);
     ShowValue();
@@ -200,7 +228,7 @@ void LmSingleScenepanel::ShowParameterList()
     if (m_parameter->GetCount() != (preset ? 4u : 3u))
         m_parameter->Set(EventParameterTexts(preset));
     const int count = static_cast<int>(m_parameter->GetCount());
-    m_parameter->SetSelection(m_parameterValue >= 0 && m_parameterValue < count ? m_parameterValue : wxNOT_FOUND);
+    Select(m_parameter, m_parameterValue >= 0 && m_parameterValue < count ? m_parameterValue : wxNOT_FOUND);
     m_parameter->Enable(!preset);
 }
 
@@ -211,15 +239,17 @@ void LmSingleScenepanel::ShowValue()
 
 void LmSingleScenepanel::ShowTextColours()
 {
+    // Restyling a control is costly, and so is asking a control that was never given a
+    // colour for its own: the colour shown is kept here and set only when it changes.
     const wxColour colour = m_enabled ? kBoxedText : kDisabledText;
+    if (m_textColour.IsOk() && m_textColour == colour)
+        return;
+    m_textColour = colour;
     for (wxWindow* control : {static_cast<wxWindow*>(m_day), static_cast<wxWindow*>(m_hourField->Box()),
                               static_cast<wxWindow*>(m_minuteField->Box()), static_cast<wxWindow*>(m_channel),
                               static_cast<wxWindow*>(m_parameter), static_cast<wxWindow*>(m_valueField->Box())}) {
-        // Restyling a control is costly: only when the colour changes.
-        if (control->GetForegroundColour() != colour) {
-            control->SetForegroundColour(colour);
-            control->Refresh();
-        }
+        control->SetForegroundColour(colour);
+        control->Refresh();
     }
 }
 

@@ -25,10 +25,20 @@ public:
     static constexpr int kParameterId = 22233;
     static constexpr int kValueIds[3] = {22234, 22235, 22236};
 
+    // The sizes a row fitted its lists and value box to: the rows of one program show the
+    // same texts in the same font, so the later rows take the first row's sizes instead of
+    // measuring again.
+    struct Fitted {
+        wxSize day;
+        wxSize channel;
+        wxSize parameter;
+        wxSize value;
+    };
+
     LmSingleScenepanel() = default;
     LmSingleScenepanel(wxWindow* parent, CSingleScene* event, CDeviceNode* node, int program, int index, int outputs,
                        wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize, long style = 0);
+                       const wxSize& size = wxDefaultSize, long style = 0, const Fitted* fitted = nullptr);
 
     // Reads the seven values from the block and shows them.
     void UpdateFromDevice();
@@ -46,6 +56,7 @@ public:
 
     // The widths of the row's eight columns, once laid out.
     std::vector<int> ColumnWidths() const;
+    Fitted FittedSizes() const;
 
     CSingleScene* GetEvent() const { return m_event; }
     int GetIndex() const { return m_index; }
@@ -81,6 +92,7 @@ private:
     int m_program = 0;
     int m_index = 0;
     int m_outputs = 6;
+    const Fitted* m_fitted = nullptr;  // during the build only
     bool m_enabled = false;
     int m_dayValue = 0;
     int m_hourValue = 0;
@@ -92,6 +104,8 @@ private:
     int m_hourMax = 23;
     int m_minuteMin = 0;
     int m_minuteMax = 59;
+    // The text colour of the six value controls; unset until first shown.
+    wxColour m_textColour;
 
     wxGridBagSizer* m_grid = nullptr;
     wxStaticText* m_number = nullptr;

@@ -2,6 +2,7 @@
 
 #include <wx/textctrl.h>
 
+#include "PageOnFrame.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
@@ -36,23 +37,6 @@ std::vector<std::vector<int>> LiveWrites(sonvia::SimBus& bus, int nickname)
             writes.push_back({d[3], d[4]});
     }
     return writes;
-}
-
-// A page built on a frame of its own over the node's data, as its creator would.
-template <class Page>
-Page* BuildOnFrame(wxFrame* frame, const char* className, CDeviceNode* node)
-{
-    auto* page = dynamic_cast<Page*>(wxClassInfo::FindClass(className)->CreateObject());
-    page->SetPageData(node, node->GetLiveData());
-    page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1300, 500), 0);
-    page->BuildPage();
-    frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 60));
-    frame->Show();
-    RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
-    page->SetSize(frame->GetClientSize());
-    page->Layout();
-    RunUntil([] { return true; });
-    return page;
 }
 
 } // namespace
