@@ -14,6 +14,8 @@
 #include "widgets/PanelNotify.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaDynamicEqpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoDynamicEqpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(LmDynamicEqpanel, wxPanel);
 
 namespace sonvia {
 
@@ -201,4 +203,14 @@ bool DynEqSection::LoadFromFile()
 BrisaDynamicEqpanel::BrisaDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
 {
     CreateSection(parent, block, node, sonvia::PanelRows<sonvia::family::Brisa>::eq);
+}
+
+RuvoDynamicEqpanel::RuvoDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
+{
+    CreateSection(parent, block, node, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
+}
+
+LmDynamicEqpanel::LmDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
+{
+    CreateSection(parent, block, node, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }

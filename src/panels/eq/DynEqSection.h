@@ -63,3 +63,21 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaDynamicEqpanel);
 };
+
+class RuvoDynamicEqpanel : public sonvia::DynEqSection {
+public:
+    RuvoDynamicEqpanel() = default;
+    RuvoDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoDynamicEqpanel);
+};
+
+class LmDynamicEqpanel : public sonvia::DynEqSection {
+public:
+    LmDynamicEqpanel() = default;
+    LmDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmDynamicEqpanel);
+};
