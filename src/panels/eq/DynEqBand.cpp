@@ -191,6 +191,10 @@ void DynEqBand::CreateControls()
         m_tag = new wxTextCtrl(this, ids.tag, "Deq1", wxDefaultPosition, wxSize(40, 20), wxTE_READONLY | wxTE_CENTRE);
         m_tag->SetForegroundColour(*wxBLACK);
         m_tag->SetBackgroundColour(DynBandColours[0]);
+        // Wide enough for "DEQ 3" in the toolkit's font.
+        const int tagWidth = m_tag->GetSizeFromTextSize(m_tag->GetTextExtent("DEQ 3")).x;
+        if (tagWidth > m_tag->GetSize().x)
+            m_tag->SetMinSize(wxSize(tagWidth, -1));
         head->Add(m_tag, 0, wxALIGN_CENTER_VERTICAL);
         head->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_onCheck = MakeOnSwitch(this, ids.onOff, "On");
