@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "PanelKit.h"
+#include "appstate/COptions.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "devices/scales/ValueScales.h"
@@ -239,6 +240,30 @@ const Case kCases[] = {
          EXPECT_EQ(f.TakeNotes(), (Notes{{"DYNAMICEQ;SETDEFAULT", 0}, {"DYNAMICEQ;SETDEFAULT", 1},
                                          {"DYNAMICEQ;SETDEFAULT", 2}}));
          EXPECT_EQ(s.GetBand(2)->GetShapeList()->GetSelection(), 2);
+     }},
+    {&kAmp, "at level 1 a pair is hidden or disabled as one; the tag stays",
+     [](AmpDeqFixture& f, DynEqSection& s) {
+         CDynEq& b = f.Band(0);
+         for (CBaseData* p : {&b.Type, &b.Freq, &b.Band, &b.Gain, &b.Atk, &b.Rel, &b.Thr, &b.Inv, &b.Side, &b.Byp})
+             p->GlobalInfo.visible = p->GlobalInfo.editable = 1;
+         b.Inv.GlobalInfo.visible = 0;
+         b.Side.GlobalInfo.editable = 0;
+         b.Byp.GlobalInfo.editable = 0;
+         COptions options;
+         options.m_accessLevel = 1;
+         DynEqBand* band = s.GetBand(0);
+         band->ApplyAccessState(options);
+         EXPECT_FALSE(band->GetAboveCheck()->IsShown());
+         EXPECT_FALSE(band->GetBelowCheck()->IsShown());
+         for (zwxCheckButton* shownOff : {band->GetSideCheck(), band->GetNormCheck(), band->GetOnCheck()}) {
+             EXPECT_TRUE(shownOff->IsShown());
+             EXPECT_FALSE(shownOff->IsButtonEnabled());
+         }
+         EXPECT_TRUE(band->GetBandTag()->IsShown());
+         EXPECT_TRUE(band->GetBandTag()->IsEnabled());
+         f.Clear();
+         Press(band->GetNormCheck());
+         EXPECT_TRUE(f.TakeWrites().empty());
      }},
     {&kProc, "the threshold typed \"-10 DB\" writes 65",
      [](AmpDeqFixture& f, DynEqSection& s) {

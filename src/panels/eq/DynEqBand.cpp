@@ -465,21 +465,18 @@ std::vector<bool> DynEqBand::ShownControls() const
 
 void DynEqBand::RefreshMeters()
 {
+    // A meter's bar repaints itself when its LEDs change; the face around them stays.
     for (VumMeter* meter : {m_levelMeter, m_gainMeter}) {
-        if (meter && meter->GetBlock()) {
+        if (meter)
             meter->RefreshValue();
-            meter->Refresh(false);
-        }
     }
 }
 
 void DynEqBand::ClearMeters()
 {
     for (VumMeter* meter : {m_levelMeter, m_gainMeter}) {
-        if (meter && meter->GetBlock()) {
+        if (meter)
             meter->ClearValue();
-            meter->Refresh(false);
-        }
     }
 }
 
