@@ -73,18 +73,14 @@ void ChannelDynEqPage::ApplyAccessLevel(const COptions& options, int)
 
 void ChannelDynEqPage::RefreshMeters()
 {
-    for (int k = 0; m_section && k < DynEqSection::kBands; ++k) {
-        if (DynEqBand* band = m_section->GetBand(k))
-            band->RefreshMeters();
-    }
+    if (m_section)
+        m_section->RefreshMeters();
 }
 
 void ChannelDynEqPage::ClearMeters()
 {
-    for (int k = 0; m_section && k < DynEqSection::kBands; ++k) {
-        if (DynEqBand* band = m_section->GetBand(k))
-            band->ClearMeters();
-    }
+    if (m_section)
+        m_section->ClearMeters();
 }
 
 void ChannelDynEqPage::HandlePanelNotify(wxCommandEvent& event)

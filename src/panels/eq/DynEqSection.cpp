@@ -84,6 +84,22 @@ void DynEqSection::UpdateFromDevice(int node, int, int reg, int)
     }
 }
 
+void DynEqSection::RefreshMeters()
+{
+    for (DynEqBand* band : m_bands) {
+        if (band)
+            band->RefreshMeters();
+    }
+}
+
+void DynEqSection::ClearMeters()
+{
+    for (DynEqBand* band : m_bands) {
+        if (band)
+            band->ClearMeters();
+    }
+}
+
 void DynEqSection::ApplyAccessState(const COptions& options)
 {
     for (DynEqBand* band : m_bands) {

@@ -26,6 +26,9 @@ public:
     void ApplyAccessState(const COptions& options);
     void ApplyPreset(const CDynamicEq& preset);
     void ClearOtherHighlights(int band);
+    // The six meters of the three bands.
+    void RefreshMeters();
+    void ClearMeters();
 
     void CopyToClipboard();
     void PasteFromClipboard();
