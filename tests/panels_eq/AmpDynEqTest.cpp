@@ -313,7 +313,7 @@ const Case kCases[] = {
 
 } // namespace
 
-TEST(AmpDynEq, Cases)
+TEST(AmpDynEq, BandsAndSectionsOfBothFamilies)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
