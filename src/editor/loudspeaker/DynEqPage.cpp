@@ -52,18 +52,14 @@ void DynEqPage::ApplyAccessLevel(const COptions& options, int)
 
 void DynEqPage::RefreshMeters()
 {
-    for (int k = 0; m_section && k < DynEqSection::kBands; ++k) {
-        if (DynEqBand* band = m_section->GetBand(k))
-            band->RefreshMeters();
-    }
+    if (m_section)
+        m_section->RefreshMeters();
 }
 
 void DynEqPage::ClearMeters()
 {
-    for (int k = 0; m_section && k < DynEqSection::kBands; ++k) {
-        if (DynEqBand* band = m_section->GetBand(k))
-            band->ClearMeters();
-    }
+    if (m_section)
+        m_section->ClearMeters();
 }
 
 void DynEqPage::HandlePanelNotify(wxCommandEvent& event)

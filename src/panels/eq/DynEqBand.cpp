@@ -19,6 +19,7 @@
 #include "model/CDynEq.h"
 #include "panels/common/AccessRule.h"
 #include "panels/common/ColourButton.h"
+#include "panels/common/OnSwitch.h"
 #include "panels/eq/EqFamily.h"
 #include "panels/eq/EqTables.h"
 #include "panels/eq/ParEqRow.h"
@@ -28,10 +29,13 @@
 #include "widgets/plot/zwxGraphicPlot.h"
 #include "widgets/plot/zwxPalettes.h"
 #include "widgets/zwxBarLed.h"
+#include "widgets/zwxButton.h"
 #include "widgets/zwxSpinButton.h"
 #include "widgets/zwxVumBar.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaDynEqpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoDynEqpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(LmDynEqpanel, wxPanel);
 
 namespace sonvia {
 
@@ -138,7 +142,7 @@ bool DynEqBand::CreateBand(wxWindow* parent, CDynEq* band, CDeviceNode* node, co
         m_sideLimits.TakeDescriptor(band->Side);
         m_bypLimits.TakeDescriptor(band->Byp);
     }
-    if (!CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL))
+    if (!CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | family.look->border))
         return false;
     // GTK gives the value boxes their height only once they are shown: the band's size
     // follows its sizer, not the size it had when it was built.
@@ -180,22 +184,44 @@ void DynEqBand::CreateControls()
         ++row;
     };
 
-    m_onOff = new ColourButton(this, ids.onOff, "Dyn", wxSize(63, 22), ColourButton::kPush);
-    place(m_onOff, "On/Off");
+    const bool checks = look.checkButtons;
+    if (checks) {
+        // The band tag, then "On".
+        auto* head = new wxBoxSizer(wxHORIZONTAL);
+        m_tag = new wxTextCtrl(this, ids.tag, "Deq1", wxDefaultPosition, wxSize(40, 20), wxTE_READONLY | wxTE_CENTRE);
+        m_tag->SetForegroundColour(*wxBLACK);
+        m_tag->SetBackgroundColour(DynBandColours[0]);
+        // Wide enough for "DEQ 3" in the toolkit's font.
+        const int tagWidth = m_tag->GetSizeFromTextSize(m_tag->GetTextExtent("DEQ 3")).x;
+        if (tagWidth > m_tag->GetSize().x)
+            m_tag->SetMinSize(wxSize(tagWidth, -1));
+        head->Add(m_tag, 0, wxALIGN_CENTER_VERTICAL);
+        head->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        m_onCheck = MakeOnSwitch(this, ids.onOff, "On");
+        head->Add(m_onCheck, 0, wxALIGN_CENTER_VERTICAL);
+        place(head, nullptr);
+    } else {
+        m_onOff = new ColourButton(this, ids.onOff, "Dyn", wxSize(63, 22), ColourButton::kPush);
+        place(m_onOff, "On/Off");
+    }
 
-    const auto field = [&](const RowIds& rowIds, ValueField::Formatter format, ValueField::Parser parse) {
+    // Where focus loss notifies, a changed text is applied when the field is left.
+    const auto focusLoss =
+        m_family->focusLossNotifies ? ValueField::FocusLoss::ApplyWhenModified : ValueField::FocusLoss::ShowAgain;
+    const auto field = [&](const RowIds& rowIds, ValueField::Formatter format, ValueField::Parser parse,
+                           bool sunken) {
         auto f = std::make_unique<ValueField>(this, ValueField::Ids{rowIds.down, rowIds.box, rowIds.up},
-                                              std::move(format), std::move(parse), ValueField::FocusLoss::ShowAgain,
-                                              65, wxTE_RIGHT | wxBORDER_SUNKEN);
+                                              std::move(format), std::move(parse), focusLoss, 65,
+                                              wxTE_RIGHT | (sunken ? wxBORDER_SUNKEN : 0));
         ApplyRowLook(look, *f->Box());
         AllowLongTyping(*f);
         return f;
     };
-    m_freqField = field(ids.freq, FormatFreq, ParseFreq);
-    m_gainField = field(ids.gain, FormatGain, ParseGain);
+    m_freqField = field(ids.freq, FormatFreq, ParseFreq, true);
+    m_gainField = field(ids.gain, FormatGain, ParseGain, !checks);
     m_bandField = field(ids.band, [this](int n) { return BandwidthToText(n); },
-                        [this](wxString& text, int& n) { return BandwidthFromText(text, n); });
-    m_threshField = field(ids.thresh, DynThresholdText, DynThresholdFromText);
+                        [this](wxString& text, int& n) { return BandwidthFromText(text, n); }, !checks);
+    m_threshField = field(ids.thresh, DynThresholdText, DynThresholdFromText, !checks);
     FitFieldTexts();
 
     m_members = {
@@ -211,6 +237,12 @@ void DynEqBand::CreateControls()
         f.onStep = [this, m](int direction) { Step(m, direction); };
         f.onEntered = [this, m](bool parsed, int index) { Entered(m, parsed, index); };
         f.Box()->Bind(wxEVT_SET_FOCUS, &DynEqBand::OnSetFocus, this);
+        // Bound after the field's own handler, so it runs first and sees whether the text
+        // was changed.
+        if (m_family->focusLossNotifies)
+            f.Box()->Bind(wxEVT_KILL_FOCUS, [this, field = m.field](wxFocusEvent& event) {
+                OnFieldKillFocus(event, *field);
+            });
         if (i == kThreshMember) {
             m_shapeList = new wxComboBox(this, ids.shapeList, wxString(), wxDefaultPosition, wxSize(97, 20),
                                          LabelRange(DynEqShapeLabels, m_shapeLimits.min,
@@ -227,23 +259,45 @@ void DynEqBand::CreateControls()
     for (wxComboBox* list : {m_shapeList, m_timeList})
         FitListWidth(*list);
     place(m_timeList, "Time");
-    m_above = new ColourButton(this, ids.above, "Above", wxSize(63, 22), ColourButton::kToggle, "check");
-    place(m_above, nullptr);
-    m_side = new ColourButton(this, ids.side, "Side", wxSize(63, 22), ColourButton::kToggle, "check");
-    place(m_side, nullptr);
+    if (checks) {
+        const auto pair = [&](zwxCheckButton*& first, int firstId, const char* firstLabel, zwxCheckButton*& second,
+                              int secondId, const char* secondLabel) {
+            auto* both = new wxBoxSizer(wxHORIZONTAL);
+            first = MakeOnSwitch(this, firstId, firstLabel);
+            second = MakeOnSwitch(this, secondId, secondLabel);
+            both->Add(first, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+            both->Add(second, 0, wxALIGN_CENTER_VERTICAL);
+            place(both, nullptr);
+        };
+        pair(m_aboveCheck, ids.above, "Above", m_belowCheck, ids.below, "Below");
+        pair(m_sideCheck, ids.side, "Side", m_normCheck, ids.norm, "Norm");
+        // Each half of a pair sets its own value, whatever its state was.
+        m_aboveCheck->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetAbove(1); });
+        m_belowCheck->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetAbove(0); });
+        m_sideCheck->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetSide(1); });
+        m_normCheck->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetSide(0); });
+        m_onCheck->Bind(wxEVT_BUTTON, &DynEqBand::OnOnChecked, this);
+    } else {
+        m_above = new ColourButton(this, ids.above, "Above", wxSize(63, 22), ColourButton::kToggle, "check");
+        place(m_above, nullptr);
+        m_side = new ColourButton(this, ids.side, "Side", wxSize(63, 22), ColourButton::kToggle, "check");
+        place(m_side, nullptr);
+        m_above->Bind(wxEVT_TOGGLEBUTTON, &DynEqBand::OnAboveToggled, this);
+        m_side->Bind(wxEVT_TOGGLEBUTTON, &DynEqBand::OnSideToggled, this);
+        m_onOff->Bind(wxEVT_BUTTON, &DynEqBand::OnOnOffClicked, this);
+    }
     if (m_shapeList->GetCount() > 0)
         m_shapeList->SetSelection(0);
     m_timeList->SetSelection(0);
 
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_shapeList, m_timeList, m_above, m_side, m_onOff}) {
+    std::vector<wxWindow*> focusable = Switches();
+    focusable.insert(focusable.begin(), {m_shapeList, m_timeList});
+    for (wxWindow* w : focusable) {
         w->Bind(wxEVT_SET_FOCUS, &DynEqBand::OnSetFocus, this);
         w->Bind(wxEVT_KILL_FOCUS, &DynEqBand::OnKillFocus, this);
     }
     m_shapeList->Bind(wxEVT_COMBOBOX, &DynEqBand::OnShapeSelected, this);
     m_timeList->Bind(wxEVT_COMBOBOX, &DynEqBand::OnTimeSelected, this);
-    m_above->Bind(wxEVT_TOGGLEBUTTON, &DynEqBand::OnAboveToggled, this);
-    m_side->Bind(wxEVT_TOGGLEBUTTON, &DynEqBand::OnSideToggled, this);
-    m_onOff->Bind(wxEVT_BUTTON, &DynEqBand::OnOnOffClicked, this);
     Bind(EVT_PLOT_HANDLE_CHANGE, &DynEqBand::OnGraphDrag, this);
     Bind(EVT_PLOT_HANDLE_SELECT, &DynEqBand::OnGraphSelect, this);
 
@@ -251,9 +305,20 @@ void DynEqBand::CreateControls()
     ApplyAccessState(CurrentAccessOptions());
 }
 
+std::vector<wxWindow*> DynEqBand::Switches() const
+{
+    std::vector<wxWindow*> switches;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_above, m_side, m_onOff, m_aboveCheck, m_belowCheck,
+                                                        m_sideCheck, m_normCheck, m_onCheck}) {
+        if (w)
+            switches.push_back(w);
+    }
+    return switches;
+}
+
 void DynEqBand::UpdateControls()
 {
-    if (!m_band || !m_onOff)
+    if (!m_band || !m_timeList)
         return;
     // As the device holds them: not clamped. Lists and buttons change only where the value
     // did: a refresh of one register costs little.
@@ -283,6 +348,14 @@ void DynEqBand::ShowOnOff()
     const bool known = m_number >= 0 && m_number < kShapes;
     const wxColour on = known ? DynBandColours[m_number] : kNeutralOn;
     const wxColour off = known ? DynBandColoursDark[m_number] : kNeutralOff;
+    if (m_onCheck) {
+        // The tag keeps the band's colour; "On" shows the state.
+        m_tag->SetBackgroundColour(on);
+        m_tag->SetForegroundColour(*wxBLACK);
+        m_tag->ChangeValue(wxString::Format("DEQ %d", m_number + 1));
+        m_onCheck->SetChecked(!m_off);
+        return;
+    }
     m_onOff->SetBackgroundColour(m_off ? off : on);
     m_onOff->SetForegroundColour(m_off ? *wxWHITE : *wxBLACK);
     m_onOff->SetLabel(wxString::Format("DEQ%d", m_number + 1));
@@ -291,6 +364,11 @@ void DynEqBand::ShowOnOff()
 void DynEqBand::ShowAbove()
 {
     const bool above = m_aboveValue == 1;
+    if (m_aboveCheck) {
+        m_aboveCheck->SetChecked(above);
+        m_belowCheck->SetChecked(!above);
+        return;
+    }
     m_above->SetValue(above);
     m_above->SetLabel(above ? "Above" : "Below");
     m_above->SetBackgroundColour(above ? kToggleOn : kToggleOff);
@@ -299,6 +377,11 @@ void DynEqBand::ShowAbove()
 void DynEqBand::ShowSide(const wxString& releasedLabel)
 {
     const bool side = m_sideValue != 0;
+    if (m_sideCheck) {
+        m_sideCheck->SetChecked(side);
+        m_normCheck->SetChecked(!side);
+        return;
+    }
     m_side->SetValue(side);
     m_side->SetLabel(side ? wxString("Side") : releasedLabel);
     m_side->SetBackgroundColour(side ? kToggleOn : kToggleOff);
@@ -312,7 +395,7 @@ bool DynEqBand::MayEdit(const COptions& options, std::initializer_list<const CBa
 
 void DynEqBand::ApplyAccessState(const COptions& options)
 {
-    if (!m_band || !m_onOff)
+    if (!m_band || !m_timeList)
         return;
     // A group is shown by its own parameter and enabled only when every parameter it
     // writes may be edited and its shape allows it.
@@ -335,9 +418,10 @@ void DynEqBand::ApplyAccessState(const COptions& options)
     fieldGroup(m_band->Thr, true, *m_threshField);
     group(m_band->Type, {&m_band->Type, &m_band->Gain, &m_band->Band}, true, {m_shapeList});
     group(m_band->Atk, {&m_band->Atk, &m_band->Rel}, true, {m_timeList});
-    group(m_band->Inv, {&m_band->Inv}, true, {m_above});
-    group(m_band->Side, {&m_band->Side}, true, {m_side});
-    group(m_band->Byp, {&m_band->Byp}, true, {m_onOff});
+    // A pair is one group; the band tag is never hidden or disabled.
+    group(m_band->Inv, {&m_band->Inv}, true, {m_above, m_aboveCheck, m_belowCheck});
+    group(m_band->Side, {&m_band->Side}, true, {m_side, m_sideCheck, m_normCheck});
+    group(m_band->Byp, {&m_band->Byp}, true, {m_onOff, m_onCheck});
     if (shown != ShownControls()) {
         Layout();
         Refresh();
@@ -372,28 +456,27 @@ std::vector<bool> DynEqBand::ShownControls() const
     std::vector<bool> shown;
     for (const Member& m : m_members)
         shown.push_back(m.field->Box()->IsShown());
-    for (const wxWindow* w : std::initializer_list<const wxWindow*>{m_shapeList, m_timeList, m_above, m_side, m_onOff})
+    shown.push_back(m_shapeList->IsShown());
+    shown.push_back(m_timeList->IsShown());
+    for (const wxWindow* w : Switches())
         shown.push_back(w->IsShown());
     return shown;
 }
 
 void DynEqBand::RefreshMeters()
 {
+    // A meter's bar repaints itself when its LEDs change; the face around them stays.
     for (VumMeter* meter : {m_levelMeter, m_gainMeter}) {
-        if (meter && meter->GetBlock()) {
+        if (meter)
             meter->RefreshValue();
-            meter->Refresh(false);
-        }
     }
 }
 
 void DynEqBand::ClearMeters()
 {
     for (VumMeter* meter : {m_levelMeter, m_gainMeter}) {
-        if (meter && meter->GetBlock()) {
+        if (meter)
             meter->ClearValue();
-            meter->Refresh(false);
-        }
     }
 }
 
@@ -512,21 +595,31 @@ void DynEqBand::OnTimeSelected(wxCommandEvent& event)
 
 void DynEqBand::OnAboveToggled(wxCommandEvent&)
 {
+    // The new state follows the band's value, not the toggle's.
+    SetAbove(m_aboveValue == 1 ? 0 : 1);
+}
+
+void DynEqBand::OnSideToggled(wxCommandEvent&)
+{
+    SetSide(m_sideValue != 0 ? 0 : 1);
+}
+
+void DynEqBand::SetAbove(int value)
+{
     if (!m_band)
         return;
-    // The new state follows the band's value, not the toggle's.
-    m_aboveValue = m_aboveValue == 1 ? 0 : 1;
+    m_aboveValue = value;
     ShowAbove();
     Write(m_band->Inv, m_aboveValue);
     ApplyAccessState(CurrentAccessOptions());
     PostNotify("INV");
 }
 
-void DynEqBand::OnSideToggled(wxCommandEvent&)
+void DynEqBand::SetSide(int value)
 {
     if (!m_band)
         return;
-    m_sideValue = m_sideValue != 0 ? 0 : 1;
+    m_sideValue = value;
     ShowSide("Normal");
     Write(m_band->Side, m_sideValue);
     ApplyAccessState(CurrentAccessOptions());
@@ -543,6 +636,17 @@ void DynEqBand::OnOnOffClicked(wxCommandEvent&)
     PostNotify("BYPASS");
 }
 
+void DynEqBand::OnOnChecked(wxCommandEvent&)
+{
+    if (!m_band)
+        return;
+    // The button has flipped itself: its new state is written.
+    m_off = !m_onCheck->IsChecked();
+    ShowOnOff();
+    Write(m_band->Byp, m_off ? 0 : 1);
+    PostNotify("BYPASS");
+}
+
 void DynEqBand::OnSetFocus(wxFocusEvent& event)
 {
     Highlight();
@@ -553,7 +657,26 @@ void DynEqBand::OnSetFocus(wxFocusEvent& event)
 void DynEqBand::OnKillFocus(wxFocusEvent& event)
 {
     Unhighlight();
+    if (m_family->focusLossNotifies)
+        PostFocusCleared();
+    Refresh();
     event.Skip();
+}
+
+void DynEqBand::OnFieldKillFocus(wxFocusEvent& event, const ValueField& field)
+{
+    // A changed text is applied by the field and keeps the band red.
+    if (!field.Box()->IsModified()) {
+        Unhighlight();
+        PostFocusCleared();
+        Refresh();
+    }
+    event.Skip();
+}
+
+void DynEqBand::PostFocusCleared()
+{
+    DevicePanel::PostNotify("DYNAMICEQ", "SETFOCUS", 256);
 }
 
 void DynEqBand::OnGraphDrag(wxCommandEvent& event)
@@ -597,4 +720,14 @@ void DynEqBand::OnGraphSelect(wxCommandEvent& event)
 BrisaDynEqpanel::BrisaDynEqpanel(wxWindow* parent, CDynEq* band, CDeviceNode* node)
 {
     CreateBand(parent, band, node, sonvia::PanelRows<sonvia::family::Brisa>::eq);
+}
+
+RuvoDynEqpanel::RuvoDynEqpanel(wxWindow* parent, CDynEq* band, CDeviceNode* node)
+{
+    CreateBand(parent, band, node, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
+}
+
+LmDynEqpanel::LmDynEqpanel(wxWindow* parent, CDynEq* band, CDeviceNode* node)
+{
+    CreateBand(parent, band, node, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }

@@ -11,6 +11,8 @@ class CDynEq;
 class COptions;
 class wxComboBox;
 class wxStaticText;
+class wxTextCtrl;
+class zwxCheckButton;
 
 namespace sonvia {
 
@@ -24,6 +26,10 @@ struct EqFamily;
 // clamped (the control's range, then the parameter's limits), written to the device and
 // told to the section as "DYNAMICEQ;<word>" with the band number. The dynamic-EQ graph
 // hands its handle events to the band of that number.
+// Families with check buttons (amplifier, processor) show latching pairs "Above"/"Below"
+// and "Side"/"Norm", a read-only band tag and an "On" button instead of the toggles and
+// the band button; where focus loss notifies, a text field left with changed text applies
+// it, and any other focus loss clears the highlight and tells "SETFOCUS" with band 256.
 class DynEqBand : public DevicePanel {
 public:
     static constexpr int kTimePresets = 7;
@@ -37,7 +43,10 @@ public:
     void ApplyBand(const CDynEq& source);
 
     void Highlight();
+    // Back to the family's normal text colour.
     void Unhighlight();
+    // "DYNAMICEQ;SETFOCUS" with band 256: no band is selected any more.
+    void PostFocusCleared();
     bool IsHighlighted() const { return m_highlighted; }
 
     // "DYNAMICEQ;" + word with the band number, queued to the section.
@@ -51,6 +60,13 @@ public:
     ColourButton* GetOnOffButton() const { return m_onOff; }
     ColourButton* GetAboveButton() const { return m_above; }
     ColourButton* GetSideButton() const { return m_side; }
+    // The check-button families' controls; null on the others.
+    zwxCheckButton* GetAboveCheck() const { return m_aboveCheck; }
+    zwxCheckButton* GetBelowCheck() const { return m_belowCheck; }
+    zwxCheckButton* GetSideCheck() const { return m_sideCheck; }
+    zwxCheckButton* GetNormCheck() const { return m_normCheck; }
+    zwxCheckButton* GetOnCheck() const { return m_onCheck; }
+    wxTextCtrl* GetBandTag() const { return m_tag; }
     ValueField& FreqField() const { return *m_freqField; }
     ValueField& GainField() const { return *m_gainField; }
     ValueField& BandField() const { return *m_bandField; }
@@ -71,6 +87,8 @@ private:
     struct Member;
 
     void CreateControls() override;
+    // Every switch the band has, for focus, access and layout.
+    std::vector<wxWindow*> Switches() const;
     void SetMember(const Member& member, int value);
     void Step(const Member& member, int direction);
     void Entered(const Member& member, bool parsed, int index);
@@ -78,6 +96,8 @@ private:
     void ShowOnOff();
     void ShowAbove();
     void ShowSide(const wxString& releasedLabel);
+    void SetAbove(int value);
+    void SetSide(int value);
     bool MayEdit(const COptions& options, std::initializer_list<const CBaseData*> params) const;
     // Widens the value boxes, where needed, for the longest text each can show.
     void FitFieldTexts();
@@ -91,6 +111,8 @@ private:
     void OnOnOffClicked(wxCommandEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnFieldKillFocus(wxFocusEvent& event, const ValueField& field);
+    void OnOnChecked(wxCommandEvent& event);
     void OnGraphDrag(wxCommandEvent& event);
     void OnGraphSelect(wxCommandEvent& event);
 
@@ -133,6 +155,12 @@ private:
     wxComboBox* m_timeList = nullptr;
     ColourButton* m_above = nullptr;
     ColourButton* m_side = nullptr;
+    zwxCheckButton* m_aboveCheck = nullptr;
+    zwxCheckButton* m_belowCheck = nullptr;
+    zwxCheckButton* m_sideCheck = nullptr;
+    zwxCheckButton* m_normCheck = nullptr;
+    zwxCheckButton* m_onCheck = nullptr;
+    wxTextCtrl* m_tag = nullptr;
 };
 
 // The attack and release a time preset sets.
@@ -149,4 +177,22 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaDynEqpanel);
+};
+
+class RuvoDynEqpanel : public sonvia::DynEqBand {
+public:
+    RuvoDynEqpanel() = default;
+    RuvoDynEqpanel(wxWindow* parent, CDynEq* band, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoDynEqpanel);
+};
+
+class LmDynEqpanel : public sonvia::DynEqBand {
+public:
+    LmDynEqpanel() = default;
+    LmDynEqpanel(wxWindow* parent, CDynEq* band, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmDynEqpanel);
 };

@@ -14,6 +14,8 @@
 #include "widgets/PanelNotify.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaDynamicEqpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoDynamicEqpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(LmDynamicEqpanel, wxPanel);
 
 namespace sonvia {
 
@@ -79,6 +81,22 @@ void DynEqSection::UpdateFromDevice(int node, int, int reg, int)
     for (int k = first; k <= last; ++k) {
         if (m_bands[k])
             m_bands[k]->UpdateControls();
+    }
+}
+
+void DynEqSection::RefreshMeters()
+{
+    for (DynEqBand* band : m_bands) {
+        if (band)
+            band->RefreshMeters();
+    }
+}
+
+void DynEqSection::ClearMeters()
+{
+    for (DynEqBand* band : m_bands) {
+        if (band)
+            band->ClearMeters();
     }
 }
 
@@ -201,4 +219,14 @@ bool DynEqSection::LoadFromFile()
 BrisaDynamicEqpanel::BrisaDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
 {
     CreateSection(parent, block, node, sonvia::PanelRows<sonvia::family::Brisa>::eq);
+}
+
+RuvoDynamicEqpanel::RuvoDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
+{
+    CreateSection(parent, block, node, sonvia::PanelRows<sonvia::family::Ruvo>::eq);
+}
+
+LmDynamicEqpanel::LmDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
+{
+    CreateSection(parent, block, node, sonvia::PanelRows<sonvia::family::Lm>::eq);
 }

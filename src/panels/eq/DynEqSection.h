@@ -26,6 +26,9 @@ public:
     void ApplyAccessState(const COptions& options);
     void ApplyPreset(const CDynamicEq& preset);
     void ClearOtherHighlights(int band);
+    // The six meters of the three bands.
+    void RefreshMeters();
+    void ClearMeters();
 
     void CopyToClipboard();
     void PasteFromClipboard();
@@ -62,4 +65,22 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaDynamicEqpanel);
+};
+
+class RuvoDynamicEqpanel : public sonvia::DynEqSection {
+public:
+    RuvoDynamicEqpanel() = default;
+    RuvoDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoDynamicEqpanel);
+};
+
+class LmDynamicEqpanel : public sonvia::DynEqSection {
+public:
+    LmDynamicEqpanel() = default;
+    LmDynamicEqpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmDynamicEqpanel);
 };

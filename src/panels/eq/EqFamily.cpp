@@ -27,9 +27,14 @@ DynEqBand* MakeDynEqBand(wxWindow* parent, CDynEq* band, CDeviceNode* node)
     return new Band(parent, band, node);
 }
 
-constexpr RowIds kAnyRow{wxID_ANY, wxID_ANY, wxID_ANY};
-constexpr DynEqIds kAnyDynEqIds{wxID_ANY, wxID_ANY, wxID_ANY, kAnyRow, kAnyRow, kAnyRow, kAnyRow,
-                                wxID_ANY, wxID_ANY, wxID_ANY, wxID_ANY};
+// A band whose controls take consecutive ids from the first (the amplifier's and the
+// processor's).
+constexpr DynEqIds DynEqIdsFrom(int first)
+{
+    return {first,      first + 1,  first + 21, {first + 2, first + 3, first + 4}, {first + 5, first + 6, first + 7},
+            {first + 8, first + 9, first + 10}, {first + 12, first + 13, first + 14}, first + 11, first + 15,
+            first + 16, first + 18, first + 17, first + 19, first + 20};
+}
 
 } // namespace
 
@@ -46,7 +51,7 @@ const EqFamily PanelRows<family::Brisa>::eq = {
     &MakeParEqRow<BrisaParEqpanel>,
     &MakeXovRow<BrisaXovEqpanel>,
     {20036, 20037, 20098, {20038, 20039, 20044}, {20045, 20046, 20047}, {20062, 20087, 20088},
-     {20090, 20091, 20092}, 20089, 20093, 20000, 20001},
+     {20090, 20091, 20092}, 20089, 20093, 20000, 20001, wxID_ANY, wxID_ANY, wxID_ANY},
     5,
     &MakeDynEqBand<BrisaDynEqpanel>,
     "C",
@@ -68,9 +73,9 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     false,
     &MakeParEqRow<RuvoParEqpanel>,
     &MakeXovRow<RuvoXovEqpanel>,
-    kAnyDynEqIds,
+    DynEqIdsFrom(21064),
     1,
-    nullptr,
+    &MakeDynEqBand<RuvoDynEqpanel>,
     "d",
     wxColour(3, 79, 163),
     wxColour(128, 255, 255),
@@ -90,9 +95,9 @@ const EqFamily PanelRows<family::Lm>::eq = {
     false,
     &MakeParEqRow<LmParEqpanel>,
     &MakeXovRow<LmXovEqpanel>,
-    kAnyDynEqIds,
+    DynEqIdsFrom(22069),
     1,
-    nullptr,
+    &MakeDynEqBand<LmDynEqpanel>,
     "d",
     wxColour(3, 79, 163),
     wxColour(128, 255, 255),

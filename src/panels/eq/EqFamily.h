@@ -19,7 +19,8 @@ class DynEqBand;
 class ParEqRow;
 class XovRow;
 // Window ids of a dynamic-EQ band: its two meters, on/off button, four value fields,
-// shape and time lists and its two toggles; wxID_ANY where the window system chooses.
+// shape and time lists and its two toggles, and, where the family has them, the released
+// halves of the two pairs and the band tag; wxID_ANY where the window system chooses.
 struct DynEqIds {
     int levelMeter;
     int gainMeter;
@@ -32,6 +33,9 @@ struct DynEqIds {
     int timeList;
     int above;
     int side;
+    int below;
+    int norm;
+    int tag;
 };
 
 // What the EQ and crossover panels of one device family differ in, beside

@@ -14,6 +14,8 @@
 #include "widgets/response/ResponseEngine.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrisaDynEqGraphpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(RuvoDynEqGraphpanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(LmDynEqGraphpanel, wxPanel);
 
 namespace sonvia {
 
@@ -168,4 +170,14 @@ const EqGraphTraits PanelRows<family::Lm>::dynGraph{&MakePlotFrame<LmGraphicPlot
 BrisaDynEqGraphpanel::BrisaDynEqGraphpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
 {
     Create(parent, block, node, sonvia::PanelRows<sonvia::family::Brisa>::dynGraph);
+}
+
+RuvoDynEqGraphpanel::RuvoDynEqGraphpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
+{
+    Create(parent, block, node, sonvia::PanelRows<sonvia::family::Ruvo>::dynGraph);
+}
+
+LmDynEqGraphpanel::LmDynEqGraphpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node)
+{
+    Create(parent, block, node, sonvia::PanelRows<sonvia::family::Lm>::dynGraph);
 }

@@ -77,3 +77,21 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(BrisaDynEqGraphpanel);
 };
+
+class RuvoDynEqGraphpanel : public sonvia::DynEqResponseGraph {
+public:
+    RuvoDynEqGraphpanel() = default;
+    RuvoDynEqGraphpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(RuvoDynEqGraphpanel);
+};
+
+class LmDynEqGraphpanel : public sonvia::DynEqResponseGraph {
+public:
+    LmDynEqGraphpanel() = default;
+    LmDynEqGraphpanel(wxWindow* parent, CDynamicEq* block, CDeviceNode* node);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LmDynEqGraphpanel);
+};
