@@ -7,6 +7,9 @@
 #include "devices/processor/CLmDeviceData.h"
 #include "editor/family/ChannelEqPages.h"
 #include "model/CParEq.h"
+#include "panels/eq/ParEqRow.h"
+#include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/GuiKit.h"
 
@@ -98,6 +101,22 @@ TEST(ChannelShots, EqPages)
             testkit::Settle();
         }
         EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
+        // No row is cut at its foot: each has the height its measured fields need.
+        std::vector<wxWindow*> rows;
+        sonvia::StaticEqSection* section = nullptr;
+        if (auto* in = dynamic_cast<sonvia::ChannelInEqPage*>(page)) {
+            section = in->GetSection();
+        } else {
+            auto* out = dynamic_cast<sonvia::ChannelOutPage*>(page);
+            section = out->GetSection();
+            rows = {out->GetXover()->GetRow(0), out->GetXover()->GetRow(1)};
+        }
+        for (int k = 0; k < sonvia::StaticEqSection::kRows; ++k)
+            rows.push_back(section->GetRow(k));
+        for (size_t k = 0; k < rows.size(); ++k) {
+            rows[k]->InvalidateBestSize();
+            EXPECT_GE(rows[k]->GetSize().y, rows[k]->GetBestSize().y) << c.page << " row " << k;
+        }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }
 }
