@@ -52,16 +52,19 @@ bool FitToHeld(wxWindow* panel)
 }
 
 // Fits the page's panels (read afresh: a rebuilt page has new ones, none when empty) on
-// idle while the page is on screen, and lays the page out again when one changed.
+// idle while the page is on screen, and lays the page out again when one changed; done
+// once a few passes in a row found nothing to change.
 void FitOnIdle(ColumnPage& page, std::function<std::vector<wxWindow*>()> panels)
 {
-    page.Bind(wxEVT_IDLE, [&page, panels = std::move(panels)](wxIdleEvent& event) {
+    constexpr int kSettledPasses = 3;
+    page.Bind(wxEVT_IDLE, [&page, panels = std::move(panels), quiet = 0](wxIdleEvent& event) mutable {
         event.Skip();
-        if (!page.IsShownOnScreen())
+        if (quiet >= kSettledPasses || !page.IsShownOnScreen())
             return;
         bool fitted = false;
         for (wxWindow* panel : panels())
             fitted = FitToHeld(panel) || fitted;
+        quiet = fitted ? 0 : quiet + 1;
         if (fitted) {
             page.Layout();
             page.Refresh();
@@ -172,8 +175,12 @@ void ChannelOutPage::BuildBody()
         m_graph->SetBandRow(k, m_section->GetRow(k));
     for (int k = 0; k < EqResponseGraph::kFilters; ++k)
         m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    // The crossover's bold types need more room than the lists are made with.
     FitOnIdle(*this, [this] {
-        return m_graph ? std::vector<wxWindow*>{m_xover, m_delay, m_level, m_section} : std::vector<wxWindow*>{};
+        if (!m_graph)
+            return std::vector<wxWindow*>{};
+        m_xover->FitTypeLists();
+        return std::vector<wxWindow*>{m_xover, m_delay, m_level, m_section};
     });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
 }
