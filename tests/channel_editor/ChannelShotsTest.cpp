@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <wx/combobox.h>
 #include <wx/sizer.h>
 
 #include "ChannelKit.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
+#include "devices/scales/ValueScales.h"
 #include "editor/family/ChannelEqPages.h"
 #include "model/CParEq.h"
+#include "panels/eq/ParEqRow.h"
+#include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/GuiKit.h"
+#include "widgets/plot/zwxGraphicPlot.h"
 
 using channeltest::ChannelPages;
 
@@ -59,7 +65,7 @@ TEST(ChannelShots, Pages)
 }
 
 // The input EQ and output pages on the channel their creator names; the processor's output
-// 5 with band 2 raised and selected.
+// 5 with its crossover at work and band 2 raised and selected.
 TEST(ChannelShots, EqPages)
 {
     struct Case {
@@ -83,13 +89,25 @@ TEST(ChannelShots, EqPages)
                 dynamic_cast<sonvia::ChannelOutPage&>(built).SetOutputSelector(c.channel);
         });
         ASSERT_NE(page, nullptr) << c.page;
+        sonvia::ChannelOutPage* xoverShown = nullptr;
         if (auto* out = dynamic_cast<sonvia::ChannelOutPage*>(page); out && c.type == 65) {
-            CParEq& band = t.Lm().Outputs[4].StaticEq.Bands[1];
+            CLmoutputch& fifth = t.Lm().Outputs[4];
+            CParEq& band = fifth.StaticEq.Bands[1];
             band.Freq.value = 120;
             band.Gain.value = 106;
             band.Flat.value = 0;
+            // A 24 dB/oct Butterworth high-pass at 80 Hz and low-pass at 12 kHz.
+            fifth.Xover.Filters[0].Type.value = 19;
+            fifth.Xover.Filters[0].Freq.value = sonvia::HzToFreqIndex(80.0);
+            fifth.Xover.Filters[1].Type.value = 7;
+            fifth.Xover.Filters[1].Freq.value = sonvia::HzToFreqIndex(12000.0);
             out->UpdatePage(256, 256, 256, 256);
+            wxCommandEvent select(EVT_PLOT_HANDLE_SELECT);
+            select.SetInt(1);
+            out->GetGraph()->GetPlot()->GetEventHandler()->ProcessEvent(select);
+            testkit::Settle();
             out->GetGraph()->UpdateCurves(1);
+            xoverShown = out;
         }
         // Twice: the panels take the room their measured fields need when idle.
         for (int pass = 0; pass < 2; ++pass) {
@@ -98,6 +116,36 @@ TEST(ChannelShots, EqPages)
             testkit::Settle();
         }
         EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;
+        // No row is cut at its foot: each has the height its measured fields need.
+        std::vector<wxWindow*> rows;
+        sonvia::StaticEqSection* section = nullptr;
+        if (auto* in = dynamic_cast<sonvia::ChannelInEqPage*>(page)) {
+            section = in->GetSection();
+        } else {
+            auto* out = dynamic_cast<sonvia::ChannelOutPage*>(page);
+            section = out->GetSection();
+            rows = {out->GetXover()->GetRow(0), out->GetXover()->GetRow(1)};
+            // The longest crossover type is shown whole.
+            for (int k = 0; k < 2; ++k) {
+                wxComboBox* types = out->GetXover()->GetRow(k)->GetTypeList();
+                EXPECT_GE(types->GetSize().x, types->GetBestSize().x) << c.page << " filter " << k;
+            }
+        }
+        for (int k = 0; k < sonvia::StaticEqSection::kRows; ++k)
+            rows.push_back(section->GetRow(k));
+        for (size_t k = 0; k < rows.size(); ++k) {
+            rows[k]->InvalidateBestSize();
+            EXPECT_GE(rows[k]->GetSize().y, rows[k]->GetBestSize().y) << c.page << " row " << k;
+        }
+        // What the processor's picture shows: band 2 selected with its own curve, both
+        // filters at work in their rows.
+        if (xoverShown) {
+            EXPECT_EQ(xoverShown->GetGraph()->GetPlot()->GetSelectedHandle(), 1);
+            EXPECT_EQ(xoverShown->GetGraph()->GetPlot()->GetMagnitudeCurveCount(), 1u);
+            EXPECT_TRUE(xoverShown->GetSection()->GetRow(1)->IsHighlighted());
+            EXPECT_EQ(xoverShown->GetXover()->GetRow(0)->GetTypeList()->GetValue(), "Butt. 24dB/oct");
+            EXPECT_EQ(xoverShown->GetXover()->GetRow(1)->GetTypeList()->GetValue(), "Butt. 24dB/oct");
+        }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }
 }

@@ -1,5 +1,8 @@
 #include "editor/family/ChannelEqPages.h"
 
+#include <functional>
+#include <vector>
+
 #include <wx/sizer.h>
 
 #include "devices/CDeviceData.h"
@@ -31,18 +34,42 @@ void ApplyWithGraph(const COptions& options, const CGlobalInfo& flags, wxWindow*
         graph->Enable(access == Access::Enabled);
 }
 
-// Brings each panel's minimum size to what it holds once the toolkit has measured its
-// boxed fields; true when one changed.
-bool FitToHeld(std::initializer_list<wxWindow*> panels)
+// Brings a panel's minimum size, and first those of the row panels it holds, to what they
+// hold once the toolkit has measured their boxed fields; true when one changed.
+bool FitToHeld(wxWindow* panel)
 {
     bool fitted = false;
-    for (wxWindow* panel : panels) {
-        if (panel && panel->GetMinSize() != panel->GetBestSize()) {
-            panel->SetMinSize(panel->GetBestSize());
-            fitted = true;
-        }
+    for (wxWindow* child : panel->GetChildren())
+        if (child->GetSizer() && !child->IsTopLevel())
+            fitted = FitToHeld(child) || fitted;
+    panel->InvalidateBestSize();
+    const wxSize best = panel->GetBestSize();
+    if (panel->GetMinSize() != best) {
+        panel->SetMinSize(best);
+        fitted = true;
     }
     return fitted;
+}
+
+// Fits the page's panels (read afresh: a rebuilt page has new ones, none when empty) on
+// idle while the page is on screen, and lays the page out again when one changed; done
+// once a few passes in a row found nothing to change.
+void FitOnIdle(ColumnPage& page, std::function<std::vector<wxWindow*>()> panels)
+{
+    constexpr int kSettledPasses = 3;
+    page.Bind(wxEVT_IDLE, [&page, panels = std::move(panels), quiet = 0](wxIdleEvent& event) mutable {
+        event.Skip();
+        if (quiet >= kSettledPasses || !page.IsShownOnScreen())
+            return;
+        bool fitted = false;
+        for (wxWindow* panel : panels())
+            fitted = FitToHeld(panel) || fitted;
+        quiet = fitted ? 0 : quiet + 1;
+        if (fitted) {
+            page.Layout();
+            page.Refresh();
+        }
+    });
 }
 
 } // namespace
@@ -67,6 +94,7 @@ void ChannelInEqPage::BuildBody()
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT, 5);
     for (int k = 0; k < StaticEqSection::kRows; ++k)
         m_graph->SetBandRow(k, m_section->GetRow(k));
+    FitOnIdle(*this, [this] { return m_graph ? std::vector<wxWindow*>{m_section} : std::vector<wxWindow*>{}; });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
 }
 
@@ -147,12 +175,12 @@ void ChannelOutPage::BuildBody()
         m_graph->SetBandRow(k, m_section->GetRow(k));
     for (int k = 0; k < EqResponseGraph::kFilters; ++k)
         m_graph->SetFilterRow(k, m_xover->GetRow(k));
-    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-        event.Skip();
-        if (m_graph && IsShownOnScreen() && FitToHeld({m_xover, m_delay, m_level, m_section})) {
-            Layout();
-            Refresh();
-        }
+    // The crossover's bold types need more room than the lists are made with.
+    FitOnIdle(*this, [this] {
+        if (!m_graph)
+            return std::vector<wxWindow*>{};
+        m_xover->FitTypeLists();
+        return std::vector<wxWindow*>{m_xover, m_delay, m_level, m_section};
     });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
 }

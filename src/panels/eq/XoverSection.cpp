@@ -1,5 +1,7 @@
 #include "panels/eq/XoverSection.h"
 
+#include <algorithm>
+
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
@@ -23,6 +25,7 @@
 #include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/KitColour.h"
 #include "widgets/PanelNotify.h"
+#include "widgets/TextFit.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 #include "widgets/zwxSpinButton.h"
 #include "widgets/plot/zwxPalettes.h"
@@ -131,6 +134,16 @@ void XovRow::ApplyAccessState(const COptions& options)
                 {m_freqField->Box(), m_freqField->Down(), m_freqField->Up()});
     ApplyAccess(AccessRule(options, m_filter->Type.GlobalInfo), {m_typeList});
     Layout();
+}
+
+bool XovRow::FitTypeList()
+{
+    const wxSize size = m_typeList->GetMinSize();
+    const int needed = m_typeList->GetSizeFromTextSize(WidestText(*m_typeList, m_typeList->GetStrings())).x;
+    if (needed <= size.x)
+        return false;
+    m_typeList->SetMinSize(wxSize(needed, size.y));
+    return true;
 }
 
 int XovRow::ClampFreq(int index) const
@@ -284,8 +297,9 @@ void XoverSection::CreateControls()
     auto* heads = new wxBoxSizer(wxHORIZONTAL);
     top->Add(heads, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 3);
     heads->Add(37, 5);
-    heads->Add(new wxStaticText(this, wxID_STATIC, "Xover Type", wxDefaultPosition, wxSize(132, -1),
-                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE));
+    m_typeHead = new wxStaticText(this, wxID_STATIC, "Xover Type", wxDefaultPosition, wxSize(132, -1),
+                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    heads->Add(m_typeHead);
     heads->Add(new wxStaticText(this, wxID_STATIC, "Xover Freq.", wxDefaultPosition, wxSize(112, -1),
                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE));
     auto* grid = new wxGridBagSizer(0, 0);
@@ -326,6 +340,18 @@ void XoverSection::ApplyAccessState(const COptions& options)
             ApplyAccess(AccessRule(options, row->GetFilter()->GlobalInfo), {row});
     }
     Layout();
+}
+
+bool XoverSection::FitTypeLists()
+{
+    const bool first = m_rows[0]->FitTypeList();
+    const bool second = m_rows[1]->FitTypeList();
+    if (!first && !second)
+        return false;
+    // The head stands over the lists: their width and their borders.
+    const int width = std::max(m_rows[0]->GetTypeList()->GetMinSize().x, m_rows[1]->GetTypeList()->GetMinSize().x);
+    m_typeHead->SetMinSize(wxSize(width + 2, -1));
+    return true;
 }
 
 void XoverSection::ClearOtherHighlights(int filter)

@@ -10,6 +10,7 @@ class COptions;
 class CXovEq;
 class CXover;
 class wxComboBox;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace sonvia {
@@ -37,6 +38,9 @@ public:
     void SetFreq(int index);
     int ClampFreq(int index) const;
     int ClampType(int code) const;
+    // Widens the type list to its longest type as the toolkit measures it once shown;
+    // true when it grew.
+    bool FitTypeList();
     // A preset's filter: frequency, then type, each clamped; "SETDEFAULT". Bypass stays.
     void ApplyFilter(const CXovEq& source);
     void PostNotify(const wxString& word);
@@ -87,6 +91,8 @@ public:
     void ApplyAccessState(const COptions& options);
     void ClearOtherHighlights(int filter);
     void ClearHighlights();
+    // The rows' FitTypeList, the head over the lists following them; true when one grew.
+    bool FitTypeLists();
     void ApplyPreset(const CXover& preset);
     bool CanApplyPresets(const COptions& options) const;
 
@@ -111,6 +117,7 @@ private:
     const EqFamily* m_family = nullptr;
     CXover* m_block = nullptr;
     std::array<XovRow*, 2> m_rows{};
+    wxStaticText* m_typeHead = nullptr;
 };
 
 // The crossover colour of a filter block's display data (output 128 + n, filter 0 or 1);
