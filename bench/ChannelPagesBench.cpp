@@ -118,6 +118,11 @@ void BM_OutputDragStep(benchmark::State& state)
     long hz = 400;
     double total = 0;
     std::int64_t writes = 0;
+    std::int64_t paints = 0;
+    plot->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
     for (auto _ : state) {
         hz = hz == 400 ? 2500 : 400;
         const auto start = std::chrono::steady_clock::now();
@@ -128,7 +133,7 @@ void BM_OutputDragStep(benchmark::State& state)
         drag.SetInt(1);
         plot->GetEventHandler()->ProcessEvent(drag);
         rig.Drain();
-        plot->Refresh();
+        // The page's new curves invalidated the plot; the toolkit paints it now.
         plot->Update();
         total += Since(start);
         state.PauseTiming();
@@ -139,6 +144,7 @@ void BM_OutputDragStep(benchmark::State& state)
     if (writes < state.iterations())
         state.SkipWithError("a drag step wrote nothing");
     Report(state, total, kFrameMs / 2);
+    state.counters["paints"] = static_cast<double>(paints) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OutputDragStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
