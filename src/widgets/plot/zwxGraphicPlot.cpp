@@ -429,7 +429,7 @@ void zwxGraphicPlot::DrawAxes(wxDC& dc)
         dc.DrawLine(px, a.y + a.height - 1, px, a.y + a.height - 5);
         const wxString text = label(m_xAxis, i);
         if (!text.empty()) {
-            const wxSize extent = MeasuredLabel(dc, text);
+            const wxSize extent = dc.GetTextExtent(text);
             dc.DrawText(text, px - extent.x / 2, a.y + a.height + 2);
         }
     }
@@ -442,7 +442,7 @@ void zwxGraphicPlot::DrawAxes(wxDC& dc)
         dc.DrawLine(a.x, py, a.x + 4, py);
         const wxString text = label(m_magAxis, i);
         if (!text.empty()) {
-            const wxSize extent = MeasuredLabel(dc, text);
+            const wxSize extent = dc.GetTextExtent(text);
             dc.DrawText(text, a.x - 2 - extent.x, py - extent.y / 2);
         }
     }
@@ -459,31 +459,10 @@ void zwxGraphicPlot::DrawAxes(wxDC& dc)
         dc.DrawLine(right, py, right - 4, py);
         const wxString text = label(m_phaseAxis, i);
         if (!text.empty()) {
-            const wxSize extent = MeasuredLabel(dc, text);
+            const wxSize extent = dc.GetTextExtent(text);
             dc.DrawText(text, a.x + a.width + 3, py - extent.y / 2);
         }
     }
-}
-
-wxSize zwxGraphicPlot::MeasuredLabel(wxDC& dc, const wxString& text)
-{
-    // Measuring the labels took most of a repaint of the window, which a drag repaints
-    // many times a second. Other DCs (memory, printer) measure afresh.
-    if (dc.GetWindow() != this)
-        return dc.GetTextExtent(text);
-    constexpr std::size_t kKept = 256;
-    const double scale = GetContentScaleFactor();
-    if (m_labelExtents.size() >= kKept || !m_extentsFont.IsSameAs(dc.GetFont()) || m_extentsScale != scale) {
-        m_labelExtents.clear();
-        m_extentsFont = dc.GetFont();
-        m_extentsScale = scale;
-    }
-    const auto found = m_labelExtents.find(text);
-    if (found != m_labelExtents.end())
-        return found->second;
-    const wxSize extent = dc.GetTextExtent(text);
-    m_labelExtents.emplace(text, extent);
-    return extent;
 }
 
 namespace {

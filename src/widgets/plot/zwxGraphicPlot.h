@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -138,8 +137,6 @@ private:
     void PostHandleSelect();
     void DrawGrid(wxDC& dc);
     void DrawAxes(wxDC& dc);
-    // A label's extent on the window, measured once per text, font and scale.
-    wxSize MeasuredLabel(wxDC& dc, const wxString& text);
     void DrawCurves(wxDC& dc);
     void DrawHandles(wxDC& dc);
     void DrawHandle(wxDC& dc, const zwxFilterDragControl& handle, bool selected);
@@ -158,9 +155,6 @@ private:
     wxRect m_plotArea;
     wxSize m_clientSize;
     wxSize m_xLabelExtent, m_magLabelExtent, m_phaseLabelExtent;
-    std::map<wxString, wxSize> m_labelExtents;
-    wxFont m_extentsFont;
-    double m_extentsScale = 0.0;
     int m_xOrigin = 0;
     int m_magZeroRow = 0;
     int m_phaseZeroRow = 0;
