@@ -101,6 +101,16 @@ double Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The rig's output page with its graph; null, and the run marked skipped, without one.
+sonvia::ChannelOutPage* OutputPage(Rig& rig, benchmark::State& state)
+{
+    auto* page = dynamic_cast<sonvia::ChannelOutPage*>(rig.page);
+    if (page && page->GetGraph())
+        return page;
+    state.SkipWithError("no output page");
+    return nullptr;
+}
+
 CLmoutputch& Output5(Rig& rig)
 {
     return dynamic_cast<CLmDeviceData&>(*rig.node->GetLiveData()).Outputs[4];
@@ -109,11 +119,9 @@ CLmoutputch& Output5(Rig& rig)
 void BM_OutputDragStep(benchmark::State& state)
 {
     Rig rig(65, "LmxOutpanel", 132);
-    auto* page = dynamic_cast<sonvia::ChannelOutPage*>(rig.page);
-    if (!page || !page->GetGraph()) {
-        state.SkipWithError("no output page");
+    sonvia::ChannelOutPage* page = OutputPage(rig, state);
+    if (!page)
         return;
-    }
     zwxGraphicPlot* plot = page->GetGraph()->GetPlot();
     long hz = 400;
     double total = 0;
@@ -152,11 +160,9 @@ BENCHMARK(BM_OutputDragStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_OutputPlotPaint(benchmark::State& state)
 {
     Rig rig(65, "LmxOutpanel", 132);
-    auto* page = dynamic_cast<sonvia::ChannelOutPage*>(rig.page);
-    if (!page || !page->GetGraph()) {
-        state.SkipWithError("no output page");
+    sonvia::ChannelOutPage* page = OutputPage(rig, state);
+    if (!page)
         return;
-    }
     zwxGraphicPlot* plot = page->GetGraph()->GetPlot();
     double total = 0;
     for (auto _ : state) {
@@ -172,11 +178,9 @@ BENCHMARK(BM_OutputPlotPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_OutputFullRefresh(benchmark::State& state)
 {
     Rig rig(65, "LmxOutpanel", 132);
-    auto* page = dynamic_cast<sonvia::ChannelOutPage*>(rig.page);
-    if (!page || !page->GetGraph()) {
-        state.SkipWithError("no output page");
+    sonvia::ChannelOutPage* page = OutputPage(rig, state);
+    if (!page)
         return;
-    }
     CLmoutputch& out = Output5(rig);
     int round = 0;
     double total = 0;
