@@ -167,16 +167,30 @@ void zwxBarLed::SetCentredValue(int index)
     RefreshIfChanged(before);
 }
 
-void zwxBarLed::OnPaint(wxPaintEvent&)
+uint64_t zwxBarLed::Pattern() const
 {
-    wxAutoBufferedPaintDC dc(this);
-    // Each LED is an 8 x 8 square: a one-pixel outline around its fill. Composing the
-    // pixels and drawing them once keeps the repaints of a page of meters cheap.
-    const wxSize client = GetClientSize();
-    if (client.x <= 0 || client.y <= 0)
-        return;
-    wxImage image(client.x, client.y);
+    uint64_t pattern = 0;
+    for (int i = 0; i < count; ++i)
+        pattern |= static_cast<uint64_t>((leds[i].state ? 1 : 0) | std::clamp(leds[i].colour, 0, 4) << 1) << (4 * i);
+    return pattern;
+}
+
+const wxBitmap& zwxBarLed::Picture(const wxSize& client)
+{
+    // A meter moves through few patterns; a picture drawn once is drawn again cheaply.
+    constexpr std::size_t kPictures = 40;
     const wxColour back = GetBackgroundColour();
+    if (client != m_picturesSize || back != m_picturesBackground || m_pictures.size() >= kPictures) {
+        m_pictures.clear();
+        m_picturesSize = client;
+        m_picturesBackground = back;
+    }
+    const uint64_t pattern = Pattern();
+    for (const auto& [key, picture] : m_pictures)
+        if (key == pattern)
+            return picture;
+    // Each LED is an 8 x 8 square: a one-pixel outline around its fill, composed as pixels.
+    wxImage image(client.x, client.y);
     image.SetRGB(wxRect(0, 0, client.x, client.y), back.Red(), back.Green(), back.Blue());
     for (int i = 0; i < count; ++i) {
         const zwxBarSLed& led = leds[i];
@@ -190,5 +204,15 @@ void zwxBarLed::OnPaint(wxPaintEvent&)
         if (square.width > 2 && square.height > 2)
             image.SetRGB(wxRect(square).Deflate(1), fill.Red(), fill.Green(), fill.Blue());
     }
-    dc.DrawBitmap(wxBitmap(image), 0, 0);
+    m_pictures.emplace_back(pattern, wxBitmap(image));
+    return m_pictures.back().second;
+}
+
+void zwxBarLed::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
+    dc.DrawBitmap(Picture(client), 0, 0);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 // One LED of a zwxBarLed.
@@ -47,6 +50,9 @@ public:
     std::vector<int> LitLeds() const;
     static wxColour OutlineColour(int state, int colour);
     static wxColour FillColour(int state, int colour);
+    // What a repaint draws for the LEDs as they are: composed once per pattern, size and
+    // background, then taken from the bar's cache.
+    const wxBitmap& Picture(const wxSize& client);
 
     int mode = 0;
     zwxBarSLed leds[kMaxLeds];
@@ -63,6 +69,8 @@ protected:
     std::array<int, kMaxLeds> States() const;
     void RefreshIfChanged(const std::array<int, kMaxLeds>& before);
     void SetRange(int from, int to, int state);
+    // The LEDs' states and colours, four bits each.
+    uint64_t Pattern() const;
 
     int m_orientation = 0;
     int m_current = 0;
@@ -70,6 +78,9 @@ protected:
     int m_yStep = 0;
     int m_xStart = 0;
     int m_yStart = 0;
+    std::vector<std::pair<uint64_t, wxBitmap>> m_pictures;
+    wxSize m_picturesSize;
+    wxColour m_picturesBackground;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(zwxBarLed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -46,6 +47,12 @@ int CountIn(const wxImage& image, const wxRect& r, const wxColour& c)
     return n;
 }
 
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
 wxFont LabelFont()
 {
     return wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
@@ -59,6 +66,11 @@ protected:
     {
         window = std::make_unique<PlotWindow>(wxSize(640, 360));
         plot = window->plot;
+        Configure(plot);
+    }
+
+    static void Configure(zwxGraphicPlot* plot)
+    {
         plot->SetBackgroundColour(kBackground);
         plot->m_xAxis.min = 10.0;
         plot->m_xAxis.max = 32000.0;
@@ -176,4 +188,47 @@ TEST_F(PlotPaint, CurvesDrawAsLinesOrBars)
     const wxImage line = sonvia::test::Render(plot).ConvertToImage();
     EXPECT_TRUE(Near(line, (p100.x + p1k.x) / 2, zero, wxColour(255, 128, 0), 120)) << "line through zero";
     EXPECT_FALSE(Near(line, p100.x, (p100.y + zero) / 2 + 20, wxColour(255, 128, 0), 120)) << "no bar";
+}
+
+// The axes are drawn once and kept between repaints: a change to anything they show is in
+// the next picture, the same as on a plot that had it from the start.
+TEST_F(PlotPaint, ARepaintShowsChangedAxes)
+{
+    struct Change {
+        const char* name;
+        std::function<void(zwxGraphicPlot*)> apply;
+    };
+    const Change changes[] = {
+        {"background", [](zwxGraphicPlot* p) { p->SetBackgroundColour(wxColour(230, 230, 200)); }},
+        {"grid colour", [](zwxGraphicPlot* p) { p->SetGridColour(wxColour(250, 150, 0)); }},
+        {"label colour", [](zwxGraphicPlot* p) { p->SetXTextColour(wxColour(0, 200, 200)); }},
+        {"magnitude grid", [](zwxGraphicPlot* p) { p->SetMagnitudeGridValues({-15.0, 5.0}); }},
+        {"x labels", [](zwxGraphicPlot* p) { p->SetXLabels(Labels({"0.1k", "1k", "10k"})); }},
+        {"label font", [](zwxGraphicPlot* p) { p->SetLabelFont(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS))); }},
+        {"pen width", [](zwxGraphicPlot* p) { p->m_basePenWidth = 2; }},
+        {"axes hidden", [](zwxGraphicPlot* p) { p->m_axesShown = false; }},
+        {"range and layout",
+         [](zwxGraphicPlot* p) {
+             p->m_magAxis.min = -40.0;
+             p->ResetPlot();
+         }},
+        {"no phase",
+         [](zwxGraphicPlot* p) {
+             p->m_phaseMode = 0;
+             p->ResetPlot();
+         }},
+    };
+    const wxImage before = sonvia::test::Render(plot).ConvertToImage();
+    for (const Change& change : changes) {
+        PlotWindow drawn(wxSize(640, 360));
+        Configure(drawn.plot);
+        EXPECT_TRUE(SamePixels(sonvia::test::Render(drawn.plot).ConvertToImage(), before)) << change.name;
+        change.apply(drawn.plot);
+        PlotWindow fresh(wxSize(640, 360));
+        Configure(fresh.plot);
+        change.apply(fresh.plot);
+        const wxImage expected = sonvia::test::Render(fresh.plot).ConvertToImage();
+        EXPECT_FALSE(SamePixels(expected, before)) << change.name;
+        EXPECT_TRUE(SamePixels(sonvia::test::Render(drawn.plot).ConvertToImage(), expected)) << change.name;
+    }
 }

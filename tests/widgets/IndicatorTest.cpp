@@ -121,6 +121,48 @@ TEST_F(IndicatorTest, CentredValuesLightFromTheMiddle)
     EXPECT_TRUE(dots->LitLeds().empty());
 }
 
+// A repaint shows the LEDs as they are: a pattern drawn before comes back from the bar's
+// cache, and a LED's colour, the background or the size make a new picture.
+TEST_F(IndicatorTest, BarPictureFollowsTheLeds)
+{
+    zwxBarLed* bar = Bar();
+    const wxSize wide(10, 130);
+    auto pixel = [bar, &wide](const wxPoint& at) {
+        const wxImage image = bar->Picture(wide).ConvertToImage();
+        return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
+    };
+    const wxPoint fill = bar->LedOrigin(1) + wxPoint(4, 4);
+    const wxPoint outline = bar->LedOrigin(1);
+    const wxPoint beside(9, 0);
+    bar->SetBackgroundColour(wxColour(60, 60, 60));
+    bar->leds[0].colour = 1;
+
+    struct Step {
+        int value;
+        int colour;
+        wxColour fill;
+        wxColour outline;
+    };
+    const Step steps[] = {
+        {1, 1, zwxBarLed::FillColour(1, 1), zwxBarLed::OutlineColour(1, 1)},
+        {0, 1, zwxBarLed::FillColour(0, 1), zwxBarLed::OutlineColour(0, 1)},
+        {1, 1, zwxBarLed::FillColour(1, 1), zwxBarLed::OutlineColour(1, 1)},
+        {1, 4, zwxBarLed::FillColour(1, 4), zwxBarLed::OutlineColour(1, 4)},
+        {0, 4, zwxBarLed::FillColour(0, 4), zwxBarLed::OutlineColour(0, 4)},
+    };
+    for (const Step& step : steps) {
+        bar->leds[0].colour = step.colour;
+        bar->SetValue(step.value);
+        EXPECT_EQ(pixel(fill), step.fill) << step.value << " " << step.colour;
+        EXPECT_EQ(pixel(outline), step.outline) << step.value << " " << step.colour;
+    }
+    EXPECT_EQ(pixel(beside), wxColour(60, 60, 60));
+    bar->SetBackgroundColour(wxColour(200, 10, 10));
+    EXPECT_EQ(pixel(beside), wxColour(200, 10, 10));
+    EXPECT_EQ(bar->Picture(wxSize(8, 128)).GetSize(), wxSize(8, 128));
+    EXPECT_EQ(bar->Picture(wide).GetSize(), wide);
+}
+
 TEST_F(IndicatorTest, MeterBarKeepsItsValueAboveTheMaximumButRepaints)
 {
     auto* bar = new zwxMeterBar(t.panel, wxID_ANY, 15, 15, wxColour(0, 255, 0), wxColour(255, 0, 0), wxPoint(9, 9),

@@ -239,40 +239,57 @@ TEST_F(MeterTest, OutputMeterMarkedModifiedWaitsForItsPanel)
     EXPECT_EQ(meter->GetBar()->LitLeds(), Span(1, 7));
 }
 
+// Ticking meters repaint their LED bars alone, whether made on a shown page or, as editor
+// pages are built, on a page whose frame is shown afterwards.
 TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
 {
-    auto* page = new wxPanel(t.panel, wxID_ANY, wxPoint(0, 0), wxSize(680, 280));
-    int pagePaints = 0;
-    page->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
-        wxPaintDC dc(page);
-        ++pagePaints;
-    });
-    std::vector<std::unique_ptr<CVum>> blocks;
-    std::vector<int> barPaints(32, 0);
-    for (int i = 0; i < 32; ++i) {
-        blocks.push_back(std::make_unique<CVum>());
-        blocks.back()->Reading.GlobalInfo.modified = 0;
-        const MeterKind* kinds[] = {&kIn, &kOut, &kLevel, &kReduct, &kDGain};
-        sonvia::VumMeter* meter = kinds[i % 5]->make(page, blocks.back().get());
-        meter->Move((i % 16) * 40, (i / 16) * 140);
-        meter->GetBar()->Bind(wxEVT_PAINT, [&barPaints, i](wxPaintEvent& e) {
-            ++barPaints[i];
-            e.Skip();
+    for (const bool madeBeforeShown : {false, true}) {
+        SCOPED_TRACE(madeBeforeShown ? "made before its frame is shown" : "made on a shown page");
+        using Later = std::unique_ptr<wxFrame, decltype([](wxFrame* frame) { frame->Destroy(); })>;
+        Later later(madeBeforeShown ? new wxFrame(nullptr, wxID_ANY, "later", wxPoint(0, 0), wxSize(700, 300)) : nullptr);
+        wxWindow* parent = later ? static_cast<wxWindow*>(later.get()) : t.panel;
+        auto* page = new wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(680, 280));
+        int pagePaints = 0;
+        page->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+            wxPaintDC dc(page);
+            ++pagePaints;
         });
+        std::vector<std::unique_ptr<CVum>> blocks;
+        std::vector<int> barPaints(32, 0);
+        for (int i = 0; i < 32; ++i) {
+            blocks.push_back(std::make_unique<CVum>());
+            blocks.back()->Reading.GlobalInfo.modified = 0;
+            const MeterKind* kinds[] = {&kIn, &kOut, &kLevel, &kReduct, &kDGain};
+            sonvia::VumMeter* meter = kinds[i % 5]->make(page, blocks.back().get());
+            meter->Move((i % 16) * 40, (i / 16) * 140);
+            meter->GetBar()->Bind(wxEVT_PAINT, [&barPaints, i](wxPaintEvent& e) {
+                ++barPaints[i];
+                e.Skip();
+            });
+        }
+        if (later) {
+            later->Show();
+            ASSERT_TRUE(WaitFor([&] { return later->IsShownOnScreen(); }));
+        }
+        ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; }));
+        Settle();
+        const int before = pagePaints;
+        for (int& paints : barPaints)
+            paints = 0;
+        int reading = 0;
+        ASSERT_TRUE(WaitFor([&] {
+            for (auto& block : blocks)
+                block->Reading.value = reading % 32;
+            ++reading;
+            return *std::min_element(barPaints.begin(), barPaints.end()) >= 3;
+        }));
+        EXPECT_EQ(pagePaints, before);
+        if (later)
+            later.reset();
+        else
+            page->Destroy();
+        Settle();
     }
-    ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; }));
-    Settle();
-    const int before = pagePaints;
-    for (int& paints : barPaints)
-        paints = 0;
-    int reading = 0;
-    ASSERT_TRUE(WaitFor([&] {
-        for (auto& block : blocks)
-            block->Reading.value = reading % 32;
-        ++reading;
-        return *std::min_element(barPaints.begin(), barPaints.end()) >= 3;
-    }));
-    EXPECT_EQ(pagePaints, before);
 }
 
 TEST_F(MeterTest, ALaterResizeKeepsTheLayout)

@@ -93,11 +93,11 @@ void MeterStrip::RefreshMeters()
     if (m_deviceData && m_deviceData->IsModified())
         return;
     m_levelBar->RefreshValue();
+    // The LED bars repaint themselves when a LED changed; the meters' faces stay.
     if (m_reduction) {
         const int reading = m_reduction->Reading.value;
         if (reading >= 0 && reading <= zwxVumBar::kSegments && m_reductionBar->GetBar())
             m_reductionBar->GetBar()->SetValue(reading);
-        Repaint(m_reductionBar);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 
 #include "widgets/plot/PlotCursors.h"
 #include "widgets/plot/PlotLayout.h"
@@ -379,12 +380,57 @@ void zwxGraphicPlot::Draw(wxDC& dc)
         dc.DrawRectangle(m_plotArea);
         return;
     }
-    DrawGrid(dc);
-    DrawAxes(dc);
+    dc.DrawBitmap(AxesLayer(), 0, 0);
+    dc.SetTextBackground(m_background);
+    dc.SetFont(m_labelFont);
     dc.SetClippingRegion(m_plotArea);
     DrawCurves(dc);
     dc.DestroyClippingRegion();
     DrawHandles(dc);
+}
+
+bool zwxGraphicPlot::AxesKey::operator==(const AxesKey& other) const
+{
+    return client == other.client && scale == other.scale && area == other.area && background == other.background &&
+           colours == other.colours && font.IsSameAs(other.font) && shown == other.shown && phase == other.phase &&
+           penWidth == other.penWidth && magZeroRow == other.magZeroRow && phaseZeroRow == other.phaseZeroRow &&
+           xOrigin == other.xOrigin && x == other.x && magnitude == other.magnitude && phaseAxis == other.phaseAxis;
+}
+
+const wxBitmap& zwxGraphicPlot::AxesLayer()
+{
+    // The labels' text took most of a repaint, and a dragged handle repaints the plot many
+    // times a second over the same axes.
+    AxesKey key;
+    key.client = GetClientSize();
+    key.scale = GetContentScaleFactor();
+    key.area = m_plotArea;
+    key.background = m_background;
+    std::copy(m_colours, m_colours + key.colours.size(), key.colours.begin());
+    key.font = m_labelFont;
+    key.shown = m_axesShown;
+    key.phase = m_phaseMode != 0;
+    key.penWidth = m_basePenWidth;
+    key.magZeroRow = m_magZeroRow;
+    key.phaseZeroRow = m_phaseZeroRow;
+    key.xOrigin = m_xOrigin;
+    key.x = m_xAxis;
+    key.magnitude = m_magAxis;
+    key.phaseAxis = m_phaseAxis;
+    if (m_axesLayer.IsOk() && key == m_axesKey)
+        return m_axesLayer;
+    m_axesLayer = wxBitmap();
+    m_axesLayer.CreateWithDIPSize(wxSize(std::max(key.client.x, 1), std::max(key.client.y, 1)), key.scale);
+    {
+        wxMemoryDC layer(m_axesLayer);
+        layer.SetBackground(wxBrush(m_background));
+        layer.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+        layer.Clear();
+        DrawGrid(layer);
+        DrawAxes(layer);
+    }
+    m_axesKey = std::move(key);
+    return m_axesLayer;
 }
 
 void zwxGraphicPlot::DrawGrid(wxDC& dc)

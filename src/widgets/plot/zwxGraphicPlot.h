@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <wx/arrstr.h>
+#include <wx/bitmap.h>
 #include <wx/cursor.h>
 #include <wx/event.h>
 #include <wx/font.h>
@@ -28,6 +30,11 @@ struct PlotAxis {
     double max = 0.0;
     std::vector<double> grid;
     wxArrayString labels;
+
+    bool operator==(const PlotAxis& other) const
+    {
+        return min == other.min && max == other.max && grid == other.grid && labels == other.labels;
+    }
 };
 
 } // namespace sonvia
@@ -137,6 +144,8 @@ private:
     void PostHandleSelect();
     void DrawGrid(wxDC& dc);
     void DrawAxes(wxDC& dc);
+    // Background, grid and axes, drawn again only when what they show changed.
+    const wxBitmap& AxesLayer();
     void DrawCurves(wxDC& dc);
     void DrawHandles(wxDC& dc);
     void DrawHandle(wxDC& dc, const zwxFilterDragControl& handle, bool selected);
@@ -155,6 +164,25 @@ private:
     wxRect m_plotArea;
     wxSize m_clientSize;
     wxSize m_xLabelExtent, m_magLabelExtent, m_phaseLabelExtent;
+    // What the axes layer was drawn from.
+    struct AxesKey {
+        wxSize client;
+        double scale = 1.0;
+        wxRect area;
+        wxColour background;
+        std::array<wxColour, MagnitudeSeriesColour> colours;
+        wxFont font;
+        bool shown = false;
+        bool phase = false;
+        int penWidth = 0;
+        int magZeroRow = 0;
+        int phaseZeroRow = 0;
+        int xOrigin = 0;
+        sonvia::PlotAxis x, magnitude, phaseAxis;
+        bool operator==(const AxesKey& other) const;
+    };
+    AxesKey m_axesKey;
+    wxBitmap m_axesLayer;
     int m_xOrigin = 0;
     int m_magZeroRow = 0;
     int m_phaseZeroRow = 0;
