@@ -3,7 +3,8 @@
 // share of the figure asked for (a fader step 1 ms, a full refresh 2 ms).
 //  - FaderStep: one fader move: the strip stores and writes the gain, the fader repaints.
 //  - FullRefresh: the page refreshes all 28 strips, the curve type and the bypass from the
-//    block, and the toolkit paints what changed.
+//    block, and the toolkit paints what changed; every gain changed.
+//  - FullRefreshOneChanged: the same with one gain changed, as after a change at the device.
 #include "WindowBench.h"
 
 #include <memory>
@@ -100,6 +101,25 @@ void BM_FullRefresh(benchmark::State& state)
     Report(state, total, 2.0);
 }
 BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_FullRefreshOneChanged(benchmark::State& state)
+{
+    Rig rig;
+    int round = 0;
+    double total = 0;
+    for (auto _ : state) {
+        // One band changes; the other 27 strips keep what they show.
+        ++round;
+        rig.Block().Bands[round % CGeq28::kBands].Gain.value = 16 + round % 121;
+        const auto start = std::chrono::steady_clock::now();
+        rig.geq->UpdateFromDevice(256, 256, 256, 256);
+        rig.geq->Update();
+        rig.Drain();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    Report(state, total, 2.0);
+}
+BENCHMARK(BM_FullRefreshOneChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
