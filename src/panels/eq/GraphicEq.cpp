@@ -106,8 +106,9 @@ void GainText::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     // Each text drawn once per font, colours and size into a picture, then only copied: the
-    // text layout costs far more than the copy.
-    static std::map<std::tuple<wxString, wxString, wxUint32, wxUint32, int, int>, wxBitmap> drawn;
+    // text layout costs far more than the copy. A band shows few of the 122 texts.
+    if (m_pictures.size() > 256)
+        m_pictures.clear();
     // Greyed as a native text would be: by its own state and its parents', not the frame's.
     bool enabled = true;
     for (const wxWindow* window = this; window && !window->IsTopLevel(); window = window->GetParent())
@@ -118,8 +119,8 @@ void GainText::OnPaint(wxPaintEvent&)
     if (size.x <= 0 || size.y <= 0)
         return;
     const auto key = std::make_tuple(m_fontKey, m_text, colour.GetRGBA(), back.GetRGBA(), size.x, size.y);
-    auto found = drawn.find(key);
-    if (found == drawn.end()) {
+    auto found = m_pictures.find(key);
+    if (found == m_pictures.end()) {
         wxBitmap picture(size);
         wxMemoryDC memory(picture);
         memory.SetBackground(wxBrush(back));
@@ -131,7 +132,7 @@ void GainText::OnPaint(wxPaintEvent&)
             memory.DrawText(m_text, (size.x - text.x) / 2, (size.y - text.y) / 2);
         }
         memory.SelectObject(wxNullBitmap);
-        found = drawn.emplace(key, picture).first;
+        found = m_pictures.emplace(key, picture).first;
     }
     dc.DrawBitmap(found->second, 0, 0);
 }

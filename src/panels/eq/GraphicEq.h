@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <tuple>
 
+#include <wx/bitmap.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -38,6 +41,8 @@ private:
     wxString m_text;
     // The font's description: the key of the measured extents.
     wxString m_fontKey;
+    // The drawn texts by font, text, colours and size.
+    std::map<std::tuple<wxString, wxString, wxUint32, wxUint32, int, int>, wxBitmap> m_pictures;
 };
 
 } // namespace sonvia
