@@ -106,9 +106,12 @@ void GainText::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     // Each text drawn once per font, colours and size into a picture, then only copied: the
-    // text layout costs far more than the copy. A band shows few of the 122 texts.
-    if (m_pictures.size() > 256)
-        m_pictures.clear();
+    // text layout costs far more than the copy. Shared by every band (122 texts in one look);
+    // kept to the end of the program, never destroyed after the toolkit.
+    using Pictures = std::map<std::tuple<wxString, wxString, wxUint32, wxUint32, int, int>, wxBitmap>;
+    static auto* pictures = new Pictures;
+    if (pictures->size() > 1024)
+        pictures->clear();
     // Greyed as a native text would be: by its own state and its parents', not the frame's.
     bool enabled = true;
     for (const wxWindow* window = this; window && !window->IsTopLevel(); window = window->GetParent())
@@ -119,8 +122,8 @@ void GainText::OnPaint(wxPaintEvent&)
     if (size.x <= 0 || size.y <= 0)
         return;
     const auto key = std::make_tuple(m_fontKey, m_text, colour.GetRGBA(), back.GetRGBA(), size.x, size.y);
-    auto found = m_pictures.find(key);
-    if (found == m_pictures.end()) {
+    auto found = pictures->find(key);
+    if (found == pictures->end()) {
         wxBitmap picture(size);
         wxMemoryDC memory(picture);
         memory.SetBackground(wxBrush(back));
@@ -132,7 +135,7 @@ void GainText::OnPaint(wxPaintEvent&)
             memory.DrawText(m_text, (size.x - text.x) / 2, (size.y - text.y) / 2);
         }
         memory.SelectObject(wxNullBitmap);
-        found = m_pictures.emplace(key, picture).first;
+        found = pictures->emplace(key, picture).first;
     }
     dc.DrawBitmap(found->second, 0, 0);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <tuple>
 
-#include <wx/bitmap.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -41,8 +38,6 @@ private:
     wxString m_text;
     // The font's description: the key of the measured extents.
     wxString m_fontKey;
-    // The drawn texts by font, text, colours and size.
-    std::map<std::tuple<wxString, wxString, wxUint32, wxUint32, int, int>, wxBitmap> m_pictures;
 };
 
 } // namespace sonvia
