@@ -6,10 +6,9 @@
 #include <tuple>
 
 #include <wx/combobox.h>
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
-#include <wx/gbsizer.h>
 #include <wx/dcmemory.h>
+#include <wx/gbsizer.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -193,8 +192,6 @@ void LmGeqlnCtrlpanel::CreateControls()
     m_value->SetInitialSize(wxSize(m_value->GetTextExtent("+12.0").x + 2, -1));
     grid->Add(m_value, wxGBPosition(2, 0), wxDefaultSpan, wxALIGN_CENTER | (scale ? wxLEFT : wxALL), scale ? 5 : 1);
 
-    // Its own font: a paint then needs no look-up of the theme's.
-    SetFont(small);
     PaintNothing(*this);
     Bind(wxEVT_SLIDER, &LmGeqlnCtrlpanel::OnFaderChanged, this);
 
