@@ -3,9 +3,11 @@
 // share of the figure asked for (a fader step 1 ms, a full refresh 2 ms).
 //  - FaderStep: one fader move: the strip stores and writes the gain, the fader repaints.
 //  - FullRefresh: the page refreshes all 28 strips, the curve type and the bypass from the
-//    block, and the toolkit paints what changed.
+//    block, and the toolkit paints what changed; every gain changed.
+//  - FullRefreshOneChanged: the same with one gain changed, as after a change at the device.
 #include "WindowBench.h"
 
+#include <functional>
 #include <memory>
 
 #include <wx/frame.h>
@@ -81,16 +83,14 @@ void BM_FaderStep(benchmark::State& state)
 }
 BENCHMARK(BM_FaderStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_FullRefresh(benchmark::State& state)
+// Full refreshes of the panel from the block, painted; `change` sets the gains of a round.
+void TimeFullRefresh(benchmark::State& state, const std::function<void(CGeq28&, int round)>& change)
 {
     Rig rig;
     int round = 0;
     double total = 0;
     for (auto _ : state) {
-        // Every band changes, so every strip repaints.
-        ++round;
-        for (int n = 0; n < CGeq28::kBands; ++n)
-            rig.Block().Bands[n].Gain.value = 16 + (n + round) % 121;
+        change(rig.Block(), ++round);
         const auto start = std::chrono::steady_clock::now();
         rig.geq->UpdateFromDevice(256, 256, 256, 256);
         rig.geq->Update();
@@ -99,7 +99,25 @@ void BM_FullRefresh(benchmark::State& state)
     }
     Report(state, total, 2.0);
 }
+
+void BM_FullRefresh(benchmark::State& state)
+{
+    // Every band changes, so every strip repaints.
+    TimeFullRefresh(state, [](CGeq28& block, int round) {
+        for (int n = 0; n < CGeq28::kBands; ++n)
+            block.Bands[n].Gain.value = 16 + (n + round) % 121;
+    });
+}
 BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_FullRefreshOneChanged(benchmark::State& state)
+{
+    // One band changes; the other 27 strips keep what they show.
+    TimeFullRefresh(state, [](CGeq28& block, int round) {
+        block.Bands[round % CGeq28::kBands].Gain.value = 16 + round % 121;
+    });
+}
+BENCHMARK(BM_FullRefreshOneChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
@@ -171,8 +172,10 @@ void zwxFader::SetValue(float v)
     if (clamped == m_value)
         return;
     m_value = clamped;
+    // Only where the thumb was and where it is now: the rest of the scale stays as painted.
+    const wxRect before = GetThumbRect();
     MoveThumb();
-    Refresh();
+    RefreshRect(before.Union(GetThumbRect()).Inflate(1), false);
 }
 
 bool zwxFader::ChangeValue(float v)
@@ -317,34 +320,59 @@ void zwxFader::DrawThumb(wxDC& dc)
             return;
         }
     }
-    dc.SetBrush(wxBrush(sonvia::NamedColour("LIGHT GREY")));
-    dc.SetPen(wxPen(sonvia::NamedColour("MEDIUM GREY"), 1));
-    dc.DrawRoundedRectangle(m_thumbX, m_thumbY, m_thumbWidth, m_thumbHeight, 3);
-    dc.SetPen(wxPen(*wxWHITE, 1));
-    dc.DrawRectangle(m_thumbX, m_thumbY + m_thumbHeight / 2, m_thumbWidth, 2);
+    // Drawn once into a bitmap with alpha: a rounded outline costs far more than a copy.
+    const wxSize size(m_thumbWidth + 1, m_thumbHeight + 1);
+    if (!m_thumbCache.IsOk() || m_thumbCache.GetSize() != size) {
+        m_thumbCache = wxBitmap(size, 32);
+        m_thumbCache.UseAlpha();
+        wxMemoryDC memory(m_thumbCache);
+        if (wxGraphicsContext* gc = wxGraphicsContext::Create(memory)) {
+            gc->SetCompositionMode(wxCOMPOSITION_SOURCE);
+            gc->SetBrush(wxBrush(wxColour(0, 0, 0, wxALPHA_TRANSPARENT)));
+            gc->SetPen(*wxTRANSPARENT_PEN);
+            gc->DrawRectangle(0, 0, size.x, size.y);
+            gc->SetCompositionMode(wxCOMPOSITION_OVER);
+            gc->SetBrush(wxBrush(sonvia::NamedColour("LIGHT GREY")));
+            gc->SetPen(wxPen(sonvia::NamedColour("MEDIUM GREY"), 1));
+            gc->DrawRoundedRectangle(0, 0, m_thumbWidth - 1, m_thumbHeight - 1, 3);
+            gc->SetPen(wxPen(*wxWHITE, 1));
+            gc->SetBrush(wxBrush(*wxWHITE));
+            gc->DrawRectangle(0, m_thumbHeight / 2, m_thumbWidth - 1, 1);
+            delete gc;
+        }
+        memory.SelectObject(wxNullBitmap);
+    }
+    dc.DrawBitmap(m_thumbCache, m_thumbX, m_thumbY, true);
 }
 
-wxString zwxFader::ScaleKey() const
+bool zwxFader::ScaleKey::operator==(const ScaleKey& other) const
 {
-    const wxSize size = GetClientSize();
-    wxString key = wxString::Format("%d %d %d %d %d %d %d %d %d %d %d %d %d %d %ld %g %g %s %s %s", size.x, size.y,
-                                    m_width, m_height, m_labelWidth, m_thumbHeight, m_slotX, m_slotWidth,
-                                    m_trackTop, m_trackLength, m_rulerX, m_rulerWidth, divisionCount, m_readOnly ? 1 : 0,
-                                    GetWindowStyle(), m_min, m_max, GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX),
-                                    GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX),
-                                    GetFont().GetNativeFontInfoDesc());
-    for (const wxString& label : m_scaleLabels)
-        key << '|' << label;
-    return key;
+    return size == other.size && geometry == other.geometry && style == other.style && min == other.min &&
+           max == other.max && background == other.background && foreground == other.foreground &&
+           font == other.font && labels == other.labels;
+}
+
+zwxFader::ScaleKey zwxFader::MakeScaleKey() const
+{
+    return {GetClientSize(),
+            {m_width, m_height, m_labelWidth, m_thumbHeight, m_slotX, m_slotWidth, m_trackTop, m_trackLength, m_rulerX,
+             m_rulerWidth, divisionCount, m_readOnly ? 1 : 0},
+            GetWindowStyle(),
+            m_min,
+            m_max,
+            GetBackgroundColour(),
+            GetForegroundColour(),
+            GetFont(),
+            m_scaleLabels};
 }
 
 void zwxFader::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     // Slot, ticks and labels change rarely: drawn once into a bitmap, then copied in one go.
-    const wxString key = ScaleKey();
-    const wxSize size = GetClientSize();
-    if (key != m_scaleKey || !m_scaleCache.IsOk()) {
+    ScaleKey key = MakeScaleKey();
+    const wxSize size = key.size;
+    if (!(key == m_scaleKey) || !m_scaleCache.IsOk()) {
         m_scaleCache = wxBitmap(std::max(size.x, 1), std::max(size.y, 1));
         wxMemoryDC scale(m_scaleCache);
         DrawBackground(scale);
@@ -353,7 +381,7 @@ void zwxFader::OnPaint(wxPaintEvent&)
         if (GetWindowStyle() & zwxFADER_LABELS)
             DrawLabels(scale);
         scale.SelectObject(wxNullBitmap);
-        m_scaleKey = key;
+        m_scaleKey = std::move(key);
     }
     dc.DrawBitmap(m_scaleCache, 0, 0);
     DrawThumb(dc);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/timer.h>
@@ -122,10 +124,24 @@ protected:
     // A drag position that came while the gate was shut; applied when it opens.
     bool m_hasPendingRow = false;
     int m_pendingRow = 0;
-    // The painted slot, ticks and labels, and what they were drawn from.
-    wxString ScaleKey() const;
+    // What the slot, ticks and labels are drawn from; compared before each paint.
+    struct ScaleKey {
+        wxSize size;
+        std::array<int, 12> geometry{};
+        long style = 0;
+        float min = 0.0f;
+        float max = 0.0f;
+        wxColour background;
+        wxColour foreground;
+        wxFont font;
+        wxArrayString labels;
+        bool operator==(const ScaleKey& other) const;
+    };
+    ScaleKey MakeScaleKey() const;
     wxBitmap m_scaleCache;
-    wxString m_scaleKey;
+    ScaleKey m_scaleKey;
+    // The drawn thumb (transparent round its corners) and its size.
+    wxBitmap m_thumbCache;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(zwxFader);

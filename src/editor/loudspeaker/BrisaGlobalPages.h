@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/family/GlobalPlotPages.h"
 #include "editor/loudspeaker/SpeakerPage.h"
 
 class BrisaGlobalGraphicPlotpanel;
@@ -14,15 +15,14 @@ public:
     void UpdatePage(int node, int channel, int block, int reg) override;
     std::vector<wxRect> FrameRects() const override;
 
-    BrisaGlobalGraphicPlotpanel* GetPlotPanel() const { return m_plot; }
+    BrisaGlobalGraphicPlotpanel* GetPlotPanel() const;
 
 protected:
     void BuildBody() override;
     bool RunsCommonTail() const override { return false; }
 
 private:
-    wxBoxSizer* m_responseBox = nullptr;
-    BrisaGlobalGraphicPlotpanel* m_plot = nullptr;
+    GlobalPlotBox m_box;
 };
 
 } // namespace sonvia

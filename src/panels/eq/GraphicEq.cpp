@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/gbsizer.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -42,10 +46,100 @@ const wxString kClipboardFormat = "zwx_processor_geq";
 
 void PaintNothing(wxWindow& window)
 {
+#ifdef __WXGTK__
+    // Nothing to validate: a drawing context would only cost its making.
+    window.Bind(wxEVT_PAINT, [](wxPaintEvent&) {});
+#else
     window.Bind(wxEVT_PAINT, [&window](wxPaintEvent&) { wxPaintDC dc(&window); });
+#endif
 }
 
 } // namespace
+
+// ---- the gain text ----
+
+namespace sonvia {
+
+GainText::GainText(wxWindow* parent, const wxString& text) : m_text(text)
+{
+    Create(parent, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_fontKey = GetFont().GetNativeFontInfoDesc();
+    Bind(wxEVT_PAINT, &GainText::OnPaint, this);
+}
+
+bool GainText::SetFont(const wxFont& font)
+{
+    if (!wxWindow::SetFont(font))
+        return false;
+    m_fontKey = GetFont().GetNativeFontInfoDesc();
+    InvalidateBestSize();
+    return true;
+}
+
+void GainText::SetLabel(const wxString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    Refresh(false);
+}
+
+wxSize GainText::Extent(const wxString& text) const
+{
+    // Few texts in a few fonts: each measured once.
+    static std::map<std::pair<wxString, wxString>, wxSize> measured;
+    const auto key = std::make_pair(m_fontKey, text);
+    auto found = measured.find(key);
+    if (found == measured.end())
+        found = measured.emplace(key, GetTextExtent(text)).first;
+    return found->second;
+}
+
+wxSize GainText::DoGetBestSize() const
+{
+    return Extent(m_text.empty() ? wxString("0") : m_text);
+}
+
+void GainText::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    // Each text drawn once per font, colours and size into a picture, then only copied: the
+    // text layout costs far more than the copy. Shared by every band (122 texts in one look);
+    // kept to the end of the program, never destroyed after the toolkit.
+    using Pictures = std::map<std::tuple<wxString, wxString, wxUint32, wxUint32, int, int>, wxBitmap>;
+    static auto* pictures = new Pictures;
+    if (pictures->size() > 1024)
+        pictures->clear();
+    // Greyed as a native text would be: by its own state and its parents', not the frame's.
+    bool enabled = true;
+    for (const wxWindow* window = this; window && !window->IsTopLevel(); window = window->GetParent())
+        enabled = enabled && window->IsThisEnabled();
+    const wxColour colour = enabled ? GetForegroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const wxColour back = GetBackgroundColour();
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    const auto key = std::make_tuple(m_fontKey, m_text, colour.GetRGBA(), back.GetRGBA(), size.x, size.y);
+    auto found = pictures->find(key);
+    if (found == pictures->end()) {
+        wxBitmap picture(size);
+        wxMemoryDC memory(picture);
+        memory.SetBackground(wxBrush(back));
+        memory.Clear();
+        if (!m_text.empty()) {
+            const wxSize text = Extent(m_text);
+            memory.SetFont(GetFont());
+            memory.SetTextForeground(colour);
+            memory.DrawText(m_text, (size.x - text.x) / 2, (size.y - text.y) / 2);
+        }
+        memory.SelectObject(wxNullBitmap);
+        found = pictures->emplace(key, picture).first;
+    }
+    dc.DrawBitmap(found->second, 0, 0);
+}
+
+} // namespace sonvia
 
 // ---- one band ----
 
@@ -90,9 +184,10 @@ void LmGeqlnCtrlpanel::CreateControls()
     }
     grid->Add(m_fader, wxGBPosition(1, 0), wxDefaultSpan, wxALIGN_CENTER | wxFIXED_MINSIZE, 0);
 
-    m_value = new wxStaticText(this, wxID_STATIC, "+12.0", wxDefaultPosition, wxDefaultSize,
-                               wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    m_value = new sonvia::GainText(this, "+12.0");
     m_value->SetFont(sonvia::KitFont(6));
+    m_value->SetBackgroundColour(GetBackgroundColour());
+    m_value->SetForegroundColour(GetForegroundColour());
     // As wide as the placeholder in the small font, not in the default one it was made in.
     m_value->SetInitialSize(wxSize(m_value->GetTextExtent("+12.0").x + 2, -1));
     grid->Add(m_value, wxGBPosition(2, 0), wxDefaultSpan, wxALIGN_CENTER | (scale ? wxLEFT : wxALL), scale ? 5 : 1);

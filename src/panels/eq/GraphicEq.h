@@ -3,6 +3,7 @@
 #include <array>
 
 #include <wx/string.h>
+#include <wx/window.h>
 
 #include "panels/common/DevicePanel.h"
 
@@ -14,6 +15,32 @@ class wxStaticText;
 class zwxButton;
 class zwxCheckButton;
 class zwxFader;
+
+namespace sonvia {
+
+// The gain under a band's fader, centred in its font. A new text repaints the text alone,
+// from extents measured once per text; a native label would have the window measured again.
+class GainText : public wxWindow {
+public:
+    GainText(wxWindow* parent, const wxString& text);
+
+    void SetLabel(const wxString& text) override;
+    wxString GetLabel() const override { return m_text; }
+    bool SetFont(const wxFont& font) override;
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    wxSize Extent(const wxString& text) const;
+
+    wxString m_text;
+    // The font's description: the key of the measured extents.
+    wxString m_fontKey;
+};
+
+} // namespace sonvia
 
 // One band of the processor's graphic EQ: the band's centre frequency, a fader for its gain
 // and the gain in dB below. Moving the fader writes the gain; everything else is the page's.
@@ -42,7 +69,7 @@ public:
     int GetGain() const { return m_gain; }
     zwxFader* GetFader() const { return m_fader; }
     wxStaticText* GetFreqText() const { return m_label; }
-    wxStaticText* GetValueText() const { return m_value; }
+    sonvia::GainText* GetValueText() const { return m_value; }
 
 private:
     void CreateControls() override;
@@ -55,7 +82,7 @@ private:
     int m_gain = kGainFlat;
     wxStaticText* m_label = nullptr;
     zwxFader* m_fader = nullptr;
-    wxStaticText* m_value = nullptr;
+    sonvia::GainText* m_value = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(LmGeqlnCtrlpanel);
 };

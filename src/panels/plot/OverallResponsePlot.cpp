@@ -22,8 +22,6 @@
 #include "widgets/plot/zwxPalettes.h"
 #include "widgets/response/ResponseEngine.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(BrisaGlobalGraphicPlotpanel, wxPanel);
-
 namespace sonvia {
 
 namespace {
@@ -208,6 +206,13 @@ void OverallResponsePlot::CalcAllCurves()
     CalcXoverCurves();
 }
 
+void OverallResponsePlot::Recompute()
+{
+    UpdateOptions();
+    CalcAllCurves();
+    SumCurves();
+}
+
 void OverallResponsePlot::SumCurves()
 {
     m_plot->ClearMagnitudeCurves();
@@ -264,7 +269,13 @@ const OverallPlotTraits PanelRows<family::Lm>::globalPlot{&BindOverall<CLmDevice
 
 } // namespace sonvia
 
-BrisaGlobalGraphicPlotpanel::BrisaGlobalGraphicPlotpanel(wxWindow* parent, CDeviceNode* node)
-{
-    Create(parent, node, sonvia::PanelRows<sonvia::family::Brisa>::globalPlot);
-}
+#define SONVIA_OVERALL_PLOT_IMPL(Name, Family)                                                         \
+    wxIMPLEMENT_DYNAMIC_CLASS(Name, wxPanel);                                                          \
+    Name::Name(wxWindow* parent, CDeviceNode* node)                                                    \
+    {                                                                                                  \
+        Create(parent, node, sonvia::PanelRows<sonvia::family::Family>::globalPlot);                   \
+    }
+
+SONVIA_OVERALL_PLOT_IMPL(BrisaGlobalGraphicPlotpanel, Brisa)
+SONVIA_OVERALL_PLOT_IMPL(RuvoGlobalGraphicPlotpanel, Ruvo)
+SONVIA_OVERALL_PLOT_IMPL(LmGlobalGraphicPlotpanel, Lm)

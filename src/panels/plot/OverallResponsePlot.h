@@ -68,6 +68,8 @@ public:
     void CalcXoverCurves();
     void CalcAllCurves();
     void SumCurves();
+    // What a page refresh runs: the options shown, every curve computed, the totals summed.
+    void Recompute();
 
     zwxGraphicPlot* GetPlot() const { return m_plot; }
     int GetOutputCount() const { return m_outputs; }
@@ -123,11 +125,17 @@ private:
 
 } // namespace sonvia
 
-class BrisaGlobalGraphicPlotpanel : public sonvia::OverallResponsePlot {
-public:
-    BrisaGlobalGraphicPlotpanel() = default;
-    BrisaGlobalGraphicPlotpanel(wxWindow* parent, CDeviceNode* node);
+// The families' overall plots: the family's row over the same panel.
+#define SONVIA_OVERALL_PLOT(Name)                                                                     \
+    class Name : public sonvia::OverallResponsePlot {                                                 \
+    public:                                                                                           \
+        Name() = default;                                                                             \
+        Name(wxWindow* parent, CDeviceNode* node);                                                    \
+                                                                                                      \
+    private:                                                                                          \
+        wxDECLARE_DYNAMIC_CLASS(Name);                                                                \
+    };
 
-private:
-    wxDECLARE_DYNAMIC_CLASS(BrisaGlobalGraphicPlotpanel);
-};
+SONVIA_OVERALL_PLOT(BrisaGlobalGraphicPlotpanel)
+SONVIA_OVERALL_PLOT(RuvoGlobalGraphicPlotpanel)
+SONVIA_OVERALL_PLOT(LmGlobalGraphicPlotpanel)
