@@ -30,6 +30,9 @@ TEST(ChannelShots, Pages)
         {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},       {65, "LmxLayoutpanel", "lmx_setup"},
         {72, "Ruvo4Infopanel", "ruvo4d_info"},          {65, "LmxInfopanel", "lmx_info"},
         {72, "Ruvo4Lockpanel", "ruvo4d_lock"},          {65, "LmxLockpanel", "lmx_lock"},
+        {72, "Ruvo4Presetpanel", "ruvo4d_preset"},      {70, "Ruvo4Presetpanel", "ruvo2_preset"},
+        {65, "LmxPresetpanel", "lmx_preset"},           {72, "Ruvo4Arraypanel", "ruvo4d_array"},
+        {65, "LmxArraypanel", "lmx_array"},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);
