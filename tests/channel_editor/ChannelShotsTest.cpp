@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <wx/ctrlsub.h>
 #include <wx/sizer.h>
 
 #include "ChannelKit.h"
@@ -56,6 +57,20 @@ TEST(ChannelShots, Pages)
                 EXPECT_GE(panel->GetSize().y, panel->GetBestSize().y) << c.page << " " << index;
                 EXPECT_GE(panel->GetSize().x, panel->GetBestSize().x) << c.page << " " << index;
             }
+        }
+        // Every drop-down list shows its widest entry whole beside its button.
+        std::vector<const wxWindow*> windows(panels.begin(), panels.end());
+        for (size_t index = 0; index < windows.size(); ++index) {
+            if (!windows[index])
+                continue;
+            for (const wxWindow* child : windows[index]->GetChildren())
+                windows.push_back(child);
+            auto* list = dynamic_cast<const wxControlWithItems*>(windows[index]);
+            if (!list || !list->IsShown())
+                continue;
+            for (unsigned int entry = 0; entry < list->GetCount(); ++entry)
+                EXPECT_GE(list->GetSize().x, list->GetTextExtent(list->GetString(entry)).x + 40)
+                    << c.page << " " << list->GetString(entry);
         }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }
