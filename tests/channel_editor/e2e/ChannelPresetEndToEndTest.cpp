@@ -48,9 +48,10 @@ Page* BuildOnFrame(const char* className, CDeviceNode* node)
     page->BuildPage();
     frame->Show();
     RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
-    // Twice: the panels take the room their measured fields need when idle.
+    // The panels take the room their measured fields need when idle.
     for (int pass = 0; pass < 2; ++pass) {
         RunUntil([] { return true; });
+        page->FitPanels();
         frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 40));
         page->SetSize(frame->GetClientSize());
         page->Layout();
