@@ -3,15 +3,10 @@
 #include "editor/family/ChannelPresetPages.h"
 
 // The amplifier's preset page; its panels' notifications travel on unchanged.
-class Ruvo4Presetpanel : public sonvia::ChannelPresetPage {
+class Ruvo4Presetpanel
+    : public sonvia::FamilyPresetPage<sonvia::family::Ruvo, RuvoPresetDevicepanel, RuvoPresetFilepanel, false> {
 public:
     const sonvia::PageRow& Row() const override;
-
-protected:
-    const sonvia::PresetFamily& Presets() const override;
-    sonvia::PresetDevicePanel* MakePresetPanel() override;
-    sonvia::PresetFilePanel* MakeFilePanel() override;
-    bool EndsNotifications() const override { return false; }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(Ruvo4Presetpanel);

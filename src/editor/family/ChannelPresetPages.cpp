@@ -3,7 +3,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "panels/preset/PresetPanels.h"
 
 namespace sonvia {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "editor/family/ColumnPage.h"
+#include "panels/preset/PresetPanels.h"
 
 namespace sonvia {
-
-class PresetDevicePanel;
-class PresetFilePanel;
-struct PresetFamily;
 
 // The preset page of the amplifiers and the processor: the device preset box (current
 // preset, RECALL, STORE) beside the preset file box (LOAD, SAVE), each framed. Builds
@@ -39,6 +36,17 @@ private:
     PresetFilePanel* m_filePanel = nullptr;
 
     wxDECLARE_ABSTRACT_CLASS(ChannelPresetPage);
+};
+
+// The preset page of the family F with its preset box and file box classes; `kEnds`: the
+// panels' notifications end at the page.
+template <class F, class Box, class File, bool kEnds>
+class FamilyPresetPage : public ChannelPresetPage {
+protected:
+    const PresetFamily& Presets() const override { return PanelRows<F>::presets; }
+    PresetDevicePanel* MakePresetPanel() override { return new Box(this, m_node); }
+    PresetFilePanel* MakeFilePanel() override { return new File(this, m_node); }
+    bool EndsNotifications() const override { return kEnds; }
 };
 
 // A placeholder page: one empty plain panel in a row.

@@ -3,21 +3,17 @@
 #include "editor/family/ChannelPresetPages.h"
 
 // The processor's preset page; its panels' notifications end here.
-class LmxPresetpanel : public sonvia::ChannelPresetPage {
+class LmxPresetpanel
+    : public sonvia::FamilyPresetPage<sonvia::family::Lm, LmPresetDevicepanel, LmPresetFilepanel, true> {
 public:
     const sonvia::PageRow& Row() const override;
-
-protected:
-    const sonvia::PresetFamily& Presets() const override;
-    sonvia::PresetDevicePanel* MakePresetPanel() override;
-    sonvia::PresetFilePanel* MakeFilePanel() override;
-    bool EndsNotifications() const override { return true; }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(LmxPresetpanel);
 };
 
-// The processor's placeholder page (panel id 22001).
+// The processor's placeholder page (panel id 22001); builds with the full refresh and the
+// access step, which change nothing on it.
 class LmxArraypanel : public sonvia::ChannelArrayPage {
 public:
     static constexpr wxWindowID kPlaceholderId = 22001;
