@@ -3,7 +3,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-
 namespace sonvia {
 
 wxIMPLEMENT_ABSTRACT_CLASS(ChannelPresetPage, ColumnPage);
