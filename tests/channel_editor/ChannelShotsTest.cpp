@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/combobox.h>
+#include <wx/ctrlsub.h>
 #include <wx/sizer.h>
 
 #include "ChannelKit.h"
@@ -36,6 +37,9 @@ TEST(ChannelShots, Pages)
         {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},       {65, "LmxLayoutpanel", "lmx_setup"},
         {72, "Ruvo4Infopanel", "ruvo4d_info"},          {65, "LmxInfopanel", "lmx_info"},
         {72, "Ruvo4Lockpanel", "ruvo4d_lock"},          {65, "LmxLockpanel", "lmx_lock"},
+        {72, "Ruvo4Presetpanel", "ruvo4d_preset"},      {70, "Ruvo4Presetpanel", "ruvo2_preset"},
+        {65, "LmxPresetpanel", "lmx_preset"},           {72, "Ruvo4Arraypanel", "ruvo4d_array"},
+        {65, "LmxArraypanel", "lmx_array"},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);
@@ -59,6 +63,20 @@ TEST(ChannelShots, Pages)
                 EXPECT_GE(panel->GetSize().y, panel->GetBestSize().y) << c.page << " " << index;
                 EXPECT_GE(panel->GetSize().x, panel->GetBestSize().x) << c.page << " " << index;
             }
+        }
+        // Every drop-down list shows its widest entry whole beside its button.
+        std::vector<const wxWindow*> windows(panels.begin(), panels.end());
+        for (size_t index = 0; index < windows.size(); ++index) {
+            if (!windows[index])
+                continue;
+            for (const wxWindow* child : windows[index]->GetChildren())
+                windows.push_back(child);
+            auto* list = dynamic_cast<const wxControlWithItems*>(windows[index]);
+            if (!list || !list->IsShown())
+                continue;
+            for (unsigned int entry = 0; entry < list->GetCount(); ++entry)
+                EXPECT_GE(list->GetSize().x, list->GetTextExtent(list->GetString(entry)).x + 40)
+                    << c.page << " " << list->GetString(entry);
         }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }

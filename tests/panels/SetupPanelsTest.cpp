@@ -218,8 +218,13 @@ const Case kCases[] = {
          Rig::Type(out->GetField(3), " Sub  ");
          EXPECT_EQ(Rig::Stored(s.Amp().Outputs[3].Name), " Sub        ");
          EXPECT_EQ(out->GetField(3)->GetValue(), " Sub");
-         // The mend: a name marks the preset modified; nothing is sent.
+         // The mends: a name marks the preset modified and goes down in the setup image
+         // (once per name taken), no register written.
          EXPECT_EQ(s.data->GetPresetModified(), 1);
+         const auto images = s.shell.rec.Of("DownloadSetupImage");
+         ASSERT_EQ(images.size(), 2u);
+         EXPECT_EQ(images[0].args,
+                   (std::vector<int>{5, CRuvoDeviceData::kSetupImageSize + 1, CRuvoDeviceData::kSetupImageSize}));
          EXPECT_TRUE(s.Regs().empty());
          // A refresh code of input 1 leaves the output panel alone.
          const wxString shown = out->GetField(0)->GetValue();
@@ -245,12 +250,17 @@ const Case kCases[] = {
          Rig::Type(names->GetField(4), "Mids");
          EXPECT_EQ(Rig::Stored(s.Lm().Outputs[2].Name), "Mids        ");
          EXPECT_EQ(s.data->GetPresetModified(), 1);
-         // Corrupted data keep their preset status.
+         // The name reaches the connected device in the setup image, which holds it.
+         const auto images = s.shell.rec.Of("DownloadSetupImage");
+         ASSERT_EQ(images.size(), 1u);
+         EXPECT_EQ(images[0].args, (std::vector<int>{5, CLmDeviceData::kSetupImageSize + 1, CLmDeviceData::kSetupImageSize}));
+         // Corrupted data keep their preset status and send nothing.
          s.node->SetCorrupted(true);
          s.data->SetPresetModified(0);
          Rig::Type(names->GetField(0), "Left");
          EXPECT_EQ(Rig::Stored(s.Lm().Inputs[0].Name), "Left        ");
          EXPECT_EQ(s.data->GetPresetModified(), 0);
+         EXPECT_EQ(s.shell.rec.Of("DownloadSetupImage").size(), 1u);
          // Level 4: the input captions stay without fields; outputs go entirely.
          s.main.options.m_accessLevel = 4;
          names->ApplyAccessState(s.main.options);

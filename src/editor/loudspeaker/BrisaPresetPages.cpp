@@ -2,7 +2,6 @@
 
 #include <wx/sizer.h>
 
-#include "appstate/COptions.h"
 #include "panels/preset/PresetPanels.h"
 
 namespace sonvia {
@@ -40,12 +39,7 @@ void PresetPage::UpdatePage(int, int, int, int)
 
 void PresetPage::ApplyAccessLevel(const COptions& options, int lockType)
 {
-    if (options.m_advancedMode != 0)
-        return;
-    if (m_presetPanel)
-        m_presetPanel->ApplyAccessState(options, lockType);
-    if (m_filePanel)
-        m_filePanel->Enable(lockType >= 3);
+    ApplyPresetPageAccess(m_presetPanel, m_filePanel, options, lockType);
 }
 
 void PresetPage::HandlePanelNotify(wxCommandEvent& event)

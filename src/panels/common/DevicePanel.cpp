@@ -4,6 +4,8 @@
 
 #include "appstate/MainWindow.h"
 #include "devices/CDeviceData.h"
+#include "devices/NetworkServices.h"
+#include "devices/ShellServices.h"
 #include "panels/common/EditorColours.h"
 #include "model/CBaseData.h"
 #include "net/CDeviceNode.h"
@@ -88,6 +90,16 @@ void DevicePanel::WriteValue(CBaseData& param, int value, int presetModified, bo
     m_node->RefreshEditorIfShown(nickname, (page >> 8) & 0xFF, page & 0xFF, param.VscpInfo.reg, 0);
     if (DeviceCommands* commands = m_node->GetDeviceCommands())
         commands->SendParameter(nickname, page, param.VscpInfo.reg, value, param.VscpInfo.size, propagate);
+}
+
+void DevicePanel::SendSetupImage()
+{
+    if (!m_node || !m_deviceData || !m_node->IsConnected() || m_node->IsCorrupted())
+        return;
+    const int size = m_deviceData->GetSetupImageSize();
+    std::vector<uint8_t> image(static_cast<size_t>(size) + 1);
+    m_deviceData->PackSetupImage(image);
+    m_node->GetShell().GetNetwork().DownloadSetupImage(m_node->GetNickname(), image, size);
 }
 
 void DevicePanel::PostNotify(const wxString& section, const wxString& param, int number)

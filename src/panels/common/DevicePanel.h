@@ -43,6 +43,10 @@ public:
     // The same with the preset's modified mark to set and whether the group follows.
     void WriteValue(CBaseData& param, int value, int presetModified, bool propagate);
 
+    // Changes the data hold with no register of their own reach a connected device (with
+    // sound data) in the setup image; nothing otherwise.
+    void SendSetupImage();
+
     // Posts (queued) "section;param" with this panel's id and the number (256: no band)
     // to the parent; nothing without a parent.
     void PostNotify(const wxString& section, const wxString& param, int number = 256);

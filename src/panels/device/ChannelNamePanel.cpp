@@ -128,6 +128,8 @@ void ChannelNamePanel::ApplyName(int row)
     if (m_deviceData && !(m_node && m_node->IsCorrupted()))
         m_deviceData->SetPresetModified(1);
     ShowName(i);
+    // The names have no register: the device takes them with the setup image.
+    SendSetupImage();
 }
 
 void ChannelNamePanel::UpdateFromDevice(int, int channel, int block, int)

@@ -31,7 +31,7 @@ struct NameRow {
 
 // Names of up to eight channels, 12 characters each, taken over into the device data on
 // Enter or on leaving an edited field; the current preset is marked modified (unless the
-// node's data are corrupted). Nothing is sent to the device.
+// node's data are corrupted) and a connected device gets the setup image that holds them.
 class ChannelNamePanel : public DevicePanel {
 public:
     static constexpr int kOutputIndex = 128;

@@ -59,6 +59,7 @@ void ChannelPairPanel::CreateControls()
     m_mode = new wxComboBox(this, m_pair->modeId, modes[0], wxDefaultPosition, wxSize(100, -1), 3, modes,
                             wxCB_READONLY);
     m_mode->SetSelection(0);
+    WidenToEntries(*m_mode, 100);
     modeRow->Add(m_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     grid->Add(modeRow, wxGBPosition(0, 0), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
 

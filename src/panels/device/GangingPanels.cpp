@@ -8,8 +8,6 @@
 #include <wx/stattext.h>
 
 #include "appstate/COptions.h"
-#include "devices/NetworkServices.h"
-#include "devices/ShellServices.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
@@ -272,12 +270,7 @@ void GangingPanel::Apply(bool confirmed)
             data->ApplyInputGanging();
         data->SetPresetModified(1);
         // The copied channels and the tables reach the device with the setup image.
-        if (m_node && m_node->IsConnected() && !m_node->IsCorrupted()) {
-            const int size = data->GetSetupImageSize();
-            std::vector<uint8_t> image(static_cast<size_t>(size) + 1);
-            data->PackSetupImage(image);
-            m_node->GetShell().GetNetwork().DownloadSetupImage(m_node->GetNickname(), image, size);
-        }
+        SendSetupImage();
     } else if (data) {
         m_working.Copy(*DeviceTable());
         m_matrix->RefreshChecks();

@@ -67,6 +67,7 @@ void RoutingListPanel::BuildLists(const wxString& title, const std::vector<Row>&
             list = new wxComboBox(this, row.id, wxString(), wxDefaultPosition, wxSize(kListWidth, -1), entries,
                                   wxCB_READONLY);
         ApplyValueLook(*list);
+        WidenToEntries(*list, kListWidth);
         grid->Add(list, wxGBPosition(line, 1), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL | wxALL, 2);
         m_lists.push_back(list);
         ++line;

@@ -1,7 +1,9 @@
 #include "panels/device/SetupLook.h"
 
+#include <algorithm>
 #include <memory>
 
+#include <wx/ctrlsub.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -26,6 +28,16 @@ wxStaticText* MakeTitle(wxWindow* parent, const wxString& text)
 void ApplyValueLook(wxWindow& control)
 {
     ApplyFamilyLook(PanelRows<family::Ruvo>::look, control);
+}
+
+void WidenToEntries(wxControlWithItems& list, int width)
+{
+    // The toolkit's text insets and the drop-down button beside the text.
+    constexpr int kFrameAndButton = 52;
+    // Trailing blanks of an entry show as nothing.
+    for (unsigned int i = 0; i < list.GetCount(); ++i)
+        width = std::max(width, list.GetTextExtent(wxString(list.GetString(i)).Trim()).x + kFrameAndButton);
+    list.SetMinSize(wxSize(width, -1));
 }
 
 void RefitWhenShown(wxWindow& panel, wxWindow& field)

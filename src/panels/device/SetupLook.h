@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+class wxControlWithItems;
 class wxStaticText;
 class wxWindow;
 
@@ -13,6 +14,9 @@ wxStaticText* MakeTitle(wxWindow* parent, const wxString& text);
 wxStaticText* MakeCaption(wxWindow* parent, const wxString& text, bool bold = false);
 // The amplifier's and processor's value look: bold 8 point (0, 0, 140) on (211, 240, 254).
 void ApplyValueLook(wxWindow& control);
+// A drop-down list at least `width` wide and wide enough to show its widest entry whole
+// in its own font beside its button.
+void WidenToEntries(wxControlWithItems& list, int width);
 // GTK measures a text field in its own font only once the field is on screen: then the
 // fields' sizes are taken again and the panel and its parent are laid out anew.
 void RefitWhenShown(wxWindow& panel, wxWindow& field);

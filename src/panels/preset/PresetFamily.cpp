@@ -58,7 +58,7 @@ const PresetFamily kBrisaPresets{
     .colouredButtons = false,
     .lockRule = true,
     .recallBooksData = true,
-    .fileActions = true,
+    .loadSendsImage = false,
     .view = &ViewOf<CCoreDeviceData>,
 };
 
@@ -81,7 +81,7 @@ const PresetFamily PanelRows<family::Ruvo>::presets{
     .colouredButtons = true,
     .lockRule = true,
     .recallBooksData = false,
-    .fileActions = false,
+    .loadSendsImage = false,
     .view = &ViewOf<CRuvoDeviceData>,
 };
 
@@ -102,7 +102,7 @@ const PresetFamily PanelRows<family::Lm>::presets{
     .colouredButtons = true,
     .lockRule = true,
     .recallBooksData = false,
-    .fileActions = false,
+    .loadSendsImage = true,
     .view = &ViewOf<CLmDeviceData>,
 };
 

@@ -61,8 +61,9 @@ struct PresetFamily {
     bool lockRule;
     // Recalls change the device data and are announced to the page as "CONFIG;PRESET".
     bool recallBooksData;
-    // The file box loads and saves; SAVE is disabled for a demo node.
-    bool fileActions;
+    // A loaded preset file goes to the device as the setup image alone (the family's
+    // sync-down sends nothing); else by the node's sync-down.
+    bool loadSendsImage;
     // The family's table; an empty view for device data of another family.
     PresetView (*view)(CDeviceData* data);
 };

@@ -452,11 +452,9 @@ void PresetFilePanel::CreateControls()
     buttons->Add(m_load, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttons->Add(m_save, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    if (m_family.fileActions) {
-        m_load->Bind(wxEVT_BUTTON, &PresetFilePanel::OnLoadClick, this);
-        m_save->Bind(wxEVT_BUTTON, &PresetFilePanel::OnSaveClick, this);
-        RefreshSaveState();
-    }
+    m_load->Bind(wxEVT_BUTTON, &PresetFilePanel::OnLoadClick, this);
+    m_save->Bind(wxEVT_BUTTON, &PresetFilePanel::OnSaveClick, this);
+    RefreshSaveState();
 }
 
 void PresetFilePanel::RefreshSaveState()
@@ -488,8 +486,10 @@ bool PresetFilePanel::LoadPresetFile(const wxString& path)
         return false;
     {
         wxBusyCursor busy;
-        if (devices->LoadPresetFile(path, 1, m_node, true) != 0)
+        if (devices->LoadPresetFile(path, 1, m_node, !m_family.loadSendsImage) != 0)
             return false;
+        if (m_family.loadSendsImage)
+            SendSetupImage();
         RefreshSaveState();
         PostNotify("CONFIG", "PRESET", 0);
     }
@@ -503,6 +503,16 @@ void PresetFilePanel::OnSaveClick(wxCommandEvent&)
     MainWindow* main = GetMainWindow();
     if (CDeviceManager* devices = main ? main->GetDeviceManager() : nullptr; devices && m_deviceData)
         devices->SavePresetFile(m_node);
+}
+
+void ApplyPresetPageAccess(PresetDevicePanel* presets, PresetFilePanel* file, const COptions& options, int lockType)
+{
+    if (options.m_advancedMode != 0)
+        return;
+    if (presets)
+        presets->ApplyAccessState(options, lockType);
+    if (file)
+        file->Enable(lockType >= 3);
 }
 
 } // namespace sonvia

@@ -167,6 +167,10 @@ private:
     wxButton* m_save = nullptr;
 };
 
+// A preset page's access step: without the advanced flag, the preset box by its own rule
+// and the file box enabled at lock type 3 and up. Either may be null.
+void ApplyPresetPageAccess(PresetDevicePanel* presets, PresetFilePanel* file, const COptions& options, int lockType);
+
 } // namespace sonvia
 
 // The loudspeaker family's preset box, dialogs and file box.
