@@ -14,6 +14,7 @@
 #include "panels/eq/DynEqSection.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
 #include "panels/plot/DynEqGraph.h"
 #include "panels/plot/EqResponseGraph.h"
 #include "widgets/plot/zwxGraphicPlot.h"
@@ -115,6 +116,20 @@ void Shoot(int type, const char* className, const char* shot)
     EXPECT_EQ(plot->GetMagnitudeCurveCount(), 1u);
     EXPECT_TRUE(section->GetRow(1)->IsShownOnScreen());
     EXPECT_EQ(section->GetRow(1)->GainField().Box()->GetValue(), "+6.0 dB");
+    // No row is cut at its foot: once shown, each is as tall as its measured fields need.
+    std::vector<wxWindow*> rows;
+    for (int k = 0; k < StaticEqSection::kRows; ++k)
+        rows.push_back(section->GetRow(k));
+    if (auto* out = dynamic_cast<OutEqPage*>(page))
+        rows.insert(rows.end(), {out->GetXover()->GetRow(0), out->GetXover()->GetRow(1)});
+    EXPECT_TRUE(testkit::WaitFor([&rows] {
+        for (wxWindow* row : rows) {
+            row->InvalidateBestSize();
+            if (row->GetSize().y < row->GetBestSize().y)
+                return false;
+        }
+        return true;
+    })) << shot;
     EXPECT_FALSE(testkit::SaveShot(page, shot).empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreinputch.h"
+#include "editor/family/FitOnIdle.h"
 #include "panels/common/AccessRule.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
@@ -25,6 +26,7 @@ void InEqPage::BuildBody()
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);
     for (int k = 0; k < StaticEqSection::kRows; ++k)
         m_graph->SetBandRow(k, m_section->GetRow(k));
+    FitOnIdle(*this, [this] { return m_graph ? std::vector<wxWindow*>{m_section} : std::vector<wxWindow*>{}; });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
 }
 

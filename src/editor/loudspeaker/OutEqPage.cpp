@@ -4,6 +4,7 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreoutputch.h"
+#include "editor/family/FitOnIdle.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 #include "panels/eq/XoverSection.h"
@@ -44,6 +45,14 @@ void OutEqPage::BuildBody()
         m_graph->SetBandRow(k, m_section->GetRow(k));
     for (int k = 0; k < EqResponseGraph::kFilters; ++k)
         m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    // The rows' boxed fields and the crossover's bold types need more room than they are
+    // made with once the toolkit has measured them.
+    FitOnIdle(*this, [this] {
+        if (!m_graph)
+            return std::vector<wxWindow*>{};
+        m_xover->FitTypeLists();
+        return std::vector<wxWindow*>{m_xover, m_level, m_section};
+    });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
 }
 
