@@ -37,10 +37,9 @@ zwxSpinButton::zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint&, co
     }
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, wxDefaultPosition, size, wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "wxSpinButton");
-    if (parent) {
-        SetBackgroundColour(m_background);
-        SetForegroundColour(m_foreground);
-    } else {
+    // The button paints every pixel itself from the colours it keeps: giving them to the
+    // toolkit as well would only restyle the widget, which costs much when rows of them are made.
+    if (!parent) {
         m_foreground = GetForegroundColour();
         m_background = GetBackgroundColour();
     }
@@ -119,7 +118,7 @@ void zwxSpinButton::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     const int w = m_size.x;
     const int h = m_size.y;
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.SetBackground(wxBrush(m_background));
     dc.Clear();
     dc.SetPen(wxPen(wxColour(255, 255, 255), 1));
     dc.SetBrush(wxBrush(m_background));

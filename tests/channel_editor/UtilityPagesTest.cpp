@@ -2,6 +2,7 @@
 
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 #include "ChannelKit.h"
@@ -93,6 +94,28 @@ TEST(UtilityPages, SplManagerOffersTheDevicesOutputs)
     EXPECT_EQ(channels[1], 11u);
 }
 
+// With room the SPL manager shows the header and all 16 rows; on a smaller page the rows
+// scroll and the panel stays whole; with room again they all show.
+TEST(UtilityPages, SplManagerShowsEveryRowOrScrollsThem)
+{
+    ChannelPages t(65);
+    auto* page = dynamic_cast<LmxAsepanel*>(t.BuildPage("LmxAsepanel"));
+    ASSERT_NE(page, nullptr);
+    const LmAsepanel* panel = page->GetAsePanel();
+    const wxScrolledWindow* area = panel->GetProgramPanel()->GetScrollArea();
+    auto height = [&t](int client) {
+        t.frame->SetClientSize(wxSize(1300, client));
+        t.host->Layout();
+        testkit::Settle();
+    };
+    for (int client : {1000, 400, 1000}) {
+        height(client);
+        const bool room = client == 1000;
+        EXPECT_EQ(area->GetClientSize().y >= area->GetVirtualSize().y, room) << client;
+        EXPECT_LE(panel->GetRect().GetBottom(), page->GetClientSize().y) << client;
+    }
+}
+
 TEST(UtilityPages, AnalyserFramesItsBoxInDarkBlue)
 {
     ChannelPages t(65);
@@ -162,6 +185,10 @@ TEST(UtilityPages, Shots)
             }
             plot->Refresh();
         }
+        // Room first: the manager's rows take it, so the page's least size shows them all.
+        t.frame->SetClientSize(wxSize(1300, 1000));
+        t.host->Layout();
+        testkit::Settle();
         t.frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
         t.host->Layout();
         testkit::Settle();

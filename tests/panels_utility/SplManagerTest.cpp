@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
+#include <wx/combobox.h>
 #include <wx/filename.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xml/xml.h>
@@ -133,6 +138,45 @@ TEST(SplProgram, RowsAreSizedAsARowMeasuredAlone)
             EXPECT_EQ(row->ColumnWidths(), widths) << type << " row " << i;
         }
     }
+}
+
+// GTK draws lists and boxes no lower than their own least height: each list gets at least
+// that height, each box is as tall as the lists beside it (a read-only list shows its text
+// in the same kind of entry), no row reaches into the next one once the toolkit measured
+// them on screen, and the scroll area has room for the header and all 16 rows.
+TEST(SplProgram, RowsDoNotOverlapAndAllShow)
+{
+    AseFixture f;
+    auto* program = new LmScenepanel(f.frame->panel, &f.Ase().Scenes[0], f.node.get(), 6);
+    f.frame->frame->SetClientSize(program->GetSize() + wxSize(8, 8));
+    testkit::Settle();
+    // Standing alone the program keeps its size: it takes its least size again.
+    program->SetSize(program->GetMinSize());
+    f.frame->frame->SetClientSize(program->GetSize() + wxSize(8, 8));
+    testkit::Settle();
+    int above = 0;
+    for (int i = 0; i < LmScenepanel::kRows; ++i) {
+        const LmSingleScenepanel* row = program->GetRow(i);
+        int listHeight = 0;
+        for (const wxComboBox* list : {row->GetDayList(), row->GetChannelList(), row->GetParameterList()}) {
+            EXPECT_GE(list->GetSize().y, list->GetBestSize().y) << "row " << i;
+            listHeight = std::max(listHeight, list->GetSize().y);
+        }
+        for (const sonvia::ValueField* field : {&row->HourField(), &row->MinuteField(), &row->ValueBox()})
+            EXPECT_GE(field->Box()->GetSize().y, listHeight) << "row " << i;
+        int top = INT_MAX;
+        int bottom = 0;
+        for (const wxWindow* control : row->GetChildren()) {
+            const int y = row->GetPosition().y + control->GetPosition().y;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + control->GetSize().y);
+        }
+        EXPECT_GE(top, above) << "row " << i;
+        above = bottom;
+    }
+    const wxScrolledWindow* area = program->GetScrollArea();
+    EXPECT_GE(area->GetClientSize().y, area->GetVirtualSize().y);
+    EXPECT_GE(area->GetClientSize().y, above);
 }
 
 TEST(SplManager, OnSwitchSendsAndClearsThePresetMark)

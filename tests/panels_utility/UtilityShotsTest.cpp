@@ -38,6 +38,11 @@ TEST(UtilityShots, SplManagerAndAnalyser)
         f.Data().SetModifiedAll(false);
         auto* panel = new LmAsepanel(f.frame->panel, &a, f.node.get(), 6);
         f.frame->frame->SetClientSize(panel->GetSize() + wxSize(8, 8));
+        // On screen the rows take the height the toolkit draws them at; alone, the manager
+        // takes its least size again.
+        testkit::Settle();
+        panel->SetSize(panel->GetMinSize());
+        f.frame->frame->SetClientSize(panel->GetSize() + wxSize(8, 8));
         panel->Move(4, 4);
         EXPECT_EQ(panel->GetProgramList()->GetValue(), "1 - Evening     ");
         EXPECT_FALSE(testkit::SaveShot(panel, "spl_manager").empty());

@@ -1,11 +1,13 @@
 #include "editor/processor/LmxUtilityPages.h"
 
 #include <wx/sizer.h>
+#include <wx/wupdlock.h>
 
 #include "devices/processor/CLmDeviceData.h"
 #include "panels/common/AccessRule.h"
 #include "panels/utility/LmAsepanel.h"
 #include "panels/utility/LmRtapanel.h"
+#include "panels/utility/LmScenepanel.h"
 
 namespace sonvia {
 
@@ -52,8 +54,34 @@ void LmxAsePage::BuildBody()
     CLmDeviceData* data = LmData();
     if (!data)
         return;
-    m_panel = new LmAsepanel(this, &data->Utility.Ase, m_node, data->UsedOutputs());
+    {
+        wxWindowUpdateLocker frozen(this);
+        m_panel = new LmAsepanel(this, &data->Utility.Ase, m_node, data->UsedOutputs());
+    }
     PlacePanel(m_panel);
+    FitProgramRows();
+    if (!m_sizeBound) {
+        Bind(wxEVT_SIZE, &LmxAsePage::OnSize, this);
+        m_sizeBound = true;
+    }
+}
+
+bool LmxAsePage::FitProgramRows()
+{
+    LmScenepanel* program = m_panel ? m_panel->GetProgramPanel() : nullptr;
+    if (!program || !GetSizer())
+        return false;
+    const int spare = GetClientSize().y - GetSizer()->CalcMin().y;
+    if (!program->FitRowsHeight(program->RowsHeight() + spare))
+        return false;
+    m_panel->SetMinSize(m_panel->GetSizer()->CalcMin());
+    return true;
+}
+
+void LmxAsePage::OnSize(wxSizeEvent& event)
+{
+    FitProgramRows();
+    event.Skip();
 }
 
 void LmxRtaPage::ResetPageControls()

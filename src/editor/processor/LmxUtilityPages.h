@@ -39,12 +39,18 @@ class LmxAsePage : public LmxUtilityPage {
 public:
     void ResetPageControls() override;
     LmAsepanel* GetAsePanel() const { return m_panel; }
+    // The program's rows take the page's spare height, all of them when there is room;
+    // a smaller page scrolls them. True when the rows' height changed.
+    bool FitProgramRows();
 
 protected:
     void BuildBody() override;
 
 private:
+    void OnSize(wxSizeEvent& event);
+
     LmAsepanel* m_panel = nullptr;
+    bool m_sizeBound = false;
 
     wxDECLARE_ABSTRACT_CLASS(LmxAsePage);
 };

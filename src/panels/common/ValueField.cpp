@@ -19,12 +19,12 @@ constexpr int kEntryMargin = 20;
 } // namespace
 
 ValueField::ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse, FocusLoss focusLoss, int boxWidth,
-                       long boxStyle)
+                       long boxStyle, int boxHeight)
     : m_format(std::move(format)), m_parse(std::move(parse)), m_focusLoss(focusLoss)
 {
     m_row = new wxBoxSizer(wxHORIZONTAL);
     m_down = new zwxSpinButton(parent, ids.down, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), false);
-    m_box = new wxTextCtrl(parent, ids.box, wxString(), wxDefaultPosition, wxSize(boxWidth + kEntryMargin, -1),
+    m_box = new wxTextCtrl(parent, ids.box, wxString(), wxDefaultPosition, wxSize(boxWidth + kEntryMargin, boxHeight),
                            wxTE_PROCESS_ENTER | boxStyle);
     m_up = new zwxSpinButton(parent, ids.up, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), true);
     m_row->Add(m_down, 0, wxALIGN_CENTER_VERTICAL);

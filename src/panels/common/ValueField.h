@@ -46,9 +46,9 @@ public:
     };
 
     // Creates the three controls on `parent` in a horizontal row. A null parser makes a
-    // box whose Enter does nothing.
+    // box whose Enter does nothing. A box height of -1 lets the toolkit measure the box.
     ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse, FocusLoss focusLoss,
-               int boxWidth = 55, long boxStyle = 0);
+               int boxWidth = 55, long boxStyle = 0, int boxHeight = -1);
 
     // Direction +1 or -1, from a button or an arrow key.
     std::function<void(int direction)> onStep;

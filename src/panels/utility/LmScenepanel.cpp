@@ -48,6 +48,9 @@ void LmScenepanel::CreateControls()
     m_name->SetFont(BoxedFont());
     m_name->SetForegroundColour(kBoxedText);
     m_name->SetBackgroundColour(kBoxedBack);
+    // A framed box asked again for its best height answers with what it was given plus its
+    // frame: it keeps the height measured now, so that layouts stay put.
+    m_name->SetMinSize(wxSize(200, m_name->GetBestSize().y));
     nameRow->Add(m_name, 0, wxALIGN_CENTER_VERTICAL);
     nameRow->Add(new wxStaticText(this, wxID_STATIC, "Program Name"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -103,10 +106,9 @@ void LmScenepanel::CreateControls()
             headerTexts[k]->SetMinSize(wxSize(width, -1));
         }
     }
-    m_scroll->FitInside();
-    // Wide enough for a whole row: the rows scroll up and down only.
-    const int rowsWidth = rows->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_scroll) + 4;
-    m_scroll->SetMinSize(wxSize(std::max(500, rowsWidth), 190));
+    FitScrollArea();
+    // The toolkit measures its lists and boxes for real once they are on screen.
+    Bind(wxEVT_IDLE, &LmScenepanel::OnIdle, this);
     m_name->Bind(wxEVT_KILL_FOCUS, &LmScenepanel::OnNameKillFocus, this);
 
     UpdateFromDevice();
@@ -116,6 +118,59 @@ void LmScenepanel::CreateControls()
 wxString LmScenepanel::GetProgramName() const
 {
     return m_program ? m_program->GetName() : wxString();
+}
+
+void LmScenepanel::FitScrollArea()
+{
+    m_scroll->FitInside();
+    // Wide enough for a whole row: the rows scroll up and down only. Tall enough for all
+    // rows until a smaller page asks for less (FitRowsHeight).
+    const wxSize rowsSize = m_scroll->GetSizer()->GetMinSize();
+    const int rowsWidth = rowsSize.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_scroll) + 4;
+    m_allRowsHeight = std::max(kLeastRowsHeight, rowsSize.y + m_scroll->GetWindowBorderSize().y);
+    m_scroll->SetMinSize(wxSize(std::max(500, rowsWidth), m_allRowsHeight));
+}
+
+void LmScenepanel::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_rows[0] || !IsShownOnScreen())
+        return;
+    Unbind(wxEVT_IDLE, &LmScenepanel::OnIdle, this);
+    const int height = m_rows[0]->NeededHeight();
+    bool grew = false;
+    for (LmSingleScenepanel* row : m_rows)
+        grew = row->FitHeight(height) || grew;
+    if (!grew)
+        return;
+    FitScrollArea();
+    SetMinSize(GetSizer()->CalcMin());
+    // The manager around the program, and the page or frame around that, make room.
+    wxWindow* parent = GetParent();
+    if (parent && parent->GetSizer() && parent->GetMinSize() != wxDefaultSize)
+        parent->SetMinSize(parent->GetSizer()->CalcMin());
+    if (wxWindow* above = parent ? parent->GetParent() : nullptr)
+        above->SendSizeEvent();
+    else if (parent)
+        parent->Layout();
+}
+
+int LmScenepanel::RowsHeight() const
+{
+    return m_scroll ? m_scroll->GetMinSize().y : 0;
+}
+
+bool LmScenepanel::FitRowsHeight(int height)
+{
+    if (!m_scroll)
+        return false;
+    const wxSize held = m_scroll->GetMinSize();
+    const int fit = std::clamp(height, kLeastRowsHeight, m_allRowsHeight);
+    if (fit == held.y)
+        return false;
+    m_scroll->SetMinSize(wxSize(held.x, fit));
+    SetMinSize(GetSizer()->CalcMin());
+    return true;
 }
 
 void LmScenepanel::UpdateFromDevice(int, int, int, int)

@@ -77,10 +77,10 @@ void LmSingleScenepanel::CreateControls()
     const Fitted* fitted = m_fitted;
     m_day = new wxComboBox(this, kDayId, wxString(), wxDefaultPosition, fitted ? fitted->day : wxSize(50, kRowHeight),
                            EventDayTexts(), wxCB_READONLY);
-    auto field = [this](const int (&ids)[3], int width, ValueField::Formatter format, ValueField::Parser parse) {
+    auto field = [this, fitted](const int (&ids)[3], int width, ValueField::Formatter format, ValueField::Parser parse) {
         return std::make_unique<ValueField>(this, ValueField::Ids{ids[0], ids[1], ids[2]}, std::move(format),
                                             std::move(parse), ValueField::FocusLoss::ApplyWhenModified, width,
-                                            wxTE_RIGHT | wxBORDER_SUNKEN);
+                                            wxTE_RIGHT | wxBORDER_SUNKEN, fitted ? fitted->time.y : -1);
     };
     auto time = [](wxString& text, int& value) { return ParseTime(text, value); };
     m_hourField = field(kHourIds, 30, FormatTime, time);
@@ -108,17 +108,19 @@ void LmSingleScenepanel::CreateControls()
     grid->Add(m_parameter, wxGBPosition(0, 6), wxGBSpan(1, 1), expand | wxTOP | wxBOTTOM, 1);
     grid->Add(m_valueField->GetSizer(), wxGBPosition(0, 7), wxGBSpan(1, 1), wxEXPAND | wxALL, 1);
 
-    for (wxWindow* control : {static_cast<wxWindow*>(m_day), static_cast<wxWindow*>(m_hourField->Box()),
-                              static_cast<wxWindow*>(m_minuteField->Box()), static_cast<wxWindow*>(m_channel),
-                              static_cast<wxWindow*>(m_parameter), static_cast<wxWindow*>(m_valueField->Box())}) {
-        control->SetFont(BoxedFont());
-        control->SetBackgroundColour(kBoxedBack);
+    m_textColour = m_event && m_event->En.value != 1 ? kDisabledText : kBoxedText;
+    for (wxWindow* control : ValueControls()) {
+        // The toolkit rebuilds a control's whole style on each font or colour change: the
+        // font and the background are only stored here and go in with the text colour.
+        control->wxWindowBase::SetFont(BoxedFont());
+        control->wxWindowBase::SetBackgroundColour(kBoxedBack);
+        control->SetForegroundColour(m_textColour);
     }
     if (fitted) {
         wxTextCtrl* box = m_valueField->Box();
         if (box->GetMinSize() != fitted->value) {
             box->SetMinSize(fitted->value);
-            box->SetSize(wxSize(fitted->value.x, box->GetSize().y));
+            box->SetSize(fitted->value);
         }
     } else {
         wxArrayString widest;
@@ -132,6 +134,7 @@ void LmSingleScenepanel::CreateControls()
             if (width > list->GetMinSize().x)
                 list->SetMinSize(wxSize(width, list->GetMinSize().y));
         }
+        FitHeight(NeededHeight());
     }
 
     m_hourField->onStep = [this](int d) { StepTime(*m_hourField, m_hourValue, m_hourMin, m_hourMax, d); };
@@ -153,9 +156,47 @@ void LmSingleScenepanel::CreateControls()
     UpdateFromDevice();
 }
 
+std::array<wxWindow*, 6> LmSingleScenepanel::ValueControls() const
+{
+    return {m_day, m_hourField->Box(), m_minuteField->Box(), m_channel, m_parameter, m_valueField->Box()};
+}
+
+int LmSingleScenepanel::NeededHeight() const
+{
+    // A box asked for its best height answers with what it was given plus its frame: the
+    // lists, which show their text in the same kind of entry, tell the least height.
+    int height = kRowHeight;
+    for (wxComboBox* list : {m_day, m_channel, m_parameter}) {
+        list->InvalidateBestSize();
+        height = std::max(height, list->GetBestSize().y);
+    }
+    for (const ValueField* field : {m_hourField.get(), m_minuteField.get(), m_valueField.get()})
+        height = std::max(height, field->Box()->GetMinSize().y);
+    return height;
+}
+
+// GTK draws lists and boxes at their own least height, whatever the given pitch: the six
+// controls get the larger of the two, and the row grows with them.
+bool LmSingleScenepanel::FitHeight(int height)
+{
+    bool grew = false;
+    for (wxWindow* control : ValueControls()) {
+        const wxSize held = control->GetMinSize();
+        if (height > held.y) {
+            control->SetMinSize(wxSize(held.x, height));
+            control->SetSize(wxSize(control->GetSize().x, height));
+            grew = true;
+        }
+    }
+    if (grew && GetSizer())
+        SetMinSize(GetSizer()->CalcMin());
+    return grew;
+}
+
 LmSingleScenepanel::Fitted LmSingleScenepanel::FittedSizes() const
 {
-    return {m_day->GetMinSize(), m_channel->GetMinSize(), m_parameter->GetMinSize(), m_valueField->Box()->GetMinSize()};
+    return {m_day->GetMinSize(), m_channel->GetMinSize(), m_parameter->GetMinSize(), m_hourField->Box()->GetMinSize(),
+            m_valueField->Box()->GetMinSize()};
 }
 
 std::vector<int> LmSingleScenepanel::ColumnWidths() const
@@ -245,9 +286,7 @@ void LmSingleScenepanel::ShowTextColours()
     if (m_textColour.IsOk() && m_textColour == colour)
         return;
     m_textColour = colour;
-    for (wxWindow* control : {static_cast<wxWindow*>(m_day), static_cast<wxWindow*>(m_hourField->Box()),
-                              static_cast<wxWindow*>(m_minuteField->Box()), static_cast<wxWindow*>(m_channel),
-                              static_cast<wxWindow*>(m_parameter), static_cast<wxWindow*>(m_valueField->Box())}) {
+    for (wxWindow* control : ValueControls()) {
         control->SetForegroundColour(colour);
         control->Refresh();
     }

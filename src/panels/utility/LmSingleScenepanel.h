@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
         wxSize day;
         wxSize channel;
         wxSize parameter;
+        wxSize time; // the hour and minute boxes
         wxSize value;
     };
 
@@ -57,6 +59,11 @@ public:
     // The widths of the row's eight columns, once laid out.
     std::vector<int> ColumnWidths() const;
     Fitted FittedSizes() const;
+    // The height the day, hour, minute, channel, parameter and value controls need as the
+    // toolkit measures them now, at least the row pitch.
+    int NeededHeight() const;
+    // Raises the six controls to this height where they are lower; true when one grew.
+    bool FitHeight(int height);
 
     CSingleScene* GetEvent() const { return m_event; }
     int GetIndex() const { return m_index; }
@@ -78,6 +85,8 @@ private:
     void ShowParameterList();
     void ShowValue();
     void ShowTextColours();
+    // Day, hour, minute, channel, parameter and value: the controls in the boxed look.
+    std::array<wxWindow*, 6> ValueControls() const;
     void TimeEntered(sonvia::ValueField& field, int& copy, int low, int high, bool parsed, int value);
     void StepTime(sonvia::ValueField& field, int& copy, int low, int high, int direction);
     void StoreTime(sonvia::ValueField& field, int& copy, int low, int high, int value);
@@ -104,7 +113,7 @@ private:
     int m_hourMax = 23;
     int m_minuteMin = 0;
     int m_minuteMax = 59;
-    // The text colour of the six value controls; unset until first shown.
+    // The text colour the six value controls show.
     wxColour m_textColour;
 
     wxGridBagSizer* m_grid = nullptr;
