@@ -20,10 +20,12 @@ struct PanelFrame {
         node->SetDataState(CDeviceNode::kReal);
         frame = new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), size);
     }
+    // The frame goes, with its panel's timers, before the node whose data they read.
     ~PanelFrame()
     {
         frame->Destroy();
         Drain();
+        wxTheApp->ProcessIdle();
     }
     PanelFrame(const PanelFrame&) = delete;
     PanelFrame& operator=(const PanelFrame&) = delete;
