@@ -5,47 +5,22 @@
 //    readings and the toolkit paints them.
 #include "WindowBench.h"
 
-#include <memory>
-
-#include <wx/frame.h>
-
-#include "NetFakes.h"
+#include "PanelBench.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "model/CDynamicEq.h"
-#include "net/CDeviceNode.h"
 #include "panels/eq/DynEqBand.h"
 #include "panels/eq/DynEqSection.h"
 
 namespace {
 
-struct Rig {
-    Rig()
+struct Rig : sonvia::bench::PanelFrame {
+    Rig() : PanelFrame(72, "deq", wxSize(900, 360))
     {
-        node = std::make_unique<CDeviceNode>(72, 5, shell);
-        node->SetDataState(CDeviceNode::kReal);
-        frame = new wxFrame(nullptr, wxID_ANY, "deq", wxPoint(0, 0), wxSize(900, 360));
         section = new RuvoDynamicEqpanel(frame, &Block(), node.get());
-        frame->Show();
-        Drain();
-    }
-    ~Rig()
-    {
-        frame->Destroy();
-        Drain();
+        Show();
     }
     CDynamicEq& Block() { return dynamic_cast<CRuvoDeviceData&>(*node->GetLiveData()).Outputs[0].DynamicEq; }
-    void Drain()
-    {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-    }
 
-    wxEventLoop loop;
-    wxEventLoopActivator active{&loop};
-    sonvia::test::FakeNetShell shell;
-    std::unique_ptr<CDeviceNode> node;
-    wxFrame* frame = nullptr;
     RuvoDynamicEqpanel* section = nullptr;
 };
 

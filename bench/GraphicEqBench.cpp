@@ -8,48 +8,25 @@
 #include "WindowBench.h"
 
 #include <functional>
-#include <memory>
 
-#include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include "NetFakes.h"
+#include "PanelBench.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "model/CGeq28.h"
-#include "net/CDeviceNode.h"
 #include "panels/eq/GraphicEq.h"
 #include "widgets/zwxFader.h"
 
 namespace {
 
-struct Rig {
-    Rig()
+struct Rig : sonvia::bench::PanelFrame {
+    Rig() : PanelFrame(65, "geq", wxSize(1100, 320))
     {
-        node = std::make_unique<CDeviceNode>(65, 5, shell);
-        node->SetDataState(CDeviceNode::kReal);
-        frame = new wxFrame(nullptr, wxID_ANY, "geq", wxPoint(0, 0), wxSize(1100, 320));
         geq = new LmGeqpanel(frame, &Block(), node.get());
-        frame->Show();
-        Drain();
-    }
-    ~Rig()
-    {
-        frame->Destroy();
-        Drain();
+        Show();
     }
     CGeq28& Block() { return dynamic_cast<CLmDeviceData&>(*node->GetLiveData()).Inputs[0].Geq; }
-    void Drain()
-    {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-    }
 
-    wxEventLoop loop;
-    wxEventLoopActivator active{&loop};
-    sonvia::test::FakeNetShell shell;
-    std::unique_ptr<CDeviceNode> node;
-    wxFrame* frame = nullptr;
     LmGeqpanel* geq = nullptr;
 };
 

@@ -66,18 +66,7 @@ struct AmpDeqFixture : SpeakerFixture {
         return new LmDynamicEqpanel(log, &Deq(), node.get());
     }
     // Register r of band k.
-    Write W(int band, int reg, int value) const { return {kNick, family.page, 17 * band + reg, value, 1}; }
-    // The notifications since the last call, with their numbers.
-    std::vector<std::pair<wxString, int>> TakeNotes()
-    {
-        testkit::Settle();
-        std::vector<std::pair<wxString, int>> notes;
-        for (size_t i = 0; i < log->texts.size(); ++i)
-            notes.emplace_back(log->texts[i], log->numbers[i]);
-        log->texts.clear();
-        log->numbers.clear();
-        return notes;
-    }
+    Write W(int band, int reg, int value) const { return paneltest::DynEqWrite(family.page, band, reg, value); }
     void Clear()
     {
         TakeWrites();

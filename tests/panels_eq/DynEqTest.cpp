@@ -37,7 +37,7 @@ constexpr int kInDeq = 0x0109;
 // Register r of band k of input 1's dynamic EQ.
 Write W(int band, int reg, int value)
 {
-    return {kNick, kInDeq, 17 * band + reg, value, 1};
+    return paneltest::DynEqWrite(kInDeq, band, reg, value);
 }
 
 struct DeqFixture : SpeakerFixture {
@@ -50,14 +50,11 @@ struct DeqFixture : SpeakerFixture {
     // system and are left out.
     std::vector<wxString> TakeTexts()
     {
-        testkit::Settle();
         std::vector<wxString> t;
-        for (const wxString& text : log->texts) {
+        for (const auto& [text, number] : TakeNotes()) {
             if (text != "DYNAMICEQ;SETFOCUS")
                 t.push_back(text);
         }
-        log->texts.clear();
-        log->numbers.clear();
         return t;
     }
 };

@@ -71,6 +71,22 @@ std::vector<Write> SpeakerFixture::TakeWrites()
     return w;
 }
 
+std::vector<std::pair<wxString, int>> SpeakerFixture::TakeNotes()
+{
+    testkit::Settle();
+    std::vector<std::pair<wxString, int>> notes;
+    for (size_t i = 0; i < log->texts.size(); ++i)
+        notes.emplace_back(log->texts[i], log->numbers[i]);
+    log->texts.clear();
+    log->numbers.clear();
+    return notes;
+}
+
+Write DynEqWrite(int page, int band, int reg, int value)
+{
+    return {5, page, 17 * band + reg, value, 1};
+}
+
 void Click(wxButton* button)
 {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());

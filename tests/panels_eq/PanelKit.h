@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FakeMainBase.h"
@@ -33,6 +34,10 @@ struct Write {
     int bytes;
     bool operator==(const Write&) const = default;
 };
+
+// Register `reg` of band `band` of the dynamic EQ on `page` of nickname 5, 17 registers
+// a band.
+Write DynEqWrite(int page, int band, int reg, int value);
 
 // The main window as the panels see it: settings, access options, a recording network and
 // recorded message boxes.
@@ -93,6 +98,8 @@ struct SpeakerFixture {
     CCoreDeviceData& Data();
     // The writes since the last call, and those of a page/register only.
     std::vector<Write> TakeWrites();
+    // The notifications since the last call, with their numbers, once the events ran.
+    std::vector<std::pair<wxString, int>> TakeNotes();
 
     FakeMainWindow main;
     std::unique_ptr<sonvia::test::FakeNetShell> shell;

@@ -1,38 +1,24 @@
 #pragma once
 
+#include "editor/family/ChannelIndexed.h"
 #include "editor/family/ColumnPage.h"
+#include "editor/family/SectionGraphPage.h"
 
 class CDynamicEq;
 
 namespace sonvia {
 
-class DynEqResponseGraph;
-class DynEqSection;
+// Made once, where the panels are known.
+extern template class SectionGraphPage<ColumnPage, DynEqSection, DynEqResponseGraph>;
 
 // The amplifier and processor dynamic EQ page: the three dynamic-EQ bands of the channel
-// that the channel index names beside their response graph, which gets the bands. Any
-// refresh of its node reloads the band of the register and recomputes the graph; the
-// bands' notifications redraw their band and end here. The families give the block
-// (an amplifier output's, a processor input's) and the panels.
-class ChannelDynEqPage : public ColumnPage {
-public:
-    void ResetPageControls() override;
-    void UpdatePage(int node, int channel, int block, int reg) override;
-    void ApplyAccessLevel(const COptions& options, int lockType) override;
-    void RefreshMeters() override;
-    void ClearMeters() override;
-    std::vector<wxRect> FrameRects() const override;
-
-    // Set by the creator before BuildPage.
-    void SetChannelIndex(int index) { m_channel = index; }
-    int GetChannelIndex() const { return m_channel; }
-    DynEqSection* GetSection() const { return m_section; }
-    DynEqResponseGraph* GetGraph() const { return m_graph; }
-
+// that the channel index names beside their response graph, with their meters. The
+// families give the block (an amplifier output's, a processor input's) and the panels.
+class ChannelDynEqPage : public SectionGraphPage<ColumnPage, DynEqSection, DynEqResponseGraph>,
+                         public ChannelIndexed {
 protected:
     void BuildBody() override;
     bool RunsCommonTail() const override { return false; }
-    void HandlePanelNotify(wxCommandEvent& event) override;
 
     // The channel's dynamic EQ; null when the device data are of another family.
     virtual CDynamicEq* DynamicEq(int index) const = 0;
@@ -40,12 +26,6 @@ protected:
     virtual DynEqResponseGraph* MakeGraph(CDynamicEq* block) = 0;
 
 private:
-    int m_channel = 0;
-    wxBoxSizer* m_sectionBox = nullptr;
-    DynEqSection* m_section = nullptr;
-    wxBoxSizer* m_graphBox = nullptr;
-    DynEqResponseGraph* m_graph = nullptr;
-
     wxDECLARE_ABSTRACT_CLASS(ChannelDynEqPage);
 };
 

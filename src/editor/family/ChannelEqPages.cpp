@@ -6,10 +6,10 @@
 #include <wx/sizer.h>
 
 #include "devices/CDeviceData.h"
+#include "editor/family/FitOnIdle.h"
 #include "model/CLevel.h"
 #include "model/CStaticEq.h"
 #include "model/CXover.h"
-#include "panels/common/AccessRule.h"
 #include "panels/device/DelayPanel.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
@@ -19,60 +19,7 @@
 
 namespace sonvia {
 
-namespace {
-
-constexpr int kAll = 256;
-
-// The access rule on a section; the graph goes with it but is never shown again here.
-void ApplyWithGraph(const COptions& options, const CGlobalInfo& flags, wxWindow* section, wxWindow* graph)
-{
-    const Access access = AccessRule(options, flags);
-    ApplyAccess(access, {section});
-    if (access == Access::Hidden)
-        graph->Hide();
-    else
-        graph->Enable(access == Access::Enabled);
-}
-
-// Brings a panel's minimum size, and first those of the row panels it holds, to what they
-// hold once the toolkit has measured their boxed fields; true when one changed.
-bool FitToHeld(wxWindow* panel)
-{
-    bool fitted = false;
-    for (wxWindow* child : panel->GetChildren())
-        if (child->GetSizer() && !child->IsTopLevel())
-            fitted = FitToHeld(child) || fitted;
-    panel->InvalidateBestSize();
-    const wxSize best = panel->GetBestSize();
-    if (panel->GetMinSize() != best) {
-        panel->SetMinSize(best);
-        fitted = true;
-    }
-    return fitted;
-}
-
-// Fits the page's panels (read afresh: a rebuilt page has new ones, none when empty) on
-// idle while the page is on screen, and lays the page out again when one changed; done
-// once a few passes in a row found nothing to change.
-void FitOnIdle(ColumnPage& page, std::function<std::vector<wxWindow*>()> panels)
-{
-    constexpr int kSettledPasses = 3;
-    page.Bind(wxEVT_IDLE, [&page, panels = std::move(panels), quiet = 0](wxIdleEvent& event) mutable {
-        event.Skip();
-        if (quiet >= kSettledPasses || !page.IsShownOnScreen())
-            return;
-        bool fitted = false;
-        for (wxWindow* panel : panels())
-            fitted = FitToHeld(panel) || fitted;
-        quiet = fitted ? 0 : quiet + 1;
-        if (fitted) {
-            page.Layout();
-            page.Refresh();
-        }
-    });
-}
-
-} // namespace
+template class SectionGraphPage<ColumnPage, StaticEqSection, EqResponseGraph>;
 
 wxIMPLEMENT_ABSTRACT_CLASS(ChannelInEqPage, ColumnPage);
 wxIMPLEMENT_ABSTRACT_CLASS(ChannelOutPage, ColumnPage);
@@ -83,64 +30,12 @@ void ChannelInEqPage::BuildBody()
     if (!block)
         return;
     wxBoxSizer* row = AddRow();
-    m_eqBox = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_eqBox, 0, wxEXPAND, 5);
-    m_section = MakeSection(block);
-    m_eqBox->Add(m_section, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-    row->Add(1, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_graphBox = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_graphBox, 0, wxEXPAND, 5);
-    m_graph = MakeGraph(block);
-    m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT, 5);
-    for (int k = 0; k < StaticEqSection::kRows; ++k)
-        m_graph->SetBandRow(k, m_section->GetRow(k));
+    StaticEqSection* section = MakeSection(block);
+    EqResponseGraph* graph = MakeGraph(block);
+    PlaceSectionAndGraph(row, section, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, graph,
+                         wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT);
     FitOnIdle(*this, [this] { return m_graph ? std::vector<wxWindow*>{m_section} : std::vector<wxWindow*>{}; });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
-}
-
-void ChannelInEqPage::ResetPageControls()
-{
-    ColumnPage::ResetPageControls();
-    m_eqBox = nullptr;
-    m_section = nullptr;
-    m_graphBox = nullptr;
-    m_graph = nullptr;
-}
-
-void ChannelInEqPage::UpdatePage(int node, int, int block, int reg)
-{
-    if (!IsForMe(node) || !m_graph)
-        return;
-    m_section->UpdateFromDevice(node, block, reg, 0);
-    m_graph->UpdateCurves(kAll);
-}
-
-void ChannelInEqPage::ApplyAccessLevel(const COptions& options, int)
-{
-    if (!m_graph)
-        return;
-    ApplyWithGraph(options, m_section->GetBlock()->GlobalInfo, m_section, m_graph);
-    Layout();
-}
-
-void ChannelInEqPage::HandlePanelNotify(wxCommandEvent& event)
-{
-    if (m_graph)
-        m_graph->UpdateCurves(event.GetInt());
-}
-
-std::vector<wxRect> ChannelInEqPage::FrameRects() const
-{
-    std::vector<wxRect> rects;
-    for (const wxSizer* box : {m_eqBox, m_graphBox}) {
-        if (box) {
-            wxRect rect = SizerRect(box);
-            rect.width += 4;
-            rect.height += 8;
-            rects.push_back(rect);
-        }
-    }
-    return rects;
 }
 
 void ChannelOutPage::BuildBody()

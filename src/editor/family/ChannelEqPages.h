@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/family/ChannelIndexed.h"
 #include "editor/family/ColumnPage.h"
 #include "editor/family/OutEqGroup.h"
+#include "editor/family/SectionGraphPage.h"
 #include "panels/common/PanelRows.h"
 #include "panels/eq/EqFamily.h"
 
@@ -18,27 +20,16 @@ class OutputLevelCompact;
 class StaticEqSection;
 class XoverSection;
 
+// Made once, where the panels are known.
+extern template class SectionGraphPage<ColumnPage, StaticEqSection, EqResponseGraph>;
+
 // The amplifier and processor input EQ page: the static EQ section of the input that the
-// channel index names beside its response graph, which gets the section's band rows. Any
-// refresh of its node reloads the row of the register and recomputes the graph; the rows'
-// notifications redraw their band and end here. The families give the block and panels.
-class ChannelInEqPage : public ColumnPage {
-public:
-    void ResetPageControls() override;
-    void UpdatePage(int node, int channel, int block, int reg) override;
-    void ApplyAccessLevel(const COptions& options, int lockType) override;
-    std::vector<wxRect> FrameRects() const override;
-
-    // Set by the creator before BuildPage.
-    void SetChannelIndex(int index) { m_channel = index; }
-    int GetChannelIndex() const { return m_channel; }
-    StaticEqSection* GetSection() const { return m_section; }
-    EqResponseGraph* GetGraph() const { return m_graph; }
-
+// channel index names beside its response graph. The families give the block and panels.
+class ChannelInEqPage : public SectionGraphPage<ColumnPage, StaticEqSection, EqResponseGraph>,
+                        public ChannelIndexed {
 protected:
     void BuildBody() override;
     bool RunsCommonTail() const override { return false; }
-    void HandlePanelNotify(wxCommandEvent& event) override;
 
     // The input's static EQ; null when the device data are of another family.
     virtual CStaticEq* InputEq(int index) const = 0;
@@ -46,12 +37,6 @@ protected:
     virtual EqResponseGraph* MakeGraph(CStaticEq* block) = 0;
 
 private:
-    int m_channel = 0;
-    wxBoxSizer* m_eqBox = nullptr;
-    StaticEqSection* m_section = nullptr;
-    wxBoxSizer* m_graphBox = nullptr;
-    EqResponseGraph* m_graph = nullptr;
-
     wxDECLARE_ABSTRACT_CLASS(ChannelInEqPage);
 };
 

@@ -2,6 +2,7 @@
 
 #include <wx/event.h>
 
+#include "editor/family/SectionGraphPage.h"
 #include "model/CParEq.h"
 #include "model/CStaticEq.h"
 #include "model/CXovEq.h"
@@ -55,16 +56,8 @@ void OutEqGroup::Update(int node, int channel, int block, int reg) const
 
 void OutEqGroup::Apply(const COptions& options, const CGlobalInfo& levelFlags) const
 {
-    const auto withGraph = [&](wxWindow* panel, const CGlobalInfo& flags) {
-        const Access access = AccessRule(options, flags);
-        ApplyAccess(access, {panel});
-        if (access == Access::Hidden)
-            graph->Hide();
-        else
-            graph->Enable(access == Access::Enabled);
-    };
-    withGraph(section, section->GetBlock()->GlobalInfo);
-    withGraph(xover, xover->GetBlock()->GlobalInfo);
+    ApplySectionAccess(options, section->GetBlock()->GlobalInfo, section, graph);
+    ApplySectionAccess(options, xover->GetBlock()->GlobalInfo, xover, graph);
     ApplyAccess(AccessRule(options, levelFlags), {level});
 }
 

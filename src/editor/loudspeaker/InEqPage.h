@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/family/SectionGraphPage.h"
 #include "editor/loudspeaker/SpeakerPage.h"
 
 class BrisaInEqGraphpanel;
@@ -7,29 +8,18 @@ class BrisaStaticEqpanel;
 
 namespace sonvia {
 
-// The input EQ page: input 1's static EQ section beside its response graph, which gets
-// the section's band rows. Any refresh of its node reloads the row of the register and
-// recomputes the graph; the rows' notifications redraw their band and end here.
-class InEqPage : public SpeakerPage {
-public:
-    void ResetPageControls() override;
-    void UpdatePage(int node, int channel, int block, int reg) override;
-    void ApplyAccessLevel(const COptions& options, int lockType) override;
-    std::vector<wxRect> FrameRects() const override;
+// Made once, where the panels are known.
+extern template class SectionGraphPage<SpeakerPage, BrisaStaticEqpanel, BrisaInEqGraphpanel>;
 
-    BrisaStaticEqpanel* GetSection() const { return m_section; }
-    BrisaInEqGraphpanel* GetGraph() const { return m_graph; }
+// The input EQ page: input 1's static EQ section beside its response graph, under the
+// lock rule.
+class InEqPage : public SectionGraphPage<SpeakerPage, BrisaStaticEqpanel, BrisaInEqGraphpanel> {
+public:
+    void ApplyAccessLevel(const COptions& options, int lockType) override;
 
 protected:
     void BuildBody() override;
     bool RunsCommonTail() const override { return false; }
-    void HandlePanelNotify(wxCommandEvent& event) override;
-
-private:
-    wxBoxSizer* m_eqBox = nullptr;
-    BrisaStaticEqpanel* m_section = nullptr;
-    wxBoxSizer* m_graphBox = nullptr;
-    BrisaInEqGraphpanel* m_graph = nullptr;
 };
 
 } // namespace sonvia

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include <wx/defs.h>
 
 #include "editor/family/FamilyPage.h"
@@ -9,7 +7,6 @@
 class CCoreDeviceData;
 class CCoreinputch;
 class CCoreoutputch;
-class CGlobalInfo;
 
 namespace sonvia {
 
@@ -45,14 +42,8 @@ protected:
     CCoreinputch* Input() const;
     CCoreoutputch* Output(int index) const;
 
-    // The main row of an input EQ page: a box for the section, a spacer, a box for its
-    // graph; the boxes are returned for the panels and the frames.
-    std::pair<wxBoxSizer*, wxBoxSizer*> AddSectionRow();
-    // The access rule on a section; its graph goes with it but is never shown again here.
-    void ApplySectionAndGraph(const COptions& options, const CGlobalInfo& flags, wxWindow* section,
-                              wxWindow* graph);
-    // One frame around each box that exists, 4 wider and 8 higher.
-    static std::vector<wxRect> BoxFrames(std::initializer_list<const wxSizer*> boxes);
+    // The main row of an EQ page, for its section and graph.
+    wxBoxSizer* AddSectionRow();
 
 private:
     wxDECLARE_ABSTRACT_CLASS(SpeakerPage);

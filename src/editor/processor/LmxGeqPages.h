@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/family/ChannelIndexed.h"
 #include "editor/family/FamilyPage.h"
 
 class LmGeqpanel;
@@ -10,7 +11,7 @@ class wxBoxSizer;
 // The 28-band graphic EQ of input A or B (channel index 0 or 1). Any refresh, for any node,
 // reloads the whole EQ; the access rule follows the input's graphic-EQ block; notifications
 // end here.
-class LmxGeqpanel : public sonvia::FamilyPage {
+class LmxGeqpanel : public sonvia::FamilyPage, public sonvia::ChannelIndexed {
 public:
     const sonvia::PageRow& Row() const override;
     void BuildPage() override;
@@ -19,9 +20,6 @@ public:
     void ApplyAccessLevel(const COptions& options, int lockType) override;
     std::vector<wxRect> FrameRects() const override;
 
-    // Set by the creator before BuildPage.
-    void SetChannelIndex(int index) { m_channel = index; }
-    int GetChannelIndex() const { return m_channel; }
     LmGeqpanel* GetGeq() const { return m_geq; }
 
 protected:
@@ -29,7 +27,6 @@ protected:
     void HandlePanelNotify(wxCommandEvent&) override {}
 
 private:
-    int m_channel = 0;
     wxBoxSizer* m_row = nullptr;
     LmGeqpanel* m_geq = nullptr;
 
