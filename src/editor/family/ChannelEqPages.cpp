@@ -1,6 +1,5 @@
 #include "editor/family/ChannelEqPages.h"
 
-#include <functional>
 #include <vector>
 
 #include <wx/sizer.h>
