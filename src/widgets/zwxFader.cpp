@@ -36,6 +36,13 @@ float Clamp(float v, float lo, float hi)
     return std::min(std::max(v, lo), hi);
 }
 
+// The picture as plain pixels. On GTK 3 a bitmap still holding what a memory context drew
+// shows black when copied to a window that has a native window of its own.
+wxBitmap PlainPicture(const wxBitmap& drawn)
+{
+    return wxBitmap(drawn.ConvertToImage());
+}
+
 } // namespace
 
 zwxFader::zwxFader() : m_dragTimer(this) {}
@@ -341,6 +348,7 @@ void zwxFader::DrawThumb(wxDC& dc)
             delete gc;
         }
         memory.SelectObject(wxNullBitmap);
+        m_thumbCache = PlainPicture(m_thumbCache);
     }
     dc.DrawBitmap(m_thumbCache, m_thumbX, m_thumbY, true);
 }
@@ -381,6 +389,7 @@ void zwxFader::OnPaint(wxPaintEvent&)
         if (GetWindowStyle() & zwxFADER_LABELS)
             DrawLabels(scale);
         scale.SelectObject(wxNullBitmap);
+        m_scaleCache = PlainPicture(m_scaleCache);
         m_scaleKey = std::move(key);
     }
     dc.DrawBitmap(m_scaleCache, 0, 0);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
-
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/intl.h>
@@ -11,40 +9,10 @@
 #include "model/CVum.h"
 #include "widgets/KitColour.h"
 #include "widgets/KitFont.h"
+#include "widgets/OwnRepaints.h"
 #include "widgets/zwxBarLed.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(zwxVumBar, wxWindow);
-
-namespace {
-
-// On GTK 3 a child window without a native window of its own is drawn from its parent's
-// window, so every 80 ms repaint of a LED bar would repaint the page beneath its meter. A
-// native window keeps the bar's repaints to itself. The function comes from GDK, which wx
-// has loaded.
-void KeepRepaintsOwn(wxWindow* window)
-{
-#ifdef __WXGTK__
-    using EnsureNative = int (*)(void*);
-    static const auto ensureNative = reinterpret_cast<EnsureNative>(dlsym(RTLD_DEFAULT, "gdk_window_ensure_native"));
-    if (!ensureNative)
-        return;
-    if (window->GTKGetDrawingWindow()) {
-        ensureNative(window->GTKGetDrawingWindow());
-        return;
-    }
-    // A window made before its frame is shown has no GDK window yet: it gets one when it
-    // is realized.
-    window->Bind(wxEVT_CREATE, [window](wxWindowCreateEvent& event) {
-        if (event.GetWindow() == window && window->GTKGetDrawingWindow())
-            ensureNative(window->GTKGetDrawingWindow());
-        event.Skip();
-    });
-#else
-    (void)window;
-#endif
-}
-
-} // namespace
 
 wxBEGIN_EVENT_TABLE(zwxVumBar, wxWindow)
     EVT_SIZE(zwxVumBar::OnSize)
@@ -69,7 +37,7 @@ zwxVumBar::zwxVumBar(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
         if (style & bit) {
             m_bar = new zwxBarLed(this, wxID_ANY, wxPoint(5, 5), kSegments, wxBORDER_NONE | bit);
             m_bar->mode = 2;
-            KeepRepaintsOwn(m_bar);
+            sonvia::KeepRepaintsOwn(m_bar);
             m_bar->Refresh();
             break;
         }

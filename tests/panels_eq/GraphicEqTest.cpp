@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/combobox.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -349,6 +351,40 @@ TEST(GraphicEq, CopyAndPasteBetweenInputs)
     EXPECT_TRUE(g.Writes().empty());
 }
 
+// A refresh with every gain changed repaints the faders and the gain texts alone: the
+// strips and the page beneath them are not drawn again.
+TEST(GraphicEq, RefreshLeavesStripsUnpainted)
+{
+    Geq g;
+    LmGeqpanel* panel = g.Make();
+    ASSERT_TRUE(testkit::WaitForPaint(panel));
+    testkit::Settle();
+    int beneath = 0;
+    std::vector<int> faders(CGeq28::kBands, 0);
+    std::vector<int> texts(CGeq28::kBands, 0);
+    const auto count = [](int& paints) {
+        return [&paints](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        };
+    };
+    panel->Bind(wxEVT_PAINT, count(beneath));
+    for (int n = 0; n < CGeq28::kBands; ++n) {
+        LmGeqlnCtrlpanel* strip = panel->GetStrip(n);
+        strip->Bind(wxEVT_PAINT, count(beneath));
+        strip->GetFader()->Bind(wxEVT_PAINT, count(faders[n]));
+        strip->GetValueText()->Bind(wxEVT_PAINT, count(texts[n]));
+        g.Block().Bands[n].Gain.value = 100 + n;
+    }
+    panel->UpdateFromDevice();
+    ASSERT_TRUE(testkit::WaitFor([&] {
+        return *std::min_element(faders.begin(), faders.end()) >= 1 &&
+               *std::min_element(texts.begin(), texts.end()) >= 1;
+    }));
+    testkit::Settle();
+    EXPECT_EQ(beneath, 0);
+}
+
 // Input A's graphic EQ on the frame, bands set to a wave, band 6 out of circuit ("---").
 TEST(GraphicEq, Picture)
 {
@@ -361,5 +397,17 @@ TEST(GraphicEq, Picture)
     LmGeqpanel* panel = g.Make();
     g.frame->SetClientSize(panel->GetSize() + wxSize(8, 8));
     ASSERT_TRUE(testkit::WaitForPaint(panel));
-    EXPECT_FALSE(testkit::SaveShot(panel, "graphic_eq_input_a").empty());
+    const std::string shot = testkit::SaveShot(panel, "graphic_eq_input_a");
+    ASSERT_FALSE(shot.empty());
+    // The faders show on the screen: a fader's corner has the page's colour, not black.
+    const wxImage picture(shot);
+    ASSERT_TRUE(picture.IsOk());
+    const std::string page = panel->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+    for (int n : {0, 1, 27}) {
+        const wxPoint corner = panel->ScreenToClient(panel->GetStrip(n)->GetFader()->GetScreenPosition()) + wxPoint(1, 1);
+        SCOPED_TRACE(n);
+        const wxColour shown(picture.GetRed(corner.x, corner.y), picture.GetGreen(corner.x, corner.y),
+                             picture.GetBlue(corner.x, corner.y));
+        EXPECT_EQ(shown.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(), page);
+    }
 }

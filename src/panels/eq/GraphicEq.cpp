@@ -23,6 +23,7 @@
 #include "panels/common/PanelFamily.h"
 #include "panels/eq/PresetExchange.h"
 #include "widgets/KitFont.h"
+#include "widgets/OwnRepaints.h"
 #include "widgets/zwxButton.h"
 #include "widgets/zwxFader.h"
 
@@ -192,6 +193,9 @@ void LmGeqlnCtrlpanel::CreateControls()
     m_value->SetInitialSize(wxSize(m_value->GetTextExtent("+12.0").x + 2, -1));
     grid->Add(m_value, wxGBPosition(2, 0), wxDefaultSpan, wxALIGN_CENTER | (scale ? wxLEFT : wxALL), scale ? 5 : 1);
 
+    // A step or a refresh repaints the fader and the text alone, not the strip and page.
+    sonvia::KeepRepaintsOwn(m_fader);
+    sonvia::KeepRepaintsOwn(m_value);
     PaintNothing(*this);
     Bind(wxEVT_SLIDER, &LmGeqlnCtrlpanel::OnFaderChanged, this);
 
