@@ -6,6 +6,7 @@
 
 #include "devices/CDeviceData.h"
 #include "editor/family/FitOnIdle.h"
+#include "editor/family/SectionGraphPage.h"
 #include "model/CLevel.h"
 #include "model/CStaticEq.h"
 #include "model/CXover.h"
@@ -65,10 +66,8 @@ void ChannelOutPage::BuildBody()
     row->Add(m_graphBox, 0, wxEXPAND, 5);
     m_graph = MakeGraph(blocks.staticEq, blocks.xover, OutputIndex());
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    for (int k = 0; k < StaticEqSection::kRows; ++k)
-        m_graph->SetBandRow(k, m_section->GetRow(k));
-    for (int k = 0; k < EqResponseGraph::kFilters; ++k)
-        m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    LinkBandRows(*m_section, *m_graph);
+    LinkFilterRows(*m_xover, *m_graph);
     // The crossover's bold types need more room than the lists are made with.
     FitOnIdle(*this, [this] {
         if (!m_graph)

@@ -5,6 +5,7 @@
 #include "panels/eq/DynEqSection.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
+#include "panels/eq/XoverSection.h"
 #include "panels/plot/DynEqGraph.h"
 #include "panels/plot/EqResponseGraph.h"
 
@@ -30,6 +31,12 @@ void LinkBandRows(DynEqSection& section, DynEqResponseGraph& graph)
 {
     for (int k = 0; k < DynEqSection::kBands; ++k)
         graph.SetBandRow(k, section.GetBand(k));
+}
+
+void LinkFilterRows(XoverSection& xover, EqResponseGraph& graph)
+{
+    for (int k = 0; k < EqResponseGraph::kFilters; ++k)
+        graph.SetFilterRow(k, xover.GetRow(k));
 }
 
 } // namespace sonvia

@@ -14,12 +14,15 @@ class DynEqResponseGraph;
 class DynEqSection;
 class EqResponseGraph;
 class StaticEqSection;
+class XoverSection;
 
 // The access rule on a section; its graph goes with it but is never shown again here.
 void ApplySectionAccess(const COptions& options, const CGlobalInfo& flags, wxWindow* section, wxWindow* graph);
 // Hands the section's band rows to the graph.
 void LinkBandRows(StaticEqSection& section, EqResponseGraph& graph);
 void LinkBandRows(DynEqSection& section, DynEqResponseGraph& graph);
+// The output graph's two filter handles go with the crossover section's rows.
+void LinkFilterRows(XoverSection& xover, EqResponseGraph& graph);
 
 // A page of one EQ section beside its response graph, each in a framed box: the graph
 // gets the section's band rows. Any refresh of its node reloads the section's band of the

@@ -5,6 +5,7 @@
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreoutputch.h"
 #include "editor/family/FitOnIdle.h"
+#include "editor/family/SectionGraphPage.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 #include "panels/eq/XoverSection.h"
@@ -41,10 +42,8 @@ void OutEqPage::BuildBody()
     row->Add(m_graphBox, 0, wxEXPAND, 5);
     m_graph = new BrisaOutEqGraphpanel(this, &output->StaticEq, &output->Xover, m_node, OutputIndex());
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    for (int k = 0; k < StaticEqSection::kRows; ++k)
-        m_graph->SetBandRow(k, m_section->GetRow(k));
-    for (int k = 0; k < EqResponseGraph::kFilters; ++k)
-        m_graph->SetFilterRow(k, m_xover->GetRow(k));
+    LinkBandRows(*m_section, *m_graph);
+    LinkFilterRows(*m_xover, *m_graph);
     // The rows' boxed fields and the crossover's bold types need more room than they are
     // made with once the toolkit has measured them.
     FitOnIdle(*this, [this] {
