@@ -18,14 +18,6 @@ wxBEGIN_EVENT_TABLE(zwxSpinButton, wxControl)
     EVT_TIMER(wxID_ANY, zwxSpinButton::OnRepeat)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-// Like the platform's spin button: a first repeat after a pause, then a steady rate.
-constexpr int kFirstRepeatMs = 400;
-constexpr int kRepeatMs = 100;
-
-} // namespace
-
 zwxSpinButton::zwxSpinButton() : m_repeat(this) {}
 
 zwxSpinButton::zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize& size, bool up)
@@ -37,8 +29,6 @@ zwxSpinButton::zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint&, co
     }
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, wxDefaultPosition, size, wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "wxSpinButton");
-    // The button paints every pixel itself from the colours it keeps: giving them to the
-    // toolkit as well would only restyle the widget, which costs much when rows of them are made.
     if (!parent) {
         m_foreground = GetForegroundColour();
         m_background = GetBackgroundColour();
@@ -113,31 +103,38 @@ void zwxSpinButton::OnRepeat(wxTimerEvent&)
     m_repeat.StartOnce(kRepeatMs);
 }
 
-void zwxSpinButton::OnPaint(wxPaintEvent&)
+void DrawSpinFace(wxDC& dc, const wxRect& rect, bool up, bool pressed, const wxColour& background)
 {
-    wxAutoBufferedPaintDC dc(this);
-    const int w = m_size.x;
-    const int h = m_size.y;
-    dc.SetBackground(wxBrush(m_background));
-    dc.Clear();
+    const int x = rect.x;
+    const int y = rect.y;
+    const int w = rect.width;
+    const int h = rect.height;
     dc.SetPen(wxPen(wxColour(255, 255, 255), 1));
-    dc.SetBrush(wxBrush(m_background));
-    dc.DrawRectangle(0, 0, w, h);
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(x, y, w, h);
     dc.SetPen(wxPen(wxColour(200, 200, 200), 1));
-    dc.DrawRectangle(1, 1, w - 2, h - 2);
-    const wxColour face = m_pressed ? wxColour(150, 255, 255) : wxColour(190, 190, 190);
+    dc.DrawRectangle(x + 1, y + 1, w - 2, h - 2);
+    const wxColour face = pressed ? wxColour(150, 255, 255) : wxColour(190, 190, 190);
     dc.SetPen(wxPen(face, 1));
     dc.SetBrush(wxBrush(face));
-    dc.DrawRectangle(2, 2, w - 4, h - 4);
+    dc.DrawRectangle(x + 2, y + 2, w - 4, h - 4);
 
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
     dc.SetFont(sonvia::KitFont(8, wxFONTWEIGHT_BOLD));
-    const wxString text = m_up ? _("+") : _("-");
+    const wxString text = up ? _("+") : _("-");
     wxCoord tw = 0;
     wxCoord th = 0;
     dc.GetTextExtent(text, &tw, &th);
     tw = std::min<wxCoord>(tw, w);
     th = std::min<wxCoord>(th, h);
-    dc.DrawText(text, (w - tw) / 2, (h - th) / 2);
+    dc.DrawText(text, x + (w - tw) / 2, y + (h - th) / 2);
+}
+
+void zwxSpinButton::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(m_background));
+    dc.Clear();
+    DrawSpinFace(dc, wxRect(wxPoint(0, 0), m_size), m_up, m_pressed, m_background);
 }

@@ -3,12 +3,23 @@
 #include <wx/control.h>
 #include <wx/timer.h>
 
+#include "widgets/DrawnAttributes.h"
+
 // One-direction step button, "+" (spin up) or "-" (spin down), drawn by itself. A press on
 // it, or the Up or Down key, sends wxEVT_SPIN_UP from a "+" button and wxEVT_SPIN_DOWN from
 // a "-" button (a wxSpinEvent with the button's id that propagates to the parent); holding
 // the mouse button repeats.
-class zwxSpinButton : public wxControl {
+class wxDC;
+
+// The face of a step button ("+" or "-") in the rectangle, pressed or not, on the background.
+void DrawSpinFace(wxDC& dc, const wxRect& rect, bool up, bool pressed, const wxColour& background);
+
+class zwxSpinButton : public DrawnAttributes<wxControl> {
 public:
+    // Like the platform's spin button: a first repeat after a pause, then a steady rate.
+    static constexpr int kFirstRepeatMs = 400;
+    static constexpr int kRepeatMs = 100;
+
     zwxSpinButton();
     zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, bool up);
     ~zwxSpinButton() override;

@@ -13,6 +13,7 @@
 #include "panels/utility/LmRtapanel.h"
 #include "panels/utility/LmScenepanel.h"
 #include "panels/utility/LmSingleScenepanel.h"
+#include "widgets/zwxDropList.h"
 #include "widgets/GuiKit.h"
 
 using channeltest::ChannelPages;

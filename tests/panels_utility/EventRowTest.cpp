@@ -7,6 +7,8 @@
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
 #include "panels/utility/LmSingleScenepanel.h"
+#include "widgets/zwxCheckBox.h"
+#include "widgets/zwxDropList.h"
 
 using namespace utiltest;
 

@@ -18,6 +18,7 @@
 #include "panels/utility/LmAsepanel.h"
 #include "panels/utility/LmScenepanel.h"
 #include "panels/utility/LmSingleScenepanel.h"
+#include "widgets/zwxDropList.h"
 #include "widgets/zwxButton.h"
 
 using namespace sonvia;
@@ -158,12 +159,12 @@ TEST(SplProgram, RowsDoNotOverlapAndAllShow)
     for (int i = 0; i < LmScenepanel::kRows; ++i) {
         const LmSingleScenepanel* row = program->GetRow(i);
         int listHeight = 0;
-        for (const wxComboBox* list : {row->GetDayList(), row->GetChannelList(), row->GetParameterList()}) {
+        for (const zwxDropList* list : {row->GetDayList(), row->GetChannelList(), row->GetParameterList()}) {
             EXPECT_GE(list->GetSize().y, list->GetBestSize().y) << "row " << i;
             listHeight = std::max(listHeight, list->GetSize().y);
         }
         for (const sonvia::ValueField* field : {&row->HourField(), &row->MinuteField(), &row->ValueBox()})
-            EXPECT_GE(field->Box()->GetSize().y, listHeight) << "row " << i;
+            EXPECT_GE(field->BoxWindow()->GetSize().y, listHeight) << "row " << i;
         int top = INT_MAX;
         int bottom = 0;
         for (const wxWindow* control : row->GetChildren()) {

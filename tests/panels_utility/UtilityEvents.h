@@ -8,10 +8,13 @@
 
 #include "panels/common/ValueField.h"
 #include "widgets/zwxSpinButton.h"
+#include "widgets/zwxValueBox.h"
 
 namespace utiltest {
 
-inline void Select(wxComboBox* list, int position)
+// A toolkit list or a drawn one.
+template <class List>
+void Select(List* list, int position)
 {
     list->SetSelection(position);
     wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
@@ -20,7 +23,9 @@ inline void Select(wxComboBox* list, int position)
     list->GetEventHandler()->ProcessEvent(event);
 }
 
-inline void Tick(wxCheckBox* box, bool ticked)
+// A toolkit check box or a drawn one.
+template <class Box>
+void Tick(Box* box, bool ticked)
 {
     box->SetValue(ticked);
     wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
@@ -35,8 +40,21 @@ inline void Type(sonvia::ValueField& field, const wxString& text)
     field.Enter();
 }
 
+// A press on the step button, or on a drawn box's step face.
 inline void Spin(sonvia::ValueField& field, int direction)
 {
+    if (zwxValueBox* box = field.Drawn()) {
+        const wxRect face = box->StepRect(direction);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(face.GetPosition() + wxPoint(face.width / 2, face.height / 2));
+        press.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(press);
+        wxMouseEvent release(wxEVT_LEFT_UP);
+        release.SetPosition(press.GetPosition());
+        release.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(release);
+        return;
+    }
     zwxSpinButton* button = direction > 0 ? field.Up() : field.Down();
     wxSpinEvent event(direction > 0 ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, button->GetId());
     event.SetEventObject(button);

@@ -26,7 +26,8 @@ TEST(WidgetRegistration, EveryRegisteredControlIsCreatedByName)
         {"zwxVumReduct16", "zwxVumBar"},   {"zwxDGainVumBar16", "zwxVumBar"},
         {"zwxInVumBar32", "zwxVumBar"},    {"zwxInVumBar7", "zwxVumBar"},
         {"zwxLevelVumBar16", "zwxVumBar"}, {"zwxOutVumBar32", "zwxVumBar"},
-        {"zwxOutVumBar7", "zwxVumBar"},
+        {"zwxOutVumBar7", "zwxVumBar"},    {"zwxDropList", "wxControl"},
+        {"zwxValueBox", "wxControl"},      {"zwxCheckBox", "wxControl"},
     };
     for (const Case& c : cases) {
         const wxClassInfo* info = wxClassInfo::FindClass(c.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 class CSettings;
+class wxColour;
 class wxWindow;
 
 namespace sonvia {
@@ -9,5 +10,8 @@ namespace sonvia {
 // element "Editor": its second colour as background, its first as foreground. A scheme
 // without that element leaves the window's colours as they are.
 void ApplyEditorColours(wxWindow& window, const CSettings& settings);
+
+// Sets both colours with one restyle of the toolkit's widget instead of two.
+void SetColours(wxWindow& window, const wxColour& background, const wxColour& foreground);
 
 } // namespace sonvia

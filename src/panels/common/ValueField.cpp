@@ -6,6 +6,7 @@
 
 #include "widgets/TextFit.h"
 #include "widgets/zwxSpinButton.h"
+#include "widgets/zwxValueBox.h"
 
 namespace sonvia {
 
@@ -19,45 +20,96 @@ constexpr int kEntryMargin = 20;
 } // namespace
 
 ValueField::ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse, FocusLoss focusLoss, int boxWidth,
-                       long boxStyle, int boxHeight)
+                       long boxStyle, int boxHeight, BoxKind kind)
     : m_format(std::move(format)), m_parse(std::move(parse)), m_focusLoss(focusLoss)
 {
     m_row = new wxBoxSizer(wxHORIZONTAL);
+    if (kind == BoxKind::Drawn) {
+        // One window draws the box and its step faces; it has no inner margin to pay for.
+        m_drawn = new zwxValueBox(parent, ids.box, wxString(), wxDefaultPosition,
+                                  wxSize(boxWidth + 2 * kSpinWidth, boxHeight > 0 ? boxHeight : kRowHeight), boxStyle,
+                                  true);
+        m_drawn->WhenEditorMade([this](wxTextCtrl& box) {
+            m_box = &box;
+            BindBox(box);
+        });
+        m_drawn->Bind(wxEVT_SPIN_DOWN, &ValueField::OnSpin, this);
+        m_drawn->Bind(wxEVT_SPIN_UP, &ValueField::OnSpin, this);
+        m_row->Add(m_drawn, 0, wxALIGN_CENTER_VERTICAL);
+        return;
+    }
     m_down = new zwxSpinButton(parent, ids.down, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), false);
     m_box = new wxTextCtrl(parent, ids.box, wxString(), wxDefaultPosition, wxSize(boxWidth + kEntryMargin, boxHeight),
                            wxTE_PROCESS_ENTER | boxStyle);
+    BindBox(*m_box);
     m_up = new zwxSpinButton(parent, ids.up, wxDefaultPosition, wxSize(kSpinWidth, kRowHeight), true);
     m_row->Add(m_down, 0, wxALIGN_CENTER_VERTICAL);
     m_row->Add(m_box, 0, wxALIGN_CENTER_VERTICAL);
     m_row->Add(m_up, 0, wxALIGN_CENTER_VERTICAL);
 
-    m_box->Bind(wxEVT_TEXT_ENTER, &ValueField::OnEnter, this);
-    m_box->Bind(wxEVT_CHAR, &ValueField::OnChar, this);
-    m_box->Bind(wxEVT_KILL_FOCUS, &ValueField::OnKillFocus, this);
     m_down->Bind(wxEVT_SPIN_DOWN, &ValueField::OnSpin, this);
     m_up->Bind(wxEVT_SPIN_UP, &ValueField::OnSpin, this);
 }
 
+ValueField::~ValueField() = default;
+
+void ValueField::BindBox(wxTextCtrl& box)
+{
+    box.Bind(wxEVT_TEXT_ENTER, &ValueField::OnEnter, this);
+    box.Bind(wxEVT_CHAR, &ValueField::OnChar, this);
+    box.Bind(wxEVT_KILL_FOCUS, &ValueField::OnKillFocus, this);
+}
+
+wxTextCtrl* ValueField::Box() const
+{
+    return m_drawn ? m_drawn->Editor() : m_box;
+}
+
+wxControl* ValueField::BoxWindow() const
+{
+    if (m_drawn)
+        return m_drawn;
+    return m_box;
+}
+
+void ValueField::WhenBoxMade(std::function<void(wxTextCtrl&)> prepare)
+{
+    if (m_drawn)
+        m_drawn->WhenEditorMade(std::move(prepare));
+    else
+        prepare(*m_box);
+}
+
+wxString ValueField::BoxText() const
+{
+    return m_drawn ? m_drawn->GetValue() : m_box->GetValue();
+}
+
 void ValueField::FitTexts(const wxArrayString& texts)
 {
-    const int width = m_box->GetSizeFromTextSize(WidestText(*m_box, texts)).x;
-    if (width <= m_box->GetSize().x)
+    wxControl* box = BoxWindow();
+    const int width = box->GetSizeFromTextSize(WidestText(*box, texts)).x;
+    if (width <= box->GetSize().x)
         return;
-    m_box->SetMinSize(wxSize(width, m_box->GetMinSize().y));
-    m_box->SetSize(wxSize(width, m_box->GetSize().y));
+    box->SetMinSize(wxSize(width, box->GetMinSize().y));
+    box->SetSize(wxSize(width, box->GetSize().y));
 }
 
 void ValueField::Show(int index)
 {
     m_current = index;
-    m_box->ChangeValue(m_format ? m_format(index) : wxString());
+    const wxString text = m_format ? m_format(index) : wxString();
+    if (m_drawn)
+        m_drawn->ChangeValue(text);
+    else
+        m_box->ChangeValue(text);
 }
 
 void ValueField::Enter()
 {
     if (!m_parse)
         return;
-    wxString text = m_box->GetValue();
+    wxString text = BoxText();
     int index = 0;
     const bool parsed = m_parse(text, index);
     if (!parsed)

@@ -11,8 +11,10 @@ class wxKeyEvent;
 class wxSpinEvent;
 class wxCommandEvent;
 class wxTextCtrl;
+class wxControl;
 class wxWindow;
 class zwxSpinButton;
+class zwxValueBox;
 
 namespace sonvia {
 
@@ -45,10 +47,16 @@ public:
         int up;
     };
 
+    enum class BoxKind {
+        Text,  // step buttons around a text control
+        Drawn, // one window drawing its step faces and box, making its text control when entered
+    };
+
     // Creates the three controls on `parent` in a horizontal row. A null parser makes a
     // box whose Enter does nothing. A box height of -1 lets the toolkit measure the box.
     ValueField(wxWindow* parent, Ids ids, Formatter format, Parser parse, FocusLoss focusLoss,
-               int boxWidth = 55, long boxStyle = 0, int boxHeight = -1);
+               int boxWidth = 55, long boxStyle = 0, int boxHeight = -1, BoxKind kind = BoxKind::Text);
+    ~ValueField();
 
     // Direction +1 or -1, from a button or an arrow key.
     std::function<void(int direction)> onStep;
@@ -63,9 +71,16 @@ public:
     void ShowCurrent() { Show(m_current); }
 
     wxBoxSizer* GetSizer() const { return m_row; }
-    wxTextCtrl* Box() const { return m_box; }
+    // The text control; a drawn box makes it when asked.
+    wxTextCtrl* Box() const;
+    // The window laid out between the buttons: the text control or the drawn box.
+    wxControl* BoxWindow() const;
+    // Runs on the text control once it exists (at once for a text-control box).
+    void WhenBoxMade(std::function<void(wxTextCtrl&)> prepare);
+    // The step buttons; none for a drawn box, which draws its own.
     zwxSpinButton* Down() const { return m_down; }
     zwxSpinButton* Up() const { return m_up; }
+    zwxValueBox* Drawn() const { return m_drawn; }
 
     // Widens the box, when needed, so that each of the texts fits in it.
     void FitTexts(const wxArrayString& texts);
@@ -82,6 +97,8 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnSpin(wxSpinEvent& event);
     void Step(int direction);
+    void BindBox(wxTextCtrl& box);
+    wxString BoxText() const;
 
     Formatter m_format;
     Parser m_parse;
@@ -90,6 +107,7 @@ private:
     int m_current = 0;
     wxBoxSizer* m_row = nullptr;
     wxTextCtrl* m_box = nullptr;
+    zwxValueBox* m_drawn = nullptr;
     zwxSpinButton* m_down = nullptr;
     zwxSpinButton* m_up = nullptr;
 };

@@ -87,24 +87,26 @@ void ParEqRow::WidenColumn(int column, int width)
 
 void AllowLongTyping(ValueField& field)
 {
-    wxTextCtrl* box = field.Box();
     // Bound after the field's own handler, so it runs first: a printable key the field
     // would refuse for its length goes into the box here.
-    box->Bind(wxEVT_CHAR, [box](wxKeyEvent& event) {
-        const wxChar typed = event.GetUnicodeKey();
-        if (typed < 32 || typed == 127 || event.HasModifiers()) {
-            event.Skip();
-            return;
-        }
-        long from = 0;
-        long to = 0;
-        box->GetSelection(&from, &to);
-        if (static_cast<long>(box->GetValue().length()) - (to - from) + 1 <= ValueField::kMaxTyped) {
-            event.Skip();
-            return;
-        }
-        box->Replace(from, to, wxString(typed));
-        box->MarkDirty();
+    field.WhenBoxMade([](wxTextCtrl& made) {
+        wxTextCtrl* box = &made;
+        box->Bind(wxEVT_CHAR, [box](wxKeyEvent& event) {
+            const wxChar typed = event.GetUnicodeKey();
+            if (typed < 32 || typed == 127 || event.HasModifiers()) {
+                event.Skip();
+                return;
+            }
+            long from = 0;
+            long to = 0;
+            box->GetSelection(&from, &to);
+            if (static_cast<long>(box->GetValue().length()) - (to - from) + 1 <= ValueField::kMaxTyped) {
+                event.Skip();
+                return;
+            }
+            box->Replace(from, to, wxString(typed));
+            box->MarkDirty();
+        });
     });
 }
 

@@ -13,6 +13,7 @@
 
 #include "model/CScene.h"
 #include "panels/common/AccessRule.h"
+#include "panels/common/EditorColours.h"
 #include "panels/common/PanelFamily.h"
 #include "panels/utility/LmSingleScenepanel.h"
 
@@ -77,8 +78,7 @@ void LmScenepanel::CreateControls()
     for (const auto& h : kHeaders) {
         auto* text = new wxStaticText(m_scroll, wxID_STATIC, h.text, wxDefaultPosition, wxSize(h.width, -1),
                                       wxALIGN_CENTRE_HORIZONTAL);
-        text->SetBackgroundColour(GetBackgroundColour());
-        text->SetForegroundColour(GetForegroundColour());
+        SetColours(*text, GetBackgroundColour(), GetForegroundColour());
         headers->Add(text, wxGBPosition(0, column++), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
         headerTexts.push_back(text);
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/checkbox.h>
-#include <wx/combobox.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -11,10 +9,13 @@
 
 #include "model/CSingleScene.h"
 #include "net/CDeviceNode.h"
+#include "panels/common/EditorColours.h"
 #include "panels/common/PanelFamily.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/utility/SceneValueKinds.h"
 #include "widgets/TextFit.h"
+#include "widgets/zwxCheckBox.h"
+#include "widgets/zwxDropList.h"
 
 using namespace sonvia;
 
@@ -38,7 +39,7 @@ int Clamp(int value, int low, int high)
 }
 
 // Selecting a list entry costs a round through the toolkit: only when it changes.
-void Select(wxComboBox* list, int entry)
+void Select(zwxDropList* list, int entry)
 {
     if (list->GetSelection() != entry)
         list->SetSelection(entry);
@@ -70,27 +71,28 @@ void LmSingleScenepanel::CreateControls()
     grid->SetEmptyCellSize(wxSize(10, kRowHeight));
     top->Add(grid, 1, wxEXPAND);
 
-    m_number = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxSize(15, -1));
-    m_number->SetBackgroundColour(GetBackgroundColour());
-    m_number->SetForegroundColour(GetForegroundColour());
-    m_enable = new wxCheckBox(this, kEnableId, wxString(), wxDefaultPosition, wxSize(20, -1));
     const Fitted* fitted = m_fitted;
-    m_day = new wxComboBox(this, kDayId, wxString(), wxDefaultPosition, fitted ? fitted->day : wxSize(50, kRowHeight),
-                           EventDayTexts(), wxCB_READONLY);
+    // The number's size is fixed, as measuring its text again for each row costs much; both
+    // colours go to the toolkit in one restyle.
+    m_number = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition,
+                                fitted ? fitted->number : wxSize(15, GetCharHeight()), wxST_NO_AUTORESIZE);
+    SetColours(*m_number, GetBackgroundColour(), GetForegroundColour());
+    m_enable = new zwxCheckBox(this, kEnableId, wxDefaultPosition, wxSize(20, kRowHeight));
+    m_day = new zwxDropList(this, kDayId, wxDefaultPosition, fitted ? fitted->day : wxSize(50, kRowHeight),
+                           EventDayTexts());
     auto field = [this, fitted](const int (&ids)[3], int width, ValueField::Formatter format, ValueField::Parser parse) {
         return std::make_unique<ValueField>(this, ValueField::Ids{ids[0], ids[1], ids[2]}, std::move(format),
                                             std::move(parse), ValueField::FocusLoss::ApplyWhenModified, width,
-                                            wxTE_RIGHT | wxBORDER_SUNKEN, fitted ? fitted->time.y : -1);
+                                            wxTE_RIGHT | wxBORDER_SUNKEN, fitted ? fitted->time.y : -1,
+                                            ValueField::BoxKind::Drawn);
     };
     auto time = [](wxString& text, int& value) { return ParseTime(text, value); };
     m_hourField = field(kHourIds, 30, FormatTime, time);
     m_minuteField = field(kMinuteIds, 30, FormatTime, time);
-    m_channel = new wxComboBox(this, kChannelId, wxString(), wxDefaultPosition,
-                               fitted ? fitted->channel : wxSize(70, kRowHeight), EventChannelTexts(m_outputs),
-                               wxCB_READONLY);
-    m_parameter = new wxComboBox(this, kParameterId, wxString(), wxDefaultPosition,
-                                 fitted ? fitted->parameter : wxSize(70, kRowHeight), EventParameterTexts(false),
-                                 wxCB_READONLY);
+    m_channel = new zwxDropList(this, kChannelId, wxDefaultPosition,
+                               fitted ? fitted->channel : wxSize(70, kRowHeight), EventChannelTexts(m_outputs));
+    m_parameter = new zwxDropList(this, kParameterId, wxDefaultPosition,
+                                 fitted ? fitted->parameter : wxSize(70, kRowHeight), EventParameterTexts(false));
     m_valueField = field(
         kValueIds, 58, [this](int value) { return FormatEventValue(value, m_parameterValue, m_channelValue); },
         [this](wxString& text, int& value) {
@@ -117,7 +119,7 @@ void LmSingleScenepanel::CreateControls()
         control->SetForegroundColour(m_textColour);
     }
     if (fitted) {
-        wxTextCtrl* box = m_valueField->Box();
+        wxWindow* box = m_valueField->BoxWindow();
         if (box->GetMinSize() != fitted->value) {
             box->SetMinSize(fitted->value);
             box->SetSize(fitted->value);
@@ -128,7 +130,7 @@ void LmSingleScenepanel::CreateControls()
         widest.Add("-30.0 dB");
         m_valueField->FitTexts(widest);
         // GTK lists need room for their button besides the text.
-        for (wxComboBox* list : {m_day, m_channel, m_parameter}) {
+        for (zwxDropList* list : {m_day, m_channel, m_parameter}) {
             const wxArrayString texts = list == m_parameter ? EventParameterTexts(true) : list->GetStrings();
             const int width = list->GetSizeFromTextSize(WidestText(*list, texts)).x;
             if (width > list->GetMinSize().x)
@@ -158,7 +160,7 @@ void LmSingleScenepanel::CreateControls()
 
 std::array<wxWindow*, 6> LmSingleScenepanel::ValueControls() const
 {
-    return {m_day, m_hourField->Box(), m_minuteField->Box(), m_channel, m_parameter, m_valueField->Box()};
+    return {m_day, m_hourField->BoxWindow(), m_minuteField->BoxWindow(), m_channel, m_parameter, m_valueField->BoxWindow()};
 }
 
 int LmSingleScenepanel::NeededHeight() const
@@ -166,12 +168,12 @@ int LmSingleScenepanel::NeededHeight() const
     // A box asked for its best height answers with what it was given plus its frame: the
     // lists, which show their text in the same kind of entry, tell the least height.
     int height = kRowHeight;
-    for (wxComboBox* list : {m_day, m_channel, m_parameter}) {
+    for (zwxDropList* list : {m_day, m_channel, m_parameter}) {
         list->InvalidateBestSize();
         height = std::max(height, list->GetBestSize().y);
     }
     for (const ValueField* field : {m_hourField.get(), m_minuteField.get(), m_valueField.get()})
-        height = std::max(height, field->Box()->GetMinSize().y);
+        height = std::max(height, field->BoxWindow()->GetMinSize().y);
     return height;
 }
 
@@ -195,8 +197,8 @@ bool LmSingleScenepanel::FitHeight(int height)
 
 LmSingleScenepanel::Fitted LmSingleScenepanel::FittedSizes() const
 {
-    return {m_day->GetMinSize(), m_channel->GetMinSize(), m_parameter->GetMinSize(), m_hourField->Box()->GetMinSize(),
-            m_valueField->Box()->GetMinSize()};
+    return {m_number->GetMinSize(), m_day->GetMinSize(), m_channel->GetMinSize(), m_parameter->GetMinSize(), m_hourField->BoxWindow()->GetMinSize(),
+            m_valueField->BoxWindow()->GetMinSize()};
 }
 
 std::vector<int> LmSingleScenepanel::ColumnWidths() const

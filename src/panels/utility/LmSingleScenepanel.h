@@ -8,8 +8,8 @@
 #include "panels/common/ValueField.h"
 
 class CSingleScene;
-class wxCheckBox;
-class wxComboBox;
+class zwxCheckBox;
+class zwxDropList;
 class wxGridBagSizer;
 class wxStaticText;
 
@@ -30,6 +30,7 @@ public:
     // same texts in the same font, so the later rows take the first row's sizes instead of
     // measuring again.
     struct Fitted {
+        wxSize number;
         wxSize day;
         wxSize channel;
         wxSize parameter;
@@ -68,10 +69,10 @@ public:
     CSingleScene* GetEvent() const { return m_event; }
     int GetIndex() const { return m_index; }
     wxStaticText* GetNumber() const { return m_number; }
-    wxCheckBox* GetEnableBox() const { return m_enable; }
-    wxComboBox* GetDayList() const { return m_day; }
-    wxComboBox* GetChannelList() const { return m_channel; }
-    wxComboBox* GetParameterList() const { return m_parameter; }
+    zwxCheckBox* GetEnableBox() const { return m_enable; }
+    zwxDropList* GetDayList() const { return m_day; }
+    zwxDropList* GetChannelList() const { return m_channel; }
+    zwxDropList* GetParameterList() const { return m_parameter; }
     sonvia::ValueField& HourField() const { return *m_hourField; }
     sonvia::ValueField& MinuteField() const { return *m_minuteField; }
     sonvia::ValueField& ValueBox() const { return *m_valueField; }
@@ -118,10 +119,10 @@ private:
 
     wxGridBagSizer* m_grid = nullptr;
     wxStaticText* m_number = nullptr;
-    wxCheckBox* m_enable = nullptr;
-    wxComboBox* m_day = nullptr;
-    wxComboBox* m_channel = nullptr;
-    wxComboBox* m_parameter = nullptr;
+    zwxCheckBox* m_enable = nullptr;
+    zwxDropList* m_day = nullptr;
+    zwxDropList* m_channel = nullptr;
+    zwxDropList* m_parameter = nullptr;
     std::unique_ptr<sonvia::ValueField> m_hourField;
     std::unique_ptr<sonvia::ValueField> m_minuteField;
     std::unique_ptr<sonvia::ValueField> m_valueField;

@@ -1,0 +1,100 @@
+#include "widgets/zwxCheckBox.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/renderer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(zwxCheckBox, wxControl);
+
+zwxCheckBox::zwxCheckBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    wxControl::Create(parent, id, pos, size, wxBORDER_NONE | wxWANTS_CHARS, wxDefaultValidator, "check");
+    Bind(wxEVT_PAINT, &zwxCheckBox::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &zwxCheckBox::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &zwxCheckBox::OnMouse, this);
+    Bind(wxEVT_KEY_DOWN, &zwxCheckBox::OnKeyDown, this);
+    Bind(wxEVT_SET_FOCUS, &zwxCheckBox::OnFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &zwxCheckBox::OnFocus, this);
+    SetInitialSize(size);
+}
+
+void zwxCheckBox::SetValue(bool checked)
+{
+    if (checked == m_checked)
+        return;
+    m_checked = checked;
+    Refresh();
+}
+
+bool zwxCheckBox::Enable(bool enable)
+{
+    if (!wxControl::Enable(enable))
+        return false;
+    Refresh();
+    return true;
+}
+
+wxSize zwxCheckBox::DoGetBestSize() const
+{
+    const wxSize mark = wxRendererNative::Get().GetCheckBoxSize(const_cast<zwxCheckBox*>(this));
+    return wxSize(mark.x + 4, std::max(20, mark.y + 4));
+}
+
+void zwxCheckBox::Toggle()
+{
+    m_checked = !m_checked;
+    Refresh();
+    wxCommandEvent event(wxEVT_CHECKBOX, GetId());
+    event.SetEventObject(this);
+    event.SetInt(m_checked ? 1 : 0);
+    ProcessWindowEvent(event);
+}
+
+void zwxCheckBox::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    const wxColour background = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    wxRendererNative& renderer = wxRendererNative::Get();
+    const wxSize mark = renderer.GetCheckBoxSize(this);
+    int flags = m_checked ? static_cast<int>(wxCONTROL_CHECKED) : 0;
+    if (!IsEnabled())
+        flags |= wxCONTROL_DISABLED;
+    if (HasFocus())
+        flags |= wxCONTROL_FOCUSED;
+    const wxRect place(wxPoint((size.x - mark.x) / 2, (size.y - mark.y) / 2), mark);
+    renderer.DrawCheckBox(this, dc, place, flags);
+}
+
+void zwxCheckBox::OnMouse(wxMouseEvent& event)
+{
+    if (!IsEnabled())
+        return;
+    SetFocus();
+    Toggle();
+    event.Skip(false);
+}
+
+void zwxCheckBox::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_SPACE && IsEnabled()) {
+        Toggle();
+        return;
+    }
+    if (event.GetKeyCode() == WXK_TAB) {
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
+    event.Skip();
+}
+
+void zwxCheckBox::OnFocus(wxFocusEvent& event)
+{
+    Refresh();
+    event.Skip();
+}
