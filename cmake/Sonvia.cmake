@@ -35,9 +35,15 @@ if(SONVIA_WERROR)
   target_compile_options(sonvia_warnings INTERFACE -Werror)
 endif()
 
+# The program's own code (its libraries, precompiled headers and executables) links
+# sonvia_checked: under the sanitizers it is also checked for undefined behaviour. Test and
+# bench code is checked for memory faults only: instrumenting it for undefined behaviour
+# as well would cost a third of the build and check nothing of the program.
+add_library(sonvia_checked INTERFACE)
 if(SONVIA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  target_compile_options(sonvia_checked INTERFACE -fsanitize=undefined -fno-sanitize-recover=undefined)
   # Line tables are all the sanitizer reports need; full debug info doubles build time and size.
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
@@ -54,9 +60,9 @@ function(_sonvia_pch_target name wx)
   target_precompile_headers(${name} PRIVATE ${_pch_headers})
 endfunction()
 set(_pch_headers ${SONVIA_PCH_BASE})
-_sonvia_pch_target(pch_base sonvia_wxbase)
+_sonvia_pch_target(pch_base sonvia_wxbase sonvia_checked)
 set(_pch_headers ${SONVIA_PCH_GUI})
-_sonvia_pch_target(pch_gui sonvia_wxgui)
+_sonvia_pch_target(pch_gui sonvia_wxgui sonvia_checked)
 
 # Libraries are static archives that executables link whole (sonvia_link), so that no class
 # registered for creation by name is dropped by the linker.
@@ -66,7 +72,7 @@ function(sonvia_library name)
   add_library(${name} STATIC ${L_UNPARSED_ARGUMENTS})
   set_property(GLOBAL APPEND PROPERTY SONVIA_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PRIVATE sonvia_warnings)
+  target_link_libraries(${name} PRIVATE sonvia_warnings sonvia_checked)
   if(L_GUI)
     target_link_libraries(${name} PUBLIC sonvia_wxgui)
     target_precompile_headers(${name} REUSE_FROM pch_gui)

@@ -96,6 +96,7 @@ wxTextCtrl* zwxValueBox::Editor()
     const wxRect area = TextRect();
     m_editor = new wxTextCtrl(this, GetId(), m_value, area.GetPosition(), area.GetSize(),
                               wxTE_PROCESS_ENTER | wxBORDER_NONE | (m_boxStyle & (wxTE_RIGHT | wxTE_CENTRE)));
+    m_editor->Bind(wxEVT_KEY_DOWN, &zwxValueBox::OnEditorKey, this);
     m_editor->SetFont(GetFont());
     if (m_hasBgCol)
         m_editor->SetBackgroundColour(GetBackgroundColour());
@@ -273,10 +274,24 @@ void zwxValueBox::OnRepeat(wxTimerEvent&)
     m_repeat.StartOnce(zwxSpinButton::kRepeatMs);
 }
 
+void zwxValueBox::OnEditorKey(wxKeyEvent& event)
+{
+    // Tab in the editor moves on from the box, among the box's own neighbours: navigation
+    // starts from the focused window, so the box takes the focus for that moment.
+    if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        m_leaving = true;
+        SetFocus();
+        m_leaving = false;
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
+    event.Skip();
+}
+
 void zwxValueBox::OnFocus(wxFocusEvent& event)
 {
     // The box hands its focus on to the editor.
-    if (IsEnabled())
+    if (IsEnabled() && !m_leaving)
         Editor()->SetFocus();
     event.Skip();
 }

@@ -69,11 +69,13 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnRepeat(wxTimerEvent& event);
     void OnFocus(wxFocusEvent& event);
+    void OnEditorKey(wxKeyEvent& event);
 
     wxString m_value;
     long m_boxStyle = 0;
     bool m_steps = false;
     int m_pressed = 0;
+    bool m_leaving = false;
     wxTimer m_repeat;
     wxTextCtrl* m_editor = nullptr;
     std::vector<std::function<void(wxTextCtrl&)>> m_prepare;

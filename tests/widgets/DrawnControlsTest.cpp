@@ -256,4 +256,27 @@ TEST(DrawnControls, ValueBoxStepFacesSpinAndRepeatWhileHeld)
     EXPECT_EQ(plain->GetSizeFromTextSize(30).x, box->GetSizeFromTextSize(30).x - 2 * zwxValueBox::kStepWidth);
 }
 
+TEST(DrawnControls, TabMovesThroughDrawnControlsAndEditors)
+{
+    TestFrame t;
+    auto* check = new zwxCheckBox(t.panel, wxID_ANY, wxPoint(10, 10), wxSize(20, 20));
+    auto* list = new zwxDropList(t.panel, wxID_ANY, wxPoint(40, 10), wxSize(70, 20), Days());
+    auto* first = new zwxValueBox(t.panel, wxID_ANY, "1", wxPoint(120, 10), wxSize(62, 20), wxTE_RIGHT, true);
+    auto* second = new zwxValueBox(t.panel, wxID_ANY, "2", wxPoint(190, 10), wxSize(62, 20), wxTE_RIGHT, true);
+    Settle();
+    ASSERT_TRUE(testkit::FocusOn(check));
+    wxUIActionSimulator sim;
+    const auto focused = [] { return wxWindow::FindFocus(); };
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return focused() == list; }));
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return first->HasEditor() && focused() == first->Editor(); }));
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return second->HasEditor() && focused() == second->Editor(); }));
+    sim.Char(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(WaitFor([&] { return focused() == first->Editor(); }));
+    sim.Char(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(WaitFor([&] { return focused() == list; }));
+}
+
 } // namespace
