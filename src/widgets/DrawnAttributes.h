@@ -1,12 +1,15 @@
 #pragma once
 
-#include <wx/font.h>
+#include <wx/brush.h>
 #include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/pen.h>
 #include <wx/window.h>
 
 // For a window that paints every pixel itself from its font and colours: they are kept and
 // repainted, and the toolkit is not told, as restyling its widget costs much when rows of
-// such windows are made.
+// such windows are made. Enabling repaints too; a disabled window takes no focus.
 template <class Base>
 class DrawnAttributes : public Base {
 public:
@@ -32,5 +35,24 @@ public:
             return false;
         this->Refresh();
         return true;
+    }
+    bool Enable(bool enable = true) override
+    {
+        if (!Base::Enable(enable))
+            return false;
+        this->Refresh();
+        return true;
+    }
+    bool AcceptsFocus() const override { return this->IsEnabled(); }
+    bool HasTransparentBackground() override { return false; }
+
+protected:
+    // Paints the whole window in its parent's background colour.
+    void FillWithParentBackground(wxDC& dc) const
+    {
+        const wxWindow* parent = this->GetParent();
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(parent ? parent->GetBackgroundColour() : this->GetBackgroundColour()));
+        dc.DrawRectangle(wxPoint(0, 0), this->GetClientSize());
     }
 };

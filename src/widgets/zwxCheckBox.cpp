@@ -28,14 +28,6 @@ void zwxCheckBox::SetValue(bool checked)
     Refresh();
 }
 
-bool zwxCheckBox::Enable(bool enable)
-{
-    if (!wxControl::Enable(enable))
-        return false;
-    Refresh();
-    return true;
-}
-
 wxSize zwxCheckBox::DoGetBestSize() const
 {
     const wxSize mark = wxRendererNative::Get().GetCheckBoxSize(const_cast<zwxCheckBox*>(this));
@@ -56,10 +48,7 @@ void zwxCheckBox::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
-    const wxColour background = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(background));
-    dc.DrawRectangle(0, 0, size.x, size.y);
+    FillWithParentBackground(dc);
     wxRendererNative& renderer = wxRendererNative::Get();
     const wxSize mark = renderer.GetCheckBoxSize(this);
     int flags = m_checked ? static_cast<int>(wxCONTROL_CHECKED) : 0;

@@ -16,9 +16,6 @@ public:
     bool IsChecked() const { return m_checked; }
     void SetValue(bool checked);
 
-    bool Enable(bool enable = true) override;
-    bool AcceptsFocus() const override { return IsEnabled(); }
-    bool HasTransparentBackground() override { return false; }
 
 protected:
     wxSize DoGetBestSize() const override;

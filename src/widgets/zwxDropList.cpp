@@ -69,14 +69,6 @@ wxString zwxDropList::GetValue() const
     return m_selection == wxNOT_FOUND ? wxString() : m_choices[m_selection];
 }
 
-bool zwxDropList::Enable(bool enable)
-{
-    if (!wxControl::Enable(enable))
-        return false;
-    Refresh();
-    return true;
-}
-
 int zwxDropList::ButtonWidth() const
 {
     return std::max(16, GetClientSize().y);

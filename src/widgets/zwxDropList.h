@@ -31,9 +31,6 @@ public:
     wxString GetValue() const;
     wxString GetStringSelection() const { return GetValue(); }
 
-    bool Enable(bool enable = true) override;
-    bool AcceptsFocus() const override { return IsEnabled(); }
-    bool HasTransparentBackground() override { return false; }
 
     // Opens the entries under the list; true when the user chose one.
     bool Drop();

@@ -147,11 +147,10 @@ bool zwxValueBox::SetBackgroundColour(const wxColour& colour)
 
 bool zwxValueBox::Enable(bool enable)
 {
-    if (!wxControl::Enable(enable))
+    if (!DrawnAttributes::Enable(enable))
         return false;
     if (!enable)
         ReleaseStep();
-    Refresh();
     return true;
 }
 
@@ -182,10 +181,8 @@ void zwxValueBox::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
+    FillWithParentBackground(dc);
     const wxColour background = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(background));
-    dc.DrawRectangle(0, 0, size.x, size.y);
     for (int direction : {-1, 1})
         if (m_steps)
             DrawSpinFace(dc, StepRect(direction), direction > 0, m_pressed == direction, background);

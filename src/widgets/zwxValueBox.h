@@ -50,8 +50,6 @@ public:
     bool SetForegroundColour(const wxColour& colour) override;
     bool SetBackgroundColour(const wxColour& colour) override;
     bool Enable(bool enable = true) override;
-    bool AcceptsFocus() const override { return IsEnabled(); }
-    bool HasTransparentBackground() override { return false; }
 
 protected:
     wxSize DoGetBestSize() const override;
