@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "UtilityEvents.h"
 #include "UtilityKit.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
 #include "panels/utility/LmSingleScenepanel.h"
+#include "widgets/MouseDriver.h"
 #include "widgets/zwxCheckBox.h"
 #include "widgets/zwxDropList.h"
+#include "widgets/zwxValueBox.h"
 
 using namespace utiltest;
 
@@ -218,4 +222,33 @@ TEST(EventRow, BlockValuesOutsideTheListsSelectNothing)
     EXPECT_EQ(row->ValueBox().Box()->GetValue(), "");
     // The block keeps what it holds until the user chooses.
     EXPECT_EQ(e.Val.value, 17);
+}
+
+// As the user does it: a click in the drawn hour box, typed digits, Tab to leave.
+TEST(EventRow, TypingIntoTheDrawnBoxAndLeavingWithTabStores)
+{
+    RowFixture f;
+    LmSingleScenepanel* row = f.MakeRow();
+    row->SetSize(row->GetBestSize());
+    testkit::Settle();
+    zwxValueBox* hour = row->HourField().Drawn();
+    ASSERT_NE(hour, nullptr);
+    EXPECT_FALSE(hour->HasEditor());
+
+    testkit::MouseDriver mouse(hour);
+    ASSERT_TRUE(mouse.MoveTo(hour->ClientToScreen(wxPoint(hour->GetClientSize().x / 2, 10))));
+    ASSERT_TRUE(mouse.Down());
+    wxUIActionSimulator sim;
+    sim.MouseUp();
+    ASSERT_TRUE(hour->HasEditor());
+    ASSERT_TRUE(testkit::WaitFor([&] { return wxWindow::FindFocus() == hour->Editor(); }));
+    hour->Editor()->SelectAll();
+    sim.Text("15");
+    ASSERT_TRUE(testkit::WaitFor([&] { return hour->GetValue() == "15"; }));
+    EXPECT_EQ(f.Event().TimeHH.value, 0);
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(testkit::WaitFor([&] { return f.Event().TimeHH.value == 15; }));
+    EXPECT_EQ(hour->GetValue(), "15");
+    // On to the minute box, which makes its own editor.
+    EXPECT_TRUE(testkit::WaitFor([&] { return row->MinuteField().Drawn()->HasEditor(); }));
 }
