@@ -359,6 +359,10 @@ TEST(GraphicEq, RefreshLeavesStripsUnpainted)
     LmGeqpanel* panel = g.Make();
     ASSERT_TRUE(testkit::WaitForPaint(panel));
     testkit::Settle();
+    std::vector<wxWindow*> watched{panel};
+    for (int n = 0; n < CGeq28::kBands; ++n)
+        watched.push_back(panel->GetStrip(n));
+    ASSERT_TRUE(testkit::WaitForPaintsToStop(watched));
     int beneath = 0;
     std::vector<int> faders(CGeq28::kBands, 0);
     std::vector<int> texts(CGeq28::kBands, 0);

@@ -92,6 +92,31 @@ bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline)
     return ok;
 }
 
+bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows, std::chrono::milliseconds quiet,
+                         std::chrono::milliseconds deadline)
+{
+    struct Painted {
+        void OnPaint(wxPaintEvent& event)
+        {
+            ++count;
+            event.Skip();
+        }
+        int count = 0;
+    } painted;
+    for (wxWindow* window : windows)
+        window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    bool stopped = false;
+    while (!stopped && std::chrono::steady_clock::now() < end) {
+        const int before = painted.count;
+        WaitFor([] { return false; }, quiet);
+        stopped = painted.count == before;
+    }
+    for (wxWindow* window : windows)
+        window->Unbind(wxEVT_PAINT, &Painted::OnPaint, &painted);
+    return stopped;
+}
+
 void Settle()
 {
     // A few rounds: a handled event can queue the next (a repaint after a refresh).

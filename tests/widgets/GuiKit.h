@@ -31,6 +31,13 @@ struct TestFrame {
 // passes; false when it was not painted.
 bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline = std::chrono::seconds(5));
 
+// Runs the event loop until none of the windows has been painted for `quiet`; false when
+// paints still came at the deadline. For counting later paints on a loaded machine, where
+// a window's first paints can come late.
+bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows,
+                         std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
+                         std::chrono::milliseconds deadline = std::chrono::seconds(10));
+
 // Gives a window the keyboard focus, waiting until the toolkit reports it.
 bool FocusOn(wxWindow* window);
 

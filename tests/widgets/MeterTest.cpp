@@ -271,8 +271,10 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
             later->Show();
             ASSERT_TRUE(WaitFor([&] { return later->IsShownOnScreen(); }));
         }
-        ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; }));
-        Settle();
+        // A loaded machine draws 32 meters slowly: the deadlines are generous.
+        ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; },
+                            std::chrono::seconds(20)));
+        ASSERT_TRUE(testkit::WaitForPaintsToStop({page}));
         const int before = pagePaints;
         for (int& paints : barPaints)
             paints = 0;
@@ -282,7 +284,7 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
                 block->Reading.value = reading % 32;
             ++reading;
             return *std::min_element(barPaints.begin(), barPaints.end()) >= 3;
-        }));
+        }, std::chrono::seconds(20)));
         EXPECT_EQ(pagePaints, before);
         if (later)
             later.reset();
