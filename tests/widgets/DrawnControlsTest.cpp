@@ -9,6 +9,7 @@
 
 #include "GuiKit.h"
 #include "MouseDriver.h"
+#include "SpinLog.h"
 #include "widgets/zwxCheckBox.h"
 #include "widgets/zwxDropList.h"
 #include "widgets/zwxValueBox.h"
@@ -214,14 +215,8 @@ TEST(DrawnControls, ValueBoxStepFacesSpinAndRepeatWhileHeld)
 {
     TestFrame t;
     auto* box = new zwxValueBox(t.panel, 804, " 0", wxPoint(20, 20), wxSize(62, 20), wxTE_RIGHT, true);
-    struct Spin {
-        wxEventType type;
-        int id;
-    };
-    std::vector<Spin> spins;
-    auto record = [&](wxSpinEvent& e) { spins.push_back({e.GetEventType(), e.GetId()}); };
-    t.panel->Bind(wxEVT_SPIN_UP, record);
-    t.panel->Bind(wxEVT_SPIN_DOWN, record);
+    testkit::SpinLog log(t.panel);
+    std::vector<testkit::SpinLog::Spin>& spins = log.spins;
     Settle();
 
     EXPECT_EQ(box->StepRect(-1), wxRect(0, 0, 16, 20));

@@ -7,6 +7,7 @@
 
 #include "GuiKit.h"
 #include "MouseDriver.h"
+#include "SpinLog.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxMeterBar.h"
 #include "widgets/zwxSpinButton.h"
@@ -206,15 +207,9 @@ TEST_F(IndicatorTest, SpinButtonsStepInTheirOneDirection)
     auto* plus = new zwxSpinButton(t.panel, 702, wxDefaultPosition, wxSize(16, 20), true);
     minus->Move(20, 20);
     plus->Move(36, 20);
-    struct Spin {
-        wxEventType type;
-        int id;
-    };
-    std::vector<Spin> spins;
     // Handled on the parent: the events travel up like the platform's spin events.
-    auto record = [&](wxSpinEvent& e) { spins.push_back({e.GetEventType(), e.GetId()}); };
-    t.panel->Bind(wxEVT_SPIN_UP, record);
-    t.panel->Bind(wxEVT_SPIN_DOWN, record);
+    testkit::SpinLog log(t.panel);
+    std::vector<testkit::SpinLog::Spin>& spins = log.spins;
     Settle();
     EXPECT_EQ(plus->GetSize(), wxSize(16, 20));
 
