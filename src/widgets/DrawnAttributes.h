@@ -47,12 +47,14 @@ public:
     bool HasTransparentBackground() override { return false; }
 
 protected:
-    // Paints the whole window in its parent's background colour.
-    void FillWithParentBackground(wxDC& dc) const
+    // Paints the whole window in its parent's background colour, which it returns.
+    wxColour FillWithParentBackground(wxDC& dc) const
     {
         const wxWindow* parent = this->GetParent();
+        const wxColour background = parent ? parent->GetBackgroundColour() : this->GetBackgroundColour();
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(parent ? parent->GetBackgroundColour() : this->GetBackgroundColour()));
+        dc.SetBrush(wxBrush(background));
         dc.DrawRectangle(wxPoint(0, 0), this->GetClientSize());
+        return background;
     }
 };

@@ -29,7 +29,6 @@ public:
     void SetSelection(int entry);
     // The chosen entry's text; empty when none is chosen.
     wxString GetValue() const;
-    wxString GetStringSelection() const { return GetValue(); }
 
 
     // Opens the entries under the list; true when the user chose one.

@@ -15,13 +15,65 @@ wxBEGIN_EVENT_TABLE(zwxSpinButton, wxControl)
     EVT_MOUSE_CAPTURE_LOST(zwxSpinButton::OnCaptureLost)
     EVT_PAINT(zwxSpinButton::OnPaint)
     EVT_ERASE_BACKGROUND(zwxSpinButton::OnEraseBackground)
-    EVT_TIMER(wxID_ANY, zwxSpinButton::OnRepeat)
 wxEND_EVENT_TABLE()
 
-zwxSpinButton::zwxSpinButton() : m_repeat(this) {}
+StepPress::StepPress(wxWindow* window, std::function<void(int direction)> step)
+    : m_window(window), m_step(std::move(step))
+{
+}
+
+StepPress::~StepPress()
+{
+    Stop();
+    if (m_window->HasCapture())
+        m_window->ReleaseMouse();
+}
+
+void StepPress::Show(int direction)
+{
+    if (direction == m_pressed)
+        return;
+    m_pressed = direction;
+    m_window->Refresh();
+}
+
+void StepPress::Press(int direction, bool stepping)
+{
+    Show(direction);
+    if (!stepping)
+        return;
+    if (!m_window->HasCapture())
+        m_window->CaptureMouse();
+    m_step(direction);
+    StartOnce(kFirstRepeatMs);
+}
+
+void StepPress::Release()
+{
+    Stop();
+    if (m_window->HasCapture())
+        m_window->ReleaseMouse();
+    Show(0);
+}
+
+void StepPress::Lost()
+{
+    Stop();
+    Show(0);
+}
+
+void StepPress::Notify()
+{
+    if (m_pressed == 0)
+        return;
+    m_step(m_pressed);
+    StartOnce(kRepeatMs);
+}
+
+zwxSpinButton::zwxSpinButton() : m_press(this, [this](int) { Step(); }) {}
 
 zwxSpinButton::zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize& size, bool up)
-    : m_size(size), m_up(up), m_repeat(this)
+    : m_size(size), m_up(up), m_press(this, [this](int) { Step(); })
 {
     if (parent) {
         m_foreground = parent->GetForegroundColour();
@@ -36,13 +88,6 @@ zwxSpinButton::zwxSpinButton(wxWindow* parent, wxWindowID id, const wxPoint&, co
     SetInitialSize(size);
 }
 
-zwxSpinButton::~zwxSpinButton()
-{
-    m_repeat.Stop();
-    if (HasCapture())
-        ReleaseMouse();
-}
-
 void zwxSpinButton::Step()
 {
     wxSpinEvent event(m_up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, GetId());
@@ -50,32 +95,14 @@ void zwxSpinButton::Step()
     GetEventHandler()->ProcessEvent(event);
 }
 
-void zwxSpinButton::Release()
-{
-    m_repeat.Stop();
-    if (HasCapture())
-        ReleaseMouse();
-    if (m_pressed) {
-        m_pressed = false;
-        Refresh();
-    }
-}
-
 void zwxSpinButton::OnMouse(wxMouseEvent& event)
 {
-    if (event.LeftDown() || event.LeftDClick()) {
-        m_pressed = true;
-        Refresh();
-        if (!HasCapture())
-            CaptureMouse();
-        Step();
-        m_repeat.StartOnce(kFirstRepeatMs);
-    } else if (event.ButtonDown() || event.ButtonDClick()) {
-        m_pressed = true;
-        Refresh();
-    } else if (event.ButtonUp()) {
-        Release();
-    }
+    if (event.LeftDown() || event.LeftDClick())
+        m_press.Press(Direction());
+    else if (event.ButtonDown() || event.ButtonDClick())
+        m_press.Press(Direction(), false);
+    else if (event.ButtonUp())
+        m_press.Release();
     event.Skip();
 }
 
@@ -86,21 +113,6 @@ void zwxSpinButton::OnKeyDown(wxKeyEvent& event)
         Step();
     else
         event.Skip();
-}
-
-void zwxSpinButton::OnCaptureLost(wxMouseCaptureLostEvent&)
-{
-    m_repeat.Stop();
-    m_pressed = false;
-    Refresh();
-}
-
-void zwxSpinButton::OnRepeat(wxTimerEvent&)
-{
-    if (!m_pressed)
-        return;
-    Step();
-    m_repeat.StartOnce(kRepeatMs);
 }
 
 void DrawSpinFace(wxDC& dc, const wxRect& rect, bool up, bool pressed, const wxColour& background)
@@ -136,5 +148,5 @@ void zwxSpinButton::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(wxBrush(m_background));
     dc.Clear();
-    DrawSpinFace(dc, wxRect(wxPoint(0, 0), m_size), m_up, m_pressed, m_background);
+    DrawSpinFace(dc, wxRect(wxPoint(0, 0), m_size), m_up, IsPressed(), m_background);
 }

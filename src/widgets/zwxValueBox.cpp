@@ -22,7 +22,7 @@ const wxColour kLight{235, 235, 235};
 
 zwxValueBox::zwxValueBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                          const wxSize& size, long style, bool steps)
-    : m_value(value), m_boxStyle(style), m_steps(steps), m_repeat(this)
+    : m_value(value), m_boxStyle(style), m_steps(steps), m_press(this, [this](int direction) { Step(direction); })
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     wxControl::Create(parent, id, pos, size, (style & ~(wxBORDER_MASK | wxTE_RIGHT | wxTE_CENTRE)) | wxBORDER_NONE,
@@ -32,17 +32,9 @@ zwxValueBox::zwxValueBox(wxWindow* parent, wxWindowID id, const wxString& value,
     Bind(wxEVT_LEFT_DOWN, &zwxValueBox::OnMouse, this);
     Bind(wxEVT_LEFT_DCLICK, &zwxValueBox::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &zwxValueBox::OnMouse, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, &zwxValueBox::OnCaptureLost, this);
-    Bind(wxEVT_TIMER, &zwxValueBox::OnRepeat, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_press.Lost(); });
     Bind(wxEVT_SET_FOCUS, &zwxValueBox::OnFocus, this);
     SetInitialSize(size);
-}
-
-zwxValueBox::~zwxValueBox()
-{
-    m_repeat.Stop();
-    if (HasCapture())
-        ReleaseMouse();
 }
 
 bool zwxValueBox::HasFrame() const
@@ -150,7 +142,7 @@ bool zwxValueBox::Enable(bool enable)
     if (!DrawnAttributes::Enable(enable))
         return false;
     if (!enable)
-        ReleaseStep();
+        m_press.Release();
     return true;
 }
 
@@ -181,11 +173,10 @@ void zwxValueBox::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
-    FillWithParentBackground(dc);
-    const wxColour background = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    const wxColour background = FillWithParentBackground(dc);
     for (int direction : {-1, 1})
         if (m_steps)
-            DrawSpinFace(dc, StepRect(direction), direction > 0, m_pressed == direction, background);
+            DrawSpinFace(dc, StepRect(direction), direction > 0, m_press.Pressed() == direction, background);
 
     const int steps = m_steps ? kStepWidth : 0;
     const wxRect box(steps, 0, std::max(0, size.x - 2 * steps), size.y);
@@ -223,52 +214,21 @@ void zwxValueBox::Step(int direction)
     ProcessWindowEvent(event);
 }
 
-void zwxValueBox::ReleaseStep()
-{
-    m_repeat.Stop();
-    if (HasCapture())
-        ReleaseMouse();
-    if (m_pressed != 0) {
-        m_pressed = 0;
-        Refresh();
-    }
-}
-
 void zwxValueBox::OnMouse(wxMouseEvent& event)
 {
     if (event.LeftUp()) {
-        ReleaseStep();
+        m_press.Release();
         return;
     }
     if (!IsEnabled())
         return;
     for (int direction : {-1, 1}) {
         if (m_steps && StepRect(direction).Contains(event.GetPosition())) {
-            m_pressed = direction;
-            Refresh();
-            if (!HasCapture())
-                CaptureMouse();
-            Step(direction);
-            m_repeat.StartOnce(zwxSpinButton::kFirstRepeatMs);
+            m_press.Press(direction);
             return;
         }
     }
     Editor()->SetFocus();
-}
-
-void zwxValueBox::OnCaptureLost(wxMouseCaptureLostEvent&)
-{
-    m_repeat.Stop();
-    m_pressed = 0;
-    Refresh();
-}
-
-void zwxValueBox::OnRepeat(wxTimerEvent&)
-{
-    if (m_pressed == 0)
-        return;
-    Step(m_pressed);
-    m_repeat.StartOnce(zwxSpinButton::kRepeatMs);
 }
 
 void zwxValueBox::OnEditorKey(wxKeyEvent& event)

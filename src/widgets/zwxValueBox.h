@@ -4,9 +4,9 @@
 #include <vector>
 
 #include <wx/control.h>
-#include <wx/timer.h>
 
 #include "widgets/DrawnAttributes.h"
+#include "widgets/zwxSpinButton.h"
 
 class wxTextCtrl;
 
@@ -23,10 +23,9 @@ class zwxValueBox : public DrawnAttributes<wxControl> {
 public:
     static constexpr int kStepWidth = 16;
 
-    zwxValueBox() : m_repeat(this) {}
+    zwxValueBox() : m_press(this, [this](int direction) { Step(direction); }) {}
     zwxValueBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
                 long style = 0, bool steps = false);
-    ~zwxValueBox() override;
 
     // The text shown; no text event.
     void ChangeValue(const wxString& value);
@@ -40,11 +39,10 @@ public:
     // Runs on the editor when it is made (at once when it is).
     void WhenEditorMade(std::function<void(wxTextCtrl&)> prepare);
 
-    bool HasSteps() const { return m_steps; }
     // The "-" (direction -1) or "+" (+1) face; empty without steps.
     wxRect StepRect(int direction) const;
     // -1 or +1 while a step face is held, else 0.
-    int PressedStep() const { return m_pressed; }
+    int PressedStep() const { return m_press.Pressed(); }
 
     bool SetFont(const wxFont& font) override;
     bool SetForegroundColour(const wxColour& colour) override;
@@ -60,21 +58,17 @@ private:
     // The text area, inside the steps and the frame.
     wxRect TextRect() const;
     void Step(int direction);
-    void ReleaseStep();
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMouse(wxMouseEvent& event);
-    void OnCaptureLost(wxMouseCaptureLostEvent& event);
-    void OnRepeat(wxTimerEvent& event);
     void OnFocus(wxFocusEvent& event);
     void OnEditorKey(wxKeyEvent& event);
 
     wxString m_value;
     long m_boxStyle = 0;
     bool m_steps = false;
-    int m_pressed = 0;
     bool m_leaving = false;
-    wxTimer m_repeat;
+    StepPress m_press;
     wxTextCtrl* m_editor = nullptr;
     std::vector<std::function<void(wxTextCtrl&)>> m_prepare;
 

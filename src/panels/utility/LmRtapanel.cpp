@@ -8,6 +8,7 @@
 #include "devices/CDeviceData.h"
 #include "model/CRta.h"
 #include "panels/common/AccessRule.h"
+#include "panels/common/EditorColours.h"
 #include "panels/common/PanelFamily.h"
 #include "panels/plot/GraphicPlotFrame.h"
 #include "panels/plot/LmGraphRtaPlotpanel.h"
@@ -56,8 +57,7 @@ void LmRtapanel::CreateControls()
     auto* gainRow = new wxBoxSizer(wxHORIZONTAL);
     under->Add(gainRow, 0, wxALIGN_CENTER_VERTICAL | wxBOTTOM, 5);
     m_label = new wxStaticText(this, wxID_STATIC, "RTA mic Gain:");
-    m_label->SetBackgroundColour(GetBackgroundColour());
-    m_label->SetForegroundColour(GetForegroundColour());
+    SetColours(*m_label, GetBackgroundColour(), GetForegroundColour());
     gainRow->Add(m_label, 0, wxALIGN_CENTER_VERTICAL);
     gainRow->Add(5, 5, 0, wxALL, 5);
     wxArrayString texts;
