@@ -31,6 +31,13 @@ public:
     int TimerPeriod(int) override { return 3600 * 1000; }
 };
 
+// The old name of RunUntil, for tests written against it: the milliseconds are not a
+// window any more, the wait has the tests' deadline.
+inline bool WithinMs(const std::function<bool()>& done, int)
+{
+    return RunUntil(done);
+}
+
 inline constexpr int kSatellite = 1;
 inline constexpr int kSubwoofer = 2;
 
