@@ -65,7 +65,7 @@ bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit)
     return sonvia::test::WaitFor(cond, limit);
 }
 
-bool WaitForPaint(wxWindow* window)
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds limit)
 {
     struct Painted {
         void OnPaint(wxPaintEvent& event)
@@ -77,14 +77,15 @@ bool WaitForPaint(wxWindow* window)
     } painted;
     window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
     window->Refresh();
-    const bool ok = WaitFor([&painted] { return painted.done; });
+    const bool ok = WaitFor([&painted] { return painted.done; }, limit);
     window->Unbind(wxEVT_PAINT, &Painted::OnPaint, &painted);
     // What the toolkit does after the paint handlers, before the picture is read.
     Settle();
     return ok;
 }
 
-bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows, std::chrono::milliseconds quiet)
+bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows, std::chrono::milliseconds quiet,
+                         std::chrono::milliseconds limit)
 {
     struct Painted {
         void OnPaint(wxPaintEvent& event)
@@ -97,7 +98,7 @@ bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows, std::chrono::mil
     for (wxWindow* window : windows)
         window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + sonvia::test::Deadline();
+    const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
     auto lastPaint = Clock::now();
     int seen = painted.count;
     bool stopped = false;

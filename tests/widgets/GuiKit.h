@@ -32,13 +32,14 @@ struct TestFrame {
 
 // Repaints the window and runs the event loop until it has been painted or the deadline
 // passes; false when it was not painted.
-bool WaitForPaint(wxWindow* window);
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 
 // Runs the event loop until none of the windows has been painted for `quiet`; false when
 // paints still came at the deadline. For counting later paints on a loaded machine, where
 // a window's first paints can come late.
 bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows,
-                         std::chrono::milliseconds quiet = std::chrono::milliseconds(300));
+                         std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
+                         std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 
 // Gives a window the keyboard focus, waiting until the toolkit reports it.
 bool FocusOn(wxWindow* window);
