@@ -129,8 +129,9 @@ TEST_F(FaceTest, FindTurnsBlueForFiveSecondsFromTheLastClick)
     EXPECT_EQ(main.rec.Of("SendCommand6").size(), 2u);
     EXPECT_EQ(main.rec.Of("SendCommand6")[0].args, std::vector<int>{node->GetNickname()});
     ASSERT_TRUE(testkit::WaitFor([&] {
-        if (ends == 0)
+        if (ends == 0) {
             EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
+        }
         return ends > 0;
     }));
     EXPECT_EQ(ends, 1);

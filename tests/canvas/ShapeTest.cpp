@@ -76,8 +76,9 @@ TEST_F(ShapeTest, BlinkShowsOnlyAfterItsFirstTickAndStopsAtOnce)
     // White on every look until the first tick turns it green.
     const int phase = shape->GetBlinkPhase();
     EXPECT_TRUE(testkit::WaitFor([&] {
-        if (shape->GetBlinkPhase() == phase)
+        if (shape->GetBlinkPhase() == phase) {
             EXPECT_EQ(type->GetForegroundColour(), *wxWHITE);
+        }
         return shape->GetBlinkPhase() != phase;
     }));
     EXPECT_EQ(type->GetForegroundColour(), *wxGREEN);

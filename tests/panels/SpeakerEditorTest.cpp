@@ -5,6 +5,7 @@
 
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "editor/CBaseEditorPage.h"
 #include "editor/CEditorPanel.h"
 #include "editor/loudspeaker/BrisaLevelPages.h"
 #include "editor/loudspeaker/CBrisaEditorNotebook.h"
