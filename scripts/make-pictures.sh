@@ -9,7 +9,7 @@ root=$PWD
 
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSONVIA_TESTS=OFF -DSONVIA_BENCH=OFF >/dev/null
-cmake --build build/release --target sonviaqz vscpd-sim @@ACCESSTARGET@@
+cmake --build build/release --target sonviaqz vscpd-sim accessgen
 bin=$root/build/release/src/app
 
 work=$(mktemp -d)
@@ -45,7 +45,7 @@ EOF
 chmod +x "$work/daemon/vscpd-sim"
 
 # Full access with the advanced pages, so that the editor shows its output pages.
-@@ACCESS@@
+"$root/build/release/tools/accessgen/accessgen" --data "$work/home" --vendor "$bin/Resources/vdrdt.001" 3 advanced >/dev/null
 
 SONVIAQZ_HOME=$work/home SONVIAQZ_DAEMON=$work/daemon/vscpd-sim "$bin/sonviaqz" >"$work/program.log" 2>&1 &
 program=$!
@@ -62,15 +62,17 @@ xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 900
 sleep 1
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1}"; }
-shot() { import -window root -crop "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')+0+0" +repage "$root/docs/images/$1.png"; }
+shot() {
+    # The window with its frame: the client area starts at (x, y) inside it.
+    local x y w h
+    read -r x y w h < <(xdotool getwindowgeometry "$window" | tr ',x' '  ' | awk '/Position/ {p=$2" "$3} /Geometry/ {print p" "$2" "$3}')
+    import -window root -crop "$((w + 2 * x))x$((h + y + x))+0+0" +repage "$root/docs/images/$1.png"
+}
 
 # Go on line with the ON/OFF switch of the tool bar, wait until the seven are read up.
 click 33 67
-for _ in $(seq 120); do
-    grep -c "Upload Setup DUMP took" "$work/program.log" 2>/dev/null | grep -qx 7 && break
-    sleep 1
-done
-sleep 2
+# Discovery takes 15 s, then one device is read up every two seconds.
+sleep 45
 # The several-devices warning: Enter closes it.
 xdotool key Return
 sleep 1
@@ -83,7 +85,8 @@ shot main-window
 # The editor of the first loudspeaker, on its first output page.
 xdotool mousemove 300 142 click --repeat 2 --delay 80 1
 sleep 4
-@@OUTPAGE@@
+# The "Out Low" tab.
+click 324 879 3
 shot editor-output-page
 
 echo "pictures written to docs/images/"
