@@ -170,14 +170,19 @@ wxThread::ExitCode NetWorkerThread::Entry()
 bool ListeningWorker::Loop(VscpTcpIf& tcp)
 {
     while (!m_context->stop.load()) {
-        if (tcp.doCmdDataAvailable() == 0) {
+        const int waiting = tcp.doCmdDataAvailable();
+        if (waiting == 0) {
             if (tcp.ConnectionLost() && !Reconnect(tcp))
                 return Stopping();
-            m_context->clock->Pause(50);
+            m_context->clock->Pause(IdlePauseMs());
         } else {
-            sonvia::OwnedEvent event;
-            if (tcp.doCmdReceive(&event) == sonvia::kVscpOk)
+            // Every event the daemon holds, without asking for the count between them.
+            for (int n = 0; n < waiting && !m_context->stop.load(); ++n) {
+                sonvia::OwnedEvent event;
+                if (tcp.doCmdReceive(&event) != sonvia::kVscpOk)
+                    break;
                 Handle(tcp, event);
+            }
             AfterFetch(tcp);
         }
         if (TestDestroy())
