@@ -241,7 +241,7 @@ TEST(ShellAppCommands, PrintPreviewShowsTheReportAndEndsItsWriterWhenClosed)
     EXPECT_FALSE(f.IsEnabled());
     ASSERT_NE(f.m_printOptions.writer, nullptr);
     preview->Close(true);
-    EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; }));
     EXPECT_TRUE(f.IsEnabled());
 }
 
@@ -287,7 +287,7 @@ TEST(ShellAppCommands, CloseAsksItsQuestionAndOnlyYesWritesTheFiles)
     boxes.answer = wxID_YES;
     f.Close();
     EXPECT_TRUE(s.factory.log.alive.empty());
-    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }));
     s.frame = nullptr;
     EXPECT_NE(ReadBytes(settingsFile), settingsBefore);
     EXPECT_NE(ReadBytes(optionsFile), optionsBefore);
@@ -303,7 +303,7 @@ TEST(ShellAppCommands, ExitWritesNeitherFileAndAsksNothing)
     f.m_deviceManager.AddNode(38);
     s.Command(MainFrame::ID_TOOL_LINK);
     s.Command(MainFrame::ID_EXIT);
-    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }));
     s.frame = nullptr;
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(ReadBytes(home.File("SonviaQzapp.set")), settingsBefore);

@@ -356,7 +356,7 @@ TEST(MainWindowNetwork, StartsOnLineWhenTheSettingsSaySo)
     Shell s;
     EXPECT_FALSE(s.frame->m_netManager.IsOpen());
     running = std::make_unique<wxEventLoopActivator>(&loop);
-    EXPECT_TRUE(RunUntil([&s] { return s.frame->m_netManager.IsOpen(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(RunUntil([&s] { return s.frame->m_netManager.IsOpen(); }));
     EXPECT_TRUE(s.frame->IsOnline());
     EXPECT_TRUE(s.Checked(MainFrame::ID_ONLINE));
     EXPECT_EQ(s.Field(3), "Connection: Online ");
@@ -446,10 +446,10 @@ TEST(MainWindowNetwork, WarningsAndTheCorruptedDataMessage)
     f.SelectDevice(node);
     ASSERT_EQ(f.m_editedNode, node);
     Click(conflict, wxEVT_BUTTON, CommErrorWarning::ID_RemoveDeviceConflict);
-    RunUntil([&f] { return !f.IsOnline(); }, std::chrono::seconds(10));
+    RunUntil([&f] { return !f.IsOnline(); });
     EXPECT_FALSE(f.IsOnline());
     EXPECT_EQ(f.m_editedNode, nullptr);
-    RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; }, std::chrono::seconds(5));
+    RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; });
     EXPECT_EQ(wxWindow::FindWindowById(CommErrorWarning::kId), nullptr);
 }
 
@@ -528,10 +528,10 @@ TEST(MainWindowHotKey, CtrlShiftRReachesTheResetCommand)
     f.Raise();
     f.SetFocus();
     f.GetCanvasWindow()->SetFocus();
-    RunUntil([&f] { return f.IsActive() || wxWindow::FindFocus() != nullptr; }, std::chrono::seconds(5));
+    RunUntil([&f] { return f.IsActive() || wxWindow::FindFocus() != nullptr; });
     wxUIActionSimulator sim;
     sim.Char('R', wxMOD_CONTROL | wxMOD_SHIFT);
-    ASSERT_TRUE(RunUntil([&boxes] { return !boxes.messages.empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&boxes] { return !boxes.messages.empty(); }));
     EXPECT_EQ(boxes.messages[0], "Please select only one device!|Device reset.");
 
     // One device: the question; No sends nothing.

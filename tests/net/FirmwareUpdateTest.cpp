@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/regex.h>
 
+#include "support/Deadline.h"
 #include "ScaledClock.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
@@ -110,7 +111,7 @@ private:
 template <typename Pred>
 bool WaitFor(Pred pred, std::chrono::milliseconds limit)
 {
-    const auto end = Clock::now() + limit;
+    const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
     while (!pred()) {
         if (Clock::now() > end)
             return false;
