@@ -20,12 +20,10 @@ TEST(ConnectionState, LostDaemonShownThenTakenBack)
     f.m_netManager.SetRetrySeconds(1);
     // The program's seconds move on while real time passes for the workers.
     const auto tickUntil = [&b](const std::function<bool()>& done) {
-        return RunUntil(
-            [&] {
-                b.TickUntil(done, 1);
-                return done();
-            },
-            std::chrono::seconds(60));
+        return RunUntil([&] {
+            b.TickUntil(done, 1);
+            return done();
+        });
     };
 
     b.daemon.Stop();

@@ -24,6 +24,7 @@
 #include "devices/CDeviceData.h"
 #include "net/ProcessControl.h"
 #include "net/vscp/VscpTcpIf.h"
+#include "support/Deadline.h"
 
 extern char** environ;
 
@@ -245,7 +246,7 @@ char ProcessState(long pid)
 template <typename Pred>
 bool WaitFor(Pred pred)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto end = std::chrono::steady_clock::now() + Deadline();
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

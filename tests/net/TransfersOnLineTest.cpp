@@ -547,7 +547,7 @@ TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
                 net.Tick();
                 return done();
             },
-            std::chrono::seconds(60));
+            Deadline());
     };
     const char* const connectLine = "VSCP HeartBeat thread - Unable to connect to server.";
     const char* const retryLine = "Trying to reach the VSCP daemon again.";
