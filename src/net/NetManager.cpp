@@ -508,7 +508,7 @@ void NetManager::Tick()
     Pause(10);
     Dispatch();
     Pause(10);
-    // CheckConnection();
+    CheckConnection();
     sonvia::UserFeedback* feedback = m_shell ? &m_shell->GetFeedback() : nullptr;
     const auto pulse = [feedback](const wxString& text) {
         if (feedback)
