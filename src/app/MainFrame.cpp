@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/InfoTextCtrl.h"
+#include "app/SonviaApp.h"
 #include "appstate/Paths.h"
 #include "net/DaemonControllers.h"
 
@@ -202,6 +203,11 @@ void MainFrame::DispatchPendingEvents()
 {
     if (wxTheApp != nullptr)
         wxTheApp->ProcessPendingEvents();
+}
+
+bool MainFrame::IsEnding() const
+{
+    return sonvia::EndRequested();
 }
 
 int MainFrame::ShowMessage(const wxString& text, const wxString& caption, long style)

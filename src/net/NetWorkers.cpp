@@ -342,8 +342,14 @@ int WorkerLauncher::StartWorker(std::unique_ptr<NetWorkerThread> worker)
             result = 1;
         } else {
             m_started = true;
-            // A worker that cannot reach the daemon fails the start.
-            if (m_worker->WaitStarted(sonvia::kWorkerStartWaitMs) != NetWorkerThread::kRunning)
+            // A worker that cannot reach the daemon fails the start; so does a program told
+            // to end, which waits for no connection.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(sonvia::kWorkerStartWaitMs);
+            NetWorkerThread::State state = NetWorkerThread::kStarting;
+            while ((state = m_worker->WaitStarted(50)) == NetWorkerThread::kStarting &&
+                   std::chrono::steady_clock::now() < end && !(m_context->shell && m_context->shell->IsEnding())) {
+            }
+            if (state != NetWorkerThread::kRunning)
                 result = 1;
         }
     }
