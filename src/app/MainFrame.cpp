@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/InfoTextCtrl.h"
+#include "app/SonviaApp.h"
 #include "appstate/Paths.h"
 #include "net/DaemonControllers.h"
 
@@ -82,6 +83,9 @@ bool MainFrame::LoadStartupData()
 
 bool MainFrame::Create(wxWindow*, wxWindowID, const wxString& caption, const wxPoint&, const wxSize& size, long)
 {
+    // No window of the program handles update-UI events: without this, every wake-up of the
+    // event loop sends one to each of the thousands of windows of the canvas and the editor.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     wxFrame::Create(nullptr, kId, caption, wxDefaultPosition, size, kFrameStyle, "frame");
     // Shown at once, not when the window manager has told the sizes of its decorations:
     // the toolkit port's deferred show lays the window out 2 pixels wide first, which
@@ -199,6 +203,11 @@ void MainFrame::DispatchPendingEvents()
 {
     if (wxTheApp != nullptr)
         wxTheApp->ProcessPendingEvents();
+}
+
+bool MainFrame::IsEnding() const
+{
+    return sonvia::EndRequested();
 }
 
 int MainFrame::ShowMessage(const wxString& text, const wxString& caption, long style)

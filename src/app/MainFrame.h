@@ -168,6 +168,8 @@ public:
     void PulseProgress(const wxString& text) override;
     void EndProgress() override;
     void ShowCommErrorWarning() override;
+    void ShowConnectionLost(bool lost) override;
+    bool IsConnectionLost() const { return m_connectionLost; }
     void WarnCorruptedData(CDeviceNode& node) override;
     void ShowLineArrayWarning() override;
     // The line-array warning window while it is open.
@@ -261,6 +263,7 @@ public:
     sonvia::PlotDefaults GetPlotDefaults() const override;
     PrintOptions* GetPrintOptions() override { return &m_printOptions; }
     void DispatchPendingEvents() override;
+    bool IsEnding() const override;
     sonvia::NetClock& GetClock() override { return *m_clock; }
     sonvia::UserFeedback& GetFeedback() override { return *this; }
     sonvia::EditorView& GetEditorView() override { return *this; }
@@ -335,6 +338,8 @@ public:
     COptions m_options;
     bool m_previousReleasePresent = false;
     bool m_online = false;
+    // On line, but the network manager cannot reach the daemon and is trying again.
+    bool m_connectionLost = false;
     int m_vendorIndex = 0;
     wxSFDiagramManager m_diagramManager;
     DesktopShapeCanvas* m_canvas = nullptr;

@@ -160,7 +160,17 @@ void MainFrame::UpdateToolbars()
         m_actionToolBar->SetToolBitmap(id, GetBitmapResource(bitmap));
         m_actionToolBar->SetToolShortHelp(id, wxGetTranslation(tip));
     };
-    if (m_online)
+    if (m_online && m_connectionLost) {
+        // The switch stays on, in red: the program tries to reach the daemon again.
+        wxBitmap picture = GetBitmapResource("Resources/Icn/it001.001");
+        if (picture.IsOk()) {
+            wxImage image = picture.ConvertToImage();
+            image.RotateHue(-1.0 / 3);
+            picture = wxBitmap(image);
+        }
+        m_actionToolBar->SetToolBitmap(ID_TOOL_ONLINE, picture);
+        m_actionToolBar->SetToolShortHelp(ID_TOOL_ONLINE, _("Connection lost, trying again: Go Offline"));
+    } else if (m_online)
         setTool(ID_TOOL_ONLINE, "Resources/Icn/it001.001", "Go Offline");
     else
         setTool(ID_TOOL_ONLINE, "Resources/Icn/it001b.001", "Go Online");
@@ -232,7 +242,7 @@ void MainFrame::UpdateStatusBar()
     if (m_statusBar == nullptr || m_statusBar->GetFieldsCount() < 8)
         return;
     using sonvia::StatusText;
-    m_statusBar->SetStatusText(StatusText(3, m_online ? 0 : 1), 3);
+    m_statusBar->SetStatusText(StatusText(3, !m_online ? 1 : m_connectionLost ? 2 : 0), 3);
     m_statusBar->SetStatusText(StatusText(4, m_settings.m_syncMaster != 0 ? 0 : 1), 4);
     m_statusBar->SetStatusText(StatusText(5, m_settings.m_groupLink != 0 ? 0 : 1), 5);
     m_statusBar->SetStatusText(StatusText(6, m_mode == 1 || m_mode == 2 ? static_cast<size_t>(m_mode) : 0), 6);

@@ -19,6 +19,9 @@ wxProgressDialog* NewProgress(const wxString& title, const wxString& message, wx
 
 bool MainFrame::GoOnline()
 {
+    // No daemon is started for a program that is ending.
+    if (IsEnding())
+        return false;
     if (wxWindow* warning = FindLineArrayWarning())
         warning->Close();
     StartProgress(_("Network Scan."), _("Start communication..."));
@@ -26,9 +29,12 @@ bool MainFrame::GoOnline()
     logMsg("OPEN COMMUNICATION.", 0, 0);
     logMsg(kSeparator, 0, 0);
     const bool ok = m_netManager.OpenCommunication();
+    m_connectionLost = false;
     if (!ok) {
         EndProgress();
-        ShowMessage(_("Error: cannot open the Communication!"), _("Communication mode"), wxOK | wxICON_ERROR);
+        // An open cut short by the end of the program asks nothing.
+        if (!IsEnding())
+            ShowMessage(_("Error: cannot open the Communication!"), _("Communication mode"), wxOK | wxICON_ERROR);
         logMsg("Error: cannot open the Communication!", 0, 2);
     }
     // A failed open has cleaned up after itself: the program stays off line.
@@ -39,9 +45,16 @@ bool MainFrame::GoOnline()
 bool MainFrame::GoOffline()
 {
     m_online = false;
+    m_connectionLost = false;
     EndProgress();
     if (wxWindow* warning = FindLineArrayWarning())
         warning->Close();
+    if (IsEnding()) {
+        // Ending on a signal: no progress to show, the close is as short as it can be.
+        m_netManager.CloseCommunication();
+        logMsg("COMMUNICATION CLOSED!", 0, 0);
+        return true;
+    }
     const wxString message = _("Wait for clearing any pending operation and closing the network communication...");
     std::unique_ptr<wxProgressDialog> progress(NewProgress(_("Network communication close."), message, this));
     progress->Pulse(message);
@@ -154,6 +167,15 @@ void MainFrame::ShowCommErrorWarning()
         window = new CommErrorWarning(this, _("WARNING!"), wxDefaultPosition, wxSize(400, 400));
     window->Show();
     window->Centre(wxBOTH);
+}
+
+void MainFrame::ShowConnectionLost(bool lost)
+{
+    if (!m_online || lost == m_connectionLost)
+        return;
+    m_connectionLost = lost;
+    UpdateToolbars();
+    UpdateStatusBar();
 }
 
 void MainFrame::WarnCorruptedData(CDeviceNode& node)

@@ -22,6 +22,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
@@ -74,7 +76,40 @@ private:
     bool m_ending = false;
 };
 
+namespace {
+
+std::atomic<bool> gEndRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+// The toolkit's own handler of each end signal, which wakes the main loop.
+std::array<void (*)(int), NSIG> gToolkitHandlers{};
+
+void NoteEndSignal(int signal)
+{
+    gEndRequested.store(true);
+    if (signal > 0 && signal < NSIG && gToolkitHandlers[static_cast<size_t>(signal)] != nullptr)
+        gToolkitHandlers[static_cast<size_t>(signal)](signal);
+}
+
+// Notes the signal at once, then lets the toolkit's handler run.
+void NoteBeforeToolkit(int signal)
+{
+    struct sigaction current = {};
+    if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 ||
+        current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN)
+        return;
+    gToolkitHandlers[static_cast<size_t>(signal)] = current.sa_handler;
+    current.sa_handler = &NoteEndSignal;
+    ::sigaction(signal, &current, nullptr);
+}
+
+} // namespace
+
 namespace sonvia {
+
+bool EndRequested()
+{
+    return gEndRequested.load();
+}
 
 wxString InstanceLockDir(const wxString& appName)
 {
@@ -160,8 +195,10 @@ bool SonviaApp::OnInit()
     m_openDialogs = std::make_unique<OpenDialogs>();
     m_endTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &SonviaApp::OnEndTimer, this, m_endTimer.GetId());
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SetSignalHandler(signal, &SonviaApp::OnEndSignal);
+        NoteBeforeToolkit(signal);
+    }
 
     SetVendorDisplayName(_("SONVIA"));
     SetVendorName(_("SONVIA"));

@@ -40,6 +40,9 @@ private:
 
 namespace sonvia {
 inline const char* const kAlreadyRunning = "Another program instance is already running, aborting.";
+// A signal has told the program to end; set in the signal handler itself, so that waits
+// and pauses of the main thread learn of it before the main loop does.
+bool EndRequested();
 // The folder of the single-instance lock: $SONVIAQZ_HOME when set, else $XDG_RUNTIME_DIR,
 // else the user data folder.
 wxString InstanceLockDir(const wxString& appName);

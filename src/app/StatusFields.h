@@ -25,7 +25,7 @@ inline const std::array<StatusField, kStatusFields>& StatusFieldTexts()
         {"", {" ", "Device Syncing...", nullptr}},
         {"", {}},
         {"", {}},
-        {"Connection:", {" Online ", " Offline ", nullptr}},
+        {"Connection:", {" Online ", " Offline ", " Lost "}},
         {"Sync:", {" SYNC-DOWN ", " READ-UP ", nullptr}},
         {"Group Link:", {" Active ", " Not Active ", nullptr}},
         {"Mode:", {" SETUP ", " EDIT ", " LIVE "}},

@@ -46,6 +46,11 @@ void CBaseEditorPage::PostToNotebook(const wxCommandEvent& event)
         wxPostEvent(notebook, event);
 }
 
+bool CBaseEditorPage::SendIdleEvents(wxIdleEvent& event)
+{
+    return IsShown() && wxPanel::SendIdleEvents(event);
+}
+
 void CBaseEditorPage::OnPageTimer(wxTimerEvent& event)
 {
     OnTimer(event);

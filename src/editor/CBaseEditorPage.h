@@ -23,6 +23,9 @@ public:
     virtual void ResetPageControls();
     virtual void BuildPage();
     virtual void OnTimer(wxTimerEvent& event);
+    // A page the notebook hides is skipped, with all its windows, on every wake-up of the
+    // event loop; it is visited again once shown.
+    bool SendIdleEvents(wxIdleEvent& event) override;
     // Refresh codes: node, channel, block, register; 256 in any place is "all".
     virtual void UpdatePage(int node, int channel, int block, int reg);
     virtual void ApplyAccessLevel(const COptions& options, int lockType);

@@ -50,6 +50,38 @@ void ControllerFrame::SetInterface(int useDaemon, const VscpDaemonIfEntry& daemo
     m_context.canal = canal;
 }
 
+void ControllerFrame::StopWorkersNow()
+{
+    m_stopNow = true;
+    m_context.stop = true;
+}
+
+void ControllerFrame::StopPause(int milliseconds)
+{
+    if (!m_stopNow && !m_shell.IsEnding())
+        m_clock.Pause(milliseconds);
+}
+
+bool ControllerFrame::ExchangesDone()
+{
+    if (!WorkerRuns())
+        return true;
+    uint64_t completed = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_context.completionMutex);
+        completed = m_context.completed;
+    }
+    std::lock_guard<std::mutex> lock(m_context.queueMutex);
+    return m_context.eventOutQueue.empty() && completed >= m_context.queued;
+}
+
+std::chrono::steady_clock::time_point ControllerFrame::WaitEnd(std::chrono::steady_clock::time_point start,
+                                                               int boundSeconds) const
+{
+    const auto end = start + std::chrono::seconds(boundSeconds);
+    return m_waitDeadline && *m_waitDeadline < end ? *m_waitDeadline : end;
+}
+
 bool ControllerFrame::QueueEvent(const VscpEvent& event)
 {
     if (!WorkerRuns())
@@ -65,7 +97,7 @@ bool ControllerFrame::QueueAndWait(const VscpEvent& event, int boundSeconds)
     const auto start = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_context.completionMutex);
     const uint64_t place = m_context.Queue(event);
-    const bool done = m_context.completion.wait_until(lock, start + std::chrono::seconds(boundSeconds), [&] {
+    const bool done = m_context.completion.wait_until(lock, WaitEnd(start, boundSeconds), [&] {
         return m_context.completed >= place || !WorkerRuns();
     }) && m_context.completed >= place;
     lock.unlock();
@@ -93,7 +125,7 @@ bool ControllerFrame::QueueAllAndWait(std::span<const OwnedEvent> events, int bo
     }
     for (size_t i = 0; i < events.size(); ++i)
         m_context.wake.Post();
-    const bool done = m_context.completion.wait_until(lock, start + std::chrono::seconds(boundSeconds), [&] {
+    const bool done = m_context.completion.wait_until(lock, WaitEnd(start, boundSeconds), [&] {
         return m_context.completed >= place || !WorkerRuns();
     }) && m_context.completed >= place;
     lock.unlock();
@@ -107,7 +139,7 @@ bool ControllerFrame::QueueAllAndWait(std::span<const OwnedEvent> events, int bo
 
 ctrlNodes::ctrlNodes(CDeviceManager* registry, sonvia::NetShellServices& shell, NetManager* manager,
                      sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock), m_registry(registry), m_manager(manager)
+    : Controller(shell, clock), m_registry(registry), m_manager(manager)
 {
     Bind(EVT_NET_HEARTBEAT, &ctrlNodes::OnHeartbeatEvent, this);
     Bind(EVT_NET_MEASURE, &ctrlNodes::OnMeasureEvent, this);
@@ -120,10 +152,10 @@ ctrlNodes::~ctrlNodes()
     // Both workers stop on the one flag; the control worker is joined after the heartbeat
     // worker.
     m_context.stop = true;
-    m_clock.Pause(300);
+    StopPause(300);
     m_hb.Join();
     m_context.stop = true;
-    m_clock.Pause(300);
+    StopPause(300);
     m_ctrl.Join();
 }
 
@@ -191,7 +223,7 @@ void ctrlNodes::OnControlEvent(wxThreadEvent& event)
 }
 
 ctrlDump::ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock), m_registry(registry)
+    : Controller(shell, clock), m_registry(registry)
 {
     Bind(EVT_NET_DUMP, &ctrlDump::OnDumpEvent, this);
     Bind(EVT_NET_THREAD_ERROR, &ctrlDump::OnThreadError, this);
@@ -200,7 +232,7 @@ ctrlDump::ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, so
 ctrlDump::~ctrlDump()
 {
     m_context.stop = true;
-    m_clock.Pause(1000);
+    StopPause(1000);
     m_dump.Join();
 }
 
@@ -217,7 +249,7 @@ void ctrlDump::OnThreadError(wxThreadEvent& event)
 }
 
 ctrlRdWr::ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock), m_registry(registry)
+    : Controller(shell, clock), m_registry(registry)
 {
     Bind(EVT_NET_THREAD_ERROR, [](wxThreadEvent&) {});
     Bind(EVT_NET_REG_WRITE, &ctrlRdWr::OnWriteRegEvent, this);
@@ -226,7 +258,7 @@ ctrlRdWr::ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, so
 ctrlRdWr::~ctrlRdWr()
 {
     m_context.stop = true;
-    m_clock.Pause(300);
+    StopPause(300);
     m_rdwr.Join();
 }
 

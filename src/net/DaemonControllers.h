@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,17 +37,40 @@ public:
 
 protected:
     virtual bool WorkerRuns() const = 0;
+    // Sets the stop flag; deleting the controller then joins the workers without pausing.
+    void StopWorkersNow();
+    // The pause an ordinary stop gives its workers: none after StopWorkersNow or while the
+    // program ends.
+    void StopPause(int milliseconds);
+    // Nothing waits in the queue and every exchange taken has ended, or no worker runs.
+    bool ExchangesDone();
+    // When the main thread's waits end at the latest.
+    std::chrono::steady_clock::time_point WaitEnd(std::chrono::steady_clock::time_point start, int boundSeconds) const;
 
     OutQueueContext m_context;
     NetShellServices& m_shell;
     NetClock& m_clock;
     int64_t m_longestWaitMs = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_waitDeadline;
+    bool m_stopNow = false;
+};
+
+// A controller of one kind on the shared frame.
+template <class Kind>
+class Controller : public ControllerFrame, public Kind {
+public:
+    using ControllerFrame::ControllerFrame;
+
+    void StopNow() override { StopWorkersNow(); }
+    void LimitWaits(std::chrono::steady_clock::time_point deadline) override { m_waitDeadline = deadline; }
+    bool IsIdle() override { return ExchangesDone(); }
+    bool HasGivenUp() const override { return m_context.errorCode.load() != 0; }
 };
 
 } // namespace sonvia
 
 // Heartbeat and measurement/control traffic.
-class ctrlNodes : public sonvia::ControllerFrame, public sonvia::NetController {
+class ctrlNodes : public sonvia::Controller<sonvia::NetController> {
 public:
     ctrlNodes(CDeviceManager* registry, sonvia::NetShellServices& shell, NetManager* manager, sonvia::NetClock& clock);
     ~ctrlNodes() override;
@@ -70,7 +95,7 @@ private:
 };
 
 // Bulk transfers: the request builders of the dump channel and the handling of its results.
-class ctrlDump : public sonvia::ControllerFrame, public sonvia::DumpController {
+class ctrlDump : public sonvia::Controller<sonvia::DumpController> {
 public:
     ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
     ~ctrlDump() override;
@@ -109,7 +134,7 @@ private:
 };
 
 // Register writes.
-class ctrlRdWr : public sonvia::ControllerFrame, public sonvia::ReadWriteController {
+class ctrlRdWr : public sonvia::Controller<sonvia::ReadWriteController> {
 public:
     ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
     ~ctrlRdWr() override;

@@ -200,7 +200,7 @@ void UPDATEWorkerThread::Exchange(VscpTcpIf& tcp, const VscpEvent& request)
 // ---- controller
 
 ctrlUpdate::ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock)
-    : ControllerFrame(shell, clock), m_registry(registry)
+    : Controller(shell, clock), m_registry(registry)
 {
     Bind(EVT_NET_UPDATE, &ctrlUpdate::OnUpdateEvent, this);
     Bind(EVT_NET_UPDATE_LOST, &ctrlUpdate::OnConnectionLost, this);
@@ -209,7 +209,7 @@ ctrlUpdate::ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell
 ctrlUpdate::~ctrlUpdate()
 {
     m_context.stop = true;
-    m_clock.Pause(300);
+    StopPause(300);
     m_update.Join();
 }
 

@@ -47,7 +47,7 @@ private:
 // The firmware update: drives the boot-loader exchange step by step on the main thread.
 // Lives while the update dialog is open. Every step queues its request and waits, bounded,
 // for the end of its exchange.
-class ctrlUpdate : public sonvia::ControllerFrame, public sonvia::UpdateController {
+class ctrlUpdate : public sonvia::Controller<sonvia::UpdateController> {
 public:
     ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell, sonvia::NetClock& clock);
     ~ctrlUpdate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,15 @@ public:
 
     // Starts the workers with the interface settings; 0, or non-zero when one did not start.
     virtual int StartWorkers(const WorkingInterface& settings) = 0;
+    // Tells every worker to end at once; deleting the controller then only joins them,
+    // without the pauses of an ordinary stop.
+    virtual void StopNow() {}
+    // The main thread's waits for an exchange end by this moment at the latest.
+    virtual void LimitWaits(std::chrono::steady_clock::time_point deadline) { (void)deadline; }
+    // Nothing queued and no exchange under way.
+    virtual bool IsIdle() { return true; }
+    // A worker gave up: it could not reach the daemon, or not again after losing it.
+    virtual bool HasGivenUp() const { return false; }
 };
 
 // Bulk transfers. Recalls, stores, the current setup image, names and passwords return when

@@ -1,7 +1,9 @@
 #include "net/NetManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include "net/CDeviceNode.h"
 #include "net/NetClock.h"
 #include "net/ProcessControl.h"
+#include "net/vscp/TcpClientSocket.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(NetManager, wxEvtHandler);
 
@@ -41,6 +44,20 @@ const char* const kLocalSimDevices = "Brisa 12,Brisa 15";
 
 // Local mode waits at most this long from the daemon's start for it to listen.
 constexpr std::chrono::seconds kDaemonListenWait{10};
+
+// One attempt to reach a lost daemon waits at most this long for it to take a connection.
+constexpr std::chrono::seconds kProbeWait{2};
+
+// Whether something takes connections on host ("address:port") within the wait.
+bool TakesConnections(const std::string& host)
+{
+    const size_t colon = host.rfind(':');
+    const std::string address = colon == std::string::npos ? host : host.substr(0, colon);
+    const std::string port = colon == std::string::npos ? std::string() : host.substr(colon + 1);
+    sonvia::TcpClientSocket probe;
+    probe.Connect(address, port, static_cast<int>(std::chrono::milliseconds(kProbeWait).count()));
+    return probe.IsConnected();
+}
 
 // Where the local daemon listens: the entry's host, else the daemon's own default.
 std::string ListenHost(const wxString& host)
@@ -123,10 +140,18 @@ int64_t NetManager::Now() const
 
 void NetManager::Pause(int milliseconds)
 {
-    if (m_shell)
-        m_shell->GetClock().Pause(milliseconds);
-    else
-        sonvia::RealNetClock().Pause(milliseconds);
+    // In short steps, so that a program told to end stops pausing at once.
+    sonvia::NetClock& clock = m_shell ? m_shell->GetClock() : sonvia::RealNetClock();
+    for (int left = milliseconds; left > 0 && !Ending();) {
+        const int step = std::min(left, 50);
+        clock.Pause(step);
+        left -= step;
+    }
+}
+
+bool NetManager::Ending() const
+{
+    return m_shell != nullptr && m_shell->IsEnding();
 }
 
 void NetManager::Dispatch()
@@ -197,6 +222,8 @@ bool NetManager::OpenCommunication()
 
 bool NetManager::CloseCommunication()
 {
+    if (Ending())
+        return EndCommunication();
     StopCommunication();
     Pause(1000);
     if (m_config.SelectedInterface == NetConfig::kLocalDaemon) {
@@ -206,7 +233,52 @@ bool NetManager::CloseCommunication()
         }
         Pause(1000);
     }
+    DropProbe();
     return true;
+}
+
+bool NetManager::EndCommunication()
+{
+    m_open = false;
+    m_timer.Stop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndSendMs);
+    const std::array<sonvia::NetController*, 4> controllers{m_nodes.get(), m_dump.get(), m_rdwr.get(), m_update.get()};
+    for (sonvia::NetController* controller : controllers)
+        if (controller)
+            controller->LimitWaits(deadline);
+    ReleaseRemoteControl();
+    CancelUploadRequests();
+    // What the workers hold goes out, within the bound: uploads are only reads.
+    const auto idle = [&controllers] {
+        return std::all_of(controllers.begin(), controllers.end(),
+                           [](sonvia::NetController* c) { return c == nullptr || c->IsIdle(); });
+    };
+    while (!idle() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Every worker is told at once; a send under way ends with the daemon's answer before
+    // its worker is joined, so nothing the daemon took is lost with it.
+    for (sonvia::NetController* controller : controllers)
+        if (controller)
+            controller->StopNow();
+    DeleteControllers();
+    if (m_config.SelectedInterface == NetConfig::kLocalDaemon && m_daemonPid != 0) {
+        m_processes->End(m_daemonPid);
+        RemoveCredentials();
+    }
+    DropProbe();
+    ReleaseUpload();
+    m_nextUpload = 0;
+    m_scanPhase = kDiscovery;
+    m_connectionLost = false;
+    ResetNodes();
+    return true;
+}
+
+void NetManager::DropProbe()
+{
+    if (m_probe.valid())
+        m_probe.wait();
+    m_probe = std::future<bool>();
 }
 
 bool NetManager::ScanForDaemonProcess(long& pid)
@@ -220,11 +292,17 @@ bool NetManager::ScanForDaemonProcess(long& pid)
 
 long NetManager::StartDaemon()
 {
+    return LaunchDaemon(true);
+}
+
+long NetManager::LaunchDaemon(bool announce)
+{
     long running = 0;
     if (ScanForDaemonProcess(running))
         m_processes->End(running);
     RemoveCredentials();
-    Log("Open Daemon.", 0, 0);
+    if (announce)
+        Log("Open Daemon.", 0, 0);
 
     std::vector<std::string> argv{DaemonProgram()};
     if (!m_working.daemon.host.empty()) {
@@ -269,6 +347,8 @@ void NetManager::RemoveCredentials()
 
 bool NetManager::StartScan()
 {
+    DropProbe();
+    m_connectionLost = false;
     m_open = true;
     m_uploadRunning = false;
     m_uploadingNickname = -1;
@@ -304,21 +384,34 @@ bool NetManager::StartScan()
 
 int NetManager::CreateControllers()
 {
+    return StartControllers(true);
+}
+
+int NetManager::StartControllers(bool pauses)
+{
     if (m_shell == nullptr || m_registry == nullptr || m_factory == nullptr)
         return 0;
+    const auto settle = [this, pauses] {
+        if (!pauses)
+            return;
+        Pause(300);
+        Pause(2000);
+    };
     int nodes = 0, dump = 0, rdwr = 0;
     m_nodes = m_factory->CreateNodes(*this);
     nodes = m_nodes ? m_nodes->StartWorkers(m_working) : 1;
-    Pause(300);
-    Pause(2000);
+    settle();
+    // A program told to end starts no further worker.
+    if (Ending())
+        return 1;
     m_dump = m_factory->CreateDump(*this);
     dump = m_dump ? m_dump->StartWorkers(m_working) : 1;
-    Pause(300);
-    Pause(2000);
+    settle();
+    if (Ending())
+        return 2;
     m_rdwr = m_factory->CreateReadWrite(*this);
     rdwr = m_rdwr ? m_rdwr->StartWorkers(m_working) : 1;
-    Pause(300);
-    Pause(2000);
+    settle();
     if (rdwr != 0)
         return 3;
     if (dump != 0)
@@ -337,8 +430,22 @@ int NetManager::StartUpdateThread()
     return started != 0 ? 4 : 0;
 }
 
+std::array<sonvia::NetController*, 3> NetManager::Controllers() const
+{
+    return {m_nodes.get(), m_dump.get(), m_rdwr.get()};
+}
+
+void NetManager::StopControllersNow()
+{
+    for (sonvia::NetController* controller : Controllers())
+        if (controller)
+            controller->StopNow();
+}
+
 void NetManager::DeleteControllers()
 {
+    if (Ending())
+        StopControllersNow();
     m_nodes.reset();
     m_dump.reset();
     m_rdwr.reset();
@@ -352,7 +459,7 @@ bool NetManager::StopCommunication()
 
     // An upload that never ends must not hold the close: after the bound it is cancelled.
     const int64_t waitStart = Now();
-    while (m_uploadRunning) {
+    while (m_uploadRunning && !Ending()) {
         if (Now() - waitStart >= kUploadWaitSeconds) {
             Log("Pending upload cancelled.", m_uploadingNickname, 2);
             break;
@@ -364,7 +471,7 @@ bool NetManager::StopCommunication()
     DeleteControllers();
 
     m_phaseStart = Now();
-    while (Now() - m_phaseStart < 5) {
+    while (Now() - m_phaseStart < 5 && !Ending()) {
         Dispatch();
         Pause(10);
     }
@@ -373,6 +480,7 @@ bool NetManager::StopCommunication()
     m_nextUpload = 0;
     m_scanPhase = kDiscovery;
     m_timer.Stop();
+    m_connectionLost = false;
     ResetNodes();
     return true;
 }
@@ -400,6 +508,7 @@ void NetManager::Tick()
     Pause(10);
     Dispatch();
     Pause(10);
+    CheckConnection();
     sonvia::UserFeedback* feedback = m_shell ? &m_shell->GetFeedback() : nullptr;
     const auto pulse = [feedback](const wxString& text) {
         if (feedback)
@@ -467,6 +576,83 @@ void NetManager::Tick()
         CheckScanErrors(kRunning);
         return;
     }
+}
+
+void NetManager::CheckConnection()
+{
+    if (!m_open)
+        return;
+    bool lost = false;
+    // Asking reaps a local daemon that has ended: it stays no zombie until going off line.
+    if (m_config.SelectedInterface == NetConfig::kLocalDaemon && m_daemonPid != 0 &&
+        !m_processes->IsRunning(m_daemonPid)) {
+        m_daemonPid = 0;
+        RemoveCredentials();
+        lost = true;
+    }
+    for (sonvia::NetController* controller : Controllers())
+        if (controller && controller->HasGivenUp())
+            lost = true;
+    if (lost && !m_connectionLost) {
+        m_connectionLost = true;
+        StopControllersNow();
+        DeleteControllers();
+        CancelUploadRequests();
+        ReleaseUpload();
+        const int64_t now = Now();
+        Log("Connection to the VSCP daemon lost: trying again.", 0, 2);
+        m_lastRetryLog = now;
+        m_nextRetry = now;
+        if (m_shell)
+            m_shell->GetFeedback().ShowConnectionLost(true);
+    }
+    if (m_connectionLost)
+        TryReconnect();
+}
+
+void NetManager::TryReconnect()
+{
+    const bool local = m_config.SelectedInterface == NetConfig::kLocalDaemon;
+    if (m_probe.valid()) {
+        if (m_probe.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        const bool answers = m_probe.get();
+        if (!answers)
+            return;
+        if (local)
+            RemoveCredentials();
+        if (StartControllers(false) != 0) {
+            StopControllersNow();
+            DeleteControllers();
+            return;
+        }
+        m_connectionLost = false;
+        Log("Connection to the VSCP daemon restored.", 0, 2);
+        if (m_shell)
+            m_shell->GetFeedback().ShowConnectionLost(false);
+        return;
+    }
+    const int64_t now = Now();
+    if (now < m_nextRetry)
+        return;
+    m_nextRetry = now + m_retrySeconds;
+    if (now - m_lastRetryLog >= kRetryLogSeconds) {
+        Log("Trying to reach the VSCP daemon again.", 0, 2);
+        m_lastRetryLog = now;
+    }
+    const std::string host = ListenHost(m_working.daemon.host);
+    if (local) {
+        // A local daemon that ended is started again.
+        if (m_daemonPid == 0 && LaunchDaemon(false) == 0)
+            return;
+        const long pid = m_daemonPid;
+        sonvia::ProcessControl* processes = m_processes;
+        m_probe = std::async(std::launch::async, [processes, pid, host] {
+            return processes->WaitListening(pid, host, std::chrono::steady_clock::now() + kProbeWait);
+        });
+        return;
+    }
+    m_probe = std::async(std::launch::async, [host] { return TakesConnections(host); });
 }
 
 void NetManager::RunNodeMachinery()

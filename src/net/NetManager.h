@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -81,6 +82,10 @@ public:
     bool StartFirmwareUpdate(int nickname, std::span<const uint8_t> image1, std::span<const uint8_t> image2);
     sonvia::UpdateController* GetUpdateController() const { return m_update.get(); }
     bool StopCommunication();
+    // The close of a program ending on a signal: what is queued goes out within a short
+    // bound, then the workers and the local daemon end at once, without the pauses of going
+    // off line. CloseCommunication takes this way by itself while the program ends.
+    bool EndCommunication();
     void ResetNodes();
     void OnTimer(wxTimerEvent& event);
     // One tick of the scan timer.
@@ -109,6 +114,10 @@ public:
     long GetDaemonPid() const { return m_daemonPid; }
     const NodeConflictEntry& GetConflict(int nickname) const { return m_conflicts.at(static_cast<size_t>(nickname)); }
     bool IsTimerRunning() const { return m_timer.IsRunning(); }
+    // The workers gave up on the daemon, or the local daemon ended, while open; the manager
+    // tries again every retry interval and takes the devices back once the daemon answers.
+    bool IsConnectionLost() const { return m_connectionLost; }
+    void SetRetrySeconds(int seconds) { m_retrySeconds = seconds; }
     bool HasControllers() const { return m_nodes || m_dump || m_rdwr; }
     bool HasUpdateController() const { return m_update != nullptr; }
 
@@ -138,12 +147,19 @@ public:
 
     // The longest closing waits for a running upload before it cancels it.
     static constexpr int kUploadWaitSeconds = 10;
+    // Between two attempts to reach a lost daemon.
+    static constexpr int kRetrySeconds = 5;
+    // At most one log line of these attempts per this many seconds.
+    static constexpr int kRetryLogSeconds = 60;
+    // How long an end by signal gives what is queued to go out.
+    static constexpr int kEndSendMs = 2000;
 
 private:
     void Log(const wxString& text, int nickname, int level);
     int64_t Now() const;
     void Pause(int milliseconds);
     void Dispatch();
+    bool Ending() const;
     // The one guard of every exchange with a device: on line and the node out of its boot loader.
     bool IsReachable(const CDeviceNode* node) const;
     // Reachable, real (not virtual or demo) and connected: parameter, register and name writes.
@@ -155,9 +171,21 @@ private:
     void RunNodeMachinery();
     void UploadError(CDeviceNode* node, int code);
     void ReleaseUpload();
+    // 0 when all started; with the pauses of opening, or none for a quiet retry.
+    int StartControllers(bool pauses);
+    std::array<sonvia::NetController*, 3> Controllers() const;
+    // Tells their workers to end without the pauses of an ordinary stop.
+    void StopControllersNow();
     void DeleteControllers();
+    // Sees whether the daemon still answers and, while it does not, tries again.
+    void CheckConnection();
+    void TryReconnect();
+    // Drops a running attempt to reach the daemon (waits for its bounded end).
+    void DropProbe();
     void DeleteRetiredUpdates();
     void EndDaemon();
+    // Starts the local daemon; a restart after the daemon ended does not log.
+    long LaunchDaemon(bool announce);
     void RemoveCredentials();
     void RecordConflict(int nickname, int knownType, int reportedType, int kind);
 
@@ -187,6 +215,12 @@ private:
     sonvia::ControllerFactory* m_factory = nullptr;
     sonvia::ProcessControl* m_processes = nullptr;
     bool m_dispatching = false;
+    bool m_connectionLost = false;
+    int m_retrySeconds = kRetrySeconds;
+    int64_t m_nextRetry = 0;
+    int64_t m_lastRetryLog = 0;
+    // Whether the daemon takes connections again; runs off the main thread.
+    std::future<bool> m_probe;
 
     wxDECLARE_DYNAMIC_CLASS(NetManager);
     wxDECLARE_EVENT_TABLE();

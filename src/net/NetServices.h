@@ -52,6 +52,8 @@ public:
     // Decides itself (on line, device count, the settings' option) whether to show it.
     virtual void ShowLineArrayWarning() = 0;
     virtual void ShowCommErrorWarning() = 0;
+    // The workers gave up on the daemon (true) while on line, or reach it again (false).
+    virtual void ShowConnectionLost(bool lost) { (void)lost; }
     // Logs and shows that the node's upload held values out of range.
     virtual void WarnCorruptedData(CDeviceNode& node) = 0;
     // A modal message box (wxOK, wxICON_ERROR, ... styles); the button pressed.
@@ -157,6 +159,8 @@ public:
     virtual PrintOptions* GetPrintOptions() = 0;
     // Runs the events waiting on the main thread (posted worker results, timer ticks).
     virtual void DispatchPendingEvents() = 0;
+    // The program is ending on a signal: no pause for the display, no question.
+    virtual bool IsEnding() const { return false; }
 
     virtual NetClock& GetClock() = 0;
     virtual UserFeedback& GetFeedback() = 0;

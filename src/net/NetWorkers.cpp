@@ -170,14 +170,19 @@ wxThread::ExitCode NetWorkerThread::Entry()
 bool ListeningWorker::Loop(VscpTcpIf& tcp)
 {
     while (!m_context->stop.load()) {
-        if (tcp.doCmdDataAvailable() == 0) {
+        const int waiting = tcp.doCmdDataAvailable();
+        if (waiting == 0) {
             if (tcp.ConnectionLost() && !Reconnect(tcp))
                 return Stopping();
-            m_context->clock->Pause(50);
+            m_context->clock->Pause(IdlePauseMs());
         } else {
-            sonvia::OwnedEvent event;
-            if (tcp.doCmdReceive(&event) == sonvia::kVscpOk)
+            // Every event the daemon holds, without asking for the count between them.
+            for (int n = 0; n < waiting && !m_context->stop.load(); ++n) {
+                sonvia::OwnedEvent event;
+                if (tcp.doCmdReceive(&event) != sonvia::kVscpOk)
+                    break;
                 Handle(tcp, event);
+            }
             AfterFetch(tcp);
         }
         if (TestDestroy())
@@ -337,8 +342,14 @@ int WorkerLauncher::StartWorker(std::unique_ptr<NetWorkerThread> worker)
             result = 1;
         } else {
             m_started = true;
-            // A worker that cannot reach the daemon fails the start.
-            if (m_worker->WaitStarted(sonvia::kWorkerStartWaitMs) != NetWorkerThread::kRunning)
+            // A worker that cannot reach the daemon fails the start; so does a program told
+            // to end, which waits for no connection.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(sonvia::kWorkerStartWaitMs);
+            NetWorkerThread::State state = NetWorkerThread::kStarting;
+            while ((state = m_worker->WaitStarted(50)) == NetWorkerThread::kStarting &&
+                   std::chrono::steady_clock::now() < end && !(m_context->shell && m_context->shell->IsEnding())) {
+            }
+            if (state != NetWorkerThread::kRunning)
                 result = 1;
         }
     }

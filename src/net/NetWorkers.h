@@ -154,6 +154,8 @@ protected:
     virtual void Handle(VscpTcpIf& tcp, const VscpEvent& event) = 0;
     // After every pass on which events were waiting, fetched or not.
     virtual void AfterFetch(VscpTcpIf&) {}
+    // The pause before asking again when no event was waiting.
+    virtual int IdlePauseMs() const { return 50; }
 };
 
 class HBWorkerThread : public ListeningWorker {
@@ -166,6 +168,9 @@ public:
 protected:
     void Handle(VscpTcpIf& tcp, const VscpEvent& event) override;
     void AfterFetch(VscpTcpIf& tcp) override;
+    // Heartbeats come once a second from each device and the scan counts whole seconds:
+    // asking four times a second is enough.
+    int IdlePauseMs() const override { return 250; }
 
 private:
     wxThreadEvent m_heartbeat;

@@ -1,6 +1,7 @@
 #include "widgets/zwxVumBar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -149,6 +150,52 @@ void zwxVumBar::DrawFace(wxDC& dc)
 
 namespace sonvia {
 
+namespace {
+
+// The one timer of every polling meter; made with the first meter, stopped while none polls.
+class MeterClock : public wxTimer {
+public:
+    static void Join(VumMeter* meter)
+    {
+        if (!s_clock)
+            s_clock = new MeterClock;
+        auto& meters = s_clock->m_meters;
+        if (std::find(meters.begin(), meters.end(), meter) == meters.end())
+            meters.push_back(meter);
+        if (!s_clock->IsRunning())
+            s_clock->Start(VumMeter::kPeriodMs);
+    }
+    static void Leave(VumMeter* meter)
+    {
+        if (!s_clock)
+            return;
+        auto& meters = s_clock->m_meters;
+        meters.erase(std::remove(meters.begin(), meters.end(), meter), meters.end());
+        if (meters.empty())
+            s_clock->Stop();
+    }
+    void Notify() override
+    {
+        // A handler may make or destroy meters: the list is walked as it was.
+        const std::vector<VumMeter*> meters = m_meters;
+        for (VumMeter* meter : meters) {
+            if (std::find(m_meters.begin(), m_meters.end(), meter) == m_meters.end())
+                continue;
+            wxTimerEvent event(*this);
+            event.SetEventObject(meter);
+            meter->ProcessWindowEvent(event);
+        }
+    }
+
+private:
+    std::vector<VumMeter*> m_meters;
+    static MeterClock* s_clock;
+};
+
+MeterClock* MeterClock::s_clock = nullptr;
+
+} // namespace
+
 wxBEGIN_EVENT_TABLE(VumMeter, zwxVumBar)
     EVT_TIMER(wxID_ANY, VumMeter::OnTimer)
 wxEND_EVENT_TABLE()
@@ -170,20 +217,21 @@ VumMeter::VumMeter(const VumMeterKind& kind, wxWindow* parent, wxWindowID id, CV
     for (const char* label : kind.labels)
         labels.push_back(*label ? wxGetTranslation(label) : wxString());
     SetLabels(labels);
-    m_timer.SetOwner(this, wxID_ANY);
     StartTimer();
 }
 
 VumMeter::~VumMeter()
 {
-    m_timer.Stop();
+    if (m_ticking)
+        MeterClock::Leave(this);
 }
 
 void VumMeter::StartTimer()
 {
     if (m_kind && m_kind->startOnlyUnmodified && (!m_block || m_block->Reading.GlobalInfo.modified != 0))
         return;
-    m_timer.Start(kPeriodMs);
+    MeterClock::Join(this);
+    m_ticking = true;
 }
 
 void VumMeter::OnTimer(wxTimerEvent&)

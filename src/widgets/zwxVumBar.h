@@ -84,7 +84,9 @@ struct VumMeterKind {
     bool startOnlyUnmodified;
 };
 
-// What the five meter classes share: the bound meter block, polled every 80 ms.
+// What the five meter classes share: the bound meter block, polled every 80 ms. Every meter
+// polls on one shared timer, so that a page of meters wakes the event loop once a period,
+// not once per meter; each meter still gets its timer event.
 class VumMeter : public zwxVumBar {
 public:
     static constexpr int kPeriodMs = 80;
@@ -96,7 +98,7 @@ public:
     // Sets the block's reading to 0 and darkens every LED; no block: nothing.
     void ClearValue();
     void StartTimer();
-    bool IsTimerRunning() const { return m_timer.IsRunning(); }
+    bool IsTimerRunning() const { return m_ticking; }
     CVum* GetBlock() const { return m_block; }
 
 protected:
@@ -105,7 +107,7 @@ protected:
              const wxString& name);
     void OnTimer(wxTimerEvent& event);
 
-    wxTimer m_timer;
+    bool m_ticking = false;
     CVum* m_block = nullptr;
     const VumMeterKind* m_kind = nullptr;
 

@@ -150,6 +150,18 @@ TEST(MainWindowLayout, StatusBarToolBarsPanesAndMenusAtStart)
     SaveShot(&f, "window-setup");
 }
 
+// No window of the program handles update-UI events: none gets one on each wake-up of the
+// event loop, which would visit every window of the canvas and the editor.
+TEST(MainWindowLayout, NoUpdateUiEventOnEveryWakeUp)
+{
+    TempHome home;
+    Boxes boxes;
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
+    Shell s;
+    EXPECT_FALSE(wxUpdateUIEvent::CanUpdate(s.frame->GetCanvasWindow()));
+    EXPECT_FALSE(wxUpdateUIEvent::CanUpdate(s.frame));
+}
+
 TEST(MainWindowLayout, AdvancedMenusOnlyForFullAccessInAdvancedMode)
 {
     TempHome home;

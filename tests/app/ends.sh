@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Local mode: the program ended by SIGTERM, SIGINT or SIGHUP goes off line and ends its daemon;
-# killed by SIGKILL, its daemon dies with it. Either way no daemon and no login file are left,
-# and the login file is gone as soon as the daemon takes connections.
+# Local mode: the program ended by SIGTERM, SIGINT or SIGHUP goes off line and ends its daemon
+# within 5 s, the settings written; killed by SIGKILL, its daemon dies with it. Either way no
+# daemon and no login file are left, and the login file is gone as soon as the daemon takes
+# connections.
 set -u
 program=$1
 home=$(mktemp -d)
@@ -33,7 +34,17 @@ wait $pid; rc=$?; pid=
 # On line at the next starts, against a daemon of its own on a free port.
 printf '\x00' | dd of="$home/SonviaQzapp.set" bs=1 seek=4 conv=notrunc status=none
 
-for signal in TERM INT HUP KILL; do
+# Milliseconds since the epoch.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# The program's worker connections to the daemon: on line once all four are there.
+connections() { ss -tnH state established "( dport = :$port )" 2>/dev/null | wc -l; }
+on_line() { [ "$(connections)" -ge 4 ]; }
+
+# One run: the signal as soon as the daemon listens ("early", while the program still opens
+# the network) or once its workers are connected ("online"). An end by signal takes the
+# program and its daemon within 5 s, and the settings are written.
+run() {
+  local signal=$1 when=$2
   port=$((20000 + RANDOM % 30000))
   while listening; do port=$((20000 + RANDOM % 30000)); done
   cat >"$home/SonviaQzNet.conf" <<CONF
@@ -58,11 +69,35 @@ CONF
   daemon=$(ps -o pid= --ppid $pid | tr -d ' ' | head -n 1)
   [ -n "$daemon" ] || fail "$signal: no daemon child"
   within 300 no_login_file || fail "$signal: the login file outlived the daemon's start"
+  if [ "$when" = online ]; then
+    within 900 on_line || fail "$signal: the workers never connected"
+  fi
+  # The settings were read at the start; the end writes them again.
+  cp "$home/SonviaQzapp.set" "$home/settings.keep"
+  rm -f "$home/SonviaQzapp.set"
+  local start; start=$(now_ms)
   kill -$signal $pid
   within 600 ended $pid || fail "$signal did not end the program"
-  wait $pid; rc=$?; pid=
-  [ $signal = KILL ] || [ $rc -eq 0 ] || fail "$signal ended the program with status $rc"
   within 100 ended "$daemon" || fail "$signal left the daemon running"
+  local took=$(( $(now_ms) - start ))
+  wait $pid; rc=$?; pid=
   no_login_file || fail "$signal left the login file"
+  if [ $signal = KILL ]; then
+    mv "$home/settings.keep" "$home/SonviaQzapp.set"
+    return
+  fi
+  [ $rc -eq 0 ] || fail "$signal ended the program with status $rc"
+  echo "$signal $when: program and daemon ended in $took ms"
+  [ "$took" -le 5000 ] || fail "$signal ($when): the program and its daemon took $took ms to end"
+  [ -f "$home/SonviaQzapp.set" ] || fail "$signal ($when): the settings were not written"
+  rm -f "$home/settings.keep"
+}
+
+for signal in TERM INT HUP KILL; do
+  run $signal early
+done
+# Several times on line: a loaded machine must not make the end slow.
+for _ in 1 2 3; do
+  run TERM online
 done
 echo ok

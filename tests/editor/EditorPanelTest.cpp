@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/settings.h>
 
 #include "EditorKit.h"
@@ -212,6 +213,33 @@ TEST_F(EditorFixture, DeletingTheNotebookDeletesItsPagesAndTimers)
 
     panel->CloseEditor();
     EXPECT_EQ(TestPage::alive, 0);
+}
+
+// Each wake-up of the event loop visits the shown page's windows only; a hidden page is
+// visited again once it is shown.
+TEST_F(EditorFixture, IdleTimeVisitsTheShownPageOnly)
+{
+    ASSERT_TRUE(host->panel->ShowDevice(main));
+    TestNotebook* notebook = Notebook();
+    notebook->SetSelection(0);
+    wxWindow* pages[] = {notebook->GetPage(0), notebook->GetPage(1)};
+    wxWindow* children[] = {new wxPanel(pages[0]), new wxPanel(pages[1])};
+    int idles[2] = {0, 0};
+    for (int i : {0, 1})
+        children[i]->Bind(wxEVT_IDLE, [&idles, i](wxIdleEvent& e) {
+            ++idles[i];
+            e.Skip();
+        });
+    EXPECT_TRUE(testkit::WaitFor([&] {
+        wxWakeUpIdle();
+        return idles[0] >= 3;
+    }));
+    EXPECT_EQ(idles[1], 0);
+    notebook->SetSelection(1);
+    EXPECT_TRUE(testkit::WaitFor([&] {
+        wxWakeUpIdle();
+        return idles[1] >= 3;
+    }));
 }
 
 TEST_F(EditorFixture, RefreshCodesReachEveryPage)

@@ -103,6 +103,7 @@ public:
     void ShowSyncProgress(int kind) override { m_r.Add("Sync", wxString(), {kind}); }
     void ShowLineArrayWarning() override { m_r.Add("LineArrayWarning"); }
     void ShowCommErrorWarning() override { m_r.Add("CommErrorWarning"); }
+    void ShowConnectionLost(bool lost) override { connectionLost.push_back(lost); }
     void WarnCorruptedData(CDeviceNode& node) override { m_r.Add("Corrupted", wxString(), {node.GetNickname()}); }
     int ShowMessage(const wxString& text, const wxString& caption, long) override
     {
@@ -123,6 +124,8 @@ public:
 
     // What the save dialog answers; empty: cancelled.
     wxString savePath;
+    // Each change of the connection state shown, in order (main thread only).
+    std::vector<bool> connectionLost;
 
 private:
     Recorder& m_r;

@@ -24,6 +24,7 @@
 #include "devices/CDeviceData.h"
 #include "net/ProcessControl.h"
 #include "net/vscp/VscpTcpIf.h"
+#include "support/Deadline.h"
 
 extern char** environ;
 
@@ -230,6 +231,30 @@ bool Alive(long pid)
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 
+// The process's state letter ('Z' for a zombie); 0 once it is gone from the process table.
+char ProcessState(long pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("State:", 0) == 0) {
+            const size_t letter = line.find_first_not_of(" \t", 6);
+            return letter == std::string::npos ? '?' : line[letter];
+        }
+    return 0;
+}
+
+template <typename Pred>
+bool WaitFor(Pred pred)
+{
+    const auto end = std::chrono::steady_clock::now() + Deadline();
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 std::string CommandLine(long pid)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
@@ -423,4 +448,45 @@ TEST_F(LocalMode, CredentialsGoOnceTheDaemonListensAndTheDaemonOutlivesTheStarti
     else
         ::unsetenv("XDG_RUNTIME_DIR");
     ::rmdir(runtime.c_str());
+}
+
+// A daemon that dies while on line is reaped at the next second of the scan, so that no
+// zombie stays, the connection shows as lost, and a new daemon is started that takes the
+// login; the devices' connections follow it.
+TEST_F(LocalMode, DaemonThatDiesIsReapedAndStartedAgain)
+{
+    UseLocalDaemon(FreePort());
+    ASSERT_TRUE(Open());
+    manager.SetRetrySeconds(1);
+    const long first = manager.GetDaemonPid();
+    ASSERT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    // Until the program asks, the dead child stays a zombie.
+    ASSERT_TRUE(WaitFor([&] {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(first), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == static_cast<pid_t>(first);
+    }));
+    EXPECT_EQ(ProcessState(first), 'Z');
+
+    shell.clock.Advance(1);
+    manager.Tick();
+    EXPECT_EQ(ProcessState(first), 0);
+    EXPECT_TRUE(manager.IsConnectionLost());
+    EXPECT_EQ(shell.feedback.connectionLost, std::vector<bool>{true});
+
+    ASSERT_TRUE(WaitFor([&] {
+        shell.clock.Advance(1);
+        manager.Tick();
+        return !manager.IsConnectionLost();
+    }));
+    const long second = manager.GetDaemonPid();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(Alive(second));
+    EXPECT_TRUE(CanLogIn(host, "admin", "s3cr3t-pw"));
+    EXPECT_EQ(shell.feedback.connectionLost, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(manager.IsOpen());
+
+    manager.CloseCommunication();
+    EXPECT_FALSE(Alive(second));
 }

@@ -243,6 +243,38 @@ TEST(Workers, ListeningWorkersPostTheirEventsOnly)
     EXPECT_EQ(heartbeats[0].first, 11);
 }
 
+// A listening worker takes every event the daemon holds after one count, not one count per
+// event: a burst of 40 measurements costs a few "CDTA" exchanges, not 40.
+TEST(Workers, ListeningWorkerTakesABurstAfterOneCount)
+{
+    ThreadSafeShell shell;
+    ScaledClock clock(1);
+    CDeviceManager registry(shell);
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started());
+    ctrlNodes nodes(&registry, shell, nullptr, clock);
+    int measures = 0;
+    nodes.Bind(EVT_NET_MEASURE, [&measures](wxThreadEvent& e) {
+        ++measures;
+        e.Skip();
+    });
+    ASSERT_EQ(nodes.StartWorkers(Working(daemon)), 0);
+    constexpr int kBurst = 40;
+    const size_t mark = daemon.LineCount();
+    for (int n = 0; n < kBurst; ++n) {
+        SimEvent e;
+        e.vscpClass = 10;
+        e.vscpType = 50;
+        e.guid[15] = 7;
+        e.data = {1, 2, 3, 4, 5, 6, 7, 8};
+        daemon.Bus().Inject(e);
+    }
+    ASSERT_TRUE(WaitFor([&] { return measures == kBurst; }, std::chrono::seconds(30)));
+    const auto lines = daemon.LinesSince(mark);
+    EXPECT_LT(std::count(lines.begin(), lines.end(), std::string("CDTA\r\n")), kBurst / 2);
+    EXPECT_GE(std::count(lines.begin(), lines.end(), std::string("RETR\r\n")), kBurst);
+}
+
 // A refused login on one channel: one "connect" line, error code -1, one failure event; the
 // other worker runs, the start fails.
 TEST(Workers, RefusedLoginFailsThatWorkerOnly)

@@ -531,3 +531,56 @@ TEST(ConnectionLoss, IdleProgramKeepsItsConnections)
     EXPECT_EQ(net.Modified(1), 1);
     EXPECT_EQ(logins(), before);
 }
+
+// The daemon gone: once the workers have given up, the manager says the connection is lost
+// and tries again quietly, without new workers and with at most one log line a minute;
+// when the daemon listens again the dropped devices come back without a rescan.
+TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
+{
+    Connected net;
+    ASSERT_TRUE(net.ready);
+    net.manager.SetRetrySeconds(1);
+    // The manager's seconds move on while real time passes for the workers.
+    const auto tickUntil = [&net](const std::function<bool()>& done) {
+        return WaitUntil(
+            [&] {
+                net.Tick();
+                return done();
+            },
+            Deadline());
+    };
+    // The workers' own give-up lines: the first to give up ends the others.
+    const auto connectLines = [&net] {
+        int count = 0;
+        for (const char* text :
+             {"VSCP HeartBeat thread - Unable to connect to server.", "VSCP Measure/Ctrl thread - Unable to connect to server.",
+              "VSCP dump thread - Unable to connect to server.", "VSCP TX thread - Unable to connect to server."})
+            count += net.shell.CountLog(text);
+        return count;
+    };
+    const char* const retryLine = "Trying to reach the VSCP daemon again.";
+
+    net.daemon.Stop();
+    ASSERT_TRUE(tickUntil([&] { return net.manager.IsConnectionLost(); }));
+    EXPECT_EQ(net.shell.feedback.connectionLost, std::vector<bool>{true});
+    EXPECT_TRUE(net.manager.IsOpen());
+    EXPECT_EQ(net.shell.CountLog("Connection to the VSCP daemon lost: trying again."), 1);
+    const int givenUp = connectLines();
+    EXPECT_GE(givenUp, 1);
+    ASSERT_TRUE(tickUntil([&] { return net.State(1) != DEVNODE_COM_ACTIVE && net.State(2) != DEVNODE_COM_ACTIVE; }));
+
+    // A minute and more of attempts, one a second: one line for them, no worker's line.
+    for (int i = 0; i < 70; ++i)
+        net.Tick();
+    EXPECT_EQ(net.shell.CountLog(retryLine), 1);
+    EXPECT_EQ(connectLines(), givenUp);
+    EXPECT_TRUE(net.manager.IsConnectionLost());
+
+    ASSERT_TRUE(net.daemon.Restart()) << net.daemon.Error();
+    ASSERT_TRUE(tickUntil([&] { return !net.manager.IsConnectionLost() && net.AllConnected({1, 2}); }));
+    EXPECT_EQ(net.shell.feedback.connectionLost, (std::vector<bool>{true, false}));
+    EXPECT_EQ(net.shell.CountLog("Connection to the VSCP daemon restored."), 1);
+    EXPECT_EQ(connectLines(), givenUp);
+    net.Write(1, 1);
+    EXPECT_EQ(net.Modified(1), 1);
+}

@@ -226,6 +226,36 @@ TEST_F(MeterTest, MeterFollowsItsBlockWithinTwoTicks)
     }
 }
 
+// A page of meters wakes the event loop once a period: every meter's tick comes from one
+// timer, which goes on for the others when one is destroyed.
+TEST_F(MeterTest, MetersTickOnOneTimer)
+{
+    std::vector<std::unique_ptr<CVum>> blocks;
+    std::vector<sonvia::VumMeter*> meters;
+    std::vector<std::vector<const wxTimer*>> timers(5);
+    const MeterKind* kinds[] = {&kIn, &kOut, &kLevel, &kReduct, &kDGain};
+    for (size_t i = 0; i < 5; ++i) {
+        blocks.push_back(std::make_unique<CVum>());
+        meters.push_back(Make(*kinds[i], *blocks.back()));
+        meters.back()->Bind(wxEVT_TIMER, [&timers, i](wxTimerEvent& e) {
+            timers[i].push_back(&e.GetTimer());
+            e.Skip();
+        });
+    }
+    meters[4]->Destroy();
+    meters.pop_back();
+    timers[4].clear();
+    ASSERT_TRUE(WaitFor([&] {
+        return std::all_of(timers.begin(), timers.begin() + 4, [](const auto& got) { return got.size() >= 2; });
+    }));
+    for (size_t i = 0; i < 4; ++i)
+        for (const wxTimer* timer : timers[i])
+            EXPECT_EQ(timer, timers[0][0]) << kinds[i]->name;
+    for (sonvia::VumMeter* meter : meters)
+        meter->Destroy();
+    Settle();
+}
+
 TEST_F(MeterTest, OutputMeterMarkedModifiedWaitsForItsPanel)
 {
     CVum block;
