@@ -117,12 +117,13 @@ bool DeviceFilesRead(const wxXmlNode* parent, const wxString& folder)
 
 bool ArrayFileReads(const wxXmlNode* array, const wxString& folder)
 {
-    const wxString dir = array->GetAttribute("DataFileName");
-    if (!sonvia::IsPlainFileName(array->GetAttribute("DirName")) || !sonvia::IsPlainFileName(dir))
+    const wxString dir = array->GetAttribute("DirName");
+    const wxString dataFile = array->GetAttribute("DataFileName");
+    if (!sonvia::IsPlainFileName(dir) || !sonvia::IsPlainFileName(dataFile))
         return false;
-    const wxString arrayFolder = sonvia::WithSeparator(folder + array->GetAttribute("DirName"));
+    const wxString arrayFolder = sonvia::WithSeparator(folder + dir);
     wxLogNull quiet;
-    wxFFileInputStream in(arrayFolder + dir);
+    wxFFileInputStream in(arrayFolder + dataFile);
     CArrayDeviceData data;
     return in.IsOk() && data.Load(in) == 0 && DeviceFilesRead(array, arrayFolder);
 }
