@@ -83,6 +83,11 @@ bool MainFrame::LoadStartupData()
 bool MainFrame::Create(wxWindow*, wxWindowID, const wxString& caption, const wxPoint&, const wxSize& size, long)
 {
     wxFrame::Create(nullptr, kId, caption, wxDefaultPosition, size, kFrameStyle, "frame");
+    // Shown at once, not when the window manager has told the sizes of its decorations:
+    // the toolkit port's deferred show lays the window out 2 pixels wide first, which
+    // asks the menu bar for negative space (a GTK critical under every window manager).
+    // The decorations then add to the window's outer size.
+    m_deferShow = false;
     SetName("ID_MAINFRAME");
     CreateControls();
     SetIcon(GetIconResource("Resources/sonvia.ico"));

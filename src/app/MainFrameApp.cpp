@@ -58,6 +58,13 @@ bool MainFrame::OpenManual(const wxString& manual)
     const wxString extension = wxFileName(manual).GetExt();
     HelpController help;
     help.Initialize(manual);
+    const wxFileName path(help.GetManualPath());
+    if (!path.FileExists()) {
+        ShowMessage(wxString::Format(_("The user manual is not installed: %s was not found in the folder %s."), manual,
+                                     path.GetPath()),
+                    _("Help File Problem"), wxOK | wxICON_WARNING);
+        return false;
+    }
     std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension(extension));
     if (!type) {
         ShowMessage(wxString::Format(_("Could not determine the application for extension %s.\n%s"), extension,

@@ -140,9 +140,12 @@ void MainFrame::UpdateMenus()
             for (const char* label : {"MenuRD-2", "MenuRD-3", "MenuRD-4"})
                 DeleteItemByLabel(m_reservedMenu, label);
             wxMenuBar* bar = GetMenuBar();
-            const int position = bar != nullptr ? bar->FindMenu(_("Reserved R&D")) : wxNOT_FOUND;
-            if (position != wxNOT_FOUND)
-                delete bar->Remove(static_cast<size_t>(position));
+            for (size_t position = 0; bar != nullptr && position < bar->GetMenuCount(); ++position) {
+                if (bar->GetMenu(position) == m_reservedMenu) {
+                    delete bar->Remove(position);
+                    break;
+                }
+            }
             m_reservedMenu = nullptr;
         }
     }

@@ -6,6 +6,7 @@
 #include "appstate/Paths.h"
 #include "devices/DataFileVersion.h"
 #include "devices/core/CoreFactorySets.h"
+#include "net/NetConfigFile.h"
 
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
@@ -165,6 +166,7 @@ bool SonviaApp::OnInit()
     SetVendorDisplayName(_("SONVIA"));
     SetVendorName(_("SONVIA"));
     sonvia::CreateUserDataDir(GetAppName());
+    sonvia::TakeOverFormerConfig(sonvia::FormerConfigDirectory(), sonvia::UserDataDir(GetAppName()));
 
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);

@@ -2,6 +2,7 @@
 
 #include "appstate/CSettings.h"
 #include "appstate/MainWindow.h"
+#include "widgets/DefaultButton.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -40,6 +41,7 @@ CommErrorWarning::CommErrorWarning(wxWindow* parent, const wxString& caption, co
     auto* offline = new wxButton(box, ID_RemoveDeviceConflict, _("OFFLINE"), wxDefaultPosition, wxSize(-1, 30), 0,
                                  wxDefaultValidator, "ID_RemoveDeviceConflict");
     group->Add(offline, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *offline);
     top->Add(group, 1, wxEXPAND | wxALL, 5);
     SetSizer(top);
     top->SetSizeHints(this);
@@ -74,8 +76,11 @@ LineArrayWarning::LineArrayWarning(wxWindow* parent, const wxString& caption, co
     group->Add(m_again, 0, wxALL, 5);
     top->Add(group, 1, wxEXPAND | wxALL, 5);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Close"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "wxID_CANCEL"));
+    auto* close = new wxButton(this, wxID_CANCEL, _("&Close"), wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "wxID_CANCEL");
+    buttons->AddButton(close);
+    // Enter closes the warning, also while the check box has the focus (Space ticks it).
+    sonvia::SetDefaultButton(*this, *close);
     buttons->Realize();
     top->Add(buttons, 0, wxEXPAND | wxALL, 5);
     SetSizer(top);

@@ -13,14 +13,6 @@ namespace sonvia {
 
 namespace {
 
-wxString EnvOrEmpty(const char* name)
-{
-    wxString value;
-    if (!wxGetEnv(name, &value))
-        value.clear();
-    return value;
-}
-
 wxString WithSeparator(wxString dir)
 {
     if (!dir.empty() && !wxFileName::IsPathSeparator(dir.Last()))
@@ -28,37 +20,7 @@ wxString WithSeparator(wxString dir)
     return dir;
 }
 
-bool MakeOwnerDir(const wxString& dir)
-{
-    if (wxFileName::DirExists(dir))
-        return true;
-    return wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
-}
-
 } // namespace
-
-wxString UserDataDir(const wxString& appName)
-{
-    const wxString home = EnvOrEmpty("SONVIAQZ_HOME");
-    if (!home.empty())
-        return WithSeparator(home);
-    wxString base = EnvOrEmpty("XDG_DATA_HOME");
-    if (base.empty() || !wxFileName(base).IsAbsolute()) {
-        wxFileName local = wxFileName::DirName(wxGetHomeDir());
-        local.AppendDir(".local");
-        local.AppendDir("share");
-        base = local.GetPath();
-    }
-    wxFileName dir = wxFileName::DirName(base);
-    dir.AppendDir("SONVIA");
-    dir.AppendDir(appName);
-    return dir.GetPathWithSep();
-}
-
-bool CreateUserDataDir(const wxString& appName)
-{
-    return MakeOwnerDir(UserDataDir(appName));
-}
 
 wxString JoinPath(const wxString& dir, const wxString& name)
 {

@@ -6,13 +6,10 @@
 
 class wxOutputStream;
 
+#include "util/DataFolder.h"
+
 namespace sonvia {
 
-// The folder of the settings, options, log and network files: $SONVIAQZ_HOME when set,
-// else $XDG_DATA_HOME (default ~/.local/share) / "SONVIA" / appName. Ends in a separator.
-wxString UserDataDir(const wxString& appName);
-// Creates the folder (and "SONVIA" above it) owner-only when missing; false on failure.
-bool CreateUserDataDir(const wxString& appName);
 // dir + name, with a separator between them when dir lacks one.
 wxString JoinPath(const wxString& dir, const wxString& name);
 

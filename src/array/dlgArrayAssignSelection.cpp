@@ -4,6 +4,8 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "widgets/DefaultButton.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(dlgArrayAssignSelection, wxDialog);
 
 dlgArrayAssignSelection::dlgArrayAssignSelection(wxWindow* parent, const wxString& caption, const wxArrayString& arrays)
@@ -21,12 +23,13 @@ bool dlgArrayAssignSelection::Create(wxWindow* parent, const wxString& caption, 
                             "ID_PSelectionChoice");
     top->Add(m_choice, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                    "wxID_OK"));
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "wxID_OK");
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel"), wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "wxID_CANCEL"));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *ok);
     SetSizerAndFit(top);
     Centre();
     m_choice->Bind(wxEVT_CHOICE, &dlgArrayAssignSelection::OnChoice, this);

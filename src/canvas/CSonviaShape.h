@@ -61,6 +61,8 @@ public:
     int GetTypeCode() const { return m_typeCode; }
     sonvia::ShapeFace* GetFace() const;
     bool IsRefreshRunning() const { return m_refreshTimer && m_refreshTimer->IsRunning(); }
+    // The once-a-second refresh, for callers that stop it or tick it themselves.
+    wxTimer& GetRefreshTimer() { return *m_refreshTimer; }
     wxRealPoint GetDragStart() const { return m_dragStart; }
     wxRealPoint m_arrangedPosition;
 

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "devices/DataFileVersion.h"
+#include "widgets/DefaultButton.h"
 
 #ifndef SONVIA_WEBSITE
 #define SONVIA_WEBSITE "https://example.org/sonviaqz"
@@ -40,7 +41,7 @@ bool dlgAboutDialog::Create(wxWindow* parent, const wxString& caption, const wxP
     top->Add(link, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     auto* close = new wxButton(this, wxID_CANCEL, _("&Close"), wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "wxID_CANCEL");
-    close->SetDefault();
+    sonvia::SetDefaultButton(*this, *close);
     top->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     SetAboutText();
     Centre();

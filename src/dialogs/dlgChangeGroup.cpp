@@ -4,6 +4,8 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "widgets/DefaultButton.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(dlgChangeGroup, wxDialog);
 
 wxBEGIN_EVENT_TABLE(dlgChangeGroup, wxDialog)
@@ -38,12 +40,13 @@ void dlgChangeGroup::CreateControls()
     top->Add(m_choice, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                    "wxID_OK"));
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "wxID_OK");
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel"), wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "wxID_CANCEL"));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *ok);
 }
 
 void dlgChangeGroup::FillGroups()

@@ -12,6 +12,7 @@
 #include "net/CDeviceNode.h"
 #include "report/DeviceDataPrint.h"
 #include "report/PrintOptions.h"
+#include "widgets/DefaultButton.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgDevicePrint, wxDialog);
 
@@ -67,10 +68,12 @@ void dlgDevicePrint::CreateControls()
     top->Add(info, 0, wxEXPAND | wxALL, 5);
     top->AddSpacer(30);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *ok);
 
     Bind(wxEVT_LISTBOX, &dlgDevicePrint::OnChange, this, ID_PPrintDeviceList);
     Bind(wxEVT_CHECKBOX, &dlgDevicePrint::OnChange, this, ID_PPrintAllCheckbox);

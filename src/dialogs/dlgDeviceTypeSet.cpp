@@ -9,6 +9,7 @@
 
 #include "devices/DeviceTypeRegistry.h"
 #include "net/CDeviceManager.h"
+#include "widgets/DefaultButton.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgDeviceTypeSet, wxDialog);
 
@@ -67,6 +68,7 @@ void dlgDeviceTypeSet::CreateControls()
     buttons->AddButton(done);
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *add);
     // Before the dialog's own OK and Cancel handling.
     Bind(wxEVT_BUTTON, &dlgDeviceTypeSet::OnAdd, this, wxID_OK);
     Bind(wxEVT_BUTTON, &dlgDeviceTypeSet::OnDone, this, wxID_CANCEL);

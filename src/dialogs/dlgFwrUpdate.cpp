@@ -21,6 +21,7 @@
 #include "net/CDeviceNode.h"
 #include "net/NetControllers.h"
 #include "net/NetManager.h"
+#include "widgets/DefaultButton.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgFwrUpdate, wxDialog);
 
@@ -165,7 +166,10 @@ void dlgFwrUpdate::CreateControls()
     top->Add(reset, 0, wxEXPAND | wxALL, 5);
 
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Close")));
+    auto* close = new wxButton(this, wxID_CANCEL, _("&Close"));
+    buttons->AddButton(close);
+    // Enter closes: it must never start an update.
+    sonvia::SetDefaultButton(*this, *close);
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
 

@@ -5,6 +5,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "widgets/DefaultButton.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(dlgHelpLauncher, wxDialog);
 
 dlgHelpLauncher::dlgHelpLauncher() = default;
@@ -29,12 +31,14 @@ bool dlgHelpLauncher::Create(wxWindow* parent, const wxString& caption)
     notes->Add(text, 0, wxALL, 5);
     top->Add(notes, 0, wxEXPAND | wxALL, 5);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&Open Manual"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "wxID_OK"));
+    auto* open = new wxButton(this, wxID_OK, _("&Open Manual"), wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "wxID_OK");
+    buttons->AddButton(open);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel"), wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "wxID_CANCEL"));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *open);
     GetSizer()->SetSizeHints(this);
     Centre();
     return true;

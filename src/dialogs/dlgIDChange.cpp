@@ -16,6 +16,7 @@
 #include "devices/NodeServices.h"
 #include "devices/ShellServices.h"
 #include "net/CDeviceNode.h"
+#include "widgets/DefaultButton.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgIDChange, wxDialog);
 
@@ -80,9 +81,11 @@ void dlgIDChange::CreateControls()
 
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_APPLY, _("&Apply New ID")));
+    auto* apply = new wxButton(this, wxID_APPLY, _("&Apply New ID"));
+    buttons->AddButton(apply);
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *apply);
 
     m_idEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ValidateNewId(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

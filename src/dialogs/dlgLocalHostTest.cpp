@@ -9,6 +9,7 @@
 
 #include "dialogs/ConnectionTests.h"
 #include "net/NetManager.h"
+#include "widgets/DefaultButton.h"
 
 wxBEGIN_EVENT_TABLE(dlgLocalHostTest, wxDialog)
     EVT_BUTTON(dlgLocalHostTest::ID_BtnLocalHTestConnection, dlgLocalHostTest::OnTestConnection)
@@ -57,7 +58,9 @@ void dlgLocalHostTest::CreateControls()
     buttons->Add(m_testButton, 0, wxRIGHT, 10);
     buttons->Add(m_listButton);
     rows->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 15);
-    top->Add(new wxButton(this, wxID_CLOSE, _("&Close")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* close = new wxButton(this, wxID_CLOSE, _("&Close"));
+    top->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *close);
     ShowInterface();
 }
 

@@ -22,6 +22,7 @@
 #include "dialogs/dlgSelectDaemonInterface.h"
 #include "net/NetConfig.h"
 #include "net/NetManager.h"
+#include "widgets/DefaultButton.h"
 
 wxBEGIN_EVENT_TABLE(dlgNetworkConfig, wxPropertySheetDialog)
     EVT_BUTTON(dlgNetworkConfig::ID_BUTTON_VSCP_DRIVER_SET_PATH, dlgNetworkConfig::OnChooseCanalDriver)
@@ -67,6 +68,8 @@ dlgNetworkConfig::dlgNetworkConfig(wxWindow* parent, NetManager* manager, const 
                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, "ID_DLGNETWORKCONFIG"))
         return;
     CreateButtons(wxOK | wxCANCEL | wxHELP);
+    if (auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK)))
+        sonvia::SetDefaultButton(*this, *ok);
     CreateControls();
     LayoutDialog();
     Centre();

@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
 
+#include "widgets/DefaultButton.h"
+
 namespace {
 
 // Field i (from 0) of a line split at ","; empty when the line has fewer.
@@ -30,13 +32,13 @@ dlgSelectDaemonInterface::dlgSelectDaemonInterface(wxWindow* parent, const wxStr
     m_list->SetToolTip(_("Select type of session windw to open"));
     top->Add(m_list, 1, wxEXPAND | wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                              "wxID_OK"),
-                 0, wxALL, 5);
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "wxID_OK");
+    buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel"), wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, "wxID_CANCEL"),
                  0, wxALL, 5);
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sonvia::SetDefaultButton(*this, *ok);
     SetSizerAndFit(top);
     Centre();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/dlgSettingsDialog.h"
 
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -15,6 +16,7 @@
 #include "appstate/COptions.h"
 #include "appstate/CSettings.h"
 #include "appstate/MainWindow.h"
+#include "widgets/DefaultButton.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgSettingsDialog, wxPropertySheetDialog);
 
@@ -45,6 +47,8 @@ bool dlgSettingsDialog::Create(wxWindow* parent, const wxString& caption, const 
                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER))
         return false;
     CreateButtons(wxOK | wxCANCEL);
+    if (auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK)))
+        sonvia::SetDefaultButton(*this, *ok);
     CreateControls();
     SetName("ID_DLGSETTINGSDIALOG");
     LayoutDialog();
@@ -214,7 +218,7 @@ void dlgSettingsDialog::UpdateControls()
     m_advancedCheck->Show(levelled);
     m_advancedNote->Show(levelled);
     m_advancedCheck->SetValue(m_advancedMode != 0);
-    m_modeText->SetLabel(ModeText(m_advancedMode != 0, m_accessLevel));
+    m_modeText->SetLabelText(ModeText(m_advancedMode != 0, m_accessLevel));
     if (wxWindow* page = m_advancedCheck->GetParent()) {
         // Before the dialog is first shown the page has no size of its own yet; laid out
         // smaller than its content, its boxes would ask the toolkit for negative space.

@@ -1,6 +1,7 @@
 #include "net/FirmwareImage.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -28,7 +29,9 @@ uint8_t RearrangeBits(uint8_t byte, const FirmwareBitOrder& order)
 
 namespace {
 
-bool ReadWholeFile(const wxString& path, std::vector<uint8_t>& bytes)
+// `fits` sees the file's length before anything is read; false refuses the file.
+bool ReadWholeFile(const wxString& path, std::vector<uint8_t>& bytes,
+                   const std::function<bool(uint64_t)>& fits = {})
 {
     if (!wxFileName::FileExists(path))
         return false;
@@ -36,7 +39,7 @@ bool ReadWholeFile(const wxString& path, std::vector<uint8_t>& bytes)
     if (!file.IsOpened())
         return false;
     const wxFileOffset length = file.Length();
-    if (length < 0)
+    if (length < 0 || (fits && !fits(static_cast<uint64_t>(length))))
         return false;
     bytes.resize(static_cast<size_t>(length));
     return length == 0 || file.Read(bytes.data(), bytes.size()) == bytes.size();
@@ -108,8 +111,10 @@ int64_t FirmwareImage::PaddedSize(int offset, uint64_t length)
 
 bool FirmwareImage::LoadImage(int offset, const wxString& path, int32_t& paddedSize)
 {
+    // A file too large for its half is refused before it is read: it may be any file at all.
+    const auto fits = [offset](uint64_t length) { return PaddedSize(offset, length) >= 0; };
     std::vector<uint8_t> file;
-    return ReadWholeFile(path, file) && LoadImage(offset, file, paddedSize);
+    return ReadWholeFile(path, file, fits) && LoadImage(offset, file, paddedSize);
 }
 
 bool FirmwareImage::LoadImage(int offset, std::span<const uint8_t> file, int32_t& paddedSize)

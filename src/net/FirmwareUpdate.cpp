@@ -298,7 +298,17 @@ void ctrlUpdate::StartUpdate(int nickname, std::span<const uint8_t> image1, std:
     m_notified = false;
     // An image 1 without a whole block past its start offset is refused before anything
     // is sent.
-    if (!node || Blocks(0) == 0) {
+    if (!node) {
+        Log(wxString::Format(_("Firmware update: no device with ID %d in the network."), nickname), nickname);
+        UpdateError();
+        return;
+    }
+    if (Blocks(0) == 0) {
+        Log(wxString::Format(_("Firmware image 1 is too short: it holds %zu bytes, but this device type programs "
+                               "flash 0 from byte %d (0x%X) on, so it must hold at least one block of %d bytes "
+                               "beyond that. Nothing was sent."),
+                             m_image1.size(), m_offset, static_cast<unsigned>(m_offset), sonvia::kBootBlockSize),
+            nickname);
         UpdateError();
         return;
     }

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <wx/dynlib.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -18,6 +20,7 @@
 #include "model/XmlLimits.h"
 #include "model/XmlText.h"
 #include "net/NetConfig.h"
+#include "util/DataFolder.h"
 
 namespace sonvia {
 
@@ -258,12 +261,69 @@ std::string ReadWholeFile(const wxString& path, bool& ok)
 
 wxString ConfigDirectory()
 {
-    wxString dir;
-    if (!wxGetEnv("SONVIAQZ_HOME", &dir) || dir.empty())
-        dir = wxStandardPaths::Get().GetUserDataDir();
-    if (!dir.EndsWith(wxFILE_SEP_PATH))
-        dir += wxFILE_SEP_PATH;
-    return dir;
+    return UserDataDir();
+}
+
+wxString FormerConfigDirectory()
+{
+    wxString home;
+    if (wxGetEnv("SONVIAQZ_HOME", &home) && !home.empty())
+        return wxString();
+    // The user data folder of the standard paths on Unix.
+    wxFileName dir = wxFileName::DirName(wxGetHomeDir());
+    dir.AppendDir("." + ProgramName());
+    return dir.GetPathWithSep();
+}
+
+bool TakeOverFormerConfig(const wxString& formerDir, const wxString& dataDir)
+{
+    static const char kConf[] = "SonviaQzNet.conf";
+    static const char kKey[] = "SonviaQzNet.key";
+    if (formerDir.empty() || wxFileName::DirName(formerDir).SameAs(wxFileName::DirName(dataDir)))
+        return false;
+    const wxFileName former = wxFileName::DirName(formerDir);
+    const wxFileName data = wxFileName::DirName(dataDir);
+    const auto in = [](const wxFileName& dir, const wxString& name) { return wxFileName(dir.GetPath(), name); };
+    if (!in(former, kConf).FileExists() || in(data, kConf).FileExists())
+        return false;
+    if (!data.DirExists() && !wxFileName::Mkdir(data.GetPath(), 0700, wxPATH_MKDIR_FULL))
+        return false;
+    bool read = false;
+    const std::string text = ReadWholeFile(in(former, kConf).GetFullPath(), read);
+    if (!read)
+        return false;
+
+    NetConfig config;
+    PasswordVault formerVault(in(former, kKey).GetFullPath());
+    std::string taken = text;
+    if (ParseNetConfig(text, config, formerVault)) {
+        // A log kept in the former folder moves with it.
+        const wxFileName log(config.path2logfile);
+        if (log.IsOk() && log.HasName() && wxFileName::DirName(log.GetPath()).SameAs(former)) {
+            const wxFileName moved = in(data, log.GetFullName());
+            if (log.FileExists() && !moved.FileExists())
+                wxRenameFile(log.GetFullPath(), moved.GetFullPath(), false);
+            config.path2logfile = moved.GetFullPath();
+        }
+        PasswordVault vault(in(data, kKey).GetFullPath());
+        taken = FormatNetConfig(config, vault);
+        if (vault.Failed())
+            return false;
+    } else if (in(former, kKey).FileExists()) {
+        // Unreadable here as there: taken over as it is, with its key.
+        const std::string key = ReadWholeFile(in(former, kKey).GetFullPath(), read);
+        if (!read || !ReplaceFileAtomically(in(data, kKey).GetFullPath(), key, true))
+            return false;
+    }
+    if (!ReplaceFileAtomically(in(data, kConf).GetFullPath(), taken, true))
+        return false;
+    for (const wxString& name : {wxString(kConf), wxString(kKey), wxString(kConf) + ".bak"})
+        if (in(former, name).FileExists())
+            wxRemoveFile(in(former, name).GetFullPath());
+    // Gone when nothing else was kept there.
+    wxLogNull quiet;
+    wxFileName::Rmdir(former.GetPath());
+    return true;
 }
 
 bool PasswordVault::IsProtected(const wxString& stored)

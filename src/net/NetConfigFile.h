@@ -9,9 +9,15 @@
 
 namespace sonvia {
 
-// The user's data folder, ending in a path separator: SONVIAQZ_HOME when set, else the
-// user data folder of the standard paths.
+// The program's one data folder (`UserDataDir`), ending in a path separator.
 wxString ConfigDirectory();
+// Where earlier releases kept the network files (~/.<program>/); empty when SONVIAQZ_HOME
+// is set, which named the same folder then as now.
+wxString FormerConfigDirectory();
+// Moves the configuration file and its key from `formerDir` into `dataDir`, once: only
+// while `dataDir` holds no configuration file. A log kept in the former folder moves too
+// and the file names its new place. True when the files were taken over.
+bool TakeOverFormerConfig(const wxString& formerDir, const wxString& dataDir);
 
 // Daemon passwords in the configuration file: a secret box under a random key kept in a
 // file of its own, owner-only. The stored text is "enc1:" and base64 of nonce and box.

@@ -39,6 +39,8 @@ void DrawSection(wxDC& dc, PrintOptions& options, int x, int y, const ReportSect
     // The sizes as given, below the grid's own minimal ones too.
     grid->SetRowMinimalAcceptableHeight(0);
     grid->SetColMinimalAcceptableWidth(0);
+    // Also for a grid without rows: its texts are sized by the row height.
+    grid->SetDefaultRowSize(section.rowHeight);
     grid->SetRowLabelSize(section.rowLabelWidth);
     grid->SetColLabelSize(section.columnLabelHeight);
     for (int c = 0; c < cols; ++c) {

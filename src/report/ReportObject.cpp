@@ -1,5 +1,6 @@
 #include "report/ReportObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -7,6 +8,8 @@
 #include <wx/graphics.h>
 #include <wx/grid.h>
 #include <wx/tokenzr.h>
+
+#include "widgets/TextFit.h"
 
 namespace {
 
@@ -17,6 +20,21 @@ constexpr int kAlignCentre = wxALIGN_CENTRE;
 int Trunc(double v)
 {
     return static_cast<int>(std::trunc(v));
+}
+
+// A line as it shows: without the blank that wrapping leaves at its end.
+wxString Visible(const wxString& line)
+{
+    wxString shown(line);
+    shown.Trim(true);
+    return shown;
+}
+
+void DrawPlacedText(wxDC& dc, const wxString& text, int x, int y)
+{
+    if (ReportObject::PlacedTextHook())
+        ReportObject::PlacedTextHook()(text, wxPoint(x, y), dc.GetFont());
+    dc.DrawText(text, x, y);
 }
 
 } // namespace
@@ -97,6 +115,13 @@ void GridReportObject::Draw(wxDC& dc)
     const bool colLabels = columnLabels != 0 || columnLabels2 != 0;
     const bool rowLabelsShown = rowLabels != 0 || rowLabels2 != 0;
     const wxFont labelFont = g.GetLabelFont();
+    // One line fills the lowest row inside its frame lines; a grid without rows (a title
+    // bar) takes the height its rows would have.
+    int rowHeight = g.GetNumberRows() > 0 ? g.GetRowSize(0) : g.GetDefaultRowSize();
+    for (int r = 1; r < g.GetNumberRows(); ++r)
+        rowHeight = std::min(rowHeight, g.GetRowSize(r));
+    m_lineHeight = std::max(0, rowHeight - 2);
+    m_rowFonts.clear();
     int xo = 0;
     int yo = 0;
     if (colLabels) {
@@ -138,19 +163,52 @@ void GridReportObject::Draw(wxDC& dc)
     }
 }
 
+wxFont GridReportObject::RowFont(wxDC& dc, const wxFont& font)
+{
+    if (m_lineHeight <= 0 || !font.IsOk())
+        return font;
+    for (const auto& [given, sized] : m_rowFonts)
+        if (given.IsSameAs(font))
+            return sized;
+    m_rowFonts.emplace_back(font, sonvia::FontForLineHeight(dc, font, m_lineHeight));
+    return m_rowFonts.back().second;
+}
+
 void GridReportObject::DrawCell(wxDC& dc, const wxString& text, const wxRect& rect, const wxFont& font,
                                 int horizontal, int vertical)
 {
     dc.DrawRectangle(rect);
     ReportTextExtents& extents = Extents(dc);
-    extents.SetFont(font);
     wxRect inner = rect;
     inner.x += 2;
     inner.width -= 2;
+    // The room inside the frame lines: from 3 right of the left border to the unit before
+    // the right one, from the unit below the top border to the unit above the bottom one.
+    const int roomWidth = rect.width - 4;
+    const int roomHeight = rect.height - 2;
+    const std::vector<wxString> split = SplitLines(text);
     std::vector<wxString> lines;
-    for (const wxString& line : SplitLines(text)) {
-        const std::vector<wxString> wrapped = WrapLine(extents, line, inner.width);
-        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    const auto layOut = [&](const wxFont& f) {
+        extents.SetFont(f);
+        lines.clear();
+        for (const wxString& line : split) {
+            const std::vector<wxString> wrapped = WrapLine(extents, line, inner.width);
+            lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+        }
+        int total = 0;
+        for (const wxString& line : lines) {
+            if (!line.empty() && extents.Of(Visible(line)).GetWidth() > roomWidth)
+                return false;
+            total += extents.LineHeight(line);
+        }
+        return total <= roomHeight;
+    };
+    const wxFont base = RowFont(dc, font);
+    if (!base.IsOk()) {
+        layOut(base);
+    } else {
+        const wxFont fitted = sonvia::ShrinkFontUntil(base, layOut);
+        layOut(fitted);
     }
     DrawLines(extents, lines, inner, horizontal, vertical);
 }
@@ -222,20 +280,21 @@ void GridReportObject::DrawLines(ReportTextExtents& extents, const std::vector<w
     else if (vertical == kAlignCentre)
         top = rect.y + (rect.height - total) / 2;
     struct Placed {
-        const wxString* text;
+        wxString text;
         wxRect box;
     };
     std::vector<Placed> placed;
     bool inside = true;
     for (const wxString& line : lines) {
-        const int lw = line.empty() ? 0 : extents.Of(line).GetWidth();
+        const wxString shown = Visible(line);
+        const int lw = shown.empty() ? 0 : extents.Of(shown).GetWidth();
         const int lh = extents.LineHeight(line);
         int left = rect.x + 1;
         if (horizontal == kAlignRight)
             left = rect.x + rect.width - lw - 1;
         else if (horizontal == kAlignCentre)
             left = rect.x + (rect.width - lw) / 2;
-        placed.push_back({&line, wxRect(left, top, lw, lh)});
+        placed.push_back({shown, wxRect(left, top, lw, lh)});
         inside = inside && rect.Contains(placed.back().box);
         top += lh;
     }
@@ -244,13 +303,19 @@ void GridReportObject::DrawLines(ReportTextExtents& extents, const std::vector<w
     if (!inside)
         clip.emplace(dc, rect);
     for (const Placed& p : placed)
-        if (!p.text->empty())
-            dc.DrawText(*p.text, p.box.x, p.box.y);
+        if (!p.text.empty())
+            DrawPlacedText(dc, p.text, p.box.x, p.box.y);
 }
 
 std::function<void(const ReportObject&, const wxString&)>& ReportObject::TextHook()
 {
     static std::function<void(const ReportObject&, const wxString&)> hook;
+    return hook;
+}
+
+std::function<void(const wxString&, const wxPoint&, const wxFont&)>& ReportObject::PlacedTextHook()
+{
+    static std::function<void(const wxString&, const wxPoint&, const wxFont&)> hook;
     return hook;
 }
 
@@ -394,11 +459,20 @@ void ReportObject::Draw(wxDC& dc)
         TextHook()(*this, t);
     if (m_font)
         dc.SetFont(*m_font);
+    // A text wider or higher than its box is drawn smaller, whole.
+    const int room = rightAligned != 0 ? pw - 2 : pw;
+    const wxFont given = dc.GetFont();
+    if (given.IsOk())
+        dc.SetFont(sonvia::ShrinkFontUntil(given, [&](const wxFont& f) {
+            dc.SetFont(f);
+            const wxSize e = dc.GetTextExtent(t);
+            return e.GetWidth() <= room && e.GetHeight() <= ph;
+        }));
     const wxSize extent = dc.GetTextExtent(t);
     {
         ReportClip clip(dc, wxRect(px, py - extent.GetHeight(), pw, ph));
         const int tx = rightAligned != 0 ? Trunc((width + currentX + leftMargin) * s) - extent.GetWidth() - 2 : px;
-        dc.DrawText(t, tx, py - extent.GetHeight());
+        DrawPlacedText(dc, t, tx, py - extent.GetHeight());
     }
     Advance();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -79,6 +80,9 @@ public:
                           int vertical);
     static void DrawLines(ReportTextExtents& extents, const std::vector<wxString>& lines, const wxRect& rect,
                           int horizontal, int vertical);
+    // The font a text of this grid is drawn in before it is made smaller to fit its cell:
+    // `font` sized so that one line fills the grid's rows.
+    wxFont RowFont(wxDC& dc, const wxFont& font);
 
     wxGrid* GetGrid() const { return m_grid; }
     int GetX() const { return m_x; }
@@ -100,6 +104,10 @@ private:
     int m_x;
     int m_y;
     std::unique_ptr<ReportTextExtents> m_extents;
+    // The height a line may take in the grid's rows; 0 keeps the fonts as they are.
+    int m_lineHeight = 0;
+    // Grid fonts and their sizes for the rows.
+    std::vector<std::pair<wxFont, wxFont>> m_rowFonts;
 };
 
 // One drawing of a report page: a text, page number, date, rule, tick or cross box, bitmap
@@ -135,6 +143,9 @@ public:
     // Called with every text, page number and date object and the text it draws; tests read
     // the page texts through it.
     static std::function<void(const ReportObject&, const wxString&)>& TextHook();
+    // Called with every text drawn on a page, by a text object or a grid, its top-left
+    // corner and the font it is drawn in; tests measure the drawn texts through it.
+    static std::function<void(const wxString&, const wxPoint&, const wxFont&)>& PlacedTextHook();
 
     ReportPageInfo* pageInfo = nullptr;
     int32_t x = 0, y = 0, width = 0, height = 0;

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "appstate/COptions.h"
+#include "appstate/Paths.h"
 #include "devices/DataFileVersion.h"
 #include "dialogs/dlgAboutDialog.h"
 #include "dialogs/dlgDevicePrint.h"
@@ -10,6 +11,9 @@
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/cmndata.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
@@ -110,6 +114,24 @@ TEST(ShellAppCommands, AdvancedModeNeedsThePasswordOfTheLevel)
                  {true, 3, "R&D full Mode"}, {false, 2, "User Mode"}};
     for (const auto& m : modes)
         EXPECT_EQ(dlgSettingsDialog::ModeText(m.advanced, m.level), m.text) << m.level;
+    {
+        // The label shows the "&" instead of taking it for a mnemonic.
+        COptions saved;
+        saved.CopyFrom(f.m_options);
+        f.m_options.m_accessLevel = 3;
+        f.m_options.m_advancedMode = 1;
+        dlgSettingsDialog full(&f, f, "General Settings");
+        f.m_options.CopyFrom(saved);
+        bool shown = false;
+        std::vector<wxWindow*> windows{&full};
+        for (size_t i = 0; i < windows.size(); ++i) {
+            for (wxWindow* child : windows[i]->GetChildren())
+                windows.push_back(child);
+            if (auto* text = wxDynamicCast(windows[i], wxStaticText))
+                shown = shown || text->GetLabelText() == "R&D full Mode";
+        }
+        EXPECT_TRUE(shown);
+    }
     // Only ApplySettings reaches the options; it reports the change.
     EXPECT_EQ(f.m_options.m_advancedMode, 0);
     EXPECT_TRUE(dialog.ApplySettings());
@@ -148,10 +170,21 @@ TEST(ShellAppCommands, HelpAndAbout)
     Shell s;
     MainFrame& f = *s.frame;
 
-    // No viewer for the manual's kind of file.
+    // No manual installed: said in plain words.
+    const wxString helpDir = sonvia::ExecutableDir() + "Help";
+    ASSERT_FALSE(wxFileExists(helpDir + "/SONVIA_QZ_manual.sonviaqz-none"));
     EXPECT_FALSE(f.OpenManual("SONVIA_QZ_manual.sonviaqz-none"));
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0],
+    EXPECT_EQ(boxes.messages[0], "The user manual is not installed: SONVIA_QZ_manual.sonviaqz-none was not found in "
+                                 "the folder " + helpDir + ".|Help File Problem");
+
+    // No viewer for the manual's kind of file.
+    wxFileName::Mkdir(helpDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFile(helpDir + "/SONVIA_QZ_manual.sonviaqz-none", wxFile::write).Write("manual");
+    EXPECT_FALSE(f.OpenManual("SONVIA_QZ_manual.sonviaqz-none"));
+    wxRemoveFile(helpDir + "/SONVIA_QZ_manual.sonviaqz-none");
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[1],
               "Could not determine the application for extension sonviaqz-none.\nPlease install a PDF reader or a "
               "suitable application.|Help File Problem");
 
@@ -160,7 +193,7 @@ TEST(ShellAppCommands, HelpAndAbout)
     s.Command(MainFrame::ID_HELP);
     ASSERT_EQ(boxes.dialogs.size(), 1u);
     EXPECT_EQ(boxes.dialogs[0], "Help");
-    EXPECT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages.size(), 2u);
 
     s.Command(MainFrame::ID_ABOUT);
     ASSERT_EQ(boxes.dialogs.size(), 2u);
@@ -241,7 +274,7 @@ TEST(ShellAppCommands, PrintPreviewShowsTheReportAndEndsItsWriterWhenClosed)
     EXPECT_FALSE(f.IsEnabled());
     ASSERT_NE(f.m_printOptions.writer, nullptr);
     preview->Close(true);
-    EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; }));
     EXPECT_TRUE(f.IsEnabled());
 }
 
@@ -287,7 +320,7 @@ TEST(ShellAppCommands, CloseAsksItsQuestionAndOnlyYesWritesTheFiles)
     boxes.answer = wxID_YES;
     f.Close();
     EXPECT_TRUE(s.factory.log.alive.empty());
-    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }));
     s.frame = nullptr;
     EXPECT_NE(ReadBytes(settingsFile), settingsBefore);
     EXPECT_NE(ReadBytes(optionsFile), optionsBefore);
@@ -303,7 +336,7 @@ TEST(ShellAppCommands, ExitWritesNeitherFileAndAsksNothing)
     f.m_deviceManager.AddNode(38);
     s.Command(MainFrame::ID_TOOL_LINK);
     s.Command(MainFrame::ID_EXIT);
-    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&s] { return wxTopLevelWindows.Find(s.frame) == nullptr; }));
     s.frame = nullptr;
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(ReadBytes(home.File("SonviaQzapp.set")), settingsBefore);

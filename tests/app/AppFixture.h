@@ -15,6 +15,8 @@
 #include <wx/string.h>
 #include <wx/utils.h>
 
+#include "support/Wait.h"
+
 namespace sonvia::test {
 
 // A temporary SONVIAQZ_HOME for one test.
@@ -53,18 +55,12 @@ inline std::vector<std::string> FileLines(const std::filesystem::path& path)
     return lines;
 }
 
-// Lets events run until the condition holds or the deadline passes.
-inline bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30))
+// Lets events run until the condition holds or the tests' deadline passes (support/Wait.h;
+// a shorter limit is raised to it).
+inline bool RunUntil(const std::function<bool()>& done,
+                     std::chrono::milliseconds limit = std::chrono::milliseconds::zero())
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return true;
+    return WaitFor(done, limit);
 }
 
 } // namespace sonvia::test

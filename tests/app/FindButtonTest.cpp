@@ -58,15 +58,24 @@ TEST(MainWindowEndToEnd, FindTurnsBlueAfterTheProgramWasIdleOnLine)
 
     sonvia::FaceButton* find = DesktopShapeCanvas::ShapeOf(node->GetShape())->GetFace()->GetButton(0);
     ASSERT_EQ(find->GetLabel(), "F");
-    // The face's once-a-second refresh turns "F" grey again (as it should): click right
-    // after one, which shows as the marker colour turning grey.
+    // The face's once-a-second refresh turns "F" grey again (as it should): it is stopped
+    // and ticked by hand, the click coming right after a tick.
+    wxTimer& refresh = DesktopShapeCanvas::ShapeOf(node->GetShape())->GetRefreshTimer();
+    refresh.Stop();
     find->SetBackgroundColour(*wxRED);
-    ASSERT_TRUE(RunUntil([find] { return find->GetBackgroundColour() == sonvia::ShapeFace::kGrey; },
-                         std::chrono::seconds(5)));
+    refresh.Notify();
+    ASSERT_EQ(find->GetBackgroundColour(), sonvia::ShapeFace::kGrey);
     daemon.Bus().ClearSent();
-    const auto click = Clock::now();
+    const size_t lines = daemon.LineCount();
+    int paints = 0;
+    find->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
     find->Click();
-    EXPECT_LT(Clock::now() - click, std::chrono::milliseconds(500));
+    // At once: on the connection that is open, without logging in again.
+    for (const std::string& line : daemon.LinesSince(lines))
+        EXPECT_NE(line.rfind("USER", 0), 0u) << line;
     std::vector<std::vector<uint8_t>> writes;
     for (const auto& sent : daemon.Bus().Sent())
         if (sent.event.vscpClass == 0 && sent.event.vscpType == 38)
@@ -76,8 +85,10 @@ TEST(MainWindowEndToEnd, FindTurnsBlueAfterTheProgramWasIdleOnLine)
     // Drawn and on the screen right after the click.
     const wxColour blue(0, 0, 255);
     ASSERT_EQ(find->GetBackgroundColour(), blue);
-    const auto drawn = Clock::now() + std::chrono::milliseconds(150);
-    RunUntil([drawn] { return Clock::now() > drawn; });
+    ASSERT_TRUE(RunUntil([&paints] { return paints > 0; }));
+    // What the display does after the paint handler, before its pixels are read.
+    for (int i = 0; i < 5; ++i)
+        RunUntil([] { return true; });
     // The first screen copy of the process (the test runs alone): current.
     wxImage shot(CaptureShot(&f, "find-blue-after-idle", "i31-"));
     ASSERT_TRUE(shot.IsOk());

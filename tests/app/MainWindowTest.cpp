@@ -29,6 +29,9 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+#include <iterator>
+#include <set>
+
 using namespace sonvia::test;
 using sonvia::SimDevices;
 
@@ -122,7 +125,7 @@ TEST(MainWindowLayout, StatusBarToolBarsPanesAndMenusAtStart)
     // Below full access in advanced mode the advanced items and menu are gone.
     EXPECT_FALSE(s.HasItem(MainFrame::ID_NET_CONFIG));
     EXPECT_FALSE(s.HasItem(MainFrame::ID_NET_DRIVER_TEST));
-    EXPECT_EQ(f.GetMenuBar()->FindMenu("Reserved R&D"), wxNOT_FOUND);
+    EXPECT_EQ(f.GetMenuBar()->FindMenu("Reserved R&&D"), wxNOT_FOUND);
     EXPECT_EQ(f.m_reservedMenu, nullptr);
 
     // Panes: info and editor hidden, the canvas in the centre.
@@ -156,8 +159,44 @@ TEST(MainWindowLayout, AdvancedMenusOnlyForFullAccessInAdvancedMode)
     });
     EXPECT_TRUE(s.HasItem(MainFrame::ID_NET_CONFIG));
     EXPECT_TRUE(s.HasItem(MainFrame::ID_NET_DRIVER_TEST));
-    EXPECT_NE(s.frame->GetMenuBar()->FindMenu("Reserved R&D"), wxNOT_FOUND);
+    EXPECT_NE(s.frame->GetMenuBar()->FindMenu("Reserved R&&D"), wxNOT_FOUND);
     EXPECT_EQ(s.Field(7), "Sonvia: FACTORY ");
+
+    // Every title and item has a mnemonic of its own within its bar or menu, and the
+    // titles show their texts, "&" included.
+    wxMenuBar* bar = s.frame->GetMenuBar();
+    const char* const titles[] = {"File", "Network", "Workspace", "Device", "Array", "View", "Help", "Reserved R&D"};
+    ASSERT_EQ(bar->GetMenuCount(), std::size(titles));
+    const auto mnemonic = [](const wxString& label) {
+        for (size_t i = 0; i + 1 < label.length(); ++i) {
+            if (label[i] == '&' && label[i + 1] == '&')
+                ++i;
+            else if (label[i] == '&')
+                return wxString(label[i + 1]).Lower();
+        }
+        return wxString();
+    };
+    std::set<wxString> titleKeys;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        EXPECT_EQ(bar->GetMenuLabelText(i), titles[i]);
+        const wxString key = mnemonic(bar->GetMenuLabel(i));
+        EXPECT_FALSE(key.empty()) << titles[i];
+        EXPECT_TRUE(titleKeys.insert(key).second) << titles[i];
+        std::vector<wxMenu*> menus{bar->GetMenu(i)};
+        for (size_t m = 0; m < menus.size(); ++m) {
+            std::set<wxString> itemKeys;
+            for (wxMenuItem* item : menus[m]->GetMenuItems()) {
+                if (item->IsSeparator())
+                    continue;
+                if (item->IsSubMenu())
+                    menus.push_back(item->GetSubMenu());
+                const wxString itemKey = mnemonic(item->GetItemLabel());
+                EXPECT_FALSE(itemKey.empty()) << item->GetItemLabel();
+                EXPECT_TRUE(itemKeys.insert(itemKey).second) << item->GetItemLabel();
+            }
+        }
+    }
+    EXPECT_EQ(bar->GetLabel(MainFrame::ID_EXIT), "E&xit");
     // Off line: configuration offered, the driver test not.
     EXPECT_TRUE(s.frame->GetMenuBar()->IsEnabled(MainFrame::ID_NET_CONFIG));
     EXPECT_FALSE(s.frame->GetMenuBar()->IsEnabled(MainFrame::ID_NET_DRIVER_TEST));
@@ -356,7 +395,7 @@ TEST(MainWindowNetwork, StartsOnLineWhenTheSettingsSaySo)
     Shell s;
     EXPECT_FALSE(s.frame->m_netManager.IsOpen());
     running = std::make_unique<wxEventLoopActivator>(&loop);
-    EXPECT_TRUE(RunUntil([&s] { return s.frame->m_netManager.IsOpen(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(RunUntil([&s] { return s.frame->m_netManager.IsOpen(); }));
     EXPECT_TRUE(s.frame->IsOnline());
     EXPECT_TRUE(s.Checked(MainFrame::ID_ONLINE));
     EXPECT_EQ(s.Field(3), "Connection: Online ");
@@ -446,10 +485,10 @@ TEST(MainWindowNetwork, WarningsAndTheCorruptedDataMessage)
     f.SelectDevice(node);
     ASSERT_EQ(f.m_editedNode, node);
     Click(conflict, wxEVT_BUTTON, CommErrorWarning::ID_RemoveDeviceConflict);
-    RunUntil([&f] { return !f.IsOnline(); }, std::chrono::seconds(10));
+    RunUntil([&f] { return !f.IsOnline(); });
     EXPECT_FALSE(f.IsOnline());
     EXPECT_EQ(f.m_editedNode, nullptr);
-    RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; }, std::chrono::seconds(5));
+    RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; });
     EXPECT_EQ(wxWindow::FindWindowById(CommErrorWarning::kId), nullptr);
 }
 
@@ -528,10 +567,10 @@ TEST(MainWindowHotKey, CtrlShiftRReachesTheResetCommand)
     f.Raise();
     f.SetFocus();
     f.GetCanvasWindow()->SetFocus();
-    RunUntil([&f] { return f.IsActive() || wxWindow::FindFocus() != nullptr; }, std::chrono::seconds(5));
+    RunUntil([&f] { return f.IsActive() || wxWindow::FindFocus() != nullptr; });
     wxUIActionSimulator sim;
     sim.Char('R', wxMOD_CONTROL | wxMOD_SHIFT);
-    ASSERT_TRUE(RunUntil([&boxes] { return !boxes.messages.empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&boxes] { return !boxes.messages.empty(); }));
     EXPECT_EQ(boxes.messages[0], "Please select only one device!|Device reset.");
 
     // One device: the question; No sends nothing.
@@ -541,6 +580,31 @@ TEST(MainWindowHotKey, CtrlShiftRReachesTheResetCommand)
     f.OnResetHotKey();
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_TRUE(boxes.messages[0].EndsWith("|Device Reset"));
+}
+
+TEST(MainWindowKeys, AltFOpensTheFileMenu)
+{
+    TempHome home;
+    Shell s;
+    MainFrame& f = *s.frame;
+    bool opened = false;
+    bool closed = false;
+    f.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        opened = opened || event.GetMenu() == f.m_fileMenu;
+        event.Skip();
+    });
+    f.Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& event) {
+        closed = closed || (opened && event.GetMenu() == f.m_fileMenu);
+        event.Skip();
+    });
+    f.Raise();
+    f.GetCanvasWindow()->SetFocus();
+    ASSERT_TRUE(RunUntil([&f] { return wxWindow::FindFocus() == f.GetCanvasWindow(); }));
+    wxUIActionSimulator sim;
+    sim.Char('f', wxMOD_ALT);
+    EXPECT_TRUE(RunUntil([&opened] { return opened; }));
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(RunUntil([&closed] { return closed; }));
 }
 
 // The program's network on the stand-in daemon with four simulated devices: the devices

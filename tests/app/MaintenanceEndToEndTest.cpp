@@ -61,7 +61,7 @@ void RunUpdate(dlgFwrUpdate& dialog, const wxString& path)
 {
     dialog.GetFileField()->ChangeValue(path);
     Click(&dialog, wxEVT_BUTTON, dlgFwrUpdate::kIdProgram);
-    RunUntil([&] { return dialog.GetState() != dlgFwrUpdate::kRunning; }, std::chrono::seconds(60));
+    RunUntil([&] { return dialog.GetState() != dlgFwrUpdate::kRunning; });
 }
 
 } // namespace

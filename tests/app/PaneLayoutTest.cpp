@@ -11,11 +11,10 @@ using namespace sonvia::test;
 
 namespace {
 
-// Lets the window system lay the window out and draw it.
-void Settle(int ms = 300)
+// Lets the window system lay the main window out and draw it.
+void Settle(wxWindow* frame)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    RunUntil([end] { return std::chrono::steady_clock::now() > end; }, std::chrono::seconds(5));
+    ASSERT_TRUE(WaitForRepaint(frame));
 }
 
 void Rects(wxWindow* window, std::vector<wxRect>& out)
@@ -57,7 +56,7 @@ struct TwoSpeakers {
     {
         chosen = node;
         s.Command(MainFrame::ID_OPEN_EDITOR);
-        Settle();
+        Settle(&frame);
     }
     CBaseEditorNotebook* Notebook() const { return frame.m_editorPanel->GetNotebook(); }
 
@@ -134,7 +133,7 @@ TEST(PaneLayout, AnotherDeviceInTheEditorFillsThePaneAndIsLaidOut)
     ASSERT_NE(speakers.Notebook(), nullptr);
     // The input EQ page, which the next device's notebook opens on.
     speakers.Notebook()->SetSelection(1);
-    Settle();
+    Settle(&f);
     speakers.Open(s, speakers.second);
     CBaseEditorNotebook* notebook = speakers.Notebook();
     ASSERT_NE(notebook, nullptr);
@@ -167,7 +166,7 @@ TEST(PaneLayout, EditorAndInfoPaneLeaveTheWorkspaceUsable)
     wxWindow* workspace = f.GetCanvasWindow();
 
     s.Command(MainFrame::ID_VIEW_INFO);
-    Settle();
+    Settle(&f);
     EXPECT_EQ(f.m_infoCtrl->GetSize().y, 80);
     speakers.Open(s, speakers.first);
     ASSERT_TRUE(f.m_auiManager.GetPane("EditNotebook").IsShown());
@@ -182,15 +181,15 @@ TEST(PaneLayout, EditorAndInfoPaneLeaveTheWorkspaceUsable)
     EXPECT_GE(least.y - (f.GetSize().y - workspace->GetSize().y), 80);
     for (int height = 580; height >= 400; height -= 60) {
         f.SetSize(900, height);
-        Settle(100);
+        Settle(&f);
         EXPECT_GE(workspace->GetSize().y, 80) << height;
     }
     f.SetSize(900, 600);
-    Settle();
+    Settle(&f);
 
     // With the editor closed the info pane gets its height back.
     s.Command(MainFrame::ID_CLOSE_EDITOR);
-    Settle();
+    Settle(&f);
     EXPECT_EQ(f.m_infoCtrl->GetSize().y, 80);
     EXPECT_GT(workspace->GetSize().y, 200);
 }

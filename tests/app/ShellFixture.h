@@ -60,7 +60,7 @@ struct Shell {
             before(*frame);
         frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxDefaultPosition, size);
         frame->Show();
-        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+        RunUntil([this] { return frame->IsShownOnScreen(); });
     }
     ~Shell()
     {
@@ -133,18 +133,12 @@ inline wxString CaptureShot(wxWindow* window, const wxString& name, const wxStri
 inline void SaveShot(wxWindow* window, const wxString& name, const wxString& prefix = "i21-")
 {
     // The display draws a window some time after it was asked to, and a window mapped where
-    // an earlier one stood may keep its pixels: map it afresh and let events run.
-    const auto runFor = [](int ms) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        RunUntil([end] { return std::chrono::steady_clock::now() > end; }, std::chrono::seconds(2));
-    };
+    // an earlier one stood may keep its pixels: map it afresh and wait until it is drawn.
     window->Hide();
-    runFor(100);
+    RunUntil([] { return true; });
     window->Show();
     window->Raise();
-    window->Refresh();
-    window->Update();
-    runFor(500);
+    WaitForRepaint(window);
     CaptureShot(window, name, prefix);
 }
 

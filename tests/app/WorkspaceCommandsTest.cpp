@@ -793,10 +793,10 @@ TEST(WorkspaceCommands, TheDeleteKeyOnTheCanvasReachesTheRemoval)
     w.Select({arrays[0]});
     f.Raise();
     f.m_canvas->SetFocus();
-    RunUntil([&f] { return wxWindow::FindFocus() == f.m_canvas; }, std::chrono::seconds(5));
+    RunUntil([&f] { return wxWindow::FindFocus() == f.m_canvas; });
     wxUIActionSimulator sim;
     sim.Char(WXK_DELETE);
-    ASSERT_TRUE(RunUntil([&w] { return w.All().empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&w] { return w.All().empty(); }));
     EXPECT_EQ(boxes.messages, std::vector<wxString>{"Delete selected objects? Please, confirm.|Delete Confirm"});
 }
 

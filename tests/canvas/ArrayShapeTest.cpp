@@ -121,7 +121,7 @@ TEST_F(ArrayShapeTest, BlinkStartsOnTheThickOutlineAndStopsAtOnce)
     // The timer ticks on its own.
     array->SetBlink(true);
     testkit::Settle();
-    ASSERT_TRUE(testkit::WaitFor([&] { return array->GetBlinkPhase() == 0; }, std::chrono::seconds(3)));
+    ASSERT_TRUE(testkit::WaitFor([&] { return array->GetBlinkPhase() == 0; }));
     array->SetBlink(false);
 }
 

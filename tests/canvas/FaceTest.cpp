@@ -111,18 +111,32 @@ TEST_F(FaceTest, FindTurnsBlueForFiveSecondsFromTheLastClick)
     ASSERT_EQ(find->GetLabel(), "F");
     EXPECT_EQ(ShownButtons(face), std::vector<std::string>{"F"});
 
-    const auto start = Clock::now();
+    // The face's find timer, seen before the face handles it.
+    int ends = 0;
+    Clock::time_point endedAt;
+    face->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
+        ++ends;
+        endedAt = Clock::now();
+        event.Skip();
+    });
     find->Click();
     EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
-    testkit::WaitFor([] { return false; }, std::chrono::seconds(1));
+    ASSERT_TRUE(sonvia::test::WaitTimerPeriod(std::chrono::seconds(1)));
+    // A second click starts the five seconds afresh: blue until the one end of the timer,
+    // five seconds after it at the earliest.
+    const auto again = Clock::now();
     find->Click();
     EXPECT_EQ(main.rec.Of("SendCommand6").size(), 2u);
     EXPECT_EQ(main.rec.Of("SendCommand6")[0].args, std::vector<int>{node->GetNickname()});
-    testkit::WaitFor([&] { return Clock::now() - start > std::chrono::milliseconds(5300); }, std::chrono::seconds(7));
-    EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
-    EXPECT_TRUE(testkit::WaitFor([&] { return find->GetBackgroundColour() == wxColour(230, 230, 230); },
-                                 std::chrono::seconds(3)));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(7500));
+    ASSERT_TRUE(testkit::WaitFor([&] {
+        if (ends == 0) {
+            EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
+        }
+        return ends > 0;
+    }));
+    EXPECT_EQ(ends, 1);
+    EXPECT_GE(endedAt - again, std::chrono::milliseconds(sonvia::ShapeFace::kFindMilliseconds));
+    EXPECT_EQ(find->GetBackgroundColour(), wxColour(230, 230, 230));
 }
 
 TEST_F(FaceTest, FindOfTheSecondLineOnlySendsAndWithoutCommandsGoesToTheNodesNetwork)

@@ -73,9 +73,15 @@ TEST_F(ShapeTest, BlinkShowsOnlyAfterItsFirstTickAndStopsAtOnce)
     sonvia::FaceLabel* type = FaceOf(node)->GetTypeLabel();
     shape->SetBlink(true);
     EXPECT_EQ(type->GetForegroundColour(), *wxWHITE);
-    testkit::WaitFor([&] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_EQ(type->GetForegroundColour(), *wxWHITE);
-    EXPECT_TRUE(testkit::WaitFor([&] { return type->GetForegroundColour() == *wxGREEN; }, std::chrono::seconds(2)));
+    // White on every look until the first tick turns it green.
+    const int phase = shape->GetBlinkPhase();
+    EXPECT_TRUE(testkit::WaitFor([&] {
+        if (shape->GetBlinkPhase() == phase) {
+            EXPECT_EQ(type->GetForegroundColour(), *wxWHITE);
+        }
+        return shape->GetBlinkPhase() != phase;
+    }));
+    EXPECT_EQ(type->GetForegroundColour(), *wxGREEN);
     shape->SetBlink(false);
     EXPECT_EQ(type->GetForegroundColour(), *wxWHITE);
     EXPECT_FALSE(shape->IsBlinking());

@@ -142,6 +142,8 @@ bool PaneHost::Open(FakeMainWindow& main, int mode, int level, int advanced)
     main.options.m_accessLevel = level;
     main.options.m_advancedMode = static_cast<uint8_t>(advanced);
     const bool shown = panel->ShowDevice(main);
+    if (afterShow)
+        afterShow();
     testkit::Settle();
     return shown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,10 @@ struct PaneHost {
     bool Open(FakeMainWindow& main, int mode, int level, int advanced);
     // The titles of the open notebook's tabs.
     std::vector<wxString> Titles() const;
+
+    // Runs in Open once the editor is built, before any event: a test that ticks the
+    // notebook's and pages' timers itself stops them here.
+    std::function<void()> afterShow;
 
     wxFrame* frame = nullptr;
     wxAuiManager manager;

@@ -207,7 +207,7 @@ TEST_F(EditorFixture, DeletingTheNotebookDeletesItsPagesAndTimers)
     ASSERT_NE(lock, nullptr);
     EXPECT_TRUE(lock->GetPageTimer().IsRunning());
     EXPECT_EQ(lock->GetPageTimer().GetInterval(), 1000);
-    EXPECT_TRUE(testkit::WaitFor([lock] { return lock->ticks > 0; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(testkit::WaitFor([lock] { return lock->ticks > 0; }));
     EXPECT_EQ(TestPage::alive, 4);
 
     panel->CloseEditor();

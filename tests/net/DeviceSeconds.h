@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 
+#include "support/Deadline.h"
 #include "devices/CDeviceData.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
@@ -34,7 +35,7 @@ public:
     {
         const uint64_t passes = devices.IdlePasses();
         m_ms += 1000;
-        const auto end = std::chrono::steady_clock::now() + deadline;
+        const auto end = std::chrono::steady_clock::now() + sonvia::test::DeadlineAtLeast(deadline);
         for (;;) {
             // What the workers posted meanwhile.
             if (wxAppConsole* app = wxAppConsole::GetInstance())

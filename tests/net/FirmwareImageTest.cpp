@@ -1,6 +1,8 @@
 // The firmware update's image buffer and description file, without windows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -129,6 +131,17 @@ TEST(FirmwareImage, ImageFiles)
     EXPECT_EQ(image.Bytes()[512], 0x66);
     EXPECT_FALSE(image.LoadImage(0, file.path + ".missing", size));
     EXPECT_FALSE(image.LoadImage(0, wxFileName::GetTempDir(), size));
+
+    // A file larger than its half, chosen by mistake, is refused before it is read: this
+    // sparse one of 2 TiB could be neither held nor read.
+    TempFile huge(std::vector<uint8_t>{});
+    std::filesystem::resize_file(huge.path.ToStdString(), uint64_t{1} << 41);
+    for (const int offset : {0, 4}) {
+        EXPECT_FALSE(image.LoadImage(offset, huge.path, size));
+        EXPECT_EQ(size, 1024);
+    }
+    EXPECT_EQ(image.Size1(), 1024);
+    EXPECT_EQ(image.Bytes()[512], 0x66);
 }
 
 TEST(FirmwareImage, DescriptionWords)

@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/regex.h>
 
+#include "support/Deadline.h"
 #include "ScaledClock.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
@@ -110,7 +111,7 @@ private:
 template <typename Pred>
 bool WaitFor(Pred pred, std::chrono::milliseconds limit)
 {
-    const auto end = Clock::now() + limit;
+    const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
     while (!pred()) {
         if (Clock::now() > end)
             return false;
@@ -411,6 +412,13 @@ TEST(FirmwareUpdate, ImagesWithoutBlocks)
         ASSERT_TRUE(bench.Run(std::vector<uint8_t>(size1, 0x55), image2));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
+        // The info pane says which image and why.
+        EXPECT_EQ(bench.shell.Count(wxString::Format(
+                      "Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 "
+                      "from byte 24576 (0x6000) on, so it must hold at least one block of 512 bytes beyond that. "
+                      "Nothing was sent.",
+                      size1)),
+                  1);
         bench.Drain();
         EXPECT_TRUE(bench.Sent().empty());
     }

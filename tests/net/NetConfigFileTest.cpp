@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include <wx/dir.h>
@@ -11,6 +12,7 @@
 #include "net/NetConfigFile.h"
 #include "net/NetManager.h"
 #include "util/CodePage.h"
+#include "util/DataFolder.h"
 #include "support/DeepXml.h"
 
 namespace {
@@ -401,3 +403,78 @@ TEST(NetConfigManager, FailedWriteLeavesThePreviousFile)
 }
 
 } // namespace
+
+// One data folder: the network files live with the settings in the XDG data folder, and
+// the folder earlier releases used (~/.<program>) is taken over once.
+TEST(NetConfigFolder, OneDataFolderTakesOverTheFormerOnce)
+{
+    char pattern[] = "/tmp/sonvia-netfolder-XXXXXX";
+    const std::string root = mkdtemp(pattern);
+    const std::string home = root + "/home", data = root + "/data";
+    ASSERT_TRUE(wxFileName::Mkdir(home, 0700, wxPATH_MKDIR_FULL));
+    struct Env {
+        std::string name, value;
+        bool had;
+    };
+    std::vector<Env> saved;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "SONVIAQZ_HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? value : "", value != nullptr});
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    unsetenv("SONVIAQZ_HOME");
+
+    const wxString app = sonvia::ProgramName();
+    const wxString dataDir = wxString::FromUTF8(data) + "/SONVIA/" + app + "/";
+    const wxString formerDir = wxString::FromUTF8(home) + "/." + app + "/";
+    EXPECT_EQ(sonvia::ConfigDirectory(), dataDir);
+    EXPECT_EQ(sonvia::ConfigDirectory(), sonvia::UserDataDir());
+    EXPECT_EQ(NetManager::ConfigFilePath(), dataDir + "SonviaQzNet.conf");
+    EXPECT_EQ(sonvia::FormerConfigDirectory(), formerDir);
+    EXPECT_FALSE(sonvia::TakeOverFormerConfig(formerDir, dataDir)); // nothing there
+
+    // A file of an earlier release with a protected password and its log beside it.
+    ASSERT_TRUE(wxFileName::Mkdir(formerDir, 0700, wxPATH_MKDIR_FULL));
+    NetConfig config;
+    sonvia::NetConfigDefaults defaults{formerDir, "/opt/", "secret"};
+    sonvia::BuildDefaultNetConfig(config, defaults);
+    {
+        PasswordVault vault(formerDir + "SonviaQzNet.key");
+        ASSERT_TRUE(sonvia::ReplaceFileAtomically(formerDir + "SonviaQzNet.conf",
+                                                  sonvia::FormatNetConfig(config, vault), true));
+        ASSERT_TRUE(sonvia::ReplaceFileAtomically(formerDir + "SonviaQzNet.conf.bak", "old", true));
+        ASSERT_TRUE(sonvia::ReplaceFileAtomically(formerDir + "sonvialog.log", "logged\n", false));
+    }
+    EXPECT_TRUE(sonvia::TakeOverFormerConfig(formerDir, dataDir));
+    EXPECT_FALSE(wxFileName::DirExists(formerDir));
+    bool ok = false;
+    const std::string taken = sonvia::ReadWholeFile(dataDir + "SonviaQzNet.conf", ok);
+    ASSERT_TRUE(ok);
+    NetConfig read;
+    PasswordVault vault(dataDir + "SonviaQzNet.key");
+    ASSERT_TRUE(sonvia::ParseNetConfig(taken, read, vault));
+    EXPECT_EQ(read.path2logfile, dataDir + "sonvialog.log");
+    EXPECT_EQ(sonvia::ReadWholeFile(dataDir + "sonvialog.log", ok), "logged\n");
+    ASSERT_EQ(read.vscpIfs.size(), 2u);
+    EXPECT_EQ(read.vscpIfs[0]->password, "secret");
+    struct stat st {};
+    ASSERT_EQ(stat((dataDir + "SonviaQzNet.conf").fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Once only: a data folder with its own file keeps it, and the former stays as it is.
+    ASSERT_TRUE(wxFileName::Mkdir(formerDir, 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(sonvia::ReplaceFileAtomically(formerDir + "SonviaQzNet.conf", "former", true));
+    EXPECT_FALSE(sonvia::TakeOverFormerConfig(formerDir, dataDir));
+    EXPECT_EQ(sonvia::ReadWholeFile(dataDir + "SonviaQzNet.conf", ok), taken);
+    EXPECT_EQ(sonvia::ReadWholeFile(formerDir + "SonviaQzNet.conf", ok), "former");
+
+    // SONVIAQZ_HOME names the folder then as now: nothing to take over.
+    setenv("SONVIAQZ_HOME", root.c_str(), 1);
+    EXPECT_EQ(sonvia::ConfigDirectory(), wxString::FromUTF8(root) + "/");
+    EXPECT_EQ(sonvia::FormerConfigDirectory(), wxString());
+
+    for (const Env& e : saved)
+        e.had ? setenv(e.name.c_str(), e.value.c_str(), 1) : unsetenv(e.name.c_str());
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+}

@@ -14,6 +14,7 @@
 
 #include <wx/app.h>
 
+#include "support/Deadline.h"
 #include "ScaledClock.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
@@ -67,7 +68,7 @@ WorkingInterface Working(const SimDaemon& daemon)
 template <typename Pred>
 bool WaitFor(Pred pred, std::chrono::milliseconds limit)
 {
-    const auto end = Clock::now() + limit;
+    const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
     while (!pred()) {
         if (Clock::now() > end)
             return false;

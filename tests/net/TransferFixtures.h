@@ -10,6 +10,7 @@
 
 #include <wx/app.h>
 
+#include "support/Deadline.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
 #include "net/DaemonControllers.h"
@@ -81,7 +82,7 @@ inline WorkingInterface Working(const SimDaemon& daemon)
 template <typename Pred>
 bool WaitUntil(Pred pred, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto end = std::chrono::steady_clock::now() + sonvia::test::DeadlineAtLeast(limit);
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

@@ -5,6 +5,7 @@
 
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "editor/CBaseEditorPage.h"
 #include "editor/CEditorPanel.h"
 #include "editor/loudspeaker/BrisaLevelPages.h"
 #include "editor/loudspeaker/CBrisaEditorNotebook.h"
@@ -23,7 +24,18 @@ using RegisterWrite = std::vector<int>;
 namespace {
 
 struct SpeakerEditor : ::testing::Test, panelstest::PanelsFixture {
-    explicit SpeakerEditor(int type = 32) : PanelsFixture(type) {}
+    explicit SpeakerEditor(int type = 32) : PanelsFixture(type)
+    {
+        // The notebook's and the pages' one-second timers tick only when a test says so.
+        pane.afterShow = [this] {
+            if (CBrisaEditorNotebook* notebook = Notebook()) {
+                const_cast<wxTimer&>(notebook->GetNotebookTimer()).Stop();
+                for (int slot = 0; slot < notebook->GetPageSlotCount(); ++slot)
+                    if (CBaseEditorPage* page = notebook->GetSlotPage(slot))
+                        const_cast<wxTimer&>(page->GetPageTimer()).Stop();
+            }
+        };
+    }
 
     void Open(int mode, int level, int advanced) { ASSERT_TRUE(pane.Open(main, mode, level, advanced)); }
     CBrisaEditorNotebook* Notebook() const { return dynamic_cast<CBrisaEditorNotebook*>(pane.panel->GetNotebook()); }

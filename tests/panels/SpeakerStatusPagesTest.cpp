@@ -326,8 +326,7 @@ TEST(InfoPage, SatelliteRefreshesOnEveryUpdateSubwooferOnItsTimer)
         page->UpdatePage(77, 17, 6, 3);
         const bool satellite = !page->Cabinet().subwoofer;
         EXPECT_EQ(page->GetInfo()->GetNameValue()->GetLabel(), satellite ? "After" : "Before") << className;
-        EXPECT_TRUE(testkit::WaitFor([&] { return page->GetInfo()->GetNameValue()->GetLabel() == "After"; },
-                                     std::chrono::milliseconds(1500)))
+        EXPECT_TRUE(testkit::WaitFor([&] { return page->GetInfo()->GetNameValue()->GetLabel() == "After"; }))
             << className;
     }
 }

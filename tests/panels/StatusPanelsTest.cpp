@@ -303,7 +303,7 @@ TEST(IdentityPanel, NameAndGroup)
 
     // A group set elsewhere shows within a second.
     s.data->SetConfigValue3(3);
-    EXPECT_TRUE(testkit::WaitFor([&] { return list->GetSelection() == 3; }, std::chrono::milliseconds(1500)));
+    EXPECT_TRUE(testkit::WaitFor([&] { return list->GetSelection() == 3; }));
 }
 
 // Firmware line

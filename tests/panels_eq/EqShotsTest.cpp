@@ -63,6 +63,8 @@ CBaseEditorPage* ShotPage(SpeakerFixture& f, const char* className)
         delete page;
         return nullptr;
     }
+    // The page's one-second tick clears the meters of an off-line node: it does not run.
+    const_cast<wxTimer&>(page->GetPageTimer()).Stop();
     return page;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Wait.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -190,19 +192,7 @@ int CountNear(const wxImage& image, const wxRect& r, const wxColour& c)
     return n;
 }
 
-// Lets the event loop run until `done` holds or the deadline passes.
-template <class Condition>
-bool WaitFor(Condition done, std::chrono::milliseconds deadline = std::chrono::milliseconds(5000))
-{
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
-    return true;
-}
+using sonvia::test::WaitFor;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "report/ReportKit.h"
 #include "report/ReportObject.h"
+#include "widgets/TextFit.h"
 
 using namespace reporttest;
 
@@ -165,12 +166,13 @@ TEST(GridReportObject, CellTextStartsThreeRightAndOneDownAndZeroLabelWidthShifts
     GridReportObject object(grid, 50, 60);
     object.Draw(drawn.dc);
 
-    // The same cell by hand: frame, then the text at +3, +1.
+    // The same cell by hand: frame, then the text at +3, +1 in the cell font sized to the
+    // 18 units inside the row's frame.
     MemoryPage expected;
     expected.dc.SetPen(*wxBLACK_PEN);
     expected.dc.SetBrush(*wxWHITE_BRUSH);
     expected.dc.DrawRectangle(50, 60, 100, 20);
-    expected.dc.SetFont(grid->GetCellFont(0, 0));
+    expected.dc.SetFont(sonvia::FontForLineHeight(expected.dc, grid->GetCellFont(0, 0), 18));
     expected.dc.DrawText("M ", 53, 61);
     const wxImage a = drawn.Image();
     const wxImage b = expected.Image();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/Deadline.h"
 #include "RawClient.h"
 #include "vscpd-sim/VscpdSim.h"
 
@@ -527,7 +528,7 @@ VscpdSim::Options LimitOptions(std::chrono::milliseconds limit)
 template <typename Condition>
 bool WaitUntil(Condition condition, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + sonvia::test::DeadlineAtLeast(timeout);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

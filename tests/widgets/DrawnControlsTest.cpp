@@ -242,7 +242,8 @@ TEST(DrawnControls, ValueBoxStepFacesSpinAndRepeatWhileHeld)
     sim.MouseUp();
     ASSERT_TRUE(WaitFor([&] { return box->PressedStep() == 0; }));
     const size_t after = spins.size();
-    WaitFor([] { return false; }, std::chrono::milliseconds(600));
+    // Past the time a held face would have stepped again.
+    ASSERT_TRUE(sonvia::test::WaitTimerPeriod(std::chrono::milliseconds(600)));
     EXPECT_EQ(spins.size(), after);
 
     // Without steps the whole width is the box.

@@ -307,7 +307,7 @@ TEST_F(FaderTest, ThrottledDragChangesAtMostOncePerWindow)
     Mouse(fader, wxEVT_MOTION, 100, true);
     EXPECT_EQ(fader->GetValue(), first);
     const float last = std::trunc(fader->ValueAt(100));
-    ASSERT_TRUE(WaitFor([&] { return fader->GetValue() == last; }, 1s));
+    ASSERT_TRUE(WaitFor([&] { return fader->GetValue() == last; }));
 
     // A steady drag: between two ticks of the drag timer at most one change.
     std::string trace;
@@ -319,13 +319,13 @@ TEST_F(FaderTest, ThrottledDragChangesAtMostOncePerWindow)
         trace += 'T';
         e.Skip();
     });
-    const auto end = std::chrono::steady_clock::now() + 600ms;
+    // The mouse moves on every turn of the event loop until six ticks have passed.
     int row = 20;
-    while (std::chrono::steady_clock::now() < end) {
+    ASSERT_TRUE(WaitFor([&] {
         Mouse(fader, wxEVT_MOTION, row, true);
         row = row >= 130 ? 20 : row + 3;
-        WaitFor([] { return false; }, 2ms);
-    }
+        return std::count(trace.begin(), trace.end(), 'T') >= 6 && std::count(trace.begin(), trace.end(), 'C') >= 3;
+    })) << trace;
     EXPECT_GE(std::count(trace.begin(), trace.end(), 'C'), 3) << trace;
     EXPECT_GE(std::count(trace.begin(), trace.end(), 'T'), 6) << trace;
     EXPECT_EQ(trace.find("CC"), std::string::npos) << trace;

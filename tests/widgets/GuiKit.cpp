@@ -1,5 +1,7 @@
 #include "GuiKit.h"
 
+#include "support/Wait.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,27 +55,17 @@ const auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvi
 
 void Pump()
 {
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (loop)
-        loop->YieldFor(wxEVT_CATEGORY_ALL);
-    wxTheApp->ProcessPendingEvents();
+    sonvia::test::PumpEvents();
 }
 
 } // namespace
 
-bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds deadline)
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return cond();
-        Pump();
-        wxMilliSleep(1);
-    }
-    return true;
+    return sonvia::test::WaitFor(cond, limit);
 }
 
-bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline)
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds limit)
 {
     struct Painted {
         void OnPaint(wxPaintEvent& event)
@@ -85,7 +77,7 @@ bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline)
     } painted;
     window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
     window->Refresh();
-    const bool ok = WaitFor([&painted] { return painted.done; }, deadline);
+    const bool ok = WaitFor([&painted] { return painted.done; }, limit);
     window->Unbind(wxEVT_PAINT, &Painted::OnPaint, &painted);
     // What the toolkit does after the paint handlers, before the picture is read.
     Settle();
@@ -93,7 +85,7 @@ bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline)
 }
 
 bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows, std::chrono::milliseconds quiet,
-                         std::chrono::milliseconds deadline)
+                         std::chrono::milliseconds limit)
 {
     struct Painted {
         void OnPaint(wxPaintEvent& event)
@@ -105,12 +97,19 @@ bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows, std::chrono::mil
     } painted;
     for (wxWindow* window : windows)
         window->Bind(wxEVT_PAINT, &Painted::OnPaint, &painted);
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
+    auto lastPaint = Clock::now();
+    int seen = painted.count;
     bool stopped = false;
-    while (!stopped && std::chrono::steady_clock::now() < end) {
-        const int before = painted.count;
-        WaitFor([] { return false; }, quiet);
-        stopped = painted.count == before;
+    while (!stopped && Clock::now() < end) {
+        Pump();
+        wxMilliSleep(1);
+        if (painted.count != seen) {
+            seen = painted.count;
+            lastPaint = Clock::now();
+        }
+        stopped = Clock::now() - lastPaint >= quiet;
     }
     for (wxWindow* window : windows)
         window->Unbind(wxEVT_PAINT, &Painted::OnPaint, &painted);
@@ -150,7 +149,7 @@ TestFrame::~TestFrame()
 bool FocusOn(wxWindow* window)
 {
     window->SetFocus();
-    return WaitFor([window] { return wxWindow::FindFocus() == window; }, std::chrono::seconds(2));
+    return WaitFor([window] { return wxWindow::FindFocus() == window; });
 }
 
 Xpm::Xpm(int width, int height, const std::string& face, const std::string& edge)

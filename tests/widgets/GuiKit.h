@@ -9,10 +9,13 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include "support/Wait.h"
+
 namespace testkit {
 
-// Runs the event loop until cond holds or the deadline passes; returns cond().
-bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds deadline = std::chrono::seconds(5));
+// Runs the event loop until cond holds or the tests' deadline passes; returns cond(). A
+// shorter limit is raised to the deadline (support/Wait.h).
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 // Lets queued events and repaints through.
 void Settle();
 
@@ -29,14 +32,14 @@ struct TestFrame {
 
 // Repaints the window and runs the event loop until it has been painted or the deadline
 // passes; false when it was not painted.
-bool WaitForPaint(wxWindow* window, std::chrono::milliseconds deadline = std::chrono::seconds(5));
+bool WaitForPaint(wxWindow* window, std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 
 // Runs the event loop until none of the windows has been painted for `quiet`; false when
 // paints still came at the deadline. For counting later paints on a loaded machine, where
 // a window's first paints can come late.
 bool WaitForPaintsToStop(const std::vector<wxWindow*>& windows,
                          std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
-                         std::chrono::milliseconds deadline = std::chrono::seconds(10));
+                         std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 
 // Gives a window the keyboard focus, waiting until the toolkit reports it.
 bool FocusOn(wxWindow* window);

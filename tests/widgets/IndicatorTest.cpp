@@ -253,7 +253,8 @@ TEST_F(IndicatorTest, HeldSpinButtonRepeatsUntilReleased)
     sim.MouseUp();
     ASSERT_TRUE(WaitFor([&] { return !plus->IsPressed(); }));
     const int after = ups;
-    WaitFor([] { return false; }, std::chrono::milliseconds(600));
+    // Past the time a held button would have stepped again.
+    ASSERT_TRUE(sonvia::test::WaitTimerPeriod(std::chrono::milliseconds(600)));
     EXPECT_EQ(ups, after);
 }
 

@@ -233,7 +233,8 @@ TEST_F(MeterTest, OutputMeterMarkedModifiedWaitsForItsPanel)
     block.Reading.value = 7;
     auto* meter = new zwxOutVumBar16(t.panel, wxID_ANY, &block, wxDefaultPosition, wxSize(30, 150), 0, "");
     EXPECT_FALSE(meter->IsTimerRunning());
-    WaitFor([] { return false; }, std::chrono::milliseconds(250));
+    // Past a few periods of a running meter's poll.
+    ASSERT_TRUE(sonvia::test::WaitTimerPeriod(std::chrono::milliseconds(250)));
     EXPECT_TRUE(meter->GetBar()->LitLeds().empty());
     meter->RefreshValue();
     EXPECT_EQ(meter->GetBar()->LitLeds(), Span(1, 7));
@@ -272,8 +273,7 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
             ASSERT_TRUE(WaitFor([&] { return later->IsShownOnScreen(); }));
         }
         // A loaded machine draws 32 meters slowly: the deadlines are generous.
-        ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; },
-                            std::chrono::seconds(20)));
+        ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; }));
         ASSERT_TRUE(testkit::WaitForPaintsToStop({page}));
         const int before = pagePaints;
         for (int& paints : barPaints)
@@ -284,7 +284,7 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
                 block->Reading.value = reading % 32;
             ++reading;
             return *std::min_element(barPaints.begin(), barPaints.end()) >= 3;
-        }, std::chrono::seconds(20)));
+        }));
         EXPECT_EQ(pagePaints, before);
         if (later)
             later.reset();

@@ -23,6 +23,7 @@
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
+#include "widgets/DefaultButton.h"
 
 namespace sonvia {
 
@@ -160,7 +161,7 @@ void PresetDialog::AddCaptionBox(wxSizer* column, const wxString& label)
 
 wxSizer* PresetDialog::ButtonRow(wxButton* action, wxButton* closing)
 {
-    closing->SetDefault();
+    SetDefaultButton(*this, *closing);
     closing->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(action, 0, wxALL, 5);

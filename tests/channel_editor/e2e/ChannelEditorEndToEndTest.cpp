@@ -57,17 +57,17 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
     CDeviceNode* amplifier = p.frame->m_deviceManager.FindNode(kAmplifier);
     ASSERT_NE(amplifier, nullptr);
     p.frame->m_netManager.WriteRegister(kAmplifier, 5, 1);
-    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kAmplifier); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kAmplifier); }));
     p.daemon.Bus().ClearSent();
     p.frame->SelectDevice(amplifier);
     p.frame->OpenEditor();
-    ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; }));
     CBaseEditorNotebook* notebook = p.frame->GetEditorPane()->GetNotebook();
     EXPECT_NE(dynamic_cast<CRuvo4EditorNotebook*>(notebook), nullptr);
     EXPECT_EQ(notebook->GetPageCount(), 0u);
     EXPECT_EQ(notebook->GetCaption(), "");
     p.frame->CloseEditor();
-    EXPECT_TRUE(RunUntil([&] { return !p.devices->IsLive(kAmplifier); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return !p.devices->IsLive(kAmplifier); }));
     EXPECT_EQ(LiveWrites(p.daemon.Bus(), kAmplifier), (std::vector<std::vector<int>>{{1, 0}, {4, 0}, {5, 0}}));
 
     // The output level page on a test frame: output 3's fader dragged reaches the device.
@@ -80,7 +80,7 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
     const wxRect thumb = fader->GetThumbRect();
     const wxPoint grip = fader->ClientToScreen(wxPoint(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2));
     ASSERT_TRUE(testkit::MouseDriver(fader).Drag(grip, grip + wxPoint(0, 30), 4));
-    ASSERT_TRUE(RunUntil([&] { return ampData->Outputs[2].Level.Level.value != before; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return ampData->Outputs[2].Level.Level.value != before; }));
     const int moved = ampData->Outputs[2].Level.Level.value;
     auto atDevice = [&] {
         int value = -1;
@@ -90,7 +90,7 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
         });
         return value;
     };
-    EXPECT_TRUE(RunUntil([&] { return atDevice() == moved; }, std::chrono::seconds(5))) << atDevice() << " " << moved;
+    EXPECT_TRUE(RunUntil([&] { return atDevice() == moved; })) << atDevice() << " " << moved;
     ampFrame->Destroy();
 
     // A delay of 480 samples (sent high byte first) set at the processor reaches the node's data and, handed on as the node's
@@ -104,7 +104,7 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
     lmData->Outputs[0].Delay.DUnit.value = 1;
     delays->UpdatePage(kProcessor, 17, 2, 0);
     ASSERT_TRUE(p.devices->SendControl(kProcessor, 17, 2, 0, {0x00, 0x00, 0x01, 0xE0}));
-    ASSERT_TRUE(RunUntil([&] { return lmData->Outputs[0].Delay.Dly.value == 480; }, std::chrono::seconds(5)))
+    ASSERT_TRUE(RunUntil([&] { return lmData->Outputs[0].Delay.Dly.value == 480; }))
         << lmData->Outputs[0].Delay.Dly.value;
     wxTextCtrl* box = delays->PanelOf<sonvia::DelayPanel>(2)->Value().Box();
     EXPECT_NE(box->GetValue(), "10.000 ms");
@@ -124,14 +124,13 @@ TEST(ChannelEditorEndToEnd, AmplifierAndProcessorAgainstSimulatedDevices)
     for (CDeviceNode* closed : {demo, amplifier}) {
         p.frame->SelectDevice(closed);
         p.frame->OpenEditor();
-        ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; },
-                             std::chrono::seconds(5)));
+        ASSERT_TRUE(RunUntil([&] { return p.frame->GetEditorPane()->GetNotebook() != nullptr; }));
         p.frame->CloseEditor();
     }
     // A write to the processor after it goes the same way: once it is on the bus, anything
     // sent before it is too.
     p.frame->m_netManager.WriteRegister(kProcessor, 4, 0);
-    ASSERT_TRUE(RunUntil([&] { return !LiveWrites(p.daemon.Bus(), kProcessor).empty(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return !LiveWrites(p.daemon.Bus(), kProcessor).empty(); }));
     EXPECT_TRUE(LiveWrites(p.daemon.Bus(), kAmplifier).empty());
     EXPECT_TRUE(LiveWrites(p.daemon.Bus(), demo->GetNickname()).empty());
 

@@ -52,7 +52,7 @@ Page* PageOnFrame(const char* className, CDeviceNode* node, const std::function<
     page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1280, 500), 0);
     page->BuildPage();
     frame->Show();
-    RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+    RunUntil([frame] { return frame->IsShownOnScreen(); });
     // The page takes the room its rows need once they are measured.
     for (int pass = 0; pass < 2; ++pass) {
         frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
@@ -128,17 +128,15 @@ TEST(ChannelEqEndToEnd, InputEqAndOutputPagesAgainstSimulatedDevices)
     sonvia::ValueField& gain = inEq->GetSection()->GetRow(1)->GainField();
     gain.Box()->ChangeValue("+6");
     gain.Enter();
-    EXPECT_TRUE(RunUntil([&] { return WritesTo(p.daemon.Bus(), kProcessor, 0x0108, 7) == std::vector<int>{106}; },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return WritesTo(p.daemon.Bus(), kProcessor, 0x0108, 7) == std::vector<int>{106}; }));
     EXPECT_TRUE(RunUntil(
         [&] {
             return atDevice(kProcessor, [](CDeviceData& d) {
                        return dynamic_cast<CLmDeviceData&>(d).Inputs[0].StaticEq.Bands[1].Gain.value;
                    }) == 106;
-        },
-        std::chrono::seconds(5)));
+        }));
     const auto& inSum = inEq->GetGraph()->GetTotalMagnitude();
-    EXPECT_TRUE(RunUntil([&] { return std::abs(ValueAt(inSum, 1000.0) - 6.0) < 0.05; }, std::chrono::seconds(2)))
+    EXPECT_TRUE(RunUntil([&] { return std::abs(ValueAt(inSum, 1000.0) - 6.0) < 0.05; }))
         << ValueAt(inSum, 1000.0);
     inEq->GetParent()->Destroy();
 
@@ -159,22 +157,20 @@ TEST(ChannelEqEndToEnd, InputEqAndOutputPagesAgainstSimulatedDevices)
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
     const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
     ASSERT_TRUE(testkit::MouseDriver(plot).Drag(from, to, 4));
-    ASSERT_TRUE(RunUntil([&] { return band1.Freq.value <= 95; }, std::chrono::seconds(5))) << band1.Freq.value;
+    ASSERT_TRUE(RunUntil([&] { return band1.Freq.value <= 95; })) << band1.Freq.value;
     RunUntil([] { return true; });
     const int dragged = band1.Freq.value;
     EXPECT_TRUE(RunUntil(
         [&] {
             const std::vector<int> writes = WritesTo(p.daemon.Bus(), kAmplifier, 0x1308, band1.Freq.VscpInfo.reg);
             return !writes.empty() && writes.back() == dragged;
-        },
-        std::chrono::seconds(5)));
+        }));
     EXPECT_TRUE(RunUntil(
         [&] {
             return atDevice(kAmplifier, [](CDeviceData& d) {
                        return dynamic_cast<CRuvoDeviceData&>(d).Outputs[2].StaticEq.Bands[0].Freq.value;
                    }) == dragged;
-        },
-        std::chrono::seconds(5)));
+        }));
     EXPECT_NEAR(plot->GetHandle(0).frequency, sonvia::FreqIndexToHz(dragged), 0.01);
 
     // A 24 dB/oct Butterworth high-pass set at the device on filter 1: once the node's
@@ -184,7 +180,7 @@ TEST(ChannelEqEndToEnd, InputEqAndOutputPagesAgainstSimulatedDevices)
     const auto& sum = out->GetGraph()->GetTotalMagnitude();
     ASSERT_GT(ValueAt(sum, 125.0), -1.0);
     ASSERT_TRUE(p.devices->SendControl(kAmplifier, 19, 7, 0, {19}));
-    ASSERT_TRUE(RunUntil([&] { return highPass.Type.value == 19; }, std::chrono::seconds(5))) << highPass.Type.value;
+    ASSERT_TRUE(RunUntil([&] { return highPass.Type.value == 19; })) << highPass.Type.value;
     out->UpdatePage(kAmplifier, 19, 7, 0);
     EXPECT_EQ(out->GetXover()->GetRow(0)->GetTypeList()->GetSelection(), sonvia::XoverTypeToListIndex(19));
     EXPECT_LT(ValueAt(sum, 125.0), -40.0);

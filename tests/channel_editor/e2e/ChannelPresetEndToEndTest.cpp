@@ -47,7 +47,7 @@ Page* BuildOnFrame(const char* className, CDeviceNode* node)
     page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1300, 500), 0);
     page->BuildPage();
     frame->Show();
-    RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+    RunUntil([frame] { return frame->IsShownOnScreen(); });
     // The panels take the room their measured fields need when idle.
     for (int pass = 0; pass < 2; ++pass) {
         RunUntil([] { return true; });
@@ -138,7 +138,7 @@ TEST(ChannelPresetEndToEnd, PresetsNamesLockAndMeters)
     EXPECT_TRUE(RunUntil([&] {
         return p.AtDevice(kProcessor, [](CDeviceData& d) { return Lm(d).Outputs[2].Name.GetName(); }) ==
                "Mids        ";
-    }, std::chrono::seconds(10)));
+    }));
     Shot(setup, "lmx-setup-renamed");
     setup->GetParent()->Destroy();
 
@@ -165,7 +165,7 @@ TEST(ChannelPresetEndToEnd, PresetsNamesLockAndMeters)
     lmRecall->GetList()->SetSelection(5);
     Click(lmRecall->GetRecallButton());
     auto* lmData = dynamic_cast<CLmDeviceData*>(processor->GetLiveData());
-    EXPECT_TRUE(RunUntil([&] { return lmData->Outputs[2].Name.GetName() == "Mids        "; }, std::chrono::seconds(5)))
+    EXPECT_TRUE(RunUntil([&] { return lmData->Outputs[2].Name.GetName() == "Mids        "; }))
         << lmData->Outputs[2].Name.GetName();
     lmxPresets->GetParent()->Destroy();
 
@@ -190,7 +190,7 @@ TEST(ChannelPresetEndToEnd, PresetsNamesLockAndMeters)
         return p.AtDevice(kFourChannel, [](CDeviceData& d) { return Ruvo(d).Outputs[2].Level.Level.value; });
     };
     ampBox->SendValue(level, changed);
-    ASSERT_TRUE(RunUntil([&] { return deviceLevel() == changed; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return deviceLevel() == changed; }));
     p.daemon.Bus().ClearSent();
     auto* ampRecall = dynamic_cast<sonvia::PresetRecallDialog*>(ampBox->MakeRecallDialog());
     ASSERT_NE(ampRecall, nullptr);
@@ -203,7 +203,7 @@ TEST(ChannelPresetEndToEnd, PresetsNamesLockAndMeters)
                                     sent.event.data == std::vector<uint8_t>{kFourChannel, 37, 0, 0, 2});
     EXPECT_TRUE(recallSent);
     EXPECT_EQ(deviceLevel(), stored);
-    EXPECT_TRUE(RunUntil([&] { return level.value == stored; }, std::chrono::seconds(5))) << level.value;
+    EXPECT_TRUE(RunUntil([&] { return level.value == stored; })) << level.value;
     EXPECT_EQ(p.AtDevice(kFourChannel, [](CDeviceData& d) { return Ruvo(d).Config.CfgPresetNumber.value; }),
               2);
     EXPECT_TRUE(ampBox->GetCaption()->GetLabel().Contains("Two")) << ampBox->GetCaption()->GetLabel();
@@ -225,7 +225,7 @@ TEST(ChannelPresetEndToEnd, PresetsNamesLockAndMeters)
     // RefreshMeters shows the last measurement events; once the node has left state 5,
     // ClearMeters zeroes them.
     p.frame->m_netManager.WriteRegister(kFourChannel, 5, 1);
-    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kFourChannel); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kFourChannel); }));
     auto* meters = BuildOnFrame<sonvia::ColumnPage>("Ruvo4Meterspanel", amplifier);
     auto lit = [&](int column) {
         return meters->PanelOf<sonvia::MeterStrip>(column)->GetLevelBar()->GetBar()->GetCurrentIndex();
@@ -243,7 +243,7 @@ TEST(ChannelPresetEndToEnd, PresetsNamesLockAndMeters)
         ASSERT_TRUE(RunUntil([&] {
             return ampData->Inputs[0].Vum.Reading.value == static_cast<int>(r.inputs[0]) &&
                    ampData->Outputs[0].Vum.Reading.value == static_cast<int>(r.outputs[0]);
-        }, std::chrono::seconds(5)));
+        }));
         ampData->SetModifiedAll(false);
         meters->RefreshMeters();
         for (int column = 0; column < 8; ++column) {

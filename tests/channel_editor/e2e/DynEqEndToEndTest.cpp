@@ -38,13 +38,13 @@ TEST(DynEqEndToEnd, AmplifierBandMetersLightFromTheDevicesMeasurements)
     page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1300, 500), 0);
     page->BuildPage();
     frame->Show();
-    ASSERT_TRUE(RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([frame] { return frame->IsShownOnScreen(); }));
     sonvia::DynEqSection* section = page->GetSection();
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetBlock(), &dynamic_cast<CRuvoDeviceData&>(*amplifier->GetLiveData()).Outputs[1].DynamicEq);
 
     p.frame->m_netManager.WriteRegister(kAmplifier, 4, 1);
-    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kAmplifier, 4); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kAmplifier, 4); }));
     // Output 2's bands are in the second word: readings 10, 12, 14 in and 12, 4, 10 gain.
     const int in[3] = {10, 12, 14};
     const int gain[3] = {12, 4, 10};
@@ -62,7 +62,7 @@ TEST(DynEqEndToEnd, AmplifierBandMetersLightFromTheDevicesMeasurements)
         }
         return true;
     };
-    EXPECT_TRUE(RunUntil(lit, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil(lit));
 
     page->ClearMeters();
     for (int b = 0; b < 3; ++b)

@@ -59,7 +59,7 @@ TEST(GraphicEqEndToEnd, FaderAndDeviceChangeAgainstASimulatedProcessor)
     page->BuildPage();
     frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 20));
     frame->Show();
-    ASSERT_TRUE(RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([frame] { return frame->IsShownOnScreen(); }));
     page->SetSize(frame->GetClientSize());
     page->Layout();
     RunUntil([] { return true; });
@@ -72,7 +72,7 @@ TEST(GraphicEqEndToEnd, FaderAndDeviceChangeAgainstASimulatedProcessor)
     const wxRect thumb = fader->GetThumbRect();
     const wxPoint grip = fader->ClientToScreen(wxPoint(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2));
     ASSERT_TRUE(testkit::MouseDriver(fader).Drag(grip, grip + wxPoint(0, 30), 4));
-    ASSERT_TRUE(RunUntil([&] { return block.Bands[10].Gain.value != before; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return block.Bands[10].Gain.value != before; }));
     const int moved = block.Bands[10].Gain.value;
     EXPECT_LT(moved, before);
     auto atDevice = [&](int band) {
@@ -83,13 +83,13 @@ TEST(GraphicEqEndToEnd, FaderAndDeviceChangeAgainstASimulatedProcessor)
         });
         return value;
     };
-    EXPECT_TRUE(RunUntil([&] { return atDevice(10) == moved; }, std::chrono::seconds(5))) << atDevice(10);
+    EXPECT_TRUE(RunUntil([&] { return atDevice(10) == moved; })) << atDevice(10);
     EXPECT_TRUE(Carried(p.daemon.Bus(), kProcessor, 0x010A, 13, moved));
 
     // Band 5 set to +4.8 dB at the device reaches the node's data; the strip shows it once
     // the page gets the node's refresh codes.
     ASSERT_TRUE(p.devices->SendControl(kProcessor, 1, 10, 8, {100}));
-    ASSERT_TRUE(RunUntil([&] { return block.Bands[5].Gain.value == 100; }, std::chrono::seconds(5)))
+    ASSERT_TRUE(RunUntil([&] { return block.Bands[5].Gain.value == 100; }))
         << block.Bands[5].Gain.value;
     auto* shown = page->GetGeq()->GetStrip(5)->GetValueText();
     EXPECT_NE(shown->GetLabel(), "4.8");

@@ -18,7 +18,7 @@ Page* BuildOnFrame(wxFrame* frame, const char* className, CDeviceNode* node)
     page->BuildPage();
     frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 60));
     frame->Show();
-    sonvia::test::RunUntil([frame] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+    sonvia::test::RunUntil([frame] { return frame->IsShownOnScreen(); });
     page->SetSize(frame->GetClientSize());
     page->Layout();
     sonvia::test::RunUntil([] { return true; });

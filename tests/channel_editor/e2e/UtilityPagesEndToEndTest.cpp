@@ -77,9 +77,9 @@ TEST(UtilityPagesEndToEnd, SplManagerAndAnalyserAgainstASimulatedProcessor)
     EXPECT_EQ(ase.Scenes[0].Events[1].TimeHH.value, 17);
     EXPECT_EQ(data->Utility.Rta.MicGain.value, 3);
     p.frame->m_netManager.WriteRegister(kProcessor, 5, 1);
-    ASSERT_TRUE(RunUntil([&] { return ase.ClockDay.value == 17; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return ase.ClockDay.value == 17; }));
     p.frame->m_netManager.WriteRegister(kProcessor, 5, 0);
-    ASSERT_TRUE(RunUntil([&] { return !p.devices->IsLive(kProcessor); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return !p.devices->IsLive(kProcessor); }));
 
     auto* aseFrame = new wxFrame(nullptr, wxID_ANY, "SPL manager", wxPoint(0, 0), wxSize(1300, 500));
     LmAsepanel* manager = BuildOnFrame<LmxAsepanel>(aseFrame, "LmxAsepanel", node)->GetAsePanel();
@@ -96,11 +96,9 @@ TEST(UtilityPagesEndToEnd, SplManagerAndAnalyserAgainstASimulatedProcessor)
     click.SetEventObject(manager->GetActiveButton());
     manager->GetActiveButton()->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(manager->GetActiveButton()->IsChecked());
-    EXPECT_TRUE(RunUntil([&] { return AtDevice(p, [](CLmUtility& u) { return u.Ase.AseActive.value; }) == 1; },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return AtDevice(p, [](CLmUtility& u) { return u.Ase.AseActive.value; }) == 1; }));
     Select(programs, 2);
-    EXPECT_TRUE(RunUntil([&] { return AtDevice(p, [](CLmUtility& u) { return u.Ase.AseSceneActive.value; }) == 2; },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return AtDevice(p, [](CLmUtility& u) { return u.Ase.AseSceneActive.value; }) == 2; }));
     aseFrame->Destroy();
 
     auto* rtaFrame = new wxFrame(nullptr, wxID_ANY, "Analyser", wxPoint(0, 0), wxSize(1300, 500));
@@ -108,8 +106,7 @@ TEST(UtilityPagesEndToEnd, SplManagerAndAnalyserAgainstASimulatedProcessor)
     ASSERT_NE(analyser, nullptr);
     EXPECT_EQ(analyser->GetGainList()->GetValue(), "Gain - 6dB");
     Select(analyser->GetGainList(), 1);
-    EXPECT_TRUE(RunUntil([&] { return AtDevice(p, [](CLmUtility& u) { return u.Rta.MicGain.value; }) == 1; },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return AtDevice(p, [](CLmUtility& u) { return u.Rta.MicGain.value; }) == 1; }));
     EXPECT_EQ(data->GetPresetModified(), 0);
     LmGraphRtaPlotpanel* plot = analyser->GetPlot();
     for (int band = 0; band < 31; ++band)

@@ -31,19 +31,11 @@ public:
     int TimerPeriod(int) override { return 3600 * 1000; }
 };
 
-// Runs events until the condition holds or the time (a page-timer period and its slack)
-// is up.
-inline bool WithinMs(const std::function<bool()>& done, int ms)
+// The old name of RunUntil, for tests written against it: the milliseconds are not a
+// window any more, the wait has the tests' deadline.
+inline bool WithinMs(const std::function<bool()>& done, int)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return true;
+    return RunUntil(done);
 }
 
 inline constexpr int kSatellite = 1;
@@ -71,7 +63,7 @@ struct Program {
         UseDaemon(frame->m_netManager, daemon.Host());
         frame->Create(nullptr, MainFrame::kId, "SonviaQZ", wxPoint(0, 0), size);
         frame->Show();
-        RunUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+        RunUntil([this] { return frame->IsShownOnScreen(); });
     }
     ~Program()
     {
@@ -84,12 +76,16 @@ struct Program {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
     }
-    // One second of the network's scan per step, the devices getting real time too.
+    // One second of the network's scan per step, the devices getting real time too: at
+    // least 120 ms, and until the device thread has gone idle twice since (what fell due
+    // has gone out).
     bool TickUntil(const std::function<bool()>& done, int seconds = 60)
     {
         for (int i = 0; i < seconds && !done(); ++i) {
             RunUntil([] { return true; });
+            const uint64_t passes = devices->IdlePasses();
             wxMilliSleep(120);
+            RunUntil([&] { return devices->IdlePasses() >= passes + 2; });
             clock.Advance(1);
             frame->m_netManager.Tick();
         }

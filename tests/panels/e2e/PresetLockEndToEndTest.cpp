@@ -39,7 +39,7 @@ struct GroupProgram : Program {
         second = frame->m_deviceManager.FindNode(kSecond);
         frame->SelectDevice(first);
         frame->OpenEditor(0);
-        RunUntil([&] { return Notebook() != nullptr; }, std::chrono::seconds(10));
+        RunUntil([&] { return Notebook() != nullptr; });
         presetPage = Notebook() ? dynamic_cast<sonvia::PresetPage*>(Notebook()->GetSlotPage(1)) : nullptr;
         lockPage = Notebook() ? dynamic_cast<sonvia::LockPage*>(Notebook()->GetSlotPage(2)) : nullptr;
         return presetPage && lockPage;
@@ -150,8 +150,7 @@ TEST(PresetLockEndToEnd, GroupOfTwoSatellites)
     const int stored = p.InputLevel(kFirst);
     const int changed = stored == 100 ? 120 : 100;
     box->SendValue(p.Data(p.first).Inputs[0].Level.Level, changed);
-    ASSERT_TRUE(RunUntil([&] { return p.InputLevel(kFirst) == changed && p.InputLevel(kSecond) == changed; },
-                         std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.InputLevel(kFirst) == changed && p.InputLevel(kSecond) == changed; }));
     p.daemon.Bus().ClearSent();
     auto* recall = dynamic_cast<sonvia::PresetRecallDialog*>(box->MakeRecallDialog());
     ASSERT_NE(recall, nullptr);
@@ -169,10 +168,8 @@ TEST(PresetLockEndToEnd, GroupOfTwoSatellites)
     }
     EXPECT_EQ(p.InputLevel(kFirst), stored);
     EXPECT_EQ(p.InputLevel(kSecond), stored);
-    EXPECT_TRUE(RunUntil([&] { return p.Data(p.first).Inputs[0].Level.Level.value == stored; },
-                         std::chrono::seconds(5)));
-    EXPECT_TRUE(RunUntil([&] { return p.Data(p.second).Inputs[0].Level.Level.value == stored; },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return p.Data(p.first).Inputs[0].Level.Level.value == stored; }));
+    EXPECT_TRUE(RunUntil([&] { return p.Data(p.second).Inputs[0].Level.Level.value == stored; }));
     p.Notebook()->SetSelection(1);
     Shot(p.Notebook(), "preset-page");
     p.Notebook()->SetSelection(2);
@@ -198,8 +195,7 @@ TEST(PresetLockEndToEnd, GroupOfTwoSatellites)
     EXPECT_EQ(p.Locked(kSecond), 1);
     EXPECT_EQ(p.Password(kFirst), abc);
     EXPECT_EQ(p.Password(kSecond), abc);
-    EXPECT_TRUE(RunUntil([&] { return p.Notebook()->GetCaption().EndsWith(";  Device Lock: LOCKED"); },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return p.Notebook()->GetCaption().EndsWith(";  Device Lock: LOCKED"); }));
     Shot(p.Notebook(), "lock-page-locked");
     p.Click(lockButton);
     EXPECT_EQ(p.Locked(kFirst), 0);
@@ -213,7 +209,7 @@ TEST(PresetLockEndToEnd, GroupOfTwoSatellites)
     const std::string xyz = "xyz         ";
     p.Data(p.second).SetPasswordChars(sonvia::NameChars(reinterpret_cast<const uint8_t*>(xyz.data()), 12));
     p.second->SendLockSettings();
-    ASSERT_TRUE(RunUntil([&] { return p.Locked(kSecond) == 1 && p.Password(kSecond) == xyz; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.Locked(kSecond) == 1 && p.Password(kSecond) == xyz; }));
     p.Typing("abc");
     p.Click(lockButton);
     EXPECT_EQ(p.Locked(kFirst), 1);

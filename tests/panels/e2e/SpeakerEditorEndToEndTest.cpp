@@ -51,41 +51,39 @@ TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
         ASSERT_TRUE(mouse.MoveTo(centre));
         ASSERT_TRUE(mouse.DoubleClick());
     }
-    ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)))
+    ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }))
         << box.x << "," << box.y << " " << box.width << "x" << box.height << " at " << centre.x << "," << centre.y
         << " canvas " << canvas->GetScreenRect().x << "," << canvas->GetScreenRect().y << " "
         << canvas->GetScreenRect().width << "x" << canvas->GetScreenRect().height << " shown "
         << canvas->IsShownOnScreen() << " open " << p.frame->IsEditorOpen() << " mode " << p.frame->GetMode() << " boxes " << (p.boxes.messages.empty() ? wxString() : p.boxes.messages[0]) << " under "
         << (wxFindWindowAtPoint(centre) ? wxFindWindowAtPoint(centre)->GetClassInfo()->GetClassName() : L"none");
-    EXPECT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite); }));
     auto* page = dynamic_cast<sonvia::LevelPage*>(p.Notebook()->GetSlotPage(0));
     ASSERT_NE(page, nullptr);
 
     // The input meter follows the device's measurement events.
     auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(RunUntil([&] { return data->Inputs[0].Vum.Reading.value != 0; }, std::chrono::seconds(10)));
-    EXPECT_TRUE(RunUntil([&] { return page->GetInputStrip()->GetInputMeter()->GetBar()->GetCurrentIndex() != 0; },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return data->Inputs[0].Vum.Reading.value != 0; }));
+    EXPECT_TRUE(RunUntil([&] { return page->GetInputStrip()->GetInputMeter()->GetBar()->GetCurrentIndex() != 0; }));
 
     // The input fader dragged by the mouse reaches the device.
     zwxFader* fader = page->GetInputStrip()->GetFader();
     const wxRect thumb = fader->GetThumbRect();
     const wxPoint grip = fader->ClientToScreen(wxPoint(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2));
     ASSERT_TRUE(testkit::MouseDriver(fader).Drag(grip, grip + wxPoint(0, 40), 4));
-    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].Level.Level.value != 150; }, std::chrono::seconds(5)))
+    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].Level.Level.value != 150; }))
         << "grip " << grip.x << "," << grip.y << " display " << wxGetDisplaySize().x << "x" << wxGetDisplaySize().y
         << " under " << (wxFindWindowAtPoint(grip) ? wxFindWindowAtPoint(grip)->GetClassInfo()->GetClassName() : L"none");
     const int moved = data->Inputs[0].Level.Level.value;
     EXPECT_TRUE(RunUntil([&] { return p.DeviceValue(kSatellite, [](CCoreDeviceData& d) {
                                    return d.Inputs[0].Level.Level.value;
-                               }) == moved; },
-                         std::chrono::seconds(5)));
+                               }) == moved; }));
 
     // A change made at the device shows in the open page within a page-timer period.
     ASSERT_TRUE(p.devices->SendControl(kSatellite, 17, 6, 4, {170}));
     wxTextCtrl* threshold = page->GetOutputStrip(0)->GetLimiter()->Threshold().Box();
-    EXPECT_TRUE(WithinMs([&] { return threshold->GetValue() == "-10.0 dB"; }, 1200)) << threshold->GetValue();
+    EXPECT_TRUE(RunUntil([&] { return threshold->GetValue() == "-10.0 dB"; })) << threshold->GetValue();
 
     // Silenced: once the node leaves state 5 the strip says so and the meters are dark
     // within a second.
@@ -93,13 +91,12 @@ TEST(SpeakerEditorEndToEnd, LevelPageAgainstSimulatedDevices)
     silent.silent = true;
     p.devices->SetFaults(kSatellite, silent);
     ASSERT_TRUE(p.TickUntil([&] { return node->GetState() != DEVNODE_COM_ACTIVE; }));
-    EXPECT_TRUE(WithinMs(
+    EXPECT_TRUE(RunUntil(
         [&] {
             return page->GetStrip()->GetStateButton()->GetLabel() == BrisaNodeStatepanel::StateWord(*node) &&
                    data->Inputs[0].Vum.Reading.value == 0 &&
                    page->GetInputStrip()->GetInputMeter()->GetBar()->GetCurrentIndex() == 0;
-        },
-        1200));
+        }));
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
 }

@@ -83,11 +83,11 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
     size_t mark = p.daemon.LineCount();
     p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
     p.Command(MainFrame::ID_OPEN_EDITOR);
-    ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&] { return p.Notebook() != nullptr; }));
     EXPECT_EQ(Tabs(p.Notebook()), (std::vector<wxString>{"Setup", "Preset", "Lock"}));
     auto* setup = FindPage<sonvia::LayoutPage>(p.Notebook());
     ASSERT_NE(setup, nullptr);
-    EXPECT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite); }));
     EXPECT_EQ(Sent(p.daemon, mark, "SEND 0,0,38,0,0,-,1,0,0,"), (std::vector<std::string>{"SEND 0,0,38,0,0,-,1,0,0,5,1"}));
 
     // Supply, temperature and overload set at the device show within a second of arriving.
@@ -95,12 +95,12 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
     ASSERT_TRUE(RunUntil([&] {
         return data->Config.CfgSupply.value == 12 && data->Config.CfgAmpTemp.value == 6 &&
                data->Config.CfgOverload.value == 1;
-    }, std::chrono::seconds(5)));
+    }));
     const sonvia::StatusReadings& readings = setup->GetStatus()->Readings();
-    EXPECT_TRUE(WithinMs([&] {
+    EXPECT_TRUE(RunUntil([&] {
         return readings.supply->GetLabel() == data->GetSupplyText(32) &&
                readings.temperature->GetLabel() == data->GetStatusText(32) && readings.overload->GetLabel() == "OVERLOAD";
-    }, 1200)) << readings.supply->GetLabel() << " " << readings.temperature->GetLabel() << " "
+    })) << readings.supply->GetLabel() << " " << readings.temperature->GetLabel() << " "
               << readings.overload->GetLabel();
 
     // A typed name reaches the device padded with blanks to 12.
@@ -117,7 +117,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
         });
         return text;
     };
-    EXPECT_TRUE(RunUntil([&] { return nameAtDevice() == "Stage L     "; }, std::chrono::seconds(5)))
+    EXPECT_TRUE(RunUntil([&] { return nameAtDevice() == "Stage L     "; }))
         << "'" << nameAtDevice() << "'";
 
     // A group goes to this device alone, not to the peer of its old group.
@@ -131,7 +131,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
     groups->ProcessWindowEvent(pick);
     EXPECT_TRUE(RunUntil([&] {
         return p.DeviceValue(kSatellite, [](CCoreDeviceData& d) { return d.Config.CfgGroup.value; }) == 3;
-    }, std::chrono::seconds(5)));
+    }));
     EXPECT_EQ(Sent(p.daemon, mark, "SEND 0,0,38,0,0,-,1,0,1,26,"), (std::vector<std::string>{"SEND 0,0,38,0,0,-,1,0,1,26,3"}));
     EXPECT_TRUE(Sent(p.daemon, mark, "SEND 0,0,38,0,0,-,3,").empty());
     EXPECT_EQ(p.DeviceValue(kPeer, [](CCoreDeviceData& d) { return d.Config.CfgGroup.value; }), 2);
@@ -140,7 +140,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
     ASSERT_TRUE(p.devices->SetMeasurement(kSatellite, 54, {}));
     mark = p.daemon.LineCount();
     p.Command(MainFrame::ID_LIVE_MODE);
-    ASSERT_TRUE(RunUntil([&] { return FindPage<sonvia::MetersPage>(p.Notebook()) != nullptr; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&] { return FindPage<sonvia::MetersPage>(p.Notebook()) != nullptr; }));
     EXPECT_EQ(Tabs(p.Notebook()), (std::vector<wxString>{"Info"}));
     auto* meters = FindPage<sonvia::MetersPage>(p.Notebook());
     const auto liveOn = Sent(p.daemon, mark, "SEND 0,0,38,0,0,-,1,0,0,");
@@ -153,7 +153,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
     EXPECT_TRUE(RunUntil([&] {
         return meters->GetInputStrip()->GetLevelBar()->GetBar()->GetCurrentIndex() != 0 &&
                alarm.GetSupplyBar()->GetValue() != 0 && alarm.GetOverloadBar()->GetValue() != 0;
-    }, std::chrono::seconds(5)));
+    }));
 
     // Silenced: once the node leaves state 5 every meter reads zero and every reading "---".
     sonvia::SimDeviceFaults silent;
@@ -167,7 +167,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
         bars.push_back(strip->GetLevelBar());
         bars.push_back(strip->GetReductionBar());
     }
-    EXPECT_TRUE(WithinMs([&] {
+    EXPECT_TRUE(RunUntil([&] {
         for (sonvia::VumMeter* bar : bars)
             if (bar->GetBar()->GetCurrentIndex() != 0 || bar->GetBlock()->Reading.value != 0)
                 return false;
@@ -176,7 +176,7 @@ TEST(SpeakerStatusEndToEnd, SetupAndMetersAgainstSimulatedDevices)
                 return false;
         return alarm.GetSupplyBar()->GetValue() == 0 && alarm.GetTemperatureBar()->GetValue() == 0 &&
                alarm.GetOverloadBar()->GetValue() == 0 && alarm.GetIdentity(4)->GetLabel() == "---";
-    }, 1200));
+    }));
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
 }

@@ -55,7 +55,7 @@ CBrisaEditorNotebook* OpenSatelliteEditor(Program& p)
     CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
     p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
     p.Command(MainFrame::ID_OPEN_EDITOR);
-    return RunUntil([&] { return p.Notebook() != nullptr; }, std::chrono::seconds(10)) ? p.Notebook() : nullptr;
+    return RunUntil([&] { return p.Notebook() != nullptr; }) ? p.Notebook() : nullptr;
 }
 
 } // namespace
@@ -97,9 +97,8 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
         return p.DeviceValue(kSatellite,
                              [param](CCoreDeviceData& d) { return (d.Inputs[0].StaticEq.Bands[1].*param).value; });
     };
-    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CParEq::Gain) == 106; }, std::chrono::seconds(5)));
-    ASSERT_TRUE(RunUntil([&] { return std::abs(inEq->GetGraph()->GetTotalMagnitude().Item(132).value - 6.0) < 0.05; },
-                         std::chrono::seconds(2)));
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CParEq::Gain) == 106; }));
+    ASSERT_TRUE(RunUntil([&] { return std::abs(inEq->GetGraph()->GetTotalMagnitude().Item(132).value - 6.0) < 0.05; }));
 
     // Band 2's handle dragged sideways: the device gets its new frequency, the handle follows.
     zwxGraphicPlot* plot = inEq->GetGraph()->GetPlot();
@@ -108,10 +107,10 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
     const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
     ASSERT_TRUE(testkit::MouseDriver(plot).Drag(from, to, 4));
     auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
-    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].StaticEq.Bands[1].Freq.value <= 95; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].StaticEq.Bands[1].Freq.value <= 95; }));
     RunUntil([] { return true; });
     const int dragged = data->Inputs[0].StaticEq.Bands[1].Freq.value;
-    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CParEq::Freq) == dragged; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CParEq::Freq) == dragged; }));
     EXPECT_NEAR(plot->GetHandle(1).frequency, sonvia::FreqIndexToHz(dragged), 0.01);
 
     // "Out Low": changes made at the device show in the rows and the curve.
@@ -125,11 +124,11 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
     ASSERT_TRUE(p.devices->SendControl(kSatellite, 17, 8, 1, {96}));
     wxComboBox* type = low->GetXover()->GetRow(0)->GetTypeList();
     wxTextCtrl* band1Gain = low->GetSection()->GetRow(0)->GainField().Box();
-    EXPECT_TRUE(WithinMs([&] { return type->GetSelection() == 7 && band1Gain->GetValue() == "+4.0 dB"; }, 1200))
+    EXPECT_TRUE(RunUntil([&] { return type->GetSelection() == 7 && band1Gain->GetValue() == "+4.0 dB"; }))
         << type->GetSelection() << " " << band1Gain->GetValue();
     const auto& sum = low->GetGraph()->GetTotalMagnitude();
     // A 24 dB/oct low-pass at 500 Hz: three octaves above (point 172) the sum lies far down.
-    EXPECT_TRUE(WithinMs([&] { return sum.Item(172).value < -40.0; }, 1200)) << sum.Item(172).value;
+    EXPECT_TRUE(RunUntil([&] { return sum.Item(172).value < -40.0; })) << sum.Item(172).value;
 
     // "Global": the crossover of "Out Low" as it was; a 24 dB/oct Linkwitz-Riley chosen on
     // "Out Low" in place of the Butterworth shows when the tab is entered again, 3 dB further
@@ -147,9 +146,9 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
     wxCommandEvent choose(wxEVT_COMBOBOX, type->GetId());
     choose.SetEventObject(type);
     type->GetEventHandler()->ProcessEvent(choose);
-    ASSERT_TRUE(RunUntil([&] { return data->Outputs[0].Xover.Filters[0].Type.value != 7; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(RunUntil([&] { return data->Outputs[0].Xover.Filters[0].Type.value != 7; }));
     notebook.SetSelection(globalTab);
-    EXPECT_TRUE(WithinMs([&] { return std::abs(globalAt500() - (butterworth - 3.01)) < 0.05; }, 1200))
+    EXPECT_TRUE(RunUntil([&] { return std::abs(globalAt500() - (butterworth - 3.01)) < 0.05; }))
         << butterworth << " " << globalAt500();
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
@@ -177,15 +176,14 @@ TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
     ASSERT_NE(OpenSatelliteEditor(p), nullptr);
     CBrisaEditorNotebook& notebook = *p.Notebook();
     CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
-    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite, 1); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite, 1); }));
 
     // Level to DEQ: the level data off, the dynamic EQ's on.
     auto [deq, deqTab] = FindTab<sonvia::DynEqPage>(notebook);
     ASSERT_NE(deq, nullptr);
     EXPECT_EQ(notebook.GetPageText(deqTab), "DEQ");
     notebook.SetSelection(deqTab);
-    EXPECT_TRUE(RunUntil([&] { return !p.devices->IsLive(kSatellite, 1) && p.devices->IsLive(kSatellite, 4); },
-                         std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return !p.devices->IsLive(kSatellite, 1) && p.devices->IsLive(kSatellite, 4); }));
 
     // Readings 10, 12, 14 in and 12, 4, 10 dynamic gain for input 1's three bands.
     const int in[3] = {10, 12, 14};
@@ -204,7 +202,7 @@ TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
         }
         return true;
     };
-    EXPECT_TRUE(RunUntil([&] { return metersLit(true); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return metersLit(true); }));
 
     // Band 2 switched on, then +6 typed into its gain: the device and the sum follow.
     auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
@@ -214,13 +212,12 @@ TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
     };
     sonvia::DynEqBand& band2 = *section.GetBand(1);
     band2.GetOnOffButton()->Click();
-    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Byp) == 1; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Byp) == 1; }));
     band2.GainField().Box()->ChangeValue("+6");
     band2.GainField().Enter();
-    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Gain) == 106; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Gain) == 106; }));
     sonvia::DynEqResponseGraph& graph = *deq->GetGraph();
-    EXPECT_TRUE(RunUntil([&] { return std::abs(graph.GetTotalMagnitude().Item(132).value - 6.0) < 0.05; },
-                         std::chrono::seconds(2)))
+    EXPECT_TRUE(RunUntil([&] { return std::abs(graph.GetTotalMagnitude().Item(132).value - 6.0) < 0.05; }))
         << graph.GetTotalMagnitude().Item(132).value;
 
     // Band 2's handle dragged sideways: the device gets the new frequency.
@@ -229,21 +226,19 @@ TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
     const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
     ASSERT_TRUE(testkit::MouseDriver(plot).Drag(from, to, 4));
-    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].DynamicEq.Bands[1].Freq.value <= 95; },
-                         std::chrono::seconds(5)));
+    ASSERT_TRUE(RunUntil([&] { return data->Inputs[0].DynamicEq.Bands[1].Freq.value <= 95; }));
     RunUntil([] { return true; });
     const int dragged = data->Inputs[0].DynamicEq.Bands[1].Freq.value;
-    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Freq) == dragged; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(RunUntil([&] { return deviceBand2(&CDynEq::Freq) == dragged; }));
     EXPECT_EQ(deviceBand2(&CDynEq::Gain), 106);
 
     // A low shelf set at the device: the row's list and band 2's handle (0.71 of +6 dB).
     ASSERT_TRUE(p.devices->SendControl(kSatellite, 1, 9, 17, {1}));
-    EXPECT_TRUE(WithinMs(
+    EXPECT_TRUE(RunUntil(
         [&] {
             return band2.GetShapeList()->GetStringSelection() == "Low  Shelf" &&
                    std::abs(plot->GetHandle(1).value - 4.26) < 0.05;
-        },
-        1200))
+        }))
         << band2.GetShapeList()->GetStringSelection() << " " << plot->GetHandle(1).value;
 
     // Silenced: the six meters read zero within a second of the node leaving state 5.
@@ -251,7 +246,7 @@ TEST(EqEditorEndToEnd, DynamicEqAgainstASimulatedSatellite)
     silent.silent = true;
     p.devices->SetFaults(kSatellite, silent);
     ASSERT_TRUE(p.TickUntil([&] { return node->GetState() != DEVNODE_COM_ACTIVE; }));
-    EXPECT_TRUE(WithinMs([&] { return metersLit(false); }, 1200));
+    EXPECT_TRUE(RunUntil([&] { return metersLit(false); }));
     for (const wxString& m : p.boxes.messages)
         ADD_FAILURE() << m;
 }

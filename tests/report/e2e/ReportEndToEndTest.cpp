@@ -199,12 +199,11 @@ TEST(ReportEndToEnd, PrintAllOfAProcessorAnAmplifierAndALoudspeakerToPdf)
         return std::regex_replace(value.ToStdString(), std::regex(R"([.+*()\[\]])"), R"(\$&)");
     };
     // The processor's output 1 level, output 2's first EQ band and program 1's first event,
-    // the amplifier's output 4 trim. Row labels wrap in their cells, so the values are
-    // looked for alone.
+    // the amplifier's output 4 trim, each looked for alone.
     for (const wxString& value : {sonvia::FormatLevel(37), sonvia::FormatFreq(77), sonvia::FormatGain(131),
                                   sonvia::FormatLevelTrim(47)})
         EXPECT_TRUE(has(quoted(value))) << value;
-    EXPECT_TRUE(has("Yes +All +21 +5 +Out 3 +-14\\.0"));
+    EXPECT_TRUE(has("Yes +All +21 +5 +Out 3 +Thresh +-14\\.0 dB"));
     for (const char* expected : {"IN A", "GRAPHIC EQ", "SPLM PROGRAM 4", "Output 4", "IN 4", "CONFIGURATION",
                                  "Channel 4", "Protection", "Output Low"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;

@@ -1,0 +1,188 @@
+// Enter, typed through the display's keyboard, presses each dialog's default button, also
+// while a check box, a choice or a list has the focus.
+#include "ShellFixture.h"
+
+#include "app/WarningWindows.h"
+#include "array/dlgArrayAssignSelection.h"
+#include "dialogs/dlgAboutDialog.h"
+#include "dialogs/dlgChangeGroup.h"
+#include "dialogs/dlgDevicePrint.h"
+#include "dialogs/dlgDeviceTypeSet.h"
+#include "dialogs/dlgFwrUpdate.h"
+#include "dialogs/dlgHelpLauncher.h"
+#include "dialogs/dlgLocalHostTest.h"
+#include "dialogs/dlgNetworkConfig.h"
+#include "dialogs/dlgSelectDaemonInterface.h"
+#include "dialogs/dlgSettingsDialog.h"
+
+#include <wx/anybutton.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/uiaction.h>
+
+using namespace sonvia::test;
+
+namespace {
+
+// Ends a dialog that Enter did not end.
+constexpr int kNotEnded = -2;
+
+// Gives `focus` the keyboard focus (null: waits for the focus the dialog opens with, on a
+// window of its own that is not another button than its default) and types Enter.
+bool TypeEnter(wxDialog& dialog, wxWindow* focus)
+{
+    dialog.Raise();
+    if (focus != nullptr)
+        focus->SetFocus();
+    const bool focused = RunUntil([&] {
+        wxWindow* now = wxWindow::FindFocus();
+        if (focus != nullptr)
+            return now == focus;
+        return now != nullptr && wxGetTopLevelParent(now) == &dialog &&
+               (dynamic_cast<wxAnyButton*>(now) == nullptr || now == dialog.GetDefaultItem());
+    });
+    if (!focused)
+        return false;
+    wxUIActionSimulator().Char(WXK_RETURN);
+    return true;
+}
+
+// Shows the dialog modally and types Enter into it; what ShowModal returned.
+int EnterInModal(wxDialog& dialog, const std::function<wxWindow*()>& focus = {})
+{
+    dialog.CallAfter([&dialog, focus] {
+        if (!TypeEnter(dialog, focus ? focus() : nullptr) || !RunUntil([&dialog] { return !dialog.IsModal(); }))
+            dialog.EndModal(kNotEnded);
+    });
+    return dialog.ShowModal();
+}
+
+wxWindow* Named(wxWindow& dialog, const char* name)
+{
+    return wxWindow::FindWindowByName(name, &dialog);
+}
+
+} // namespace
+
+TEST(DialogKeys, EnterPressesTheDefaultButton)
+{
+    TempHome home;
+    Shell s;
+    MainFrame& f = *s.frame;
+
+    {
+        // Enter on the focused choice presses OK instead of opening the list.
+        dlgChangeGroup dialog(&f, "Change Group");
+        dialog.SetGroup(7);
+        EXPECT_EQ(EnterInModal(dialog, [&] { return Named(dialog, "ID_PSelectionChoice"); }), wxID_OK);
+        EXPECT_EQ(dialog.GetGroup(), 7);
+    }
+    {
+        wxArrayString arrays;
+        arrays.Add("Left");
+        arrays.Add("Right");
+        dlgArrayAssignSelection dialog(&f, "Array assign", arrays);
+        dialog.SelectArray("Right");
+        EXPECT_EQ(EnterInModal(dialog, [&] { return Named(dialog, "ID_PSelectionChoice"); }), wxID_OK);
+        EXPECT_EQ(dialog.GetSelectedArray(), "Right");
+    }
+    {
+        dlgHelpLauncher dialog(&f, "Help");
+        EXPECT_EQ(EnterInModal(dialog), wxID_OK);
+    }
+    {
+        dlgAboutDialog dialog(&f, "About");
+        EXPECT_EQ(EnterInModal(dialog), wxID_CANCEL);
+    }
+    {
+        // A check box keeps its tick: Enter presses OK.
+        dlgSettingsDialog dialog(&f, f, "General Settings");
+        auto* link = wxDynamicCast(dialog.FindWindow(dlgSettingsDialog::ID_PLinkEnable), wxCheckBox);
+        ASSERT_NE(link, nullptr);
+        const bool ticked = link->GetValue();
+        EXPECT_EQ(EnterInModal(dialog, [link] { return link; }), wxID_OK);
+        EXPECT_EQ(link->GetValue(), ticked);
+    }
+    {
+        dlgDevicePrint dialog(&f, 0, "Print device", f.m_deviceManager, f.m_printOptions);
+        auto* graph = wxDynamicCast(Named(dialog, "ID_PGraphicPrintChoose"), wxCheckBox);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(EnterInModal(dialog, [graph] { return graph; }), wxID_OK);
+        EXPECT_TRUE(graph->GetValue());
+    }
+    {
+        dlgSelectDaemonInterface dialog(&f, "Select interface");
+        wxArrayString lines;
+        lines.Add("1,canal0,0,0,0");
+        dialog.AddLines(lines);
+        EXPECT_EQ(EnterInModal(dialog, [&] { return Named(dialog, "ID_SelectCtrlListInterfaces"); }), wxID_OK);
+    }
+    {
+        dlgNetworkConfig dialog(&f, &f.m_netManager, "Network Interface Configuration");
+        EXPECT_EQ(EnterInModal(dialog), wxID_OK);
+    }
+    {
+        dlgLocalHostTest dialog(&f, &f.m_netManager, "Network Driver Test");
+        EXPECT_EQ(EnterInModal(dialog), wxID_CLOSE);
+    }
+    {
+        // Adds a demo device and stays open.
+        dlgDeviceTypeSet dialog(&f, f.m_deviceManager, f.m_deviceTypes, "Add New Demo Device", wxDefaultPosition,
+                                wxSize(400, 300));
+        const int before = f.m_deviceManager.GetNodeCount();
+        dialog.CallAfter([&] {
+            if (TypeEnter(dialog, Named(dialog, "ID_PcmboxDevType")))
+                RunUntil([&] { return f.m_deviceManager.GetNodeCount() > before; });
+            dialog.EndModal(wxID_CANCEL);
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(f.m_deviceManager.GetNodeCount(), before + 1);
+    }
+}
+
+TEST(DialogKeys, EnterClosesTheFirmwareDialogWithoutStartingAnUpdate)
+{
+    TempHome home;
+    Shell s;
+    s.Command(MainFrame::ID_ONLINE);
+    s.frame->EndProgress();
+    CDeviceNode* node = s.frame->m_deviceManager.AddNode(38);
+    node->SetDataState(CDeviceNode::kReal);
+    node->SetState(DEVNODE_COM_ACTIVE);
+    auto* dialog = new dlgFwrUpdate(node, s.frame, "Firmware Update");
+    EXPECT_EQ(EnterInModal(*dialog), wxID_CANCEL);
+    EXPECT_EQ(node->GetState(), DEVNODE_COM_ACTIVE);
+    dialog->Destroy();
+}
+
+TEST(DialogKeys, EnterClosesTheWarnings)
+{
+    TempHome home;
+    Shell s;
+    MainFrame& f = *s.frame;
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    f.m_deviceManager.AddNode(38);
+    f.m_deviceManager.AddNode(38);
+    f.m_settings.m_warnMultipleDevices = 1;
+
+    // The several-devices warning: Enter on its check box closes it, the box stays ticked.
+    f.ShowLineArrayWarning();
+    auto* warning = dynamic_cast<wxDialog*>(f.FindLineArrayWarning());
+    ASSERT_NE(warning, nullptr);
+    auto* again = wxDynamicCast(Named(*warning, "ID_CheckWarningOpeningSettings"), wxCheckBox);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(TypeEnter(*warning, again));
+    EXPECT_TRUE(RunUntil([warning] { return !warning->IsShown(); }));
+    EXPECT_TRUE(again->GetValue());
+    EXPECT_EQ(f.m_settings.m_warnMultipleDevices, 1);
+
+    // The ID-conflict warning: Enter presses OFFLINE.
+    f.ShowCommErrorWarning();
+    auto* conflict = dynamic_cast<wxDialog*>(wxWindow::FindWindowById(CommErrorWarning::kId));
+    ASSERT_NE(conflict, nullptr);
+    ASSERT_TRUE(TypeEnter(*conflict, nullptr));
+    EXPECT_TRUE(RunUntil([&f] { return !f.m_online; }));
+    EXPECT_TRUE(RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; }));
+}
