@@ -5,6 +5,8 @@
 #include <wx/tokenzr.h>
 #include <wx/tglbtn.h>
 
+#include "widgets/DrawnAttributes.h"
+
 namespace sonvia {
 
 wxIMPLEMENT_DYNAMIC_CLASS(ColourButton, wxControl);
@@ -16,6 +18,8 @@ wxBEGIN_EVENT_TABLE(ColourButton, wxControl)
     EVT_LEFT_UP(ColourButton::OnLeftUp)
     EVT_MOUSE_CAPTURE_LOST(ColourButton::OnCaptureLost)
     EVT_KEY_UP(ColourButton::OnKeyUp)
+    EVT_SET_FOCUS(ColourButton::OnFocus)
+    EVT_KILL_FOCUS(ColourButton::OnFocus)
 wxEND_EVENT_TABLE()
 
 ColourButton::ColourButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size, Mode mode,
@@ -153,6 +157,14 @@ void ColourButton::OnPaint(wxPaintEvent&)
         dc.DrawText(line, (size.x - width) / 2 + (sunk ? 1 : 0), y);
         y += lineHeight;
     }
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(2, 2, size.x - 4, size.y - 4));
+}
+
+void ColourButton::OnFocus(wxFocusEvent& event)
+{
+    Refresh(false);
+    event.Skip();
 }
 
 } // namespace sonvia

@@ -8,7 +8,8 @@ namespace sonvia {
 // the background colour of their own buttons). A click sends wxEVT_BUTTON, or with
 // kToggle flips the value first and sends wxEVT_TOGGLEBUTTON with the new value as the
 // event's integer, from the button's id. A disabled button keeps its face and value
-// and draws its label greyed. Lines of the label are separated by "\n".
+// and draws its label greyed. Lines of the label are separated by "\n". With the keyboard
+// focus it draws the focus mark.
 class ColourButton : public wxControl {
 public:
     enum Mode { kPush, kToggle };
@@ -39,6 +40,7 @@ protected:
     void OnLeftUp(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
 
 private:
     wxString m_label;
