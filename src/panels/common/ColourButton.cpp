@@ -74,6 +74,12 @@ bool ColourButton::Enable(bool enable)
     return true;
 }
 
+void ColourButton::SetShowOnly(bool showOnly)
+{
+    m_showOnly = showOnly;
+    Refresh(false);
+}
+
 void ColourButton::Click()
 {
     if (!IsEnabled())
@@ -147,7 +153,8 @@ void ColourButton::OnPaint(wxPaintEvent&)
     dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
 
     dc.SetFont(GetFont());
-    dc.SetTextForeground(IsEnabled() ? wxColour(0, 0, 0) : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    const bool greyed = !IsEnabled() && !m_showOnly;
+    dc.SetTextForeground(greyed ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : wxColour(0, 0, 0));
     const wxArrayString lines = wxStringTokenize(m_label, "\n", wxTOKEN_RET_EMPTY_ALL);
     int lineHeight = dc.GetCharHeight();
     const int total = lineHeight * static_cast<int>(lines.size());

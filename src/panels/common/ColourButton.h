@@ -29,6 +29,10 @@ public:
     void SetValue(bool value);
     bool GetValue() const { return m_value; }
     bool Enable(bool enable = true) override;
+    // A button that only shows a state: it takes no focus, and its label keeps its colour
+    // while the button is disabled with its page.
+    void SetShowOnly(bool showOnly);
+    bool AcceptsFocus() const override { return !m_showOnly && wxControl::AcceptsFocus(); }
 
     // What a click does: the same as a mouse click released over the button.
     void Click();
@@ -48,6 +52,7 @@ private:
     Mode m_mode = kPush;
     bool m_value = false;
     bool m_pressed = false;
+    bool m_showOnly = false;
 
     wxDECLARE_DYNAMIC_CLASS(ColourButton);
     wxDECLARE_EVENT_TABLE();
