@@ -375,6 +375,8 @@ private:
     // gives up height so that the workspace stays usable, and takes it back when there is
     // room; the window keeps a size in which the workspace can be drawn.
     void FitPanes();
+    // The editor pane as high as its page wants, as far as the window has room.
+    void FitEditorPane();
     void KeepWorkspaceOpen();
 
     // Event handlers.

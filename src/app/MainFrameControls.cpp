@@ -51,6 +51,8 @@ constexpr int kStatusTextRoom = 4;
 constexpr int kInfoHeight = 80;
 constexpr int kSmallestInfoHeight = 40;
 constexpr int kUsableWorkspaceHeight = 120;
+// The editor pane's least height; above it, the height of its current page when there is room.
+constexpr int kLeastEditorHeight = 320;
 const wxSize kSmallestWorkspace(120, 80);
 
 // The look every pane starts from: the docking library's default pane.
@@ -136,7 +138,7 @@ void MainFrame::CreateControls()
                                             .Layer(2)
                                             .Row(3)
                                             .Position(2)
-                                            .MinSize(wxSize(-1, 320))
+                                            .MinSize(wxSize(-1, kLeastEditorHeight))
                                             .BestSize(wxSize(-1, 340))
                                             .FloatingSize(wxSize(1200, 350))
                                             .DestroyOnClose(false)
@@ -144,6 +146,7 @@ void MainFrame::CreateControls()
                                             .Hide()
                                             .PinButton(true));
     m_auiManager.Update();
+    m_editorPanel->onHeightWanted = [this] { CallAfter(&MainFrame::FitPanes); };
     DrainPaneLines();
 
     m_diagramManager.Clear();
@@ -177,6 +180,12 @@ void MainFrame::CreateControls()
     m_canvasWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         CallAfter(&MainFrame::KeepWorkspaceOpen);
+    });
+    // A higher window gives the editor the height its page wants first.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == this)
+            CallAfter(&MainFrame::FitEditorPane);
     });
 
     InitStatusBar();
@@ -428,6 +437,7 @@ void MainFrame::OnViewInfo(wxCommandEvent&)
 void MainFrame::FitPanes()
 {
     m_auiManager.Update();
+    FitEditorPane();
     wxAuiPaneInfo& info = m_auiManager.GetPane("InfoControl");
     if (m_canvasWindow != nullptr && info.IsOk() && info.IsShown() && info.IsDocked()) {
         const int workspace = m_canvasWindow->GetSize().y;
@@ -446,6 +456,29 @@ void MainFrame::FitPanes()
         }
     }
     KeepWorkspaceOpen();
+}
+
+void MainFrame::FitEditorPane()
+{
+    wxAuiPaneInfo& pane = m_auiManager.GetPane("EditNotebook");
+    if (m_canvasWindow == nullptr || m_editorPanel == nullptr || !pane.IsOk() || !pane.IsShown() ||
+        !pane.IsDocked() || m_editorPanel->GetNotebook() == nullptr)
+        return;
+    // Controls can grow once shown: the page is measured again.
+    m_editorPanel->FitCurrentPage();
+    const int height = m_editorPanel->GetSize().y;
+    // The page's height as far as the workspace can give it up; below, the pane scrolls.
+    const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
+    const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
+    if (wanted == height)
+        return;
+    // A dock takes the height of its pane only when it is made; the least height of a pane
+    // makes it at least that high.
+    pane.Hide();
+    m_auiManager.Update();
+    pane.MinSize(wxSize(-1, wanted)).BestSize(wxSize(-1, wanted)).Show();
+    m_auiManager.Update();
+    pane.MinSize(wxSize(-1, kLeastEditorHeight));
 }
 
 void MainFrame::KeepWorkspaceOpen()

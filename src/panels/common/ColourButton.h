@@ -8,7 +8,8 @@ namespace sonvia {
 // the background colour of their own buttons). A click sends wxEVT_BUTTON, or with
 // kToggle flips the value first and sends wxEVT_TOGGLEBUTTON with the new value as the
 // event's integer, from the button's id. A disabled button keeps its face and value
-// and draws its label greyed. Lines of the label are separated by "\n".
+// and draws its label greyed. Lines of the label are separated by "\n". With the keyboard
+// focus it draws the focus mark.
 class ColourButton : public wxControl {
 public:
     enum Mode { kPush, kToggle };
@@ -28,6 +29,10 @@ public:
     void SetValue(bool value);
     bool GetValue() const { return m_value; }
     bool Enable(bool enable = true) override;
+    // A button that only shows a state: it takes no focus, and its label keeps its colour
+    // while the button is disabled with its page.
+    void SetShowOnly(bool showOnly);
+    bool AcceptsFocus() const override { return !m_showOnly && wxControl::AcceptsFocus(); }
 
     // What a click does: the same as a mouse click released over the button.
     void Click();
@@ -39,6 +44,7 @@ protected:
     void OnLeftUp(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
 
 private:
     wxString m_label;
@@ -46,6 +52,7 @@ private:
     Mode m_mode = kPush;
     bool m_value = false;
     bool m_pressed = false;
+    bool m_showOnly = false;
 
     wxDECLARE_DYNAMIC_CLASS(ColourButton);
     wxDECLARE_EVENT_TABLE();
