@@ -23,6 +23,7 @@
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
+#include "widgets/KitFont.h"
 
 namespace sonvia {
 
@@ -30,7 +31,7 @@ namespace {
 
 wxFont TitleFont()
 {
-    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma");
+    return KitFont(10, wxFONTWEIGHT_BOLD);
 }
 
 wxButton* MakeButton(wxWindow* parent, const PresetFamily& family, int id, const wxString& label)
@@ -38,7 +39,7 @@ wxButton* MakeButton(wxWindow* parent, const PresetFamily& family, int id, const
     auto* button = new wxButton(parent, id, label);
     if (family.colouredButtons) {
         button->SetBackgroundColour(wxColour(5, 165, 177));
-        button->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"));
+        button->SetFont(KitFont(8, wxFONTWEIGHT_BOLD));
     }
     return button;
 }
