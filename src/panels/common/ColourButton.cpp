@@ -126,6 +126,11 @@ void ColourButton::OnKeyUp(wxKeyEvent& event)
 void ColourButton::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void ColourButton::Draw(wxDC& dc) const
+{
     const wxSize size = GetClientSize();
     const wxColour face = GetBackgroundColour();
     dc.SetBrush(wxBrush(face));
@@ -143,7 +148,8 @@ void ColourButton::OnPaint(wxPaintEvent&)
     dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
 
     dc.SetFont(GetFont());
-    dc.SetTextForeground(IsEnabled() ? wxColour(0, 0, 0) : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    const wxColour text = m_hasFgCol ? GetForegroundColour() : *wxBLACK;
+    dc.SetTextForeground(IsEnabled() ? text : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     const wxArrayString lines = wxStringTokenize(m_label, "\n", wxTOKEN_RET_EMPTY_ALL);
     int lineHeight = dc.GetCharHeight();
     const int total = lineHeight * static_cast<int>(lines.size());
