@@ -48,8 +48,6 @@ const EqFamily PanelRows<family::Brisa>::eq = {
     {"On/Off", "Freq.", "Gain", "Shape", "Slope", "Type", "Clear"},
     {38, 77, 65, 100, 90, 138, 26},
     true,
-    false,
-    false,
     &MakeParEqRow<BrisaParEqpanel>,
     &MakeXovRow<BrisaXovEqpanel>,
     {20036, 20037, 20098, {20038, 20039, 20044}, {20045, 20046, 20047}, {20062, 20087, 20088},
@@ -73,8 +71,6 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     {" Byp.", "Freq.", "Gain", "Shape", "Slope", "Type", nullptr},
     {30, 85, 65, 100, 90, 140, 0},
     false,
-    true,
-    true,
     &MakeParEqRow<RuvoParEqpanel>,
     &MakeXovRow<RuvoXovEqpanel>,
     DynEqIdsFrom(21064),
@@ -85,6 +81,8 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     wxColour(128, 255, 255),
     21037,
     21040,
+    true,
+    true,
 };
 
 const EqFamily PanelRows<family::Lm>::eq = {
@@ -97,8 +95,6 @@ const EqFamily PanelRows<family::Lm>::eq = {
     {" Byp.", "Freq.", "Gain", "Shape", "Slope", "Type", nullptr},
     {30, 85, 65, 100, 90, 140, 0},
     false,
-    true,
-    true,
     &MakeParEqRow<LmParEqpanel>,
     &MakeXovRow<LmXovEqpanel>,
     DynEqIdsFrom(22069),
@@ -109,6 +105,8 @@ const EqFamily PanelRows<family::Lm>::eq = {
     wxColour(128, 255, 255),
     22047,
     22050,
+    true,
+    true,
 };
 
 } // namespace sonvia

@@ -57,11 +57,6 @@ struct EqFamily {
     std::array<int, 8> staticEqHeadWidths;
     // Crossover section: pop-up menu with clipboard and "*.xov" files.
     bool xoverPresets;
-    // Crossover row: a frame of its size in its text colour (corner radius 3, no fill).
-    bool xovRowFrame;
-    // Crossover row: leaving the frequency field unchanged keeps the highlight; else it
-    // clears it.
-    bool xovKeepsHighlight;
     // The family's row classes.
     ParEqRow* (*makeParEqRow)(wxWindow* parent, CParEq* band, CDeviceNode* node);
     XovRow* (*makeXovRow)(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int kind);
@@ -77,6 +72,11 @@ struct EqFamily {
     // Window ids of the crossover section and of an output's static EQ section.
     int xoverSectionId;
     int outStaticEqId;
+    // Crossover row: a frame of its size in its text colour (corner radius 3, no fill).
+    bool xovRowFrame = false;
+    // Crossover row: leaving the frequency field unchanged keeps the highlight; else it
+    // clears it.
+    bool xovKeepsHighlight = false;
 };
 
 // The families' rows: PanelRows<family>::eq.
