@@ -36,7 +36,6 @@ class CArrayShape;
 class DesktopShapeCanvas;
 class InfoTextCtrl;
 class dlgFwrUpdate;
-class dlgLineArrayWarning;
 class wxAuiToolBar;
 class wxCloseEvent;
 class wxGauge;

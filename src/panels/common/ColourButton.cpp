@@ -136,6 +136,11 @@ void ColourButton::OnKeyUp(wxKeyEvent& event)
 void ColourButton::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void ColourButton::Draw(wxDC& dc) const
+{
     const wxSize size = GetClientSize();
     const wxColour face = GetBackgroundColour();
     dc.SetBrush(wxBrush(face));
@@ -153,8 +158,9 @@ void ColourButton::OnPaint(wxPaintEvent&)
     dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
 
     dc.SetFont(GetFont());
+    const wxColour text = m_hasFgCol ? GetForegroundColour() : *wxBLACK;
     const bool greyed = !IsEnabled() && !m_showOnly;
-    dc.SetTextForeground(greyed ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : wxColour(0, 0, 0));
+    dc.SetTextForeground(greyed ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : text);
     const wxArrayString lines = wxStringTokenize(m_label, "\n", wxTOKEN_RET_EMPTY_ALL);
     int lineHeight = dc.GetCharHeight();
     const int total = lineHeight * static_cast<int>(lines.size());

@@ -2,14 +2,17 @@
 
 #include <wx/control.h>
 
+class wxDC;
+
 namespace sonvia {
 
 // A button drawn by itself on a face colour that every theme shows (GTK themes ignore
 // the background colour of their own buttons). A click sends wxEVT_BUTTON, or with
 // kToggle flips the value first and sends wxEVT_TOGGLEBUTTON with the new value as the
-// event's integer, from the button's id. A disabled button keeps its face and value
-// and draws its label greyed. Lines of the label are separated by "\n". With the keyboard
-// focus it draws the focus mark.
+// event's integer, from the button's id. The label is drawn in the foreground colour set
+// on the button (black until one is set; it is not taken from the parent). A disabled
+// button keeps its face and value and draws its label greyed. Lines of the label are
+// separated by "\n". With the keyboard focus it draws the focus mark.
 class ColourButton : public wxControl {
 public:
     enum Mode { kPush, kToggle };
@@ -36,9 +39,12 @@ public:
 
     // What a click does: the same as a mouse click released over the button.
     void Click();
+    // Face, edge and label as a paint draws them, over the client size.
+    void Draw(wxDC& dc) const;
 
 protected:
     wxSize DoGetBestSize() const override { return m_size; }
+    bool ShouldInheritColours() const override { return false; }
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
