@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/sizer.h>
 
 #include "devices/CDeviceData.h"
