@@ -43,6 +43,12 @@ class wxProgressDialog;
 class wxStaticBitmap;
 class wxToggleButton;
 
+// A floating pane docks again from its frame's idle handler once the mouse is let go.
+class IdleAuiManager : public wxAuiManager {
+public:
+    wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+};
+
 // The program's only top-level window and the owner of its state.
 class MainFrame : public wxFrame,
                   public sonvia::MainWindow,
@@ -315,7 +321,7 @@ public:
     PrintOptions m_printOptions;
 
     // Members in the order of their construction; other parts of the program read them.
-    wxAuiManager m_auiManager;
+    IdleAuiManager m_auiManager;
     wxMenu* m_fileMenu = nullptr;
     wxMenu* m_networkMenu = nullptr;
     wxMenu* m_workspaceMenu = nullptr;

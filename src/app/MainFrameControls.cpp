@@ -1,6 +1,7 @@
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
 #include "app/StatusFields.h"
+#include "widgets/IdleEvents.h"
 #include "widgets/TextFit.h"
 
 #include <algorithm>
@@ -67,6 +68,8 @@ wxAuiToolBar* NewSideToolBar(wxWindow* parent, int id, long style, const char* n
     auto* bar = new wxAuiToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
     bar->SetName(name);
     bar->SetBackgroundColour(kToolBarGrey);
+    // The docking library turns a tool bar to its dock on idle.
+    sonvia::WantIdleEvents(*bar);
     return bar;
 }
 
@@ -341,11 +344,19 @@ void MainFrame::BuildEditToolBar()
     m_auiManager.AddPane(m_editToolBar, SidePane("EditToolbar", _("VIEW"), 1));
 }
 
+wxAuiFloatingFrame* IdleAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
+{
+    wxAuiFloatingFrame* frame = wxAuiManager::CreateFloatingFrame(parent, pane);
+    sonvia::WantIdleEvents(*frame);
+    return frame;
+}
+
 void MainFrame::BuildActionToolBar()
 {
     m_actionToolBar = new wxAuiToolBar(this, ID_ACTION_TOOLBAR, wxDefaultPosition, wxDefaultSize,
                                        static_cast<long>(wxAUI_TB_GRIPPER) | static_cast<long>(wxBORDER_NONE));
     m_actionToolBar->SetName("ActioToolbar");
+    sonvia::WantIdleEvents(*m_actionToolBar);
     const auto tool = [this](int id, const char* label, const char* bitmap, const char* disabled = nullptr) {
         const wxString text = wxGetTranslation(label);
         m_actionToolBar->AddTool(id, text, GetBitmapResource(bitmap),

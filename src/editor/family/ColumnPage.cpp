@@ -7,6 +7,7 @@
 
 #include "appstate/MainWindow.h"
 #include "panels/device/DelayPanel.h"
+#include "widgets/IdleEvents.h"
 
 namespace sonvia {
 
@@ -54,8 +55,10 @@ void ColumnPage::BuildPage()
         return;
     FamilyPage::BuildPage();
     // A panel sizes itself when it is made; the toolkit measures its boxed fields later.
-    if (IsBuilt())
+    if (IsBuilt()) {
+        WantIdleEvents(*this);
         Bind(wxEVT_IDLE, &ColumnPage::OnIdle, this);
+    }
 }
 
 bool ColumnPage::FitPanels()
