@@ -3,7 +3,8 @@
 # generates the decimal-comma locale the number-format tests run under.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth openbox xdotool x11-utils ccache fonts-liberation2 libsodium-dev poppler-utils locales imagemagick)
+          libbenchmark-dev xvfb xauth openbox xdotool x11-utils ccache fonts-liberation2 libsodium-dev
+          libexpat1-dev poppler-utils locales imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

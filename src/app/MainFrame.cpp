@@ -86,6 +86,8 @@ bool MainFrame::Create(wxWindow*, wxWindowID, const wxString& caption, const wxP
     // No window of the program handles update-UI events: without this, every wake-up of the
     // event loop sends one to each of the thousands of windows of the canvas and the editor.
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    // Idle events likewise go only to the windows that ask for them (WantIdleEvents).
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
     wxFrame::Create(nullptr, kId, caption, wxDefaultPosition, size, kFrameStyle, "frame");
     // Shown at once, not when the window manager has told the sizes of its decorations:
     // the toolkit port's deferred show lays the window out 2 pixels wide first, which

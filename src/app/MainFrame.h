@@ -36,13 +36,18 @@ class CArrayShape;
 class DesktopShapeCanvas;
 class InfoTextCtrl;
 class dlgFwrUpdate;
-class dlgLineArrayWarning;
 class wxAuiToolBar;
 class wxCloseEvent;
 class wxGauge;
 class wxProgressDialog;
 class wxStaticBitmap;
 class wxToggleButton;
+
+// A floating pane docks again from its frame's idle handler once the mouse is let go.
+class IdleAuiManager : public wxAuiManager {
+public:
+    wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+};
 
 // The program's only top-level window and the owner of its state.
 class MainFrame : public wxFrame,
@@ -316,7 +321,7 @@ public:
     PrintOptions m_printOptions;
 
     // Members in the order of their construction; other parts of the program read them.
-    wxAuiManager m_auiManager;
+    IdleAuiManager m_auiManager;
     wxMenu* m_fileMenu = nullptr;
     wxMenu* m_networkMenu = nullptr;
     wxMenu* m_workspaceMenu = nullptr;
@@ -375,6 +380,8 @@ private:
     // gives up height so that the workspace stays usable, and takes it back when there is
     // room; the window keeps a size in which the workspace can be drawn.
     void FitPanes();
+    // The editor pane as high as its page wants, as far as the window has room.
+    void FitEditorPane();
     void KeepWorkspaceOpen();
 
     // Event handlers.

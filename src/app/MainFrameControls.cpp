@@ -1,6 +1,7 @@
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
 #include "app/StatusFields.h"
+#include "widgets/IdleEvents.h"
 #include "widgets/TextFit.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ constexpr int kStatusTextRoom = 4;
 constexpr int kInfoHeight = 80;
 constexpr int kSmallestInfoHeight = 40;
 constexpr int kUsableWorkspaceHeight = 120;
+// The editor pane's least height; above it, the height of its current page when there is room.
+constexpr int kLeastEditorHeight = 320;
 const wxSize kSmallestWorkspace(120, 80);
 
 // The look every pane starts from: the docking library's default pane.
@@ -65,6 +68,8 @@ wxAuiToolBar* NewSideToolBar(wxWindow* parent, int id, long style, const char* n
     auto* bar = new wxAuiToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
     bar->SetName(name);
     bar->SetBackgroundColour(kToolBarGrey);
+    // The docking library turns a tool bar to its dock on idle.
+    sonvia::WantIdleEvents(*bar);
     return bar;
 }
 
@@ -136,7 +141,7 @@ void MainFrame::CreateControls()
                                             .Layer(2)
                                             .Row(3)
                                             .Position(2)
-                                            .MinSize(wxSize(-1, 320))
+                                            .MinSize(wxSize(-1, kLeastEditorHeight))
                                             .BestSize(wxSize(-1, 340))
                                             .FloatingSize(wxSize(1200, 350))
                                             .DestroyOnClose(false)
@@ -144,6 +149,7 @@ void MainFrame::CreateControls()
                                             .Hide()
                                             .PinButton(true));
     m_auiManager.Update();
+    m_editorPanel->onHeightWanted = [this] { CallAfter(&MainFrame::FitPanes); };
     DrainPaneLines();
 
     m_diagramManager.Clear();
@@ -177,6 +183,12 @@ void MainFrame::CreateControls()
     m_canvasWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         CallAfter(&MainFrame::KeepWorkspaceOpen);
+    });
+    // A higher window gives the editor the height its page wants first.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == this)
+            CallAfter(&MainFrame::FitEditorPane);
     });
 
     InitStatusBar();
@@ -332,11 +344,19 @@ void MainFrame::BuildEditToolBar()
     m_auiManager.AddPane(m_editToolBar, SidePane("EditToolbar", _("VIEW"), 1));
 }
 
+wxAuiFloatingFrame* IdleAuiManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
+{
+    wxAuiFloatingFrame* frame = wxAuiManager::CreateFloatingFrame(parent, pane);
+    sonvia::WantIdleEvents(*frame);
+    return frame;
+}
+
 void MainFrame::BuildActionToolBar()
 {
     m_actionToolBar = new wxAuiToolBar(this, ID_ACTION_TOOLBAR, wxDefaultPosition, wxDefaultSize,
                                        static_cast<long>(wxAUI_TB_GRIPPER) | static_cast<long>(wxBORDER_NONE));
     m_actionToolBar->SetName("ActioToolbar");
+    sonvia::WantIdleEvents(*m_actionToolBar);
     const auto tool = [this](int id, const char* label, const char* bitmap, const char* disabled = nullptr) {
         const wxString text = wxGetTranslation(label);
         m_actionToolBar->AddTool(id, text, GetBitmapResource(bitmap),
@@ -428,6 +448,7 @@ void MainFrame::OnViewInfo(wxCommandEvent&)
 void MainFrame::FitPanes()
 {
     m_auiManager.Update();
+    FitEditorPane();
     wxAuiPaneInfo& info = m_auiManager.GetPane("InfoControl");
     if (m_canvasWindow != nullptr && info.IsOk() && info.IsShown() && info.IsDocked()) {
         const int workspace = m_canvasWindow->GetSize().y;
@@ -446,6 +467,29 @@ void MainFrame::FitPanes()
         }
     }
     KeepWorkspaceOpen();
+}
+
+void MainFrame::FitEditorPane()
+{
+    wxAuiPaneInfo& pane = m_auiManager.GetPane("EditNotebook");
+    if (m_canvasWindow == nullptr || m_editorPanel == nullptr || !pane.IsOk() || !pane.IsShown() ||
+        !pane.IsDocked() || m_editorPanel->GetNotebook() == nullptr)
+        return;
+    // Controls can grow once shown: the page is measured again.
+    m_editorPanel->FitCurrentPage();
+    const int height = m_editorPanel->GetSize().y;
+    // The page's height as far as the workspace can give it up; below, the pane scrolls.
+    const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
+    const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
+    if (wanted == height)
+        return;
+    // A dock takes the height of its pane only when it is made; the least height of a pane
+    // makes it at least that high.
+    pane.Hide();
+    m_auiManager.Update();
+    pane.MinSize(wxSize(-1, wanted)).BestSize(wxSize(-1, wanted)).Show();
+    m_auiManager.Update();
+    pane.MinSize(wxSize(-1, kLeastEditorHeight));
 }
 
 void MainFrame::KeepWorkspaceOpen()

@@ -5,16 +5,21 @@
 #include <system_error>
 
 #include <wx/app.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include "app/SnapshotFiles.h"
 #include "canvas/DesktopShapeCanvas.h"
+#include "devices/array/CArrayDeviceData.h"
 #include "model/XmlLimits.h"
+#include "model/XmlText.h"
+#include "util/PlainName.h"
 
 namespace {
 
@@ -73,6 +78,88 @@ void Pause(int before, int after)
     if (wxTheApp != nullptr)
         wxTheApp->Yield(true);
     wxMilliSleep(after);
+}
+
+// Far beyond any device's or array's data file.
+constexpr wxFileOffset kMaxDataFileBytes = wxFileOffset{16} << 20;
+
+wxString DataFolderOf(const wxString& document)
+{
+    const wxFileName file(document);
+    return file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) + file.GetName() + wxFileName::GetPathSeparator();
+}
+
+// A data file the snapshot names: a plain name of a file that reads whole and is not empty.
+bool DataFileReads(const wxString& folder, const wxString& name)
+{
+    if (!sonvia::IsPlainFileName(name))
+        return false;
+    wxLogNull quiet;
+    wxFFile file(folder + name, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length <= 0 || length > kMaxDataFileBytes)
+        return false;
+    std::string bytes(static_cast<size_t>(length), '\0');
+    return file.Read(bytes.data(), bytes.size()) == bytes.size();
+}
+
+// The devices listed under `parent`, whose data files lie in `folder`.
+bool DeviceFilesRead(const wxXmlNode* parent, const wxString& folder)
+{
+    for (const wxXmlNode* e = parent->GetChildren(); e; e = e->GetNext())
+        if (e->GetType() == wxXML_ELEMENT_NODE && e->GetName() == "DeviceNode" &&
+            !DataFileReads(folder, e->GetAttribute("DataFileName")))
+            return false;
+    return true;
+}
+
+bool ArrayFileReads(const wxXmlNode* array, const wxString& folder)
+{
+    const wxString dir = array->GetAttribute("DirName");
+    const wxString dataFile = array->GetAttribute("DataFileName");
+    if (!sonvia::IsPlainFileName(dir) || !sonvia::IsPlainFileName(dataFile))
+        return false;
+    const wxString arrayFolder = sonvia::WithSeparator(folder + dir);
+    wxLogNull quiet;
+    wxFFileInputStream in(arrayFolder + dataFile);
+    CArrayDeviceData data;
+    return in.IsOk() && data.Load(in) == 0 && DeviceFilesRead(array, arrayFolder);
+}
+
+// Reads the snapshot document into `doc` and checks it and its data files: empty when it can
+// be loaded, else what the user is told.
+wxString CheckSnapshot(const wxString& chosen, wxXmlDocument& doc)
+{
+    switch (sonvia::LoadCheckedXml(chosen, sonvia::kDocumentXmlLimits, doc)) {
+    case sonvia::XmlRead::Ok:
+        break;
+    case sonvia::XmlRead::Unreadable:
+        return wxString::Format(_("The file \"%s\" cannot be read."), chosen);
+    case sonvia::XmlRead::Refused:
+    case sonvia::XmlRead::Malformed:
+        return _("Unknown file format.");
+    }
+    const wxXmlNode* root = doc.GetRoot();
+    if (root->GetName() != "SnapshotQZ")
+        return _("Unknown file format.");
+    bool settings = false;
+    const wxString folder = DataFolderOf(chosen);
+    for (const wxXmlNode* e = root->GetChildren(); e; e = e->GetNext()) {
+        if (e->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (e->GetName() == "SettingsQz") {
+            settings = true;
+        } else if (e->GetName() == "ArratListQZ") {
+            for (const wxXmlNode* a = e->GetChildren(); a; a = a->GetNext())
+                if (a->GetType() == wxXML_ELEMENT_NODE && a->GetName() == "ArrayQZ" && !ArrayFileReads(a, folder))
+                    return _("Error on data files! Array data file missing or data corrupted.");
+        } else if (e->GetName() == "DeviceListNoArray" && !DeviceFilesRead(e, folder)) {
+            return _("Error on data files! Device data file missing or data corrupted.");
+        }
+    }
+    return settings ? wxString() : _("Unknown file format.");
 }
 
 } // namespace
@@ -134,7 +221,7 @@ void MainFrame::SaveSnapshot()
         const wxString folder = newFolder + wxFileName::GetPathSeparator();
         ok = ok && m_arrayManager.SaveArrays(root, folder);
         ok = ok && m_deviceManager.SaveDeviceList(root, folder);
-        ok = ok && doc.Save(newDocument, 2);
+        ok = ok && sonvia::SaveSafeXml(doc, newDocument, 2);
         ok = ok && sonvia::ReplaceSnapshot(newFolder, newDocument, dataFolder, document);
         if (!ok) {
             RemoveFolder(newFolder);
@@ -175,14 +262,17 @@ void MainFrame::LoadSnapshot()
             return;
     }
 
-    // The document is read before the workspace is touched: one that the XML check refuses
-    // leaves the workspace and the network as they were.
+    // The document and its data files are read and checked before the workspace is touched:
+    // a cancel, or a snapshot that cannot be read whole, leaves the workspace, its arrays and
+    // the network as they were.
     const wxString chosen = ChooseFile(_("Snaphot."), wxEmptyString, "Snapshot Files (*.sph)|*.sph|All Files|*.*",
                                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (chosen.empty())
+        return;
     wxXmlDocument doc;
-    if (!chosen.empty() &&
-        sonvia::LoadCheckedXml(chosen, sonvia::kDocumentXmlLimits, doc) == sonvia::XmlRead::Refused) {
-        ShowMessage(_("Unknown file format."), _("Snapshot"), wxOK | wxICON_WARNING);
+    const wxString problem = CheckSnapshot(chosen, doc);
+    if (!problem.empty()) {
+        ShowMessage(problem, _("Snapshot"), wxOK | wxICON_WARNING);
         return;
     }
 

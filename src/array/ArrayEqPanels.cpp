@@ -1,5 +1,6 @@
 #include "array/ArrayEqPanels.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
@@ -103,14 +104,17 @@ void ArrayParEqpanel::AddEnableColumn()
         const wxGBPosition pos = item->GetPos();
         item->SetPos(wxGBPosition(pos.GetRow(), pos.GetCol() + 1));
     }
-    m_enable = new wxToggleButton(this, kEnableId, wxGetTranslation("ENABLE"), wxDefaultPosition, wxSize(70, 20), 0,
-                                  wxDefaultValidator, "check");
+    m_enable = new sonvia::ColourButton(this, kEnableId, wxGetTranslation("ENABLE"), wxSize(70, 20),
+                                        sonvia::ColourButton::kToggle, "check");
     m_enable->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& event) {
         ToggleEnable();
         event.Skip();
     });
     grid->Add(m_enable, wxGBPosition(0, 0), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    grid->SetSizeHints(this);
+    // No least size fixed now: the value boxes take their height once shown, and the row
+    // stays as high as they are.
+    SetMinSize(wxDefaultSize);
+    InvalidateBestSize();
 }
 
 void ArrayParEqpanel::Write(CBaseData& param, int value)
@@ -169,13 +173,19 @@ void ArrayParEqpanel::ShowEnable()
 void ArrayParEqpanel::EnableByFilterType()
 {
     ParEqRow::EnableByFilterType();
-    std::vector<wxWindow*> windows = {GetFlatButton(),           FreqField().Box(),    FreqField().Down(),
-                                      FreqField().Up(),          GainField().Box(),    GainField().Down(),
-                                      GainField().Up(),          BandField().Down(),   BandField().Up(),
-                                      SlopeField().Down(),       SlopeField().Up(),    GetTypeList(),
-                                      GetClearButton()};
+    const std::vector<wxWindow*> windows = {GetFlatButton(),           FreqField().Box(),    FreqField().Down(),
+                                            FreqField().Up(),          GainField().Box(),    GainField().Down(),
+                                            GainField().Up(),          BandField().Down(),   BandField().Up(),
+                                            SlopeField().Down(),       SlopeField().Up(),    GetTypeList(),
+                                            GetClearButton()};
     for (wxWindow* window : windows)
         window->Enable(m_enabled);
+    // The shape and slope texts keep their type's state, but a row that is off offers
+    // nothing to edit.
+    if (!m_enabled) {
+        BandField().Box()->Disable();
+        SlopeField().Box()->Disable();
+    }
 }
 
 // Section.
@@ -191,6 +201,24 @@ ArrayStaticEqpanel::ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank, s
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { StorePreset(); }, sonvia::kMenuSave);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { LoadPreset(); }, sonvia::kMenuLoad);
     UpdateFromDevice(kAll, 0, kAll, 0);
+    // The value boxes take their height once shown: the rows are measured again then.
+    CallAfter([this] {
+        for (int k = 0; k < kRows; ++k) {
+            if (sonvia::ParEqRow* row = GetRow(k)) {
+                for (wxWindow* child : row->GetChildren())
+                    child->InvalidateBestSize();
+                row->SetMinSize(wxDefaultSize);
+                row->InvalidateBestSize();
+            }
+        }
+        SetMinSize(wxDefaultSize);
+        InvalidateBestSize();
+        for (wxWindow* window = this; window; window = window->GetParent()) {
+            window->Layout();
+            if (window->IsTopLevel() || dynamic_cast<wxBookCtrlBase*>(window->GetParent()))
+                break;
+        }
+    });
 }
 
 void ArrayStaticEqpanel::SyncMirror()

@@ -5,7 +5,9 @@
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 
-class wxToggleButton;
+namespace sonvia {
+class ColourButton;
+}
 
 // One band row of the array's EQ. It edits a band of the row's own kind that mirrors the
 // array's band: every value it writes is stored in the array's band as well and told
@@ -19,13 +21,14 @@ public:
     ArrayParEqpanel(wxWindow* parent, CParEq* mirror, CParEqArray* band);
 
     void ToggleEnable();
-    // The type's controls, then every control but the shape and slope texts by ENABLE.
+    // The type's controls, then every control but the shape and slope texts by ENABLE;
+    // with ENABLE off those two are off as well.
     void EnableByFilterType();
     // The ENABLE switch as the band has it.
     void ShowEnable();
 
     CParEqArray* GetArrayBand() const { return m_arrayBand; }
-    wxToggleButton* GetEnableButton() const { return m_enable; }
+    sonvia::ColourButton* GetEnableButton() const { return m_enable; }
     bool IsEnabledBand() const { return m_enabled; }
 
 protected:
@@ -36,7 +39,7 @@ private:
     void OnRowNotify(wxCommandEvent& event);
 
     CParEqArray* m_arrayBand = nullptr;
-    wxToggleButton* m_enable = nullptr;
+    sonvia::ColourButton* m_enable = nullptr;
     bool m_enabled = false;
 
     wxDECLARE_DYNAMIC_CLASS(ArrayParEqpanel);

@@ -12,6 +12,7 @@
 #include "canvas/CArrayShape.h"
 #include "devices/scales/ValueScales.h"
 #include "net/Msg4Vscp.h"
+#include "panels/common/ColourButton.h"
 #include "panels/common/ValueField.h"
 #include "widgets/KitFont.h"
 #include "widgets/PanelNotify.h"
@@ -300,8 +301,7 @@ void ArrayLevelpanel::CreateControls()
     };
     grid->Add(m_field->GetSizer(), wxGBPosition(3, 0), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    m_mute = new wxToggleButton(this, kMuteId, "MUTE", wxDefaultPosition, wxSize(43, 22), 0, wxDefaultValidator,
-                                "check");
+    m_mute = new sonvia::ColourButton(this, kMuteId, "MUTE", wxSize(43, 22), sonvia::ColourButton::kToggle, "check");
     m_mute->Bind(wxEVT_TOGGLEBUTTON, &ArrayLevelpanel::OnMuteToggle, this);
     grid->Add(m_mute, wxGBPosition(4, 0), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxTOP, 1);
 

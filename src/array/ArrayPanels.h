@@ -15,7 +15,9 @@ class wxColourPickerCtrl;
 class wxColourPickerEvent;
 class wxStaticText;
 class wxTextCtrl;
-class wxToggleButton;
+namespace sonvia {
+class ColourButton;
+}
 class zwxFader;
 
 namespace sonvia {
@@ -109,7 +111,7 @@ public:
 
     zwxFader* GetFader() const { return m_fader; }
     sonvia::ValueField& LevelField() const { return *m_field; }
-    wxToggleButton* GetMuteButton() const { return m_mute; }
+    sonvia::ColourButton* GetMuteButton() const { return m_mute; }
     int GetShownLevel() const { return m_shown; }
 
 private:
@@ -130,7 +132,7 @@ private:
     bool m_muted = false;
     zwxFader* m_fader = nullptr;
     std::unique_ptr<sonvia::ValueField> m_field;
-    wxToggleButton* m_mute = nullptr;
+    sonvia::ColourButton* m_mute = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(ArrayLevelpanel);
 };

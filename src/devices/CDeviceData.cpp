@@ -336,6 +336,19 @@ void CDeviceData::RecallPreset(int, int index)
         SetPresetKind(entry->kind);
 }
 
+void CDeviceData::TakeLoadedPresetNumber(const CDeviceData& loaded, bool currentForm)
+{
+    const PresetBook book = GetPresetBook();
+    if (!currentForm || !book.rules.streamHoldsNumber) {
+        book.status->value = 1;
+        return;
+    }
+    const PresetBook from = loaded.Book();
+    book.number->value = from.number->value;
+    if (book.userPreset != nullptr && from.userPreset != nullptr)
+        book.userPreset->value = from.userPreset->value;
+}
+
 void CDeviceData::PackUtilityImage(std::span<uint8_t>) {}
 
 bool CDeviceData::IsUnlocked() const

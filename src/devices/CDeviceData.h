@@ -124,6 +124,11 @@ public:
     // the table changes nothing.
     virtual void StorePreset(int nickname, int index, sonvia::NameChars name);
     virtual void RecallPreset(int nickname, int index);
+    // After a preset file's current preset was copied from `loaded`: the number and
+    // user-preset flag the file holds (`currentForm`: read from the current stream form),
+    // or, when it holds none, the preset marked changed, as the setup now differs from the
+    // one stored at the current number.
+    void TakeLoadedPresetNumber(const CDeviceData& loaded, bool currentForm);
     // Entries 0 up to this are the factory locations.
     int GetFactoryPresetCount() const { return Book().factoryCount; }
     virtual void UnpackStatus(std::span<const uint8_t> record);
@@ -172,6 +177,9 @@ protected:
         bool storeTakesStatus;
         // A recall takes the entry's kind as the preset kind.
         bool recallTakesKind;
+        // The current form of the preset stream carries the current preset number and
+        // user-preset flag.
+        bool streamHoldsNumber;
     };
 
     // The current preset and the preset table.

@@ -4,6 +4,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
+#include <wx/mousestate.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -128,8 +129,7 @@ void CEditorPanel::LayOutContent()
 {
     // The pane keeps its size when only its content changes, so no size event comes to
     // lay the new notebook and its pages out.
-    Layout();
-    FitInside();
+    FitCurrentPage();
     if (m_notebook) {
         m_notebook->SendSizeEvent();
         for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
@@ -138,14 +138,81 @@ void CEditorPanel::LayOutContent()
     Refresh(true);
 }
 
+namespace {
+
+// The height the shown windows inside take, from the highest top edge to the lowest bottom
+// one: controls that a stale least size of their parent lets hang out, or that a short
+// window centres above its top, count with their whole height.
+void ContentSpan(const wxWindow& window, int& top, int& bottom)
+{
+    // On the screen: a child's place is taken from its parent's client area, which a
+    // static box begins below its label.
+    for (const wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        const wxRect rect = child->GetScreenRect();
+        top = std::min(top, rect.y);
+        bottom = std::max(bottom, rect.GetBottom() + 1);
+        ContentSpan(*child, top, bottom);
+    }
+}
+
+int ContentHeight(const wxWindow& window)
+{
+    int top = window.GetScreenPosition().y;
+    int bottom = top;
+    ContentSpan(window, top, bottom);
+    return bottom - top;
+}
+
+} // namespace
+
+int CEditorPanel::WantedHeight() const
+{
+    if (!m_notebook)
+        return 0;
+    int height = m_notebook->GetMinSize().y;
+    // A classic horizontal scroll bar takes room from the notebook; an overlay one none.
+    if (GetVirtualSize().x > GetClientSize().x)
+        height += GetSize().y - GetClientSize().y;
+    return height;
+}
+
+void CEditorPanel::FitCurrentPage()
+{
+    bool changed = false;
+    if (m_notebook) {
+        int height = 0;
+        if (wxWindow* page = m_notebook->GetCurrentPage()) {
+            page->Layout();
+            height = std::max({page->GetMinSize().y, page->GetBestSize().y, ContentHeight(*page) + 2});
+        }
+        // The tab row and the notebook's frame around the page.
+        height += m_notebook->GetTabCtrlHeight() + 2;
+        const wxSize size(m_notebook->GetMinSize().x, std::max(height, kNotebookHeight));
+        if (size != m_notebook->GetMinSize()) {
+            m_notebook->SetMinSize(size);
+            changed = true;
+        }
+    }
+    Layout();
+    FitInside();
+    if (changed && onHeightWanted)
+        onHeightWanted();
+}
+
+bool CEditorPanel::ShouldScrollToChildOnFocus(wxWindow*)
+{
+    return !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
+}
+
 void CEditorPanel::OnPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
     if (m_notebook && event.GetEventObject() == m_notebook) {
-        if (wxWindow* page = m_notebook->GetCurrentPage()) {
-            page->Layout();
+        FitCurrentPage();
+        if (wxWindow* page = m_notebook->GetCurrentPage())
             page->Refresh(true);
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/scrolwin.h>
 
 class CBaseEditorNotebook;
@@ -48,6 +50,17 @@ public:
 
     // Width of the notebook on a screen of that width.
     static wxSize NotebookSize(int screenWidth);
+
+    // The height of this window that shows the current page whole; 0 without a notebook.
+    int WantedHeight() const;
+    // Makes the notebook as tall as its current page needs, measured as laid out now, so
+    // that a lower pane scrolls to the page's foot; runs onHeightWanted when that changed.
+    void FitCurrentPage();
+    std::function<void()> onHeightWanted;
+
+protected:
+    // A control the user clicks is in view already: only the keyboard scrolls to one.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
 
 private:
     void OnPanelNotify(wxCommandEvent& event);

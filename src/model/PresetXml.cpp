@@ -1,4 +1,5 @@
 #include "model/PresetXml.h"
+#include "model/XmlText.h"
 
 #include <charconv>
 #include <cmath>
@@ -155,14 +156,14 @@ bool LoadFile(const wxString& path, wxXmlDocument& doc)
 
 bool SaveFile(const wxXmlDocument& doc, const wxString& path)
 {
-    return doc.Save(path, 2);
+    return SaveSafeXml(doc, path, 2);
 }
 
 wxString ToText(const wxXmlDocument& doc)
 {
     wxString text;
     wxStringOutputStream out(&text);
-    doc.Save(out, 2);
+    SaveSafeXml(doc, out, 2);
     return text;
 }
 

@@ -1,70 +1,111 @@
 #include "model/XmlLimits.h"
 
+#include <climits>
 #include <string>
+
+#include <expat.h>
 
 #include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "model/XmlText.h"
+
 namespace sonvia {
 
-bool XmlWithinLimits(std::string_view s, const XmlLimits& limits)
-{
-    if (s.size() > limits.maxBytes)
-        return false;
-    // A lexical walk over the markup: enough to count nesting, not to check the document.
+namespace {
+
+// The check runs the XML library's own parser (the expat that wxXmlDocument parses with, set up
+// the same way) over the text before the library builds its tree. Depth is counted in the
+// parser's start and end events and the parse stops at the first element beyond the limit, so
+// the check and the tree can never disagree: the library only gets a text that the same parser
+// read to its end, or to its first error, within the limit.
+enum class Scan { Ok, Refused, Malformed };
+
+struct DepthScan {
+    XML_Parser parser = nullptr;
     int depth = 0;
-    size_t i = 0;
-    const auto skipPast = [&](std::string_view end) {
-        const size_t at = s.find(end, i);
-        i = at == std::string_view::npos ? s.size() : at + end.size();
-    };
-    while ((i = s.find('<', i)) != std::string_view::npos) {
-        const std::string_view rest = s.substr(i);
-        if (rest.starts_with("<?")) {
-            skipPast("?>");
-        } else if (rest.starts_with("<!--")) {
-            skipPast("-->");
-        } else if (rest.starts_with("<![CDATA[")) {
-            skipPast("]]>");
-        } else if (rest.starts_with("<!")) {
-            return false;  // document type declarations: never written by the program
-        } else if (rest.starts_with("</")) {
-            depth = depth > 0 ? depth - 1 : 0;
-            skipPast(">");
-        } else {
-            // A start tag; quoted attribute values may hold '>'.
-            char quote = 0;
-            size_t j = i + 1;
-            for (; j < s.size(); ++j) {
-                if (quote) {
-                    if (s[j] == quote)
-                        quote = 0;
-                } else if (s[j] == '"' || s[j] == '\'') {
-                    quote = s[j];
-                } else if (s[j] == '>') {
-                    break;
-                }
-            }
-            if (j >= s.size())
-                break;
-            if (s[j - 1] != '/' && ++depth > limits.maxDepth)
-                return false;
-            i = j + 1;
-        }
+    int maxDepth = 0;
+    bool refused = false;
+
+    void Refuse()
+    {
+        refused = true;
+        XML_StopParser(parser, XML_FALSE);
     }
-    return true;
+};
+
+void XMLCALL OnStart(void* data, const XML_Char*, const XML_Char**)
+{
+    auto& scan = *static_cast<DepthScan*>(data);
+    if (++scan.depth > scan.maxDepth)
+        scan.Refuse();
+}
+
+void XMLCALL OnEnd(void* data, const XML_Char*)
+{
+    --static_cast<DepthScan*>(data)->depth;
+}
+
+// Document type declarations are never written by the program (and bring entities).
+void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int)
+{
+    static_cast<DepthScan*>(data)->Refuse();
+}
+
+// The library builds its own tables for encodings the parser does not know; a text in such
+// an encoding is not the program's (it writes UTF-8 only) and is refused rather than read
+// two ways.
+int XMLCALL OnUnknownEncoding(void*, const XML_Char*, XML_Encoding*)
+{
+    return XML_STATUS_ERROR;
+}
+
+Scan ScanXml(std::string_view s, const XmlLimits& limits)
+{
+    if (s.size() > limits.maxBytes || s.size() > static_cast<size_t>(INT_MAX))
+        return Scan::Refused;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (parser == nullptr)
+        return Scan::Refused;
+    DepthScan scan;
+    scan.parser = parser;
+    scan.maxDepth = limits.maxDepth;
+    XML_SetUserData(parser, &scan);
+    XML_SetElementHandler(parser, OnStart, OnEnd);
+    XML_SetStartDoctypeDeclHandler(parser, OnDoctype);
+    XML_SetUnknownEncodingHandler(parser, OnUnknownEncoding, nullptr);
+    const bool parsed = XML_Parse(parser, s.data(), static_cast<int>(s.size()), XML_TRUE) == XML_STATUS_OK;
+    const bool unknownEncoding = !parsed && XML_GetErrorCode(parser) == XML_ERROR_UNKNOWN_ENCODING;
+    XML_ParserFree(parser);
+    if (scan.refused || unknownEncoding)
+        return Scan::Refused;
+    return parsed ? Scan::Ok : Scan::Malformed;
+}
+
+} // namespace
+
+bool XmlWithinLimits(std::string_view utf8, const XmlLimits& limits)
+{
+    return ScanXml(utf8, limits) != Scan::Refused;
 }
 
 XmlRead ParseCheckedXml(std::string_view utf8, const XmlLimits& limits, wxXmlDocument& doc)
 {
-    if (!XmlWithinLimits(utf8, limits))
+    switch (ScanXml(utf8, limits)) {
+    case Scan::Refused:
         return XmlRead::Refused;
+    case Scan::Malformed:
+        return XmlRead::Malformed;
+    case Scan::Ok:
+        break;
+    }
     wxLogNull quiet;
     wxMemoryInputStream in(utf8.data(), utf8.size());
     if (utf8.empty() || !doc.Load(in, "UTF-8") || doc.GetRoot() == nullptr)
         return XmlRead::Malformed;
+    RestoreXmlText(doc);
     return XmlRead::Ok;
 }
 

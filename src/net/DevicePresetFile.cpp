@@ -115,7 +115,11 @@ int CDeviceNode::LoadPresetFile(const wxString& path, int part)
     const int checked = uploaded->CheckLoaded(part);
     if (checked > 0)
         return checked;
-    live->CopyPart(*uploaded, static_cast<sonvia::CopyScope>(part));
+    const auto scope = static_cast<sonvia::CopyScope>(part);
+    live->CopyPart(*uploaded, scope);
+    // The parts that take the file's current preset name but not its whole configuration.
+    if (scope == sonvia::CopyScope::ChannelValues || scope == sonvia::CopyScope::ConfigAndChannels)
+        live->TakeLoadedPresetNumber(*uploaded, h.magic == kMagic);
     if (m_dataState == kDemo && (h.magic == kOlderMagic || !uploaded->IsModified())) {
         m_dataState = kVirtual;
         live->SetModifiedAll(false);

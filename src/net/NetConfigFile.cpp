@@ -18,6 +18,7 @@
 #include <wx/xml/xml.h>
 
 #include "model/XmlLimits.h"
+#include "model/XmlText.h"
 #include "net/NetConfig.h"
 #include "util/DataFolder.h"
 
@@ -39,8 +40,9 @@ std::string Utf8(const wxString& text)
 
 std::string Escape(const wxString& text, bool attribute)
 {
+    // Line ends and, in attributes, tabs as references: the parser would change them.
     std::string out;
-    for (char c : Utf8(text)) {
+    for (char c : Utf8(XmlSafeText(text))) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -48,6 +50,9 @@ std::string Escape(const wxString& text, bool attribute)
         case '"':
             out += attribute ? "&quot;" : "\"";
             break;
+        case '\r': out += "&#xD;"; break;
+        case '\n': out += attribute ? "&#xA;" : "\n"; break;
+        case '\t': out += attribute ? "&#x9;" : "\t"; break;
         default: out += c;
         }
     }

@@ -7,6 +7,17 @@
 #include <wx/pen.h>
 #include <wx/window.h>
 
+// The mark of a drawn control that has the keyboard focus: a frame of black and white
+// dashes just inside the rectangle, which shows on any face.
+inline void DrawFocusMark(wxDC& dc, const wxRect& rect)
+{
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.DrawRectangle(rect);
+    dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SHORT_DASH));
+    dc.DrawRectangle(rect);
+}
+
 // For a window that paints every pixel itself from its font and colours: they are kept and
 // repainted, and the toolkit is not told, as restyling its widget costs much when rows of
 // such windows are made. Enabling repaints too; a disabled window takes no focus.

@@ -32,6 +32,9 @@ public:
     static constexpr int kMaxLeds = 16;
     static constexpr int kWindowId = 10200;
 
+    // It only shows: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
+
     zwxBarLed();
     // The id is not used: the bar's window id is always kWindowId.
     zwxBarLed(wxWindow* parent, wxWindowID id, const wxPoint& pos, int count, long style);

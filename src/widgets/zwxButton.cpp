@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "widgets/DrawnAttributes.h"
 #include "widgets/KitFont.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(zwxButton, wxWindow);
@@ -131,6 +132,8 @@ void zwxButton::DrawButton(wxDC& dc)
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.DrawText(m_label, at);
     }
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(1, 1, m_width - 2, m_height - 2));
 }
 
 void zwxButton::OnPaint(wxPaintEvent&)
@@ -223,19 +226,17 @@ void zwxButton::OnChar(wxKeyEvent& event)
 
 void zwxButton::OnSetFocus(wxFocusEvent& event)
 {
-    if (m_state == kNormal) {
+    if (m_state == kNormal)
         m_state = kHover;
-        Refresh();
-    }
+    Refresh();
     event.Skip();
 }
 
 void zwxButton::OnKillFocus(wxFocusEvent& event)
 {
-    if (m_state == kHover) {
+    if (m_state == kHover)
         m_state = kNormal;
-        Refresh();
-    }
+    Refresh();
     event.Skip();
 }
 

@@ -54,10 +54,11 @@ void zwxCheckBox::OnPaint(wxPaintEvent&)
     int flags = m_checked ? static_cast<int>(wxCONTROL_CHECKED) : 0;
     if (!IsEnabled())
         flags |= wxCONTROL_DISABLED;
-    if (HasFocus())
-        flags |= wxCONTROL_FOCUSED;
     const wxRect place(wxPoint((size.x - mark.x) / 2, (size.y - mark.y) / 2), mark);
     renderer.DrawCheckBox(this, dc, place, flags);
+    // The toolkit's check box draws no focus of its own.
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(size).Deflate(1));
 }
 
 void zwxCheckBox::OnMouse(wxMouseEvent& event)

@@ -9,6 +9,8 @@
 class zwxLed : public wxWindow {
 public:
     zwxLed() = default;
+    // It only shows: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
     ~zwxLed() override;
 
 protected:
@@ -28,6 +30,7 @@ private:
 class zwxMultiLed : public wxWindow {
 public:
     zwxMultiLed() = default;
+    bool AcceptsFocus() const override { return false; }
     ~zwxMultiLed() override;
 
 protected:

@@ -16,6 +16,8 @@ enum : long {
 class zwxMeterBar : public wxWindow {
 public:
     zwxMeterBar();
+    // It only shows: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
     zwxMeterBar(wxWindow* parent, wxWindowID unused, int maximum, int threshold, wxColour normal, wxColour over,
                 const wxPoint& pos, const wxSize& size, long style, const wxString& name);
 

@@ -15,6 +15,8 @@ wxBEGIN_EVENT_TABLE(zwxSpinButton, wxControl)
     EVT_MOUSE_CAPTURE_LOST(zwxSpinButton::OnCaptureLost)
     EVT_PAINT(zwxSpinButton::OnPaint)
     EVT_ERASE_BACKGROUND(zwxSpinButton::OnEraseBackground)
+    EVT_SET_FOCUS(zwxSpinButton::OnFocus)
+    EVT_KILL_FOCUS(zwxSpinButton::OnFocus)
 wxEND_EVENT_TABLE()
 
 StepPress::StepPress(wxWindow* window, std::function<void(int direction)> step)
@@ -149,4 +151,12 @@ void zwxSpinButton::OnPaint(wxPaintEvent&)
     dc.SetBackground(wxBrush(m_background));
     dc.Clear();
     DrawSpinFace(dc, wxRect(wxPoint(0, 0), m_size), m_up, IsPressed(), m_background);
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(wxPoint(1, 1), m_size - wxSize(2, 2)));
+}
+
+void zwxSpinButton::OnFocus(wxFocusEvent& event)
+{
+    Refresh();
+    event.Skip();
 }

@@ -43,7 +43,7 @@ private:
 // One-direction step button, "+" (spin up) or "-" (spin down), drawn by itself. A press on
 // it, or the Up or Down key, sends wxEVT_SPIN_UP from a "+" button and wxEVT_SPIN_DOWN from
 // a "-" button (a wxSpinEvent with the button's id that propagates to the parent); holding
-// the mouse button repeats.
+// the mouse button repeats. With the keyboard focus it draws the focus mark.
 class zwxSpinButton : public DrawnAttributes<wxControl> {
 public:
     zwxSpinButton();
@@ -59,6 +59,7 @@ protected:
     void OnCaptureLost(wxMouseCaptureLostEvent&) { m_press.Lost(); }
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
+    void OnFocus(wxFocusEvent& event);
     void Step();
     int Direction() const { return m_up ? 1 : -1; }
 

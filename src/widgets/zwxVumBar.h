@@ -24,6 +24,9 @@ class zwxVumBar : public wxWindow {
 public:
     static constexpr int kSegments = 16;
 
+    // It only shows: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
+
     zwxVumBar();
     zwxVumBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
               const wxString& name);

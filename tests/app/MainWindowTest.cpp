@@ -6,6 +6,7 @@
 #include "editor/CBaseEditorNotebook.h"
 #include "editor/CEditorPanel.h"
 #include "net/NetFakes.h"
+#include "widgets/IdleEvents.h"
 #include "net/SimDaemon.h"
 #include "net/DaemonConfig.h"
 #include "net/DeviceSeconds.h"
@@ -160,6 +161,39 @@ TEST(MainWindowLayout, NoUpdateUiEventOnEveryWakeUp)
     Shell s;
     EXPECT_FALSE(wxUpdateUIEvent::CanUpdate(s.frame->GetCanvasWindow()));
     EXPECT_FALSE(wxUpdateUIEvent::CanUpdate(s.frame));
+}
+
+// Idle events go only to the windows that ask for them: a plain window gets none on a
+// wake-up of the event loop, one that asks still does, and so do the tool bars and a
+// floating pane's frame, which the docking library serves from their idle handlers.
+TEST(MainWindowLayout, IdleEventsOnlyToWindowsThatAskForThem)
+{
+    TempHome home;
+    Boxes boxes;
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+    Shell s;
+    MainFrame& f = *s.frame;
+    EXPECT_EQ(wxIdleEvent::GetMode(), wxIDLE_PROCESS_SPECIFIED);
+    for (wxWindow* bar : {static_cast<wxWindow*>(f.m_modeToolBar), static_cast<wxWindow*>(f.m_editToolBar),
+                          static_cast<wxWindow*>(f.m_actionToolBar)})
+        EXPECT_TRUE(bar->HasExtraStyle(wxWS_EX_PROCESS_IDLE)) << bar->GetName();
+    wxAuiFloatingFrame* floating = f.m_auiManager.CreateFloatingFrame(&f, wxAuiPaneInfo().Name("idle test"));
+    EXPECT_TRUE(floating->HasExtraStyle(wxWS_EX_PROCESS_IDLE));
+    floating->Destroy();
+
+    auto* plain = new wxPanel(&f);
+    auto* asking = new wxPanel(&f);
+    sonvia::WantIdleEvents(*asking);
+    int plainIdles = 0;
+    int askingIdles = 0;
+    plain->Bind(wxEVT_IDLE, [&plainIdles](wxIdleEvent& e) { ++plainIdles; e.Skip(); });
+    asking->Bind(wxEVT_IDLE, [&askingIdles](wxIdleEvent& e) { ++askingIdles; e.Skip(); });
+    wxIdleEvent idle;
+    f.SendIdleEvents(idle);
+    EXPECT_EQ(plainIdles, 0);
+    EXPECT_EQ(askingIdles, 1);
+    plain->Destroy();
+    asking->Destroy();
 }
 
 TEST(MainWindowLayout, AdvancedMenusOnlyForFullAccessInAdvancedMode)

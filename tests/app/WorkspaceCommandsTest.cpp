@@ -2,10 +2,12 @@
 // display with every box answered by a hook.
 #include "ShellFixture.h"
 
+#include "app/InfoTextCtrl.h"
 #include "canvas/CArrayShape.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
 #include "devices/CDeviceData.h"
+#include "devices/core/CCoreDeviceData.h"
 #include "net/FileSizeLimit.h"
 #include "support/DeepXml.h"
 
@@ -16,6 +18,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 using namespace sonvia::test;
@@ -483,16 +486,15 @@ TEST(Snapshot, LoadQuestionsUnknownFilesAndTypeMismatch)
     f.m_online = false;
     boxes.answer = wxID_YES;
 
-    // Another root.
+    // Another root: the workspace stays.
     wxFile(files.dir + "Other.sph", wxFile::write).Write("<?xml version=\"1.0\"?>\n<Workspace/>\n");
     w.path = files.dir + "Other.sph";
     boxes.messages.clear();
     w.Command(MainFrame::ID_LOAD_SNAPSHOT);
     EXPECT_EQ(boxes.messages.back(), "Unknown file format.|Snapshot");
-    EXPECT_TRUE(w.All().empty());
+    EXPECT_EQ(w.All().size(), 1u);
 
     // A stored type that is not the data file's: the box, and the node marked.
-    f.m_deviceManager.AddNode(32);
     w.path = files.dir + "Types.sph";
     w.Command(MainFrame::ID_SAVE_SNAPSHOT);
     wxXmlDocument doc;
@@ -512,9 +514,8 @@ TEST(Snapshot, LoadQuestionsUnknownFilesAndTypeMismatch)
 
 namespace {
 
-// The first array's data file gone: the second array and its member come back, the box
-// comes once, and the devices outside arrays stay out.
-TEST(Snapshot, AMissingArrayFileLoadsTheOtherArraysButNoLooseDevices)
+// The first array's data file gone: the box comes once and the workspace stays.
+TEST(Snapshot, AMissingArrayFileIsToldAndTheWorkspaceStays)
 {
     TempHome home;
     Answers boxes;
@@ -537,11 +538,10 @@ TEST(Snapshot, AMissingArrayFileLoadsTheOtherArraysButNoLooseDevices)
     EXPECT_EQ(std::count(boxes.messages.begin(), boxes.messages.end(),
                          "Error on data files! Array data file missing or data corrupted.|Snapshot"),
               1);
-    const ShapeList arrays = w.All(wxCLASSINFO(CArrayShape));
-    ASSERT_EQ(arrays.size(), 1u);
-    EXPECT_EQ(static_cast<CArrayShape*>(arrays[0])->GetName(), "ARRAY1");
-    ASSERT_EQ(f.m_deviceManager.GetNodeCount(), 1);
-    EXPECT_EQ(w.ShapeOf(f.m_deviceManager.GetNodeAt(0))->GetParentShape(), arrays[0]);
+    EXPECT_EQ(w.All(wxCLASSINFO(CArrayShape)).size(), 2u);
+    ASSERT_EQ(f.m_deviceManager.GetNodeCount(), 2);
+    EXPECT_TRUE(f.m_deviceManager.Contains(member));
+    EXPECT_EQ(w.ShapeOf(member)->GetParentShape(), second);
 }
 
 TEST(WorkspaceCommands, NothingIsRemovedOrSnapshotWhileAnUploadRuns)
@@ -590,22 +590,35 @@ TEST(WorkspaceCommands, NothingIsRemovedOrSnapshotWhileAnUploadRuns)
 
 namespace {
 
-TEST(Snapshot, CancelledLoadLeavesAnEmptyWorkspaceAndGoesOnLineAgain)
+size_t CountOf(const wxString& text, const wxString& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + part.length()))
+        ++count;
+    return count;
+}
+
+TEST(Snapshot, CancelledLoadChangesNothing)
 {
     TempHome home;
     Answers boxes;
     Window w;
     MainFrame& f = *w.frame;
     ASSERT_TRUE(f.GoOnline());
-    f.m_deviceManager.AddNode(32);
+    CDeviceNode* node = f.m_deviceManager.AddNode(32);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    const auto closings = [&f] { return CountOf(f.m_infoCtrl->GetValue(), "COMMUNICATION CLOSED!"); };
+    const size_t closed = closings();
     w.Command(MainFrame::ID_LOAD_SNAPSHOT);
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_TRUE(boxes.messages[0].StartsWith("Warning:\nto load a snapshot, SONVIA must go automatically OFFLINE, clear"));
     EXPECT_EQ(w.asked.size(), 1u);
-    EXPECT_TRUE(w.All().empty());
-    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 0);
+    EXPECT_EQ(w.All().size(), 2u);
+    EXPECT_TRUE(f.m_deviceManager.Contains(node));
+    EXPECT_EQ(w.All(wxCLASSINFO(CArrayShape)).size(), 1u);
     EXPECT_TRUE(f.m_online);
-    EXPECT_EQ(f.m_statusBar->GetStatusText(3), "Connection: Online ");
+    // Not even off line and on again for a moment.
+    EXPECT_EQ(closings(), closed);
 }
 
 TEST(Snapshot, RefusedDocumentIsReportedAndLeavesTheWorkspaceAsItWas)
@@ -623,6 +636,7 @@ TEST(Snapshot, RefusedDocumentIsReportedAndLeavesTheWorkspaceAsItWas)
     const std::string deep = NestedElements();
     const std::string documents[] = {
         "<SnapshotQZ>" + deep + "</SnapshotQZ>",
+        settings + "<DeviceListNoArray DeviceCount=\"1\">" + CommentedNestedElements() + "</DeviceListNoArray></SnapshotQZ>",
         settings + "<ArratListQZ ArrayCount=\"1\"><ArrayQZ DirName=\"A\">" + deep + "</ArrayQZ></ArratListQZ></SnapshotQZ>",
         settings + "<DeviceListNoArray DeviceCount=\"1\"><DeviceNode ID=\"1\">" + deep +
             "</DeviceNode></DeviceListNoArray></SnapshotQZ>",
@@ -641,6 +655,125 @@ TEST(Snapshot, RefusedDocumentIsReportedAndLeavesTheWorkspaceAsItWas)
         EXPECT_EQ(w.All().size(), 2u);
         EXPECT_TRUE(f.m_online);
         EXPECT_FALSE(f.m_settings.m_groupLink);
+    }
+}
+
+// Whatever keeps a snapshot from being read whole is told, and the workspace, its arrays
+// and the line stay as they were.
+TEST(Snapshot, UnreadableSnapshotsAreToldAndChangeNothing)
+{
+    TempHome home;
+    SnapshotFiles files;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    ASSERT_TRUE(f.GoOnline());
+    CDeviceNode* member = f.m_deviceManager.AddNode(32);
+    CDeviceNode* loose = f.m_deviceManager.AddNode(33);
+    w.Command(MainFrame::ID_CREATE_ARRAY);
+    f.m_arrayManager.AssignToArray({w.ShapeOf(member)}, f.m_arrayManager.FindArrayByName("ARRAY0"));
+    w.path = files.dir + "Good.sph";
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    ASSERT_TRUE(boxes.messages.empty());
+    const std::vector<uint8_t> good = ReadBytes(w.path.ToStdString());
+    ASSERT_GT(good.size(), 2000u);
+    const wxString folder = files.dir + "Good/";
+
+    const wxString unknown = "Unknown file format.|Snapshot";
+    const struct {
+        const char* name;
+        std::string bytes;  // empty: no file at all
+        wxString told;
+        const char* removed = nullptr;  // a data file taken away
+    } cases[] = {
+        {"cut", std::string(good.begin(), good.begin() + 2000), unknown},
+        {"png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), unknown},
+        {"malformed", "<SnapshotQZ><SettingsQz link=\"1\"></SnapshotQZ>", unknown},
+        {"nosettings", "<SnapshotQZ/>", unknown},
+        {"missing", "", "The file \"" + files.dir + "missing.sph\" cannot be read.|Snapshot"},
+        {"Good", std::string(good.begin(), good.end()),
+         "Error on data files! Array data file missing or data corrupted.|Snapshot", "ARRAY0/ARRAY0.dvp"},
+        {"Good", std::string(good.begin(), good.end()),
+         "Error on data files! Array data file missing or data corrupted.|Snapshot", "ARRAY0/ID1"},
+        {"Good", std::string(good.begin(), good.end()),
+         "Error on data files! Device data file missing or data corrupted.|Snapshot", "ID2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + (c.removed ? c.removed : ""));
+        w.path = files.dir + c.name + ".sph";
+        if (!c.bytes.empty()) {
+            wxFile out(w.path, wxFile::write);
+            ASSERT_TRUE(out.Write(c.bytes.data(), c.bytes.size()));
+        }
+        wxString moved;
+        if (c.removed) {
+            wxArrayString found;
+            wxDir::GetAllFiles(folder, &found, wxString(c.removed).AfterLast('/') + "*");
+            ASSERT_EQ(found.size(), 1u);
+            moved = found[0];
+            ASSERT_TRUE(wxRenameFile(moved, moved + ".away"));
+        }
+        boxes.messages.clear();
+        w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+        ASSERT_EQ(boxes.messages.size(), 2u);
+        EXPECT_EQ(boxes.messages[1], c.told);
+        EXPECT_TRUE(f.m_deviceManager.Contains(member));
+        EXPECT_TRUE(f.m_deviceManager.Contains(loose));
+        EXPECT_EQ(w.ShapeOf(member)->GetParentShape(), f.m_arrayManager.FindArrayByName("ARRAY0"));
+        EXPECT_EQ(w.All().size(), 3u);
+        EXPECT_TRUE(f.m_online);
+        if (c.removed) {
+            ASSERT_TRUE(wxRenameFile(moved + ".away", moved));
+        }
+    }
+    // With every file back, the same snapshot loads.
+    f.m_online = false;
+    boxes.messages.clear();
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 2);
+    EXPECT_FALSE(f.m_deviceManager.Contains(member));
+}
+
+// Device names are device bytes: every value is saved and loaded back the same.
+TEST(Snapshot, DeviceNamesOfEveryByteComeBack)
+{
+    TempHome home;
+    SnapshotFiles files;
+    Answers boxes;
+    Window w;
+    MainFrame& f = *w.frame;
+    std::map<int, std::array<uint8_t, sonvia::kNameLength>> names;
+    for (int first = 0; first < 256; first += sonvia::kNameLength) {
+        CDeviceNode* node = f.m_deviceManager.AddNode(32);
+        auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
+        ASSERT_NE(data, nullptr);
+        std::array<uint8_t, sonvia::kNameLength> bytes{};
+        for (int i = 0; i < sonvia::kNameLength; ++i)
+            bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(first + i);
+        data->SetNameChars(bytes);
+        std::ranges::copy(bytes, data->Config.Name.text);
+        data->Config.Name.length = sonvia::kNameLength;
+        names[node->GetNickname()] = bytes;
+    }
+    w.path = files.dir + "Names.sph";
+    w.Command(MainFrame::ID_SAVE_SNAPSHOT);
+    ASSERT_TRUE(boxes.messages.empty());
+    // A document any XML reader takes.
+    {
+        wxLogNull quiet;
+        wxXmlDocument plain;
+        EXPECT_TRUE(plain.Load(w.path));
+    }
+    f.EraseAllDevices();
+    w.Command(MainFrame::ID_LOAD_SNAPSHOT);
+    ASSERT_TRUE(boxes.messages.empty());
+    ASSERT_EQ(f.m_deviceManager.GetNodeCount(), static_cast<int>(names.size()));
+    for (const auto& [nick, bytes] : names) {
+        CDeviceNode* node = f.m_deviceManager.FindNode(nick);
+        ASSERT_NE(node, nullptr) << nick;
+        const auto* data = dynamic_cast<CCoreDeviceData*>(node->GetLiveData());
+        EXPECT_TRUE(std::ranges::equal(data->Config.Name.text, bytes)) << nick;
     }
 }
 

@@ -9,9 +9,11 @@
 #include <wx/filename.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/image.h>
 #include <wx/tglbtn.h>
 
 #include "array/ArrayEqPanels.h"
+#include "panels/common/ColourButton.h"
 #include "array/ArrayPanels.h"
 #include "array/CArrayEditorNotebook.h"
 #include "array/CArrayManager.h"
@@ -202,6 +204,44 @@ TEST_F(ArrayEditorTest, LevelPanelStoresClampsAndPostsOneMessagePerChange)
     EXPECT_EQ(level.Mute.value, 0);
 }
 
+// The level box tells a change once: leaving it after Enter, or without a change, tells
+// nothing more.
+TEST_F(ArrayEditorTest, LevelBoxTellsEachChangeOnce)
+{
+    const struct {
+        const char* name;
+        bool type;
+        bool enter;
+        size_t told;
+    } cases[] = {
+        {"typed, Enter, left", true, true, 1},
+        {"typed and left", true, false, 1},
+        {"left unchanged", false, false, 0},
+    };
+    CLevel& level = array->m_data.m_level;
+    for (const auto& c : cases) {
+        auto* panel = new ArrayLevelpanel(recorder, &level);
+        wxTextCtrl* box = panel->LevelField().Box();
+        recorder->Clear();
+        if (c.type) {
+            box->ChangeValue("-3");
+            box->MarkDirty();
+        }
+        if (c.enter) {
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+            enter.SetEventObject(box);
+            box->ProcessWindowEvent(enter);
+        }
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, box->GetId());
+        lost.SetEventObject(box);
+        box->ProcessWindowEvent(lost);
+        testkit::Settle();
+        EXPECT_EQ(recorder->texts.size(), c.told) << c.name;
+        panel->Destroy();
+        testkit::Settle();
+    }
+}
+
 // A level typed on the Edit page goes to the unlocked members and to no one else; the
 // editor itself sends nothing when it opens.
 TEST_F(ArrayEditorTest, EditPageHandsLevelChangesToTheMembers)
@@ -228,6 +268,71 @@ TEST_F(ArrayEditorTest, EditPageHandsLevelChangesToTheMembers)
     EXPECT_NE(static_cast<CCoreDeviceData*>(outside->GetLiveData())->Inputs[0].Level.Level.value, 135);
     // Level changes stay on the page: the pane hears nothing.
     EXPECT_TRUE(recorder->texts.empty());
+    notebook->Destroy();
+}
+
+// The EQ rows of the Edit page: each row's controls stand inside the row and the rows apart;
+// a shape typed in the shown form goes to every member; ENABLE and MUTE show green and red.
+TEST_F(ArrayEditorTest, EditPageEqRowsTypedShapeAndSwitchColours)
+{
+    CDeviceNode* satellite = Add(32);
+    CDeviceNode* subwoofer = Add(33);
+    arrays.AssignToArray({ShapeOf(satellite), ShapeOf(subwoofer)}, array);
+    CParEqArray& band = array->m_data.m_eq.Bands[0];
+    band.Type.value = 0;
+    band.Enable.value = 1;
+    band.Band.value = 13;
+    CArrayEditorNotebook* notebook = Open(sonvia::kModeEdit);
+    ArrayMainpanel* page = PageOf<ArrayMainpanel>(notebook);
+    ASSERT_NE(page, nullptr);
+    ArrayStaticEqpanel* eq = page->GetStaticEq();
+    ASSERT_NE(eq, nullptr);
+    testkit::Settle();
+
+    std::vector<wxRect> rows;
+    for (int k = 0; k < ArrayStaticEqpanel::kRows; ++k) {
+        ArrayParEqpanel* row = eq->GetArrayRow(k);
+        ASSERT_NE(row, nullptr);
+        const wxRect inside(row->GetClientSize());
+        for (wxWindow* control : row->GetChildren())
+            EXPECT_TRUE(inside.Contains(control->GetRect()))
+                << "row " << k << " " << control->GetName() << " at " << control->GetRect().y << " height "
+                << control->GetRect().height << " in " << inside.height;
+        const wxRect rect = row->GetRect();
+        for (const wxRect& other : rows)
+            EXPECT_FALSE(rect.Intersects(other)) << "row " << k;
+        rows.push_back(rect);
+    }
+
+    // The shape as the row shows index 13, typed back while the band holds another.
+    ArrayParEqpanel* row = eq->GetArrayRow(0);
+    const wxString shown = row->BandField().Box()->GetValue();
+    band.Band.value = 20;
+    eq->UpdateFromDevice(256, 0, 256, 0);
+    ASSERT_NE(row->BandField().Box()->GetValue(), shown);
+    shell.rec.Clear();
+    row->BandField().Box()->ChangeValue(shown);
+    row->BandField().Box()->MarkDirty();
+    row->BandField().Enter();
+    testkit::Settle();
+    EXPECT_EQ(band.Band.value, 13);
+    EXPECT_EQ(row->BandField().Box()->GetValue(), shown);
+    std::vector<int> reached;
+    for (const auto& r : shell.rec.Of("WriteParameter")) {
+        ASSERT_GE(r.args.size(), 5u);
+        EXPECT_EQ(r.args[4], 13);
+        reached.push_back(r.args[0]);
+    }
+    EXPECT_EQ(reached, (std::vector<int>{satellite->GetNickname(), subwoofer->GetNickname()}));
+
+    // The switches' faces, beside their labels.
+    const auto face = [](wxWindow* button, const std::string& name) {
+        const wxImage shot(testkit::SaveShot(button, name));
+        return shot.IsOk() ? wxColour(shot.GetRed(3, 3), shot.GetGreen(3, 3), shot.GetBlue(3, 3)) : wxColour();
+    };
+    EXPECT_EQ(face(row->GetEnableButton(), "array-enable-on"), wxColour(0, 255, 0));
+    Click(page->GetLevel()->GetMuteButton(), wxEVT_TOGGLEBUTTON);
+    EXPECT_EQ(face(page->GetLevel()->GetMuteButton(), "array-mute-on"), wxColour(255, 0, 0));
     notebook->Destroy();
 }
 
@@ -305,13 +410,16 @@ TEST_F(ArrayEqTest, RowEditsSendTheirValuesInOrder)
     // ENABLE on sends the whole band with its own flat value last; off sends nothing.
     SetBand(2, 0, 0, 0);
     const CParEqArray& band = bank->Bands[2];
+    // A row that is off offers nothing to edit, its shape text included.
     EXPECT_FALSE(Row(2)->GainField().Box()->IsEnabled());
-    EXPECT_TRUE(Row(2)->BandField().Box()->IsEnabled());
+    EXPECT_FALSE(Row(2)->BandField().Box()->IsEnabled());
+    EXPECT_FALSE(Row(2)->SlopeField().Box()->IsEnabled());
     Click(Row(2)->GetEnableButton(), wxEVT_TOGGLEBUTTON);
     EXPECT_EQ(Messages(), (Sent{{"FLAT", 1}, {"FREQ", band.Freq.value}, {"GAIN", band.Gain.value},
                                 {"BAND", band.Band.value}, {"SLOPE", band.Slope.value}, {"TYPE", 0}, {"FLAT", 0}}));
     EXPECT_EQ(band.Enable.value, 1);
     EXPECT_TRUE(Row(2)->GainField().Box()->IsEnabled());
+    EXPECT_TRUE(Row(2)->BandField().Box()->IsEnabled());
     Click(Row(2)->GetEnableButton(), wxEVT_TOGGLEBUTTON);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(band.Enable.value, 0);

@@ -184,6 +184,9 @@ TEST(ChannelPageFrame, FramesFollowTheLayoutInTheFamilyColour)
         {64, "LmxLevelOutpanel", 6, wxColour(0, 0, 180)},
         {65, "LmxLevelInpanel", 4, wxColour(0, 0, 180)},
         {65, "LmxDelaypanel", 8, wxColour(0, 0, 180)},
+        // The processor's meters page is framed red like the amplifier's pages.
+        {65, "LmxMeterspanel", 8, wxColour(250, 0, 0)},
+        {72, "Ruvo4Meterspanel", 8, wxColour(250, 0, 0)},
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);
@@ -210,6 +213,36 @@ TEST(ChannelPageFrame, FramesFollowTheLayoutInTheFamilyColour)
                       page->GetBackgroundColour())
                 << c.page;
         }
+    }
+}
+
+// The meters pages' output titles have their 2-pixel border on the left and right too: the
+// processor's outputs 3 to 6, the amplifier's four outputs.
+TEST(ChannelPageFrame, MeterTitlesOfOutputsHaveSideBorders)
+{
+    struct Case {
+        int type;
+        const char* page;
+        std::vector<bool> sides;
+    };
+    const Case cases[] = {
+        {65, "LmxMeterspanel", {false, false, false, false, true, true, true, true}},
+        {72, "Ruvo4Meterspanel", {false, false, false, false, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        ChannelPages t(c.type);
+        ColumnPage* page = t.Build(c.page);
+        ASSERT_NE(page, nullptr) << c.page;
+        std::vector<bool> sides;
+        for (int index = 0; index < page->ColumnCount(); ++index) {
+            wxStaticText* title = page->GetColumn(index)->title;
+            const wxSizerItem* item = title->GetContainingSizer()->GetItem(title);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->GetBorder(), 2);
+            EXPECT_TRUE(item->GetFlag() & wxTOP);
+            sides.push_back((item->GetFlag() & (wxLEFT | wxRIGHT)) == (wxLEFT | wxRIGHT));
+        }
+        EXPECT_EQ(sides, c.sides) << c.page;
     }
 }
 

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "ChannelKit.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
+#include "editor/amplifier/RuvoDyneqPages.h"
+#include "editor/amplifier/RuvoEqPages.h"
 #include "editor/family/ChannelEqPages.h"
+#include "editor/processor/LmxDyneqPages.h"
+#include "editor/processor/LmxEqPages.h"
+#include "panels/eq/DynEqSection.h"
+#include "panels/plot/DynEqGraph.h"
 #include "panels/common/ValueField.h"
 #include "panels/device/DelayPanel.h"
 #include "panels/eq/ParEqRow.h"
@@ -189,4 +199,58 @@ TEST(ChannelEqPages, AccessHidesTheGraphForGood)
     EXPECT_FALSE(out->GetGraph()->IsShown());
     EXPECT_TRUE(out->GetGraph()->IsEnabled());
     EXPECT_FALSE(in->GetGraph()->IsShown());
+}
+
+namespace {
+
+// A page that records the refresh codes it is given.
+template <class Page>
+struct RefreshLog : Page {
+    void UpdatePage(int node, int channel, int block, int reg) override
+    {
+        codes.push_back({node, channel, block, reg});
+        Page::UpdatePage(node, channel, block, reg);
+    }
+    std::vector<std::array<int, 4>> codes;
+};
+
+template <class Page>
+std::vector<std::array<int, 4>> RefreshesOfABuild(int type, std::vector<wxRect>* frames = nullptr,
+                                                  wxSize* section = nullptr)
+{
+    ChannelPages t(type);
+    auto* page = new RefreshLog<Page>;
+    page->SetPageData(t.node.get(), t.node->GetLiveData());
+    page->Create(t.host, wxID_ANY, wxDefaultPosition, wxSize(1300, 600), 0);
+    page->BuildPage();
+    t.host->GetSizer()->Add(page, 1, wxEXPAND);
+    t.host->Layout();
+    page->Layout();
+    if (frames)
+        *frames = page->FrameRects();
+    if (section)
+        *section = page->GetSection()->GetSize();
+    return page->codes;
+}
+
+} // namespace
+
+// The processor's input EQ and dynamic EQ pages end their build with a refresh of
+// everything, the amplifier's input EQ page without; the processor's dynamic EQ frame is
+// only higher than its box, the amplifier's also wider.
+TEST(ChannelEqPages, ProcessorEqPagesRefreshWhenBuilt)
+{
+    const std::vector<std::array<int, 4>> all{{256, 256, 256, 256}};
+    EXPECT_EQ(RefreshesOfABuild<LmxIneqpanel>(65), all);
+    EXPECT_TRUE(RefreshesOfABuild<Ruvo4Ineqpanel>(72).empty());
+
+    std::vector<wxRect> frames;
+    wxSize section;
+    EXPECT_EQ(RefreshesOfABuild<LmxDyneqpanel>(65, &frames, &section), all);
+    ASSERT_EQ(frames.size(), 2u);
+    // The section sits in its box with 5 pixels on its left and right.
+    EXPECT_EQ(frames[0].width, section.x + 10);
+    EXPECT_EQ(RefreshesOfABuild<Ruvo4Dyneqpanel>(72, &frames, &section), all);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].width, section.x + 10 + 4);
 }

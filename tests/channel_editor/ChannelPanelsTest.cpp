@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <wx/gbsizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "ChannelKit.h"
@@ -9,6 +13,12 @@
 #include "panels/common/ValueField.h"
 #include "panels/device/DelayCtrlPanels.h"
 #include "panels/level/ChannelLevelStrips.h"
+#include "widgets/KitFont.h"
+#include "widgets/zwxButton.h"
+#include "widgets/zwxFader.h"
+#include "widgets/zwxVumBar.h"
+#include "appstate/COptions.h"
+#include "model/CLevel.h"
 
 using channeltest::ChannelPages;
 using panelstest::Write;
@@ -112,4 +122,157 @@ TEST(ChannelPanels, DelayUnitsAndTypedDelays)
             EXPECT_EQ(t.Writes(), c.writes) << f.page << " " << c.text;
         }
     }
+}
+
+namespace {
+
+// A press as the user makes it: the button flips itself, then tells its click.
+void Press(zwxCheckButton* button)
+{
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = WXK_SPACE;
+    key.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(key);
+}
+
+} // namespace
+
+// The amplifier's and the processor's strips switch mute and polarity with 36 x 18 check
+// buttons: pressed while on, the face colour kept, released-looking while disabled.
+TEST(ChannelPanels, MuteAndPolarityAreCheckButtons)
+{
+    struct Case {
+        int type;
+        const char* page;
+        int column;
+        int channel;
+        int muteId;
+        int polarityId;
+        const char* word;
+    };
+    const Case cases[] = {
+        {72, "Ruvo4LevelInpanel", 2, 3, 21118, 21119, "PAGE_LEVEL;INLEVEL"},
+        {72, "Ruvo4LevelOutpanel", 1, 18, 21146, 21147, "PAGE_LEVEL;OUTLEVEL"},
+        {65, "LmxLevelInpanel", 1, 2, 22120, 22121, "PAGE_LEVEL;INLEVEL"},
+        {65, "LmxLevelOutpanel", 0, 17, 22150, 22151, "PAGE_LEVEL;OUTLEVEL"},
+    };
+    for (const Case& c : cases) {
+        ChannelPages t(c.type);
+        sonvia::ColumnPage* page = t.Build(c.page);
+        auto* strip = page->PanelOf<sonvia::LevelStrip>(c.column);
+        ASSERT_NE(strip, nullptr) << c.page;
+        zwxCheckButton* mute = strip->GetMute().GetCheck();
+        zwxCheckButton* polarity = strip->GetPolarity().GetCheck();
+        ASSERT_TRUE(mute && polarity) << c.page;
+        EXPECT_EQ(strip->GetMute().GetToggle(), nullptr) << c.page;
+        EXPECT_EQ(mute->GetId(), c.muteId) << c.page;
+        EXPECT_EQ(polarity->GetId(), c.polarityId) << c.page;
+        EXPECT_EQ(mute->GetSize(), wxSize(36, 18)) << c.page;
+        EXPECT_EQ(mute->GetLabel(), "MUTE") << c.page;
+        EXPECT_EQ(polarity->GetLabel(), wxString::FromUTF8("0\xC2\xB0")) << c.page;
+        EXPECT_FALSE(mute->IsChecked()) << c.page;
+        const wxColour face = mute->GetBackgroundColour();
+
+        t.ClearWrites();
+        t.TakeNotes();
+        Press(mute);
+        Press(polarity);
+        EXPECT_EQ(t.Writes(), (std::vector<Write>{{5, c.channel, 0, 2, 1, 1}, {5, c.channel, 0, 3, 1, 1}})) << c.page;
+        EXPECT_TRUE(mute->IsChecked()) << c.page;
+        EXPECT_EQ(mute->GetState(), zwxButton::kPressed) << c.page;
+        EXPECT_EQ(mute->GetBackgroundColour(), face) << c.page;
+        EXPECT_TRUE(polarity->IsChecked()) << c.page;
+        EXPECT_EQ(polarity->GetLabel(), wxString::FromUTF8("180\xC2\xB0")) << c.page;
+        const wxString word = c.word;
+        const std::vector<wxString> notes = word.EndsWith("OUTLEVEL")
+                                                ? std::vector<wxString>{word + ";MUTE", word + ";PHASE"}
+                                                : std::vector<wxString>{word + ";MUTE"};
+        EXPECT_EQ(t.TakeNotes(), notes) << c.page;
+        t.ClearWrites();
+        Press(mute);
+        EXPECT_EQ(t.Writes(), (std::vector<Write>{{5, c.channel, 0, 2, 0, 1}})) << c.page;
+        EXPECT_FALSE(mute->IsChecked()) << c.page;
+
+        // From the device: pressed; not editable: disabled, drawn from the released picture.
+        CLevel& level = c.type == 65 ? (c.channel < 17 ? t.Lm().Inputs[c.channel - 1].Level
+                                                       : t.Lm().Outputs[c.channel - 17].Level)
+                                     : (c.channel < 17 ? t.Ruvo().Inputs[c.channel - 1].Level
+                                                       : t.Ruvo().Outputs[c.channel - 17].Level);
+        level.Mute.value = 1;
+        level.Mute.GlobalInfo.visible = 1;
+        level.Mute.GlobalInfo.editable = 0;
+        if (auto* input = dynamic_cast<sonvia::InputStrip*>(strip)) {
+            input->UpdateFromDevice(256, 256, 256, 256);
+        } else {
+            dynamic_cast<sonvia::OutputStrip*>(strip)->UpdateFromDevice(256, 256, 256, 256);
+        }
+        EXPECT_TRUE(mute->IsChecked()) << c.page;
+        COptions options;
+        options.m_accessLevel = 1;
+        if (auto* input = dynamic_cast<sonvia::InputStrip*>(strip))
+            input->ApplyAccessState(options);
+        else
+            dynamic_cast<sonvia::OutputStrip*>(strip)->ApplyAccessState(options);
+        EXPECT_TRUE(mute->IsShown()) << c.page;
+        EXPECT_FALSE(mute->IsButtonEnabled()) << c.page;
+    }
+}
+
+// The processor's input strip has its own small grid and meter style; the amplifier's and
+// the processor's captions are in the kit's 8 point font.
+TEST(ChannelPanels, ProcessorInputStripGridAndCaptions)
+{
+    ChannelPages t(65);
+    auto* strip = t.Build("LmxLevelInpanel")->PanelOf<LmInputLimiterpanel>(0);
+    ASSERT_NE(strip, nullptr);
+    wxGridBagSizer* grid = strip->GetGrid();
+    struct Placed {
+        wxWindow* window;
+        wxGBPosition at;
+        wxGBSpan span;
+    };
+    const Placed placed[] = {
+        {strip->GetFader(), {1, 0}, {4, 2}},
+        {strip->GetInputMeter(), {1, 2}, {4, 1}},
+        {strip->GetMute().GetWindow(), {2, 3}, {1, 2}},
+        {strip->GetPolarity().GetWindow(), {3, 3}, {1, 2}},
+    };
+    for (const Placed& p : placed) {
+        wxGBSizerItem* item = grid->FindItem(p.window);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetPos(), p.at);
+        EXPECT_EQ(item->GetSpan(), p.span);
+    }
+    wxGBSizerItem* levelRow = grid->FindItem(strip->Level().GetSizer());
+    ASSERT_NE(levelRow, nullptr);
+    EXPECT_EQ(levelRow->GetPos(), wxGBPosition(6, 0));
+    EXPECT_EQ(levelRow->GetSpan(), wxGBSpan(1, 4));
+    EXPECT_EQ(strip->GetInputMeter()->GetWindowStyleFlag() & 0xFFFF, 0x5230);
+    std::map<wxString, wxGBSizerItem*> captions;
+    for (wxSizerItem* item : grid->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(item->GetWindow()))
+            captions[text->GetLabel()] = static_cast<wxGBSizerItem*>(item);
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions["Level"]->GetPos(), wxGBPosition(0, 0));
+    EXPECT_EQ(captions["Meter"]->GetPos(), wxGBPosition(0, 2));
+    EXPECT_EQ(captions["Meter"]->GetSpan(), wxGBSpan(1, 1));
+    EXPECT_EQ(captions["In Level"]->GetPos(), wxGBPosition(5, 1));
+    EXPECT_EQ(captions["In Level"]->GetSpan(), wxGBSpan(1, 2));
+
+    const wxFont kit = sonvia::KitFont(8);
+    for (const auto& [label, item] : captions) {
+        EXPECT_EQ(item->GetWindow()->GetFont().GetPointSize(), 8) << label;
+        EXPECT_EQ(item->GetWindow()->GetFont().GetFaceName(), kit.GetFaceName()) << label;
+    }
+    ChannelPages amp(72);
+    auto* ruvo = amp.Build("Ruvo4LevelOutpanel")->PanelOf<RuvoOutputLimiterpanel>(0);
+    ASSERT_NE(ruvo, nullptr);
+    int shownCaptions = 0;
+    for (wxWindow* child : ruvo->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->IsShown()) {
+            EXPECT_EQ(text->GetFont().GetPointSize(), 8) << text->GetLabel();
+            ++shownCaptions;
+        }
+    }
+    EXPECT_GE(shownCaptions, 8);
 }

@@ -9,6 +9,7 @@
 #include "devices/processor/CLmDeviceData.h"
 #include "devices/scales/ValueScales.h"
 #include "editor/family/ChannelEqPages.h"
+#include "model/CLevel.h"
 #include "model/CParEq.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
@@ -43,6 +44,12 @@ TEST(ChannelShots, Pages)
     };
     for (const Case& c : cases) {
         ChannelPages t(c.type);
+        // The second input and output muted and inverted: their check buttons show pressed.
+        for (CLevel* level : c.type == 65 ? std::vector<CLevel*>{&t.Lm().Inputs[1].Level, &t.Lm().Outputs[1].Level}
+                                          : std::vector<CLevel*>{&t.Ruvo().Inputs[1].Level, &t.Ruvo().Outputs[1].Level}) {
+            level->Mute.value = 1;
+            level->Pol.value = 1;
+        }
         sonvia::ColumnPage* page = t.Build(c.page);
         ASSERT_NE(page, nullptr) << c.page;
         const wxSize best = page->GetSizer()->GetMinSize();

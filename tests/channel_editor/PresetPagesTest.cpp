@@ -15,6 +15,7 @@
 #include "panels/preset/PresetPanels.h"
 #include "support/Boxes.h"
 #include "widgets/GuiKit.h"
+#include "widgets/KitFont.h"
 #include "widgets/PanelNotify.h"
 
 using channeltest::ChannelPages;
@@ -79,9 +80,14 @@ TEST(PresetPages, BoxesCaptionAndNotifications)
         EXPECT_EQ(file->GetLoadButton()->GetId(), c.loadId);
         EXPECT_EQ(file->GetSaveButton()->GetId(), c.saveId);
         // Advanced mode on a connected node: everything enabled.
+        // The coloured buttons' bold 8 point comes from the kit's font.
+        const wxFont kit = sonvia::KitFont(8, wxFONTWEIGHT_BOLD);
         for (const wxWindow* button : {box->GetRecallButton(), box->GetStoreButton(), file->GetLoadButton(),
-                                       file->GetSaveButton()})
+                                       file->GetSaveButton()}) {
             EXPECT_TRUE(button->IsThisEnabled() && file->IsEnabled()) << c.page;
+            EXPECT_EQ(button->GetFont().GetFaceName(), kit.GetFaceName()) << c.page;
+            EXPECT_EQ(button->GetFont().GetPointSize(), 8) << c.page;
+        }
         const std::vector<wxRect> frames = page->FrameRects();
         ASSERT_EQ(frames.size(), 2U) << c.page;
         EXPECT_TRUE(frames[0].Contains(box->GetRect().Inflate(5))) << c.page;

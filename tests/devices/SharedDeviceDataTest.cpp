@@ -30,7 +30,8 @@ protected:
                       .flagUserEntries = false,
                       .storeKeepsKind = true,
                       .storeTakesStatus = false,
-                      .recallTakesKind = true};
+                      .recallTakesKind = true,
+                      .streamHoldsNumber = false};
         return book;
     }
 };

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "devices/scales/SpeedOfSoundTable.h"
@@ -93,6 +94,7 @@ TEST(ValueScales, EveryTextParsesBackToItsIndex)
 TEST(ValueScales, TypedTexts)
 {
     constexpr int kUntouched = 4242;
+    constexpr int kIntMax = std::numeric_limits<int>::max();
     struct Case { Parser parse; const char* text; bool ok; int index; };
     const Case cases[] = {
         {ParseFreq, "1000 Hz", true, 120},
@@ -113,22 +115,27 @@ TEST(ValueScales, TypedTexts)
         {ParseLevel, "-3", true, 135},
         {ParseLevel, "6", true, 180},
         {ParseLevel, "-30.1", true, -1},
-        {ParseLevel, "1e400", false, kUntouched},
-        {ParseLevel, "1e-400", false, kUntouched},
+        // Beyond a double: the nearer end of int; too small for one: 0.
+        {ParseLevel, "1e999", true, kIntMax},
+        {ParseLevel, "-1e999", true, kIndexOutOfRange},
+        {ParseLevel, "1e-999", true, 150},
+        {ParseGain, "1e-999 dB", true, 76},
         {ParseSlope, "7.5 dB/oct", true, 3},
         {ParseSlope, "7.4", true, 2},
         {ParseSlope, "5.9", true, -1},
         {ParseSlope, "7.5 dB", false, kUntouched},
-        // Values that are not finite or do not fit an index: the caller's minimum.
+        // Values beyond an index: the nearer end of int, which the caller's clamp takes to
+        // its nearer limit; not a number: the smallest int, the caller's minimum.
         {ParseFreq, "0", true, kIndexOutOfRange},
         {ParseFreq, "-5 Hz", true, kIndexOutOfRange},
         {ParseFreq, "1e308", true, 20384},
+        {ParseFreq, "1e999", true, kIntMax},
         {ParseGain, "-inf", true, kIndexOutOfRange},
-        {ParseGain, "inf dB", true, kIndexOutOfRange},
+        {ParseGain, "inf dB", true, kIntMax},
         {ParseGain, "nan", true, kIndexOutOfRange},
-        {ParseLevel, "1e300", true, kIndexOutOfRange},
+        {ParseLevel, "1e300", true, kIntMax},
         {ParseLevel, "-1e10", true, kIndexOutOfRange},
-        {ParseSlope, "5e9", true, kIndexOutOfRange},
+        {ParseSlope, "5e9", true, kIntMax},
     };
     for (const Case& c : cases) {
         wxString text = c.text;

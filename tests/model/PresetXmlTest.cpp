@@ -305,7 +305,7 @@ TEST(PresetXmlLimits, HugeOrDeepDocumentsAreRefusedBeforeParsing)
         {"<processor><top a='>' b=\"<x>\">1</top><!--" + Nested(40) + "--></processor>", true},
         {"<processor><top><![CDATA[" + Nested(40) + "]]></top></processor>", true},
         {"<?xml version=\"1.0\"?><!DOCTYPE processor><processor/>", false},
-        {"</a></a></a><processor>" + Nested(PresetXml::kMaxDepth) + "</processor>", false},
+        {"<processor><!--></a></a></a>-->" + Nested(PresetXml::kMaxDepth) + "</processor>", false},
         {deep, false},
         {"<processor><top>1</top><!--" + std::string(PresetXml::kMaxDocumentBytes, ' ') + "--></processor>", false},
     };

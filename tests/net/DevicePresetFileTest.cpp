@@ -244,6 +244,64 @@ TEST_F(PresetFiles, TruncatedStreamChangesNothing)
     EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 3);
 }
 
+// The current preset of a loudspeaker or an amplifier: set, and its title.
+template <typename Family>
+void SetCurrentOf(Family& family, int number, int user, const char* name)
+{
+    family.Config.CfgPresetNumber.value = number;
+    family.Config.CfgUserPreset.value = user;
+    family.PresetStatus.value = 0;
+    family.PresetKind.value = 0;
+    family.PresetName.SetName(name);
+}
+void SetCurrent(CDeviceData& data, int number, int user, const char* name)
+{
+    if (auto* core = dynamic_cast<CCoreDeviceData*>(&data))
+        SetCurrentOf(*core, number, user, name);
+    else if (auto* amp = dynamic_cast<CRuvoDeviceData*>(&data))
+        SetCurrentOf(*amp, number, user, name);
+    else
+        ADD_FAILURE() << "no preset fields";
+}
+wxString CurrentTitle(const CDeviceData& data)
+{
+    if (const auto* core = dynamic_cast<const CCoreDeviceData*>(&data))
+        return core->GetCurrentPresetTitle();
+    const auto* amp = dynamic_cast<const CRuvoDeviceData*>(&data);
+    return amp != nullptr ? amp->GetCurrentPresetTitle() : wxString();
+}
+
+// The current preset a loaded file leaves: the file's number and user flag where the stream
+// holds them (loudspeakers); the amplifier's stream holds none, so its number stays and the
+// preset is marked changed.
+TEST_F(PresetFiles, LoadedFileGivesTheCurrentPreset)
+{
+    struct Case {
+        int type;
+        int part;
+        const char* title;
+    };
+    const Case cases[] = {
+        {kBrisa8, 1, " 5-U -FILE"},
+        {kBrisa8, 4, " 5-U -FILE"},
+        {kRuvo2, 1, " 2-U*-FILE"},
+        {kRuvo2, 4, " 2-U*-FILE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.part);
+        CDeviceNode source(c.type, 9, shell);
+        SetCurrent(*source.GetLiveData(), 4, 1, "FILE");
+        ASSERT_EQ(source.SavePresetFile(dir + "current.dvp"), 0);
+
+        CDeviceNode* node = registry.AddNode(c.type);
+        SetCurrent(*node->GetLiveData(), 1, 0, "OLD");
+        ASSERT_EQ(registry.LoadPresetFile(dir + "current.dvp", c.part, node, false), 0);
+        EXPECT_EQ(CurrentTitle(*node->GetLiveData()), c.title);
+        registry.RemoveAllNodes();
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(PresetFiles, DemoNodeBecomesVirtualOnlyForUnmodifiedData)
 {
     CDeviceNode source(kBrisa8, 9, shell);

@@ -11,6 +11,7 @@
 #include "FileSizeLimit.h"
 #include "net/NetConfigFile.h"
 #include "net/NetManager.h"
+#include "util/CodePage.h"
 #include "util/DataFolder.h"
 #include "support/DeepXml.h"
 
@@ -247,6 +248,40 @@ TEST(NetConfigFile, EscapedTextsAndEntriesRoundTrip)
     EXPECT_EQ(back.vscpIfs[0]->password, "secret");
     EXPECT_EQ(back.vscpIfs[1]->password, "secret");
     EXPECT_EQ(home.Mode("SonviaQzNet.key"), 0600);
+}
+
+// Every text of the file carries every byte value of the program's code page.
+TEST(NetConfigFile, TextsOfEveryByteRoundTrip)
+{
+    ConfigHome home;
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.push_back(static_cast<char>(b));
+    const wxString all = sonvia::FromCp1252(bytes);
+    NetConfig config;
+    sonvia::BuildDefaultNetConfig(config, {"/cfg/", "/opt/", "secret"});
+    CanalIfEntry& canal = *config.canalIfs[0];
+    VscpDaemonIfEntry& daemon = *config.vscpIfs[0];
+    for (wxString* text : {&canal.description, &canal.path, &canal.config, &daemon.description, &daemon.host,
+                           &daemon.username, &daemon.password, &daemon.interfacename, &config.path2logfile,
+                           &config.SelectIfDescription})
+        *text = all;
+    PasswordVault vault(home.File("SonviaQzNet.key"));
+    const std::string text = sonvia::FormatNetConfig(config, vault);
+    for (unsigned char c : text)
+        ASSERT_TRUE(c >= 0x20 || c == '\n' || c == '\t') << static_cast<int>(c);
+    NetConfig back;
+    ASSERT_TRUE(sonvia::ParseNetConfig(text, back, vault));
+    EXPECT_EQ(back.canalIfs[0]->description, all);
+    EXPECT_EQ(back.canalIfs[0]->path, all);
+    EXPECT_EQ(back.canalIfs[0]->config, all);
+    EXPECT_EQ(back.vscpIfs[0]->description, all);
+    EXPECT_EQ(back.vscpIfs[0]->host, all);
+    EXPECT_EQ(back.vscpIfs[0]->username, all);
+    EXPECT_EQ(back.vscpIfs[0]->password, all);
+    EXPECT_EQ(back.vscpIfs[0]->interfacename, all);
+    EXPECT_EQ(back.path2logfile, all);
+    EXPECT_EQ(back.SelectIfDescription, all);
 }
 
 TEST(NetConfigFile, ProtectedPasswordsWithoutTheirKey)

@@ -372,6 +372,26 @@ TEST(RecallDialog, VirtualNodeSendsNothing)
     EXPECT_EQ(s.TakeNotes(), (std::vector<wxString>{"CONFIG;PRESET"}));
 }
 
+// A preset file saved at another current preset: the dialog and the box show the preset
+// that the file holds.
+TEST(RecallDialog, CurrentPresetAfterAFileLoad)
+{
+    RecallRig s;
+    s.SetCurrent(5, 1, 0, "SHOW");
+    const wxString path = wxFileName::CreateTempFileName("sonvia-recall");
+    ASSERT_EQ(s.node->SavePresetFile(path), 0);
+    s.SetCurrent(1, 0, 0, "P2");
+    s.dialog->RefreshCurrentPreset();
+    EXPECT_EQ(s.dialog->GetCaption()->GetLabel(), "Preset  2-F -P2");
+
+    EXPECT_EQ(s.node->LoadPresetFile(path, 1), 0);
+    wxRemoveFile(path);
+    s.dialog->RefreshCurrentPreset();
+    s.box->RefreshPresetCaption();
+    EXPECT_EQ(s.dialog->GetCaption()->GetLabel(), "Preset  6-U -SHOW");
+    EXPECT_EQ(s.box->GetCaption()->GetLabel(), "Preset  6-U -SHOW");
+}
+
 // --- store dialog ---
 
 struct StoreRig : Rig {

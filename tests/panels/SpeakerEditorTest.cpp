@@ -253,8 +253,8 @@ TEST_F(SpeakerEditor, LevelPageAccessAndMeters)
     page->ApplyAccessLevel(options, 0);
     EXPECT_FALSE(page->IsEnabled());
 
-    // Off line: every meter of the page falls to zero at the next tick, the input's
-    // reduction meter too.
+    // Off line: every meter of the page falls to zero at the next tick but the input's
+    // limiter reduction meter, which keeps its last reading.
     Data().Inputs[0].Vum.Reading.value = 9;
     Data().Inputs[0].Comp.Vum.Reading.value = 7;
     Data().Outputs[0].Vum.Reading.value = 9;
@@ -263,7 +263,7 @@ TEST_F(SpeakerEditor, LevelPageAccessAndMeters)
     wxTimerEvent tick(const_cast<wxTimer&>(page->GetPageTimer()));
     page->ProcessWindowEvent(tick);
     EXPECT_EQ(Data().Inputs[0].Vum.Reading.value, 0);
-    EXPECT_EQ(Data().Inputs[0].Comp.Vum.Reading.value, 0);
+    EXPECT_EQ(Data().Inputs[0].Comp.Vum.Reading.value, 7);
     EXPECT_EQ(Data().Outputs[0].Vum.Reading.value, 0);
     EXPECT_EQ(Data().Outputs[1].Comp.Vum.Reading.value, 0);
     EXPECT_EQ(page->GetStrip()->GetStateButton()->GetLabel(), "O\nF\nF\nL\nI\nN\nE");

@@ -268,6 +268,41 @@ TEST(IdentityPanel, CaptionsAndAccessByNodeKind)
     }
 }
 
+// The name goes out once however the user leaves the field: Enter and then leaving sends
+// no second time, and leaving an unchanged field sends nothing.
+TEST(IdentityPanel, NameIsSentOncePerChange)
+{
+    const struct {
+        const char* name;
+        bool type;
+        bool enter;
+        size_t sent;
+    } cases[] = {
+        {"Enter, then left", true, true, 1},
+        {"left after typing", true, false, 1},
+        {"left unchanged", false, false, 0},
+        {"Enter on the shown name, then left", false, true, 1},
+    };
+    for (const auto& c : cases) {
+        IdRig s(CDeviceNode::kReal);
+        wxTextCtrl* field = s.panel->GetNameField();
+        s.ClearWrites();
+        if (c.type) {
+            field->ChangeValue("Stage L");
+            field->MarkDirty();
+        }
+        if (c.enter) {
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+            enter.SetEventObject(field);
+            field->ProcessWindowEvent(enter);
+        }
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
+        lost.SetEventObject(field);
+        field->ProcessWindowEvent(lost);
+        EXPECT_EQ(s.shell.rec.Of("SendDeviceName").size(), c.sent) << c.name;
+    }
+}
+
 TEST(IdentityPanel, NameAndGroup)
 {
     IdRig s(CDeviceNode::kReal);

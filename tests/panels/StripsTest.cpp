@@ -141,6 +141,10 @@ TEST(Strips, TypedValues)
         // An infinity is a number beyond the range: the nearer limit.
         {"level", "inf", "+6.0 dB", {{5, kInput, kLevelBlock, 1, 180, 1}}, {}},
         {"level", "-inf", "-30.0 dB", {{5, kInput, kLevelBlock, 1, 0, 1}}, {}},
+        // Too small for a double: 0 dB; beyond its range: the nearer limit as well.
+        {"level", "1e-999", "+0.0 dB", {{5, kInput, kLevelBlock, 1, 150, 1}}, {}},
+        {"level", "1e999", "+6.0 dB", {{5, kInput, kLevelBlock, 1, 180, 1}}, {}},
+        {"level", "-1E999 dB", "-30.0 dB", {{5, kInput, kLevelBlock, 1, 0, 1}}, {}},
         // Not a number at all: refused like letters.
         {"level", "nan", "-30.0 dB", none, {}},
         {"level", "abc", "-30.0 dB", none, {}},
@@ -156,6 +160,7 @@ TEST(Strips, TypedValues)
         {"trim", "0.1", "+0.0 dB", {{5, kLow, kLevelBlock, 1, 30, 1}}, {"OUTLEVEL;LEVEL"}},
         {"trim", "9e99", "+3.0 dB", {{5, kLow, kLevelBlock, 1, 45, 1}}, {"OUTLEVEL;LEVEL"}},
         {"trim", "-9", "-3.0 dB", {{5, kLow, kLevelBlock, 1, 15, 1}}, {"OUTLEVEL;LEVEL"}},
+        {"gain", "-1e999", "-30.0 dB", {{5, kLow, kLevelBlock, 0, 0, 1}}, {"OUTLEVEL;GAIN"}},
         {"gain", "20", "+15.0 dB", {{5, kLow, kLevelBlock, 0, 225, 1}}, {"OUTLEVEL;GAIN"}},
         // Refused text still tells the page.
         {"gain", "loud", "+15.0 dB", none, {"OUTLEVEL;GAIN"}},
@@ -211,16 +216,28 @@ TEST(Strips, SteppedValuesAndSwitches)
     s.ClearWrites();
     limiter.StepAttack(1);
     EXPECT_EQ(s.Writes(), (std::vector<Write>{{5, kInput, kLimiterBlock, 0, 9, 1}, {5, kInput, kLimiterBlock, 1, 4, 1}}));
+    // A refused attack or release text still runs the rule: the device's release 10 under
+    // an attack of 100 ms becomes 49.
+    for (sonvia::ValueField* field : {&limiter.Attack(), &limiter.Release()}) {
+        s.data->Inputs[0].Comp.Atk.value = 99;
+        s.data->Inputs[0].Comp.Rel.value = 10;
+        s.input->UpdateFromDevice(256, 256, 256, 256);
+        s.ClearWrites();
+        Strips::Type(*field, "fast");
+        EXPECT_EQ(s.Writes(), (std::vector<Write>{{5, kInput, kLimiterBlock, 1, 49, 1}}));
+        EXPECT_EQ(limiter.Attack().Box()->GetValue(), "100 ms");
+        EXPECT_EQ(limiter.Release().Box()->GetValue(), "0.50 s");
+    }
 
     // Level step posts, fader move does not; mute posts, polarity does not.
     s.TakeNotes();
     s.input->StepLevel(1);
-    s.input->GetMute()->Click();
-    s.input->GetPolarity()->Click();
+    s.input->GetMute().GetToggle()->Click();
+    s.input->GetPolarity().GetToggle()->Click();
     EXPECT_EQ(s.TakeNotes(), (std::vector<wxString>{"INLEVEL;LEVEL", "INLEVEL;MUTE"}));
-    EXPECT_EQ(s.input->GetMute()->GetBackgroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(s.input->GetPolarity()->GetLabel(), wxString::FromUTF8("180\xC2\xB0"));
-    s.output->GetPolarity()->Click();
+    EXPECT_EQ(s.input->GetMute().GetToggle()->GetBackgroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(s.input->GetPolarity().GetToggle()->GetLabel(), wxString::FromUTF8("180\xC2\xB0"));
+    s.output->GetPolarity().GetToggle()->Click();
     EXPECT_EQ(s.TakeNotes(), (std::vector<wxString>{"OUTLEVEL;PHASE"}));
 
     // The output fader at a fractional position stores the truncated index and posts.
@@ -323,9 +340,9 @@ TEST(Strips, AccessStates)
     EXPECT_FALSE(s.input->Level().Up()->IsEnabled());
     EXPECT_FALSE(s.input->GetLimiter()->Threshold().Box()->IsShown());
     // A disabled mute still shows that it is on.
-    EXPECT_FALSE(s.input->GetMute()->IsEnabled());
-    EXPECT_TRUE(s.input->GetMute()->GetValue());
-    EXPECT_EQ(s.input->GetMute()->GetBackgroundColour(), wxColour(255, 0, 0));
+    EXPECT_FALSE(s.input->GetMute().GetToggle()->IsEnabled());
+    EXPECT_TRUE(s.input->GetMute().GetToggle()->GetValue());
+    EXPECT_EQ(s.input->GetMute().GetToggle()->GetBackgroundColour(), wxColour(255, 0, 0));
 
     out.Level.Level.GlobalInfo.editable = 0;
     out.Level.Gain.GlobalInfo.visible = 0;

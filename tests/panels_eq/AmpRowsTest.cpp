@@ -4,6 +4,8 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 
 #include "PanelKit.h"
@@ -17,6 +19,7 @@
 #include "panels/eq/XoverSection.h"
 #include "panels/level/OutputLevelCompact.h"
 #include "widgets/plot/zwxGraphicPlot.h"
+#include "widgets/zwxButton.h"
 
 using namespace sonvia;
 using paneltest::SpeakerFixture;
@@ -105,6 +108,46 @@ struct Case {
     const char* what;
     std::function<void(AmpFixture&)> run;
 };
+
+// What a window's drawing operation puts on a bitmap of its client size.
+wxImage Drawn(const wxWindow& window, const std::function<void(wxDC&)>& draw)
+{
+    wxBitmap bitmap(window.GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+// Pixels whose three channels are all above 200 (`bright`) or all below 60.
+int CountPixels(const wxImage& image, bool bright)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const unsigned char r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (bright ? (r > 200 && g > 200 && b > 200) : (r < 60 && g < 60 && b < 60))
+                ++count;
+        }
+    return count;
+}
+
+// A press as the user makes it: the button flips itself, then tells its click.
+void Press(zwxCheckButton* button)
+{
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = WXK_SPACE;
+    key.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(key);
+}
 
 const Case kCases[] = {
     {"Notch on band 2 writes the type, then its gain, shape and slope",
@@ -301,6 +344,75 @@ const Case kCases[] = {
          EXPECT_EQ(f.LastNumber(), 256);
          EXPECT_FALSE(high->IsHighlighted());
          EXPECT_FALSE(low->IsHighlighted());
+     }},
+    {"the EQ button draws its label in its colour: white on the dark band colour while flat, black on the "
+     "bright one while in use",
+     [](AmpFixture& f) {
+         f.Band2().Flat.value = 1;
+         f.InEq().Bands[2].Flat.value = 0;
+         StaticEqSection* section = f.Section();
+         ColourButton* flat = section->GetRow(1)->GetFlatButton();
+         ColourButton* active = section->GetRow(2)->GetFlatButton();
+         EXPECT_EQ(flat->GetLabel(), "EQ 2");
+         const wxImage flatImage = Drawn(*flat, [flat](wxDC& dc) { flat->Draw(dc); });
+         const wxImage activeImage = Drawn(*active, [active](wxDC& dc) { active->Draw(dc); });
+         const wxSize size = flat->GetClientSize();
+         // The face at a corner, then the label: white strokes on (0, 100, 0).
+         EXPECT_EQ(PixelAt(flatImage, 2, size.y - 3), wxColour(0, 100, 0));
+         EXPECT_GT(CountPixels(flatImage, true), 10);
+         EXPECT_EQ(PixelAt(activeImage, 2, size.y - 3), wxColour(0, 210, 210));
+         EXPECT_GT(CountPixels(activeImage, false), 10);
+         EXPECT_EQ(CountPixels(activeImage, true), 0);
+     }},
+    {"crossover row: a frame of its size in its text colour with round corners and no fill; leaving the "
+     "frequency unchanged keeps the highlight",
+     [](AmpFixture& f) {
+         XoverSection* section = f.Crossover();
+         XovRow* row = section->GetRow(0);
+         row->SetBackgroundColour(wxColour(10, 20, 30));
+         row->SetForegroundColour(wxColour(200, 210, 220));
+         const wxImage image = Drawn(*row, [row](wxDC& dc) { row->DrawFrame(dc); });
+         const wxSize size = row->GetClientSize();
+         const wxColour frame(200, 210, 220), back(10, 20, 30);
+         EXPECT_EQ(PixelAt(image, size.x / 2, 0), frame);
+         EXPECT_EQ(PixelAt(image, size.x / 2, size.y - 1), frame);
+         EXPECT_EQ(PixelAt(image, 0, size.y / 2), frame);
+         EXPECT_EQ(PixelAt(image, size.x - 1, size.y / 2), frame);
+         EXPECT_EQ(PixelAt(image, 0, 0), back);
+         EXPECT_EQ(PixelAt(image, size.x - 1, size.y - 1), back);
+         EXPECT_EQ(PixelAt(image, size.x / 2, size.y / 2), back);
+
+         row->Highlight();
+         wxFocusEvent leave(wxEVT_KILL_FOCUS, row->FreqField().Box()->GetId());
+         leave.SetEventObject(row->FreqField().Box());
+         row->FreqField().Box()->GetEventHandler()->ProcessEvent(leave);
+         EXPECT_TRUE(row->IsHighlighted());
+         EXPECT_EQ(row->GetTypeList()->GetForegroundColour(), wxColour(200, 0, 0));
+     }},
+    {"compact level: mute and polarity are check buttons, pressed while on",
+     [](AmpFixture& f) {
+         OutputLevelCompact* control = f.LevelControl();
+         zwxCheckButton* mute = control->GetMuteButton().GetCheck();
+         zwxCheckButton* polarity = control->GetPolarityButton().GetCheck();
+         ASSERT_TRUE(mute && polarity);
+         EXPECT_EQ(control->GetMuteButton().GetToggle(), nullptr);
+         EXPECT_EQ(mute->GetSize(), wxSize(36, 18));
+         EXPECT_EQ(mute->GetId(), f.Amp() ? 21142 : 22146);
+         EXPECT_EQ(polarity->GetId(), f.Amp() ? 21143 : 22147);
+         const wxColour face = mute->GetBackgroundColour();
+         f.TakeWrites();
+         Press(mute);
+         EXPECT_EQ(f.LastNote(), "OUTLEVEL;MUTE");
+         Press(polarity);
+         EXPECT_EQ(f.LastNote(), "OUTLEVEL;PHASE");
+         EXPECT_EQ(f.TakeWrites(), (std::vector<Write>{{kNick, kLevel3, 2, 1, 1}, {kNick, kLevel3, 3, 1, 1}}));
+         EXPECT_TRUE(mute->IsChecked());
+         EXPECT_EQ(mute->GetBackgroundColour(), face);
+         EXPECT_EQ(polarity->GetLabel(), wxString::FromUTF8("180\xC2\xB0"));
+         f.Level3().Pol.value = 0;
+         control->UpdateFromDevice(256, 256, 256, 0);
+         EXPECT_FALSE(polarity->IsChecked());
+         EXPECT_EQ(polarity->GetLabel(), wxString::FromUTF8("0\xC2\xB0"));
      }},
     {"compact level: 10 typed gives 200",
      [](AmpFixture& f) {

@@ -164,7 +164,7 @@ TEST(OutputLevelCompact, TypedStepAndToggles)
     level.Gain.GlobalInfo.max = 225;
     level.Mute.value = 2;
     auto* control = new BrisaOutputLevelLittleCtrlpanel(f.log, &level, f.node.get());
-    EXPECT_FALSE(control->GetMuteButton()->GetValue());
+    EXPECT_FALSE(control->GetMuteButton().GetToggle()->GetValue());
     EXPECT_EQ(control->GainField().Box()->GetValue(), "+0.0 dB");
     f.TakeWrites();
 
@@ -188,12 +188,12 @@ TEST(OutputLevelCompact, TypedStepAndToggles)
     level.Gain.value = 225;
     control->UpdateFromDevice(256, 17, 0, 0);
     control->GainField().onStep(1);
-    control->GetMuteButton()->Click();
-    control->GetPolarityButton()->Click();
+    control->GetMuteButton().GetToggle()->Click();
+    control->GetPolarityButton().GetToggle()->Click();
     EXPECT_EQ(f.TakeWrites(), (std::vector<Write>{{kNick, kLevelLow, 0, 225, 1}, {kNick, kLevelLow, 2, 1, 1},
                                                   {kNick, kLevelLow, 3, 1, 1}}));
-    EXPECT_EQ(control->GetPolarityButton()->GetLabel(), wxString::FromUTF8("180\xC2\xB0"));
-    EXPECT_EQ(control->GetMuteButton()->GetBackgroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(control->GetPolarityButton().GetToggle()->GetLabel(), wxString::FromUTF8("180\xC2\xB0"));
+    EXPECT_EQ(control->GetMuteButton().GetToggle()->GetBackgroundColour(), wxColour(255, 0, 0));
     testkit::Settle();
     EXPECT_EQ(f.log->texts.back(), "OUTLEVEL;PHASE");
 

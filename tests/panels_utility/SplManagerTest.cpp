@@ -14,6 +14,7 @@
 #include "UtilityKit.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "net/CDeviceNode.h"
+#include "model/PresetXml.h"
 #include "panels/eq/PresetExchange.h"
 #include "panels/utility/LmAsepanel.h"
 #include "panels/utility/LmScenepanel.h"
@@ -381,6 +382,50 @@ TEST(SplManager, ClipboardPastesOnlyItsOwnFormat)
     ASSERT_EQ(f.main.messages.size(), 1u);
     EXPECT_EQ(f.main.messages[0].first, "Paste SPLM Preset");
     EXPECT_EQ(f.main.messages[0].second, "Error! Can't paste processor Preset ");
+}
+
+// Programme names are device bytes: every value goes into the file and the clipboard text,
+// and both read back, into the panel too, with the same bytes.
+TEST(SplManager, NamesOfEveryByteGoThroughFilesAndTheClipboard)
+{
+    AseFixture f;
+    TempDir dir;
+    CAse& a = f.Ase();
+    LmAsepanel* panel = f.Make();
+    SetPresetFileAnswer([&](const wxString&) { return dir.path + "/names.spm"; });
+    constexpr int kPerRound = kNameLength * CAse::kScenes;
+    for (int first = 0; first < 256; first += kPerRound) {
+        SCOPED_TRACE(first);
+        uint8_t bytes[CAse::kScenes][kNameLength];
+        for (int p = 0; p < CAse::kScenes; ++p)
+            for (int i = 0; i < kNameLength; ++i)
+                a.Scenes[static_cast<size_t>(p)].Name.text[i] = bytes[p][i] =
+                    static_cast<uint8_t>(first + p * kNameLength + i);
+        const auto same = [&](const CAse& back) {
+            for (int p = 0; p < CAse::kScenes; ++p)
+                if (!std::equal(bytes[p], bytes[p] + kNameLength, back.Scenes[static_cast<size_t>(p)].Name.text))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(panel->StoreSplmFile());
+        CAse fromFile(FactoryAse());
+        ASSERT_TRUE(CAse::LoadXmlFile(dir.path + "/names.spm", fromFile));
+        EXPECT_TRUE(same(fromFile));
+        panel->CopyToClipboard();
+        wxString text;
+        ASSERT_TRUE(PastePresetText(LmAsepanel::kClipFormat, text));
+        CAse fromText(FactoryAse());
+        ASSERT_TRUE(PresetXml::BlockFromText(text, fromText));
+        EXPECT_TRUE(same(fromText));
+        // The panel's own readers take them.
+        a.Scenes[0].Name.SetName("other");
+        EXPECT_TRUE(panel->LoadSplmFile());
+        EXPECT_TRUE(std::equal(bytes[0], bytes[0] + kNameLength, a.Scenes[0].Name.text));
+        a.Scenes[0].Name.SetName("other");
+        panel->PasteFromClipboard();
+        EXPECT_TRUE(std::equal(bytes[0], bytes[0] + kNameLength, a.Scenes[0].Name.text));
+        EXPECT_TRUE(f.main.messages.empty());
+    }
 }
 
 TEST(SplManager, AccessHidesTheSwitchTheChoiceAndTheProgram)

@@ -19,4 +19,23 @@ inline std::string NestedElements(int depth = kDeepXmlLevels)
     return s;
 }
 
+// As NestedElements, with a comment every `every` levels whose opening "<!-->" a text scan
+// could take for a whole comment, and whose body closes as many elements as were opened.
+inline std::string CommentedNestedElements(int depth = kDeepXmlLevels, int every = 60)
+{
+    std::string s;
+    for (int i = 1; i <= depth; ++i) {
+        s += "<n>";
+        if (i % every == 0) {
+            s += "<!-->";
+            for (int j = 0; j < every; ++j)
+                s += "</n>";
+            s += "-->";
+        }
+    }
+    for (int i = 0; i < depth; ++i)
+        s += "</n>";
+    return s;
+}
+
 } // namespace sonvia::test

@@ -23,7 +23,8 @@ public:
                                               .flagUserEntries = false,
                                               .storeKeepsKind = true,
                                               .storeTakesStatus = false,
-                                              .recallTakesKind = true};
+                                              .recallTakesKind = true,
+                                              .streamHoldsNumber = false};
     static constexpr CBaseData CRuvoconfig::*kConfigValue2 = &CRuvoconfig::CfgReadLock;
 
     CRuvoDeviceData() = default;

@@ -26,7 +26,8 @@ public:
                                               .flagUserEntries = true,
                                               .storeKeepsKind = false,
                                               .storeTakesStatus = true,
-                                              .recallTakesKind = false};
+                                              .recallTakesKind = false,
+                                              .streamHoldsNumber = true};
     static constexpr CBaseData CCoreconfig::*kConfigValue2 = &CCoreconfig::CfgFwRelease;
 
     CCoreDeviceData() = default;

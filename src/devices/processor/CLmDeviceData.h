@@ -23,7 +23,8 @@ public:
                                               .flagUserEntries = false,
                                               .storeKeepsKind = true,
                                               .storeTakesStatus = false,
-                                              .recallTakesKind = true};
+                                              .recallTakesKind = true,
+                                              .streamHoldsNumber = false};
     static constexpr CBaseData CLmconfig::*kConfigValue2 = &CLmconfig::CfgReadLock;
     static constexpr int kUtilityImageSize = static_cast<int>(CLmUtility::kImageSize);
 

@@ -1,6 +1,5 @@
 #include "devices/scales/ValueScales.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,16 +23,6 @@ locale_t CLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
-}
-
-// A double as an index; a value that is not finite or does not fit an int gives the
-// smallest int, never an undefined conversion.
-int ToIndex(double x)
-{
-    if (!std::isfinite(x) || x < static_cast<double>(std::numeric_limits<int>::min()) ||
-        x > static_cast<double>(std::numeric_limits<int>::max()))
-        return kIndexOutOfRange;
-    return static_cast<int>(x);
 }
 
 } // namespace
@@ -63,9 +52,10 @@ bool ReadNumber(wxString& text, const char* unit, double& value)
     const wxScopedCharBuffer chars = text.utf8_str();
     const char* begin = chars.data();
     char* end = nullptr;
-    errno = 0;
     const double x = strtod_l(begin, &end, CLocale());
-    if (end == begin || errno == ERANGE || *end != '\0')
+    // A number beyond a double's range reads as the infinity of its sign, one too small
+    // for it as 0: the callers' clamps take them to the nearer limit.
+    if (end == begin || *end != '\0')
         return false;
     value = x;
     return true;
@@ -89,7 +79,7 @@ double FreqIndexToHz(int n)
 
 int HzToFreqIndex(double hz)
 {
-    return ToIndex(std::floor((1.0 / kFreqStep) * std::log(hz / kLowestHz) + 0.5));
+    return SaturatedIndex(std::floor((1.0 / kFreqStep) * std::log(hz / kLowestHz) + 0.5));
 }
 
 double GainIndexToDb(int n)
@@ -99,7 +89,7 @@ double GainIndexToDb(int n)
 
 int DbToGainIndex(double db)
 {
-    return ToIndex(std::floor(db / 0.2 + kGainZero + 0.5));
+    return SaturatedIndex(std::floor(db / 0.2 + kGainZero + 0.5));
 }
 
 double BandwidthIndexToQ(int n)
@@ -185,7 +175,7 @@ bool ParseLevel(wxString& text, int& index)
     double x = 0;
     if (!ReadNumber(text, "db", x))
         return false;
-    index = ToIndex(std::floor((x + 30.0) / 0.2 + 0.5));
+    index = SaturatedIndex(std::floor((x + 30.0) / 0.2 + 0.5));
     return true;
 }
 
@@ -194,7 +184,7 @@ bool ParseSlope(wxString& text, int& index)
     double x = 0;
     if (!ReadNumber(text, "db/oct", x))
         return false;
-    index = ToIndex(std::floor((x - 6.0) * 2.0));
+    index = SaturatedIndex(std::floor((x - 6.0) * 2.0));
     return true;
 }
 

@@ -8,8 +8,9 @@
 // index to its own limits.
 namespace sonvia {
 
-// What an index conversion gives for a value that is not finite or does not fit an int:
-// the smallest int, which every caller's clamp turns into its minimum.
+// What an index conversion gives for a value that is not a number: the smallest int,
+// which every caller's clamp turns into its minimum. Values beyond an int, infinities
+// included, give the nearer end of int.
 constexpr int kIndexOutOfRange = -2147483647 - 1;
 
 // EQ-shape option of the settings.
@@ -44,7 +45,8 @@ bool ParseShape(wxString& text, int& index);
 
 // The steps every parser shares: an empty text fails; lower case, the first occurrence of
 // the unit (when given) taken out, blanks removed, then the whole rest read as a number
-// in the C locale (an overflow fails). `text` is changed in place.
+// in the C locale (beyond a double's range: the infinity of its sign; too small: 0).
+// `text` is changed in place.
 bool ReadNumber(wxString& text, const char* unit, double& value);
 // printf of one number in the C locale.
 wxString PrintNumber(const char* format, double value);

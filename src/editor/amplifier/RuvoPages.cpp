@@ -50,8 +50,8 @@ constexpr ColumnRow kDelayOutputs[] = {
 constexpr ColumnRow kMeters[] = {
     {"Input1", 1, 21210, 5, true, true, false, 5},   {"Input2", 2, 21211, 5, true, true, false, 5},
     {"Input3", 3, 21212, 5, true, true, false, 5},   {"Input4", 4, 21213, 5, true, true, false, 5},
-    {"Output1", 17, 21214, 5, true, true, false, 5}, {"Output2", 18, 21215, 5, true, true, false, 5},
-    {"Output3", 19, 21216, 5, true, true, false, 5}, {"Output4", 20, 21217, 5, true, true, false, 0},
+    {"Output1", 17, 21214, 5, true, true, false, 5, true}, {"Output2", 18, 21215, 5, true, true, false, 5, true},
+    {"Output3", 19, 21216, 5, true, true, false, 5, true}, {"Output4", 20, 21217, 5, true, true, false, 0, true},
 };
 
 constexpr int kChannels = CRuvoDeviceData::kMaxChannels;
@@ -83,13 +83,13 @@ void RuvoLevelPage::BuildBody()
         return;
     const bool outputs = Outputs();
     AddColumns(AddRow(), outputs ? std::span<const ColumnRow>(kLevelOutputs) : std::span<const ColumnRow>(kLevelInputs),
-               [&](int index, const ColumnRow& spec) -> wxWindow* {
+               [&](int index, const ColumnRow& row) -> wxWindow* {
                    if (outputs) {
                        CRuvooutputch& out = data->Outputs[index];
-                       return new RuvoOutputLimiterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, spec.windowId);
+                       return new RuvoOutputLimiterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, row.windowId);
                    }
                    CRuvoinputch& in = data->Inputs[index];
-                   return new RuvoInputLimiterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, spec.windowId);
+                   return new RuvoInputLimiterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, row.windowId);
                });
 }
 
@@ -150,9 +150,9 @@ void RuvoDelayPage::BuildBody()
     CRuvoDeviceData* data = RuvoData();
     if (!data)
         return;
-    auto makeDelay = [&](int index, const ColumnRow& spec) -> wxWindow* {
+    auto makeDelay = [&](int index, const ColumnRow& row) -> wxWindow* {
         CDelay& block = index < kChannels ? data->Inputs[index].Delay : data->Outputs[index - kChannels].Delay;
-        return new RuvoDelayCtrlpanel(this, &block, m_node, spec.windowId);
+        return new RuvoDelayCtrlpanel(this, &block, m_node, row.windowId);
     };
     AddColumns(AddRow(), kDelayInputs, makeDelay);
     AddColumns(AddRow(), kDelayOutputs, makeDelay);
@@ -186,13 +186,13 @@ void RuvoMetersPage::BuildBody()
     CRuvoDeviceData* data = RuvoData();
     if (!data)
         return;
-    AddColumns(AddRow(), kMeters, [&](int index, const ColumnRow& spec) -> wxWindow* {
+    AddColumns(AddRow(), kMeters, [&](int index, const ColumnRow& row) -> wxWindow* {
         if (index < kChannels) {
             CRuvoinputch& in = data->Inputs[index];
-            return new RuvoInputMeterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, spec.windowId);
+            return new RuvoInputMeterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, row.windowId);
         }
         CRuvooutputch& out = data->Outputs[index - kChannels];
-        return new RuvoOutputMeterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, spec.windowId);
+        return new RuvoOutputMeterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, row.windowId);
     });
 }
 

@@ -35,6 +35,8 @@ void ChannelInEqPage::BuildBody()
     PlaceSectionAndGraph(row, section, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, graph,
                          wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT);
     FitOnIdle(*this, [this] { return m_graph ? std::vector<wxWindow*>{m_section} : std::vector<wxWindow*>{}; });
+    if (RefreshesWhenBuilt())
+        UpdatePage(256, 256, 256, 256);
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
 }
 

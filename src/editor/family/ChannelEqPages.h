@@ -30,6 +30,8 @@ class ChannelInEqPage : public SectionGraphPage<ColumnPage, StaticEqSection, EqR
 protected:
     void BuildBody() override;
     bool RunsCommonTail() const override { return false; }
+    // Whether the build ends with a refresh of the section and the whole graph.
+    virtual bool RefreshesWhenBuilt() const { return false; }
 
     // The input's static EQ; null when the device data are of another family.
     virtual CStaticEq* InputEq(int index) const = 0;

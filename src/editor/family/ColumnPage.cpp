@@ -7,6 +7,7 @@
 
 #include "appstate/MainWindow.h"
 #include "panels/device/DelayPanel.h"
+#include "widgets/IdleEvents.h"
 
 namespace sonvia {
 
@@ -54,8 +55,10 @@ void ColumnPage::BuildPage()
         return;
     FamilyPage::BuildPage();
     // A panel sizes itself when it is made; the toolkit measures its boxed fields later.
-    if (IsBuilt())
+    if (IsBuilt()) {
+        WantIdleEvents(*this);
         Bind(wxEVT_IDLE, &ColumnPage::OnIdle, this);
+    }
 }
 
 bool ColumnPage::FitPanels()
@@ -115,34 +118,34 @@ wxBoxSizer* ColumnPage::AddRow()
     return row;
 }
 
-void ColumnPage::AddColumns(wxBoxSizer* row, std::span<const ColumnRow> rows,
-                            const std::function<wxWindow*(int index, const ColumnRow& spec)>& makePanel)
+void ColumnPage::AddColumns(wxBoxSizer* line, std::span<const ColumnRow> rows,
+                            const std::function<wxWindow*(int index, const ColumnRow& row)>& makePanel)
 {
-    for (const ColumnRow& spec : rows) {
+    for (const ColumnRow& row : rows) {
         Column column;
         column.sizer = new wxBoxSizer(wxVERTICAL);
-        row->Add(column.sizer, 0, wxEXPAND, spec.border);
+        line->Add(column.sizer, 0, wxEXPAND, row.border);
         auto* head = new wxBoxSizer(wxHORIZONTAL);
         column.sizer->Add(head, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
-        column.title = MakeTitle(this, spec.title, wxALIGN_CENTRE);
+        column.title = MakeTitle(this, row.title, wxALIGN_CENTRE);
         column.title->Wrap(100);
-        head->Add(column.title, 0, wxALIGN_CENTER_VERTICAL | wxTOP, 2);
-        if (spec.headSpacer)
+        head->Add(column.title, 0, wxALIGN_CENTER_VERTICAL | wxTOP | (row.titleSides ? wxLEFT | wxRIGHT : 0), 2);
+        if (row.headSpacer)
             head->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        if (spec.fromText) {
+        if (row.fromText) {
             column.fromText = MakeTitle(this, "From A", 0);
             column.fromText->Hide();
             head->Add(column.fromText, 0, wxALIGN_CENTER_VERTICAL | wxTOP, 2);
         }
-        if (spec.panelSpacer)
+        if (row.panelSpacer)
             column.sizer->Add(5, 5, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-        column.panel = makePanel(ColumnCount(), spec);
+        column.panel = makePanel(ColumnCount(), row);
         if (column.panel)
             column.sizer->Add(column.panel, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-        if (spec.spacerAfter > 0)
-            row->Add(spec.spacerAfter, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        if (row.spacerAfter > 0)
+            line->Add(row.spacerAfter, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_columns.push_back(column);
-        m_channels.push_back(spec.channel);
+        m_channels.push_back(row.channel);
     }
 }
 

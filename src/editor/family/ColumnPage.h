@@ -10,8 +10,8 @@
 
 namespace sonvia {
 
-// The amplifier and processor frame colours: red on the amplifier pages, dark blue on the
-// processor's.
+// The amplifier and processor frame colours: red on the amplifier pages and the
+// processor's meters page, dark blue on the processor's other pages.
 wxColour AmplifierFrameColour(int type);
 wxColour ProcessorFrameColour(int type);
 
@@ -46,6 +46,8 @@ struct ColumnRow {
     bool panelSpacer;
     // Width of the 5-high spacer added to the row after the column; 0: none.
     int spacerAfter;
+    // The title has its 2-pixel border on the left and right as well as on top.
+    bool titleSides = false;
 };
 
 // Base of the amplifier and processor pages: rows of titled channel columns, each built
@@ -88,10 +90,10 @@ public:
 protected:
     // A horizontal row added to the top sizer (proportion 0, left and top, border 2).
     wxBoxSizer* AddRow();
-    // Builds the columns of `rows` into `row`; `makePanel` gets the column's index (within
-    // the page) and row and returns its panel, or null for none.
-    void AddColumns(wxBoxSizer* row, std::span<const ColumnRow> rows,
-                    const std::function<wxWindow*(int index, const ColumnRow& spec)>& makePanel);
+    // Builds the columns of `rows` into the row sizer `line`; `makePanel` gets the column's
+    // index (within the page) and row and returns its panel, or null for none.
+    void AddColumns(wxBoxSizer* line, std::span<const ColumnRow> rows,
+                    const std::function<wxWindow*(int index, const ColumnRow& row)>& makePanel);
     // A framed box (vertical; proportion 0, expanded, border `boxBorder`) added to `column`,
     // holding `panel` with `panelFlags` and `panelBorder`. Its frame is drawn.
     wxBoxSizer* AddBox(wxBoxSizer& column, wxWindow* panel, int boxBorder, int panelFlags, int panelBorder);

@@ -1,4 +1,5 @@
 #include "editor/family/FitOnIdle.h"
+#include "widgets/IdleEvents.h"
 
 #include <wx/window.h>
 
@@ -22,6 +23,7 @@ bool FitToHeld(wxWindow* panel)
 void FitOnIdle(wxWindow& page, std::function<std::vector<wxWindow*>()> panels)
 {
     constexpr int kSettledPasses = 3;
+    WantIdleEvents(page);
     page.Bind(wxEVT_IDLE, [&page, panels = std::move(panels), quiet = 0](wxIdleEvent& event) mutable {
         event.Skip();
         if (quiet >= kSettledPasses || !page.IsShownOnScreen())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <wx/sizer.h>
@@ -37,7 +38,8 @@ public:
     void ApplyAccessLevel(const COptions& options, int lockType) override;
     void RefreshMeters() override;
     void ClearMeters() override;
-    // One frame around each box that exists, 4 wider and 8 higher.
+    // One frame around each box that exists, 8 higher; the graph's 4 wider, the section's
+    // by SectionFrameGrowth.
     std::vector<wxRect> FrameRects() const override;
 
     Section* GetSection() const { return m_section; }
@@ -45,6 +47,8 @@ public:
 
 protected:
     void HandlePanelNotify(wxCommandEvent& event) override;
+    // What the section's frame adds to its box.
+    virtual wxSize SectionFrameGrowth() const { return {4, 8}; }
 
     // Fills `row`: the section's box, a spacer, the graph's box; each panel added with its
     // flags and border 5. The graph gets the section's band rows.
@@ -112,11 +116,12 @@ template <class Base, class Section, class Graph>
 std::vector<wxRect> SectionGraphPage<Base, Section, Graph>::FrameRects() const
 {
     std::vector<wxRect> rects;
-    for (const wxSizer* box : {m_sectionBox, m_graphBox}) {
+    const std::pair<const wxSizer*, wxSize> boxes[] = {{m_sectionBox, SectionFrameGrowth()}, {m_graphBox, {4, 8}}};
+    for (const auto& [box, growth] : boxes) {
         if (box) {
             wxRect rect = Base::SizerRect(box);
-            rect.width += 4;
-            rect.height += 8;
+            rect.width += growth.x;
+            rect.height += growth.y;
             rects.push_back(rect);
         }
     }

@@ -8,6 +8,7 @@
 #include "devices/core/CCoreoutputch.h"
 #include "panels/device/DelayPanel.h"
 #include "panels/level/BrisaLevelStrips.h"
+#include "widgets/zwxVumBar.h"
 
 namespace sonvia {
 
@@ -192,10 +193,14 @@ void LevelPage::RefreshMeters()
 
 void LevelPage::ClearMeters()
 {
-    // The input's reduction meter falls with the others: an off-line device shows no
-    // reading at all.
-    if (m_inputStrip)
-        m_inputStrip->ClearMeters();
+    // The input strip's level meter only: its limiter reduction meter keeps its last
+    // reading.
+    if (m_inputStrip) {
+        if (zwxInVumBar16* meter = m_inputStrip->GetInputMeter()) {
+            meter->ClearValue();
+            meter->Refresh(false);
+        }
+    }
     for (BrisaOutputLimiterpanel* strip : m_outputStrips)
         if (strip)
             strip->ClearMeters();

@@ -27,6 +27,10 @@ class LmxDyneqpanel : public sonvia::DynEqPageOf<sonvia::LmDynEqFamily> {
 public:
     const sonvia::PageRow& Row() const override;
 
+protected:
+    // The section's frame is only 8 higher than its box.
+    wxSize SectionFrameGrowth() const override { return {0, 8}; }
+
 private:
     wxDECLARE_DYNAMIC_CLASS(LmxDyneqpanel);
 };

@@ -31,6 +31,9 @@ class LmxIneqpanel : public sonvia::InEqPageOf<sonvia::LmEqFamily> {
 public:
     const sonvia::PageRow& Row() const override;
 
+protected:
+    bool RefreshesWhenBuilt() const override { return true; }
+
 private:
     wxDECLARE_DYNAMIC_CLASS(LmxIneqpanel);
 };

@@ -55,8 +55,8 @@ constexpr ColumnRow kDelayOutputs[] = {
 constexpr ColumnRow kMeters[] = {
     {"InputA", 1, 22034, 5, true, false, false, 5},  {"InputB", 2, 22035, 5, true, false, false, 5},
     {"Output1", 17, 22037, 5, true, true, false, 5}, {"Output2", 18, 22038, 5, true, true, false, 5},
-    {"Output3", 19, 22039, 5, true, true, false, 5}, {"Output4", 20, 22040, 5, true, true, false, 5},
-    {"Output5", 21, 22041, 5, true, true, false, 5}, {"Output6", 22, 22042, 5, true, true, false, 0},
+    {"Output3", 19, 22039, 5, true, true, false, 5, true}, {"Output4", 20, 22040, 5, true, true, false, 5, true},
+    {"Output5", 21, 22041, 5, true, true, false, 5, true}, {"Output6", 22, 22042, 5, true, true, false, 0, true},
 };
 
 wxString TrimmedName(const CBaseName& name)
@@ -210,9 +210,9 @@ void LmxDelayPage::BuildBody()
     CLmDeviceData* data = LmData();
     if (!data)
         return;
-    auto makeDelay = [&](int index, const ColumnRow& spec) -> wxWindow* {
+    auto makeDelay = [&](int index, const ColumnRow& row) -> wxWindow* {
         CDelay& block = index < kInputs ? data->Inputs[index].Delay : data->Outputs[index - kInputs].Delay;
-        return new LmDelayCtrlpanel(this, &block, m_node, spec.windowId);
+        return new LmDelayCtrlpanel(this, &block, m_node, row.windowId);
     };
     AddColumns(AddRow(), kDelayInputs, makeDelay);
     AddColumns(AddRow(), kDelayOutputs, makeDelay);
@@ -244,13 +244,13 @@ void LmxMetersPage::BuildBody()
     CLmDeviceData* data = LmData();
     if (!data)
         return;
-    AddColumns(AddRow(), kMeters, [&](int index, const ColumnRow& spec) -> wxWindow* {
+    AddColumns(AddRow(), kMeters, [&](int index, const ColumnRow& row) -> wxWindow* {
         if (index < kInputs) {
             CLminputch& in = data->Inputs[index];
-            return new LmInputMeterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, spec.windowId);
+            return new LmInputMeterpanel(this, &in.Level, &in.Vum, &in.Comp, m_node, row.windowId);
         }
         CLmoutputch& out = data->Outputs[index - kInputs];
-        return new LmOutputMeterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, spec.windowId);
+        return new LmOutputMeterpanel(this, &out.Level, &out.Vum, &out.Comp, m_node, row.windowId);
     });
 }
 
@@ -340,7 +340,7 @@ SONVIA_CHANNEL_PAGE_ROW(LmxLevelOutpanel, sonvia::ProcessorFrameColour, "PAGE_LE
 // The delay page ends its controls' notifications itself.
 SONVIA_CHANNEL_PAGE_ROW(LmxDelaypanel, sonvia::ProcessorFrameColour, nullptr)
 // No handler of its own: the strips' notifications travel on unchanged.
-SONVIA_CHANNEL_PAGE_ROW(LmxMeterspanel, sonvia::ProcessorFrameColour, nullptr)
+SONVIA_CHANNEL_PAGE_ROW(LmxMeterspanel, sonvia::AmplifierFrameColour, nullptr)
 // The setup page ends its panels' notifications itself.
 SONVIA_CHANNEL_PAGE_ROW(LmxLayoutpanel, sonvia::ProcessorFrameColour, nullptr)
 SONVIA_CHANNEL_PAGE_ROW(LmxInfopanel, sonvia::ProcessorFrameColour, nullptr)

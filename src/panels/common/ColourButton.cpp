@@ -5,6 +5,8 @@
 #include <wx/tokenzr.h>
 #include <wx/tglbtn.h>
 
+#include "widgets/DrawnAttributes.h"
+
 namespace sonvia {
 
 wxIMPLEMENT_DYNAMIC_CLASS(ColourButton, wxControl);
@@ -16,6 +18,8 @@ wxBEGIN_EVENT_TABLE(ColourButton, wxControl)
     EVT_LEFT_UP(ColourButton::OnLeftUp)
     EVT_MOUSE_CAPTURE_LOST(ColourButton::OnCaptureLost)
     EVT_KEY_UP(ColourButton::OnKeyUp)
+    EVT_SET_FOCUS(ColourButton::OnFocus)
+    EVT_KILL_FOCUS(ColourButton::OnFocus)
 wxEND_EVENT_TABLE()
 
 ColourButton::ColourButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size, Mode mode,
@@ -68,6 +72,12 @@ bool ColourButton::Enable(bool enable)
         return false;
     Refresh(false);
     return true;
+}
+
+void ColourButton::SetShowOnly(bool showOnly)
+{
+    m_showOnly = showOnly;
+    Refresh(false);
 }
 
 void ColourButton::Click()
@@ -126,6 +136,11 @@ void ColourButton::OnKeyUp(wxKeyEvent& event)
 void ColourButton::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void ColourButton::Draw(wxDC& dc) const
+{
     const wxSize size = GetClientSize();
     const wxColour face = GetBackgroundColour();
     dc.SetBrush(wxBrush(face));
@@ -143,7 +158,9 @@ void ColourButton::OnPaint(wxPaintEvent&)
     dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
 
     dc.SetFont(GetFont());
-    dc.SetTextForeground(IsEnabled() ? wxColour(0, 0, 0) : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    const wxColour text = m_hasFgCol ? GetForegroundColour() : *wxBLACK;
+    const bool greyed = !IsEnabled() && !m_showOnly;
+    dc.SetTextForeground(greyed ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : text);
     const wxArrayString lines = wxStringTokenize(m_label, "\n", wxTOKEN_RET_EMPTY_ALL);
     int lineHeight = dc.GetCharHeight();
     const int total = lineHeight * static_cast<int>(lines.size());
@@ -153,6 +170,14 @@ void ColourButton::OnPaint(wxPaintEvent&)
         dc.DrawText(line, (size.x - width) / 2 + (sunk ? 1 : 0), y);
         y += lineHeight;
     }
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(2, 2, size.x - 4, size.y - 4));
+}
+
+void ColourButton::OnFocus(wxFocusEvent& event)
+{
+    Refresh(false);
+    event.Skip();
 }
 
 } // namespace sonvia

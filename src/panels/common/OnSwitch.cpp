@@ -41,11 +41,11 @@ private:
 };
 
 template <class Button>
-Button* MakeSwitchFaced(wxWindow* parent, wxWindowID id, const wxString& label)
+Button* MakeSwitchFaced(wxWindow* parent, wxWindowID id, const wxString& label, const char* pressedFace = "#F05050")
 {
     const SwitchImage normal("#C8C8C8", "#FFFFFF", "#606060");
     const SwitchImage hover("#DCDCDC", "#FFFFFF", "#606060");
-    const SwitchImage pressed("#F05050", "#606060", "#FFFFFF");
+    const SwitchImage pressed(pressedFace, "#606060", "#FFFFFF");
     const SwitchImage disabled("#E0E0E0", "#F0F0F0", "#A0A0A0");
     auto* button = new Button(parent, id, wxDefaultPosition, normal.data(), hover.data(), pressed.data(),
                               disabled.data());
@@ -60,6 +60,11 @@ Button* MakeSwitchFaced(wxWindow* parent, wxWindowID id, const wxString& label)
 zwxCheckButton* MakeOnSwitch(wxWindow* parent, wxWindowID id, const wxString& label)
 {
     return MakeSwitchFaced<zwxCheckButton>(parent, id, label);
+}
+
+zwxCheckButton* MakePressSwitch(wxWindow* parent, wxWindowID id, const wxString& label)
+{
+    return MakeSwitchFaced<zwxCheckButton>(parent, id, label, "#A8A8A8");
 }
 
 zwxButton* MakePushSwitch(wxWindow* parent, wxWindowID id, const wxString& label)

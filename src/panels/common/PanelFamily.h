@@ -59,9 +59,11 @@ using FaderLabels = std::array<const char*, 13>;
 // besides their blocks: ids, look, buttons, border, sections and the delay's rules.
 struct PanelFamily {
     const char* name;
-    // Value boxes in bold 8 point (0, 0, 140) on (211, 240, 254); else default fonts.
+    // Value boxes in bold 8 point (0, 0, 140) on (211, 240, 254) and strip captions in
+    // 8 point; else default fonts.
     bool boxedLook;
-    // Mute and polarity as check buttons (pressed = on); else colour toggles.
+    // Mute and polarity of the level strips and compact level controls as check buttons
+    // (pressed = on); else colour toggles.
     bool checkButtons;
     long border;
     // The strips take their window id from their constructor.

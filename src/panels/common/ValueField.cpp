@@ -103,6 +103,9 @@ void ValueField::Show(int index)
         m_drawn->ChangeValue(text);
     else
         m_box->ChangeValue(text);
+    // A shown value is no edit of the user's.
+    if (m_box)
+        m_box->DiscardEdits();
 }
 
 void ValueField::Enter()
@@ -110,6 +113,9 @@ void ValueField::Enter()
     if (!m_parse)
         return;
     wxString text = BoxText();
+    // The text is taken: leaving the box without another change applies nothing more.
+    if (m_box)
+        m_box->DiscardEdits();
     int index = 0;
     const bool parsed = m_parse(text, index);
     if (!parsed)

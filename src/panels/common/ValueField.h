@@ -85,7 +85,8 @@ public:
     // Widens the box, when needed, so that each of the texts fits in it.
     void FitTexts(const wxArrayString& texts);
 
-    // Runs what Enter runs, on the box's text as it stands.
+    // Runs what Enter runs, on the box's text as it stands; the text then counts as
+    // unchanged, so that leaving the box does not apply it again.
     void Enter();
     // At most this many characters can be typed (kMaxTyped unless set).
     void SetMaxTyped(int count) { m_maxTyped = count; }

@@ -45,6 +45,8 @@ void BrisaNodeStatepanel::CreateControls()
     m_stateButton = new sonvia::ColourButton(this, wxID_ANY, wxGetTranslation("O\nN\nL\nI\nN\nE"), wxSize(20, 200),
                                              sonvia::ColourButton::kPush, "button");
     m_stateButton->SetBackgroundColour(wxColour(0, 255, 0));
+    // The state stays readable on a locked device's disabled page.
+    m_stateButton->SetShowOnly(true);
     column->Add(m_stateButton, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
 
     RefreshState();

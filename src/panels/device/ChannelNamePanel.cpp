@@ -116,6 +116,8 @@ void ChannelNamePanel::ShowName(size_t row)
 {
     const NameRow& r = m_rows[row];
     m_fields[row]->ChangeValue(GetChannelName(r.side, r.side * kOutputIndex + r.channel));
+    // A shown name is no edit: leaving the field then sends nothing.
+    m_fields[row]->DiscardEdits();
 }
 
 void ChannelNamePanel::ApplyName(int row)

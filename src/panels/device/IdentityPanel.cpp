@@ -283,6 +283,8 @@ void IdentityPanel::EnterDeviceName()
 {
     SetDeviceName(m_name->GetValue());
     m_name->ChangeValue(GetNameText());
+    // The name is taken: leaving the field without another change sends nothing more.
+    m_name->DiscardEdits();
     PostConfigEvent("DEVNAME");
 }
 

@@ -10,6 +10,7 @@
 #include "panels/common/PanelFamily.h"
 #include "panels/common/PanelRows.h"
 #include "widgets/KitFont.h"
+#include "widgets/IdleEvents.h"
 
 namespace sonvia {
 
@@ -44,6 +45,7 @@ void RefitWhenShown(wxWindow& panel, wxWindow& field)
 {
     auto done = std::make_shared<bool>(false);
     // The field's own idle event follows the toolkit's styling of the field.
+    WantIdleEvents(field);
     field.Bind(wxEVT_IDLE, [&panel, &field, done](wxIdleEvent& event) {
         event.Skip();
         if (*done || !field.IsShownOnScreen())

@@ -81,6 +81,8 @@ const EqFamily PanelRows<family::Ruvo>::eq = {
     wxColour(128, 255, 255),
     21037,
     21040,
+    true,
+    true,
 };
 
 const EqFamily PanelRows<family::Lm>::eq = {
@@ -103,6 +105,8 @@ const EqFamily PanelRows<family::Lm>::eq = {
     wxColour(128, 255, 255),
     22047,
     22050,
+    true,
+    true,
 };
 
 } // namespace sonvia

@@ -72,6 +72,11 @@ struct EqFamily {
     // Window ids of the crossover section and of an output's static EQ section.
     int xoverSectionId;
     int outStaticEqId;
+    // Crossover row: a frame of its size in its text colour (corner radius 3, no fill).
+    bool xovRowFrame = false;
+    // Crossover row: leaving the frequency field unchanged keeps the highlight; else it
+    // clears it.
+    bool xovKeepsHighlight = false;
 };
 
 // The families' rows: PanelRows<family>::eq.

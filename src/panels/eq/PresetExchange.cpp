@@ -28,9 +28,7 @@ std::function<wxString(const wxString&)>& FileAnswer()
 
 wxString PresetDocumentText(const wxXmlDocument& doc)
 {
-    wxStringOutputStream out;
-    doc.Save(out, 2);
-    return out.GetString();
+    return PresetXml::ToText(doc);
 }
 
 bool ParsePresetText(const wxString& text, wxXmlDocument& doc)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/combobox.h>
+#include <wx/dcbuffer.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -71,6 +72,10 @@ bool XovRow::CreateRow(wxWindow* parent, CXovEq* filter, CDeviceNode* node, int 
         m_number = filter->GraphInfo.index;
         m_freqLimits.TakeDescriptor(filter->Freq);
         m_typeLimits.TakeDescriptor(filter->Type);
+    }
+    if (family.xovRowFrame) {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &XovRow::OnPaint, this);
     }
     return CreatePanel(parent, wxID_ANY, wxTAB_TRAVERSAL | wxBORDER_NONE);
 }
@@ -250,10 +255,26 @@ void XovRow::OnKillFocus(wxFocusEvent& event)
     event.Skip();
 }
 
+void XovRow::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    DrawFrame(dc);
+}
+
+void XovRow::DrawFrame(wxDC& dc) const
+{
+    const wxSize size = GetClientSize();
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetPen(wxPen(GetForegroundColour(), 1, wxPENSTYLE_SOLID));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRoundedRectangle(0, 0, size.x, size.y, 3);
+}
+
 void XovRow::OnFreqKillFocus(wxFocusEvent& event)
 {
     // Runs before the field applies a changed text, which keeps the row red.
-    if (!m_freqField->Box()->IsModified()) {
+    if (!m_family->xovKeepsHighlight && !m_freqField->Box()->IsModified()) {
         ClearHighlight();
         Refresh();
     }

@@ -10,6 +10,7 @@ class COptions;
 class CXovEq;
 class CXover;
 class wxComboBox;
+class wxDC;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -51,6 +52,9 @@ public:
     wxTextCtrl* GetSideLabel() const { return m_label; }
     wxComboBox* GetTypeList() const { return m_typeList; }
     ValueField& FreqField() const { return *m_freqField; }
+    // The row's face as a paint draws it where the family frames its rows: the client area
+    // in the background colour, a frame of the client size in the text colour.
+    void DrawFrame(wxDC& dc) const;
 
 protected:
     XovRow() = default;
@@ -65,6 +69,7 @@ private:
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnFreqKillFocus(wxFocusEvent& event);
+    void OnPaint(wxPaintEvent& event);
     void OnGraphDrag(wxCommandEvent& event);
     void OnGraphSelect(wxCommandEvent& event);
 

@@ -4,7 +4,8 @@
 #include "panels/level/OutputStrip.h"
 
 // The amplifier's level and limiter strips: the window id from the page, a simple border,
-// check buttons for mute and polarity, the boxed look.
+// check buttons for mute and polarity (OnMuteButton, OnPolarityButton), the boxed look and
+// 8 point captions.
 class RuvoInputLimiterpanel : public sonvia::InputStrip {
 public:
     RuvoInputLimiterpanel();
@@ -24,8 +25,9 @@ private:
     wxDECLARE_DYNAMIC_CLASS(RuvoOutputLimiterpanel);
 };
 
-// The processor's strips: any window id, a simple border; the input strip has no limiter
-// (the processor's input dynamics are its compressor panel).
+// The processor's strips: as the amplifier's with any window id; the input strip has no
+// limiter (the processor's input dynamics are its compressor panel) and a small grid of
+// its own.
 class LmInputLimiterpanel : public sonvia::InputStrip {
 public:
     LmInputLimiterpanel();

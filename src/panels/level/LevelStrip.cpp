@@ -3,13 +3,11 @@
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/tglbtn.h>
 
 #include "devices/CDeviceData.h"
 #include "model/CComp.h"
 #include "model/CLevel.h"
 #include "panels/common/AccessRule.h"
-#include "panels/common/ColourButton.h"
 #include "panels/common/ValueField.h"
 #include "panels/level/LimiterSection.h"
 #include "widgets/KitFont.h"
@@ -21,13 +19,6 @@ namespace sonvia {
 namespace {
 
 constexpr long kFaderStyle = wxBORDER_NONE | 0x1F0;
-const wxColour kSwitchOn(255, 0, 0);
-const wxColour kSwitchOff(192, 192, 192);
-
-wxString PolarityLabel(bool inverted)
-{
-    return wxGetTranslation(wxString::FromUTF8(inverted ? "180\xC2\xB0" : "0\xC2\xB0"));
-}
 
 } // namespace
 
@@ -67,13 +58,10 @@ zwxFader* LevelStrip::MakeFader(wxWindowID id, int low, int high, const FaderLab
 
 void LevelStrip::MakeSwitches(wxWindowID muteId, wxWindowID polarityId)
 {
-    m_mute = new ColourButton(this, muteId, "MUTE", wxSize(43, 22), ColourButton::kToggle, "check");
-    m_polarity = new ColourButton(this, polarityId, PolarityLabel(false), wxSize(43, 22), ColourButton::kToggle,
-                                  "check");
-    ShowSwitch(m_mute, false);
-    ShowSwitch(m_polarity, false);
-    m_mute->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { ToggleMute(); });
-    m_polarity->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { TogglePolarity(); });
+    m_mute = LevelSwitch(this, *m_family, muteId, "MUTE");
+    m_polarity = LevelSwitch(this, *m_family, polarityId, PolarityLabel(false));
+    m_mute.Bind(this, &LevelStrip::OnMuteToggle, &LevelStrip::OnMuteButton);
+    m_polarity.Bind(this, &LevelStrip::OnPolarityToggle, &LevelStrip::OnPolarityButton);
 }
 
 void LevelStrip::MakeLimiter(const LimiterIds& ids)
@@ -88,10 +76,10 @@ wxGridBagSizer* LevelStrip::MakeGrid()
     SetSizer(column);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
-    auto* grid = new wxGridBagSizer(0, 0);
-    grid->SetEmptyCellSize(wxSize(10, 20));
-    row->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
-    return grid;
+    m_grid = new wxGridBagSizer(0, 0);
+    m_grid->SetEmptyCellSize(wxSize(10, 20));
+    row->Add(m_grid, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    return m_grid;
 }
 
 wxGridBagSizer* LevelStrip::MakeChannelGrid(wxWindowID faderId, int low, int high, const FaderLabels& labels,
@@ -100,8 +88,8 @@ wxGridBagSizer* LevelStrip::MakeChannelGrid(wxWindowID faderId, int low, int hig
 {
     wxGridBagSizer* grid = MakeGrid();
     const int centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
-    grid->Add(MakeCaption(this, "Level"), wxGBPosition(0, 0), wxGBSpan(1, 2), centred, 0);
-    grid->Add(MakeCaption(this, "Meter "), wxGBPosition(0, 2), wxGBSpan(1, 2), centred, 0);
+    grid->Add(MakeCaption(this, "Level", *m_family), wxGBPosition(0, 0), wxGBSpan(1, 2), centred, 0);
+    grid->Add(MakeCaption(this, "Meter ", *m_family), wxGBPosition(0, 2), wxGBSpan(1, 2), centred, 0);
     m_fader = MakeFader(faderId, low, high, labels);
     m_fader->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnFader(); });
     grid->Add(m_fader, wxGBPosition(1, 0), wxGBSpan(8, 2), centred, 0);
@@ -113,8 +101,8 @@ wxGridBagSizer* LevelStrip::MakeChannelGrid(wxWindowID faderId, int low, int hig
         m_limiter->Place(*grid);
 
     MakeSwitches(muteId, polarityId);
-    grid->Add(m_mute, wxGBPosition(8, 6), wxGBSpan(1, 2), centred, 0);
-    grid->Add(m_polarity, wxGBPosition(8, 8), wxGBSpan(1, 2), centred, 0);
+    grid->Add(m_mute.GetWindow(), wxGBPosition(8, 6), wxGBSpan(1, 2), centred, 0);
+    grid->Add(m_polarity.GetWindow(), wxGBPosition(8, 8), wxGBSpan(1, 2), centred, 0);
     return grid;
 }
 
@@ -124,27 +112,21 @@ void LevelStrip::ShowOnFader(ValueField& field, int index)
     m_fader->SetValue(static_cast<float>(index));
 }
 
-void LevelStrip::ShowSwitch(ColourButton* button, bool on)
-{
-    button->SetValue(on);
-    button->SetBackgroundColour(on ? kSwitchOn : kSwitchOff);
-}
-
 void LevelStrip::ShowSwitches()
 {
     m_muteOn = m_level && m_level->Mute.value == 1 ? 1 : 0;
     m_polarityOn = m_level && m_level->Pol.value == 1 ? 1 : 0;
-    ShowSwitch(m_mute, m_muteOn != 0);
-    ShowSwitch(m_polarity, m_polarityOn != 0);
-    m_polarity->SetLabel(PolarityLabel(m_polarityOn != 0));
+    m_mute.ShowState(m_muteOn != 0);
+    m_polarity.ShowState(m_polarityOn != 0);
+    m_polarity.SetLabel(PolarityLabel(m_polarityOn != 0));
 }
 
 void LevelStrip::ApplySwitchAccess(const COptions& options)
 {
     if (!m_level)
         return;
-    ApplyAccess(AccessRule(options, m_level->Mute.GlobalInfo), {m_mute});
-    ApplyAccess(AccessRule(options, m_level->Pol.GlobalInfo), {m_polarity});
+    ApplyAccess(AccessRule(options, m_level->Mute.GlobalInfo), {m_mute.GetWindow()});
+    ApplyAccess(AccessRule(options, m_level->Pol.GlobalInfo), {m_polarity.GetWindow()});
 }
 
 void LevelStrip::RefreshMeters()
@@ -183,7 +165,7 @@ void LevelStrip::ToggleMute()
 {
     m_muteOn = m_muteOn ? 0 : 1;
     SetMute(m_muteOn);
-    ShowSwitch(m_mute, m_muteOn != 0);
+    m_mute.ShowState(m_muteOn != 0);
     OnMuteToggled();
 }
 
@@ -191,9 +173,29 @@ void LevelStrip::TogglePolarity()
 {
     m_polarityOn = m_polarityOn ? 0 : 1;
     SetPolarity(m_polarityOn);
-    ShowSwitch(m_polarity, m_polarityOn != 0);
-    m_polarity->SetLabel(PolarityLabel(m_polarityOn != 0));
+    m_polarity.ShowState(m_polarityOn != 0);
+    m_polarity.SetLabel(PolarityLabel(m_polarityOn != 0));
     OnPolarityToggled();
+}
+
+void LevelStrip::OnMuteToggle(wxCommandEvent&)
+{
+    ToggleMute();
+}
+
+void LevelStrip::OnPolarityToggle(wxCommandEvent&)
+{
+    TogglePolarity();
+}
+
+void LevelStrip::OnMuteButton(wxCommandEvent&)
+{
+    ToggleMute();
+}
+
+void LevelStrip::OnPolarityButton(wxCommandEvent&)
+{
+    TogglePolarity();
 }
 
 } // namespace sonvia

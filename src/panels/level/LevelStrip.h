@@ -5,6 +5,7 @@
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/PanelFamily.h"
+#include "panels/level/LevelSwitch.h"
 
 class CComp;
 class CLevel;
@@ -15,7 +16,6 @@ class zwxFader;
 
 namespace sonvia {
 
-class ColourButton;
 class LimiterSection;
 class ValueField;
 class VumMeter;
@@ -36,10 +36,12 @@ public:
     void SetPolarity(int value);
 
     zwxFader* GetFader() const { return m_fader; }
-    ColourButton* GetMute() const { return m_mute; }
-    ColourButton* GetPolarity() const { return m_polarity; }
+    const LevelSwitch& GetMute() const { return m_mute; }
+    const LevelSwitch& GetPolarity() const { return m_polarity; }
     LimiterSection* GetLimiter() const { return m_limiter.get(); }
     const PanelFamily& GetFamily() const { return *m_family; }
+    // The strip's layout grid.
+    wxGridBagSizer* GetGrid() const { return m_grid; }
 
 protected:
     explicit LevelStrip(const PanelFamily& family);
@@ -49,8 +51,9 @@ protected:
 
     // The fader over [low, high] with 12 divisions and the family's 13 labels.
     zwxFader* MakeFader(wxWindowID id, int low, int high, const FaderLabels& labels);
-    // Mute and polarity switches and the limiter section (when a block is given).
+    // Mute and polarity switches of the family's kind.
     void MakeSwitches(wxWindowID muteId, wxWindowID polarityId);
+    // The limiter section, when a block is given.
     void MakeLimiter(const LimiterIds& ids);
     // The grid bag in a horizontal box in the strip's vertical box.
     wxGridBagSizer* MakeGrid();
@@ -70,6 +73,10 @@ protected:
     // Inverts and sends; the words are posted by the strip's own rule.
     void ToggleMute();
     void TogglePolarity();
+    void OnMuteToggle(wxCommandEvent& event);
+    void OnPolarityToggle(wxCommandEvent& event);
+    void OnMuteButton(wxCommandEvent& event);
+    void OnPolarityButton(wxCommandEvent& event);
     virtual void OnMuteToggled() {}
     virtual void OnPolarityToggled() {}
     virtual void OnFader() {}
@@ -83,12 +90,10 @@ protected:
     zwxFader* m_fader = nullptr;
     // The channel's level meter (input or output kind).
     VumMeter* m_levelMeter = nullptr;
-    ColourButton* m_mute = nullptr;
-    ColourButton* m_polarity = nullptr;
+    LevelSwitch m_mute;
+    LevelSwitch m_polarity;
     std::unique_ptr<LimiterSection> m_limiter;
-
-private:
-    void ShowSwitch(ColourButton* button, bool on);
+    wxGridBagSizer* m_grid = nullptr;
 };
 
 } // namespace sonvia

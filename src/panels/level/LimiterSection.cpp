@@ -8,6 +8,7 @@
 #include "panels/common/AccessRule.h"
 #include "panels/common/ValueField.h"
 #include "panels/level/LevelTexts.h"
+#include "widgets/KitFont.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxSpinButton.h"
 #include "widgets/zwxVumBar.h"
@@ -30,6 +31,14 @@ wxStaticText* MakeCaption(wxWindow* parent, const wxString& label)
     return new wxStaticText(parent, wxID_STATIC, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
 }
 
+wxStaticText* MakeCaption(wxWindow* parent, const wxString& label, const PanelFamily& family)
+{
+    wxStaticText* caption = MakeCaption(parent, label);
+    if (family.boxedLook)
+        caption->SetFont(KitFont(8));
+    return caption;
+}
+
 LimiterSection::LimiterSection(DevicePanel& strip, CComp& comp, const PanelFamily& family, const LimiterIds& ids)
     : m_strip(strip), m_comp(comp)
 {
@@ -37,13 +46,13 @@ LimiterSection::LimiterSection(DevicePanel& strip, CComp& comp, const PanelFamil
     m_attackLimits.TakeDescriptor(comp.Atk);
     m_releaseLimits.TakeDescriptor(comp.Rel);
 
-    m_reductionCaption = MakeCaption(&strip, "Lim.");
+    m_reductionCaption = MakeCaption(&strip, "Lim.", family);
     m_meter = new zwxVumReduct16(&strip, ids.reduction, &comp.Vum, wxDefaultPosition, wxSize(30, 150), kMeterStyle,
                                  "meter");
-    m_thresholdCaption = MakeCaption(&strip, "Threshold");
-    m_attackCaption = MakeCaption(&strip, "Attack Time");
-    m_releaseCaption = MakeCaption(&strip, "Release Time");
-    m_ratioCaption = MakeCaption(&strip, "Ratio");
+    m_thresholdCaption = MakeCaption(&strip, "Threshold", family);
+    m_attackCaption = MakeCaption(&strip, "Attack Time", family);
+    m_releaseCaption = MakeCaption(&strip, "Release Time", family);
+    m_ratioCaption = MakeCaption(&strip, "Ratio", family);
 
     using Focus = ValueField::FocusLoss;
     m_threshold = std::make_unique<ValueField>(&strip, FieldIds(ids.threshold), LimiterThresholdToText,
@@ -227,11 +236,11 @@ void LimiterSection::EnterThreshold(bool parsed, int index)
 void LimiterSection::EnterTimed(ValueField& field, ValueLimits& limits, void (LimiterSection::*set)(int), bool parsed,
                                 int index)
 {
-    if (!parsed)
-        return;
-    index = limits.Clamp(index);
-    (this->*set)(index);
-    field.Show(index);
+    if (parsed) {
+        index = limits.Clamp(index);
+        (this->*set)(index);
+        field.Show(index);
+    }
     EnforceReleaseRule();
 }
 

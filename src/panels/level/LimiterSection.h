@@ -87,5 +87,8 @@ private:
 
 // A caption of a strip (id wxID_STATIC).
 wxStaticText* MakeCaption(wxWindow* parent, const wxString& label);
+// The same in the family's caption font: the kit's 8 point on the boxed families, else
+// the default.
+wxStaticText* MakeCaption(wxWindow* parent, const wxString& label, const PanelFamily& family);
 
 } // namespace sonvia

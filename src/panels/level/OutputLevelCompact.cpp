@@ -3,13 +3,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/tglbtn.h>
 
 #include "appstate/COptions.h"
 #include "devices/scales/ValueScales.h"
 #include "model/CLevel.h"
 #include "panels/common/AccessRule.h"
-#include "panels/common/ColourButton.h"
 #include "panels/common/PanelFamily.h"
 #include "widgets/KitFont.h"
 #include "widgets/zwxSpinButton.h"
@@ -20,16 +18,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(LmOutputLevelLittleCtrlpanel, wxPanel);
 
 namespace sonvia {
 
-const CompactLevelTraits PanelRows<family::Brisa>::compactLevel{-1, 20154, 20155, 20156, 20157, 20158, true, false};
-const CompactLevelTraits PanelRows<family::Ruvo>::compactLevel{21039, 21139, 21140, 21141, 21142, 21143, false, true};
-const CompactLevelTraits PanelRows<family::Lm>::compactLevel{22049, 22143, 22144, 22145, 22146, 22147, false, true};
-
-namespace {
-
-const wxColour kOnColour(255, 0, 0);
-const wxColour kOffColour(192, 192, 192);
-
-} // namespace
+const CompactLevelTraits PanelRows<family::Brisa>::compactLevel{
+    -1, 20154, 20155, 20156, 20157, 20158, true, &PanelRows<family::Brisa>::look};
+const CompactLevelTraits PanelRows<family::Ruvo>::compactLevel{
+    21039, 21139, 21140, 21141, 21142, 21143, false, &PanelRows<family::Ruvo>::look};
+const CompactLevelTraits PanelRows<family::Lm>::compactLevel{
+    22049, 22143, 22144, 22145, 22146, 22147, false, &PanelRows<family::Lm>::look};
 
 OutputLevelCompact::~OutputLevelCompact() = default;
 
@@ -57,17 +51,15 @@ void OutputLevelCompact::CreateControls()
     gainColumn->Add(new wxStaticText(this, wxID_STATIC, "Out Level", wxDefaultPosition, wxDefaultSize, 0,
                                      "staticText"),
                     0, wxALIGN_CENTER_HORIZONTAL | wxALL, 1);
-    const long boxStyle = wxTE_RIGHT | (m_traits->boxedLook ? 0 : wxWANTS_CHARS);
+    const PanelFamily& family = *m_traits->family;
+    const long boxStyle = wxTE_RIGHT | (family.boxedLook ? 0 : wxWANTS_CHARS);
     m_gainField = std::make_unique<ValueField>(this, ValueField::Ids{m_traits->down, m_traits->box, m_traits->up},
                                                FormatLevel, ParseLevel, ValueField::FocusLoss::ApplyWhenModified,
                                                66, boxStyle);
-    if (!m_traits->boxedLook)
+    if (family.boxedLook)
+        ApplyFamilyLook(family, *m_gainField->Box());
+    else
         m_gainField->Box()->SetFont(KitFont(8));
-    if (m_traits->boxedLook) {
-        m_gainField->Box()->SetFont(BoxedFont());
-        m_gainField->Box()->SetForegroundColour(kBoxedText);
-        m_gainField->Box()->SetBackgroundColour(kBoxedBack);
-    }
     gainColumn->Add(m_gainField->GetSizer(), 0, wxALL, 1);
     m_gainField->onStep = [this](int direction) { Step(direction); };
     m_gainField->onEntered = [this](bool parsed, int index) { Entered(parsed, index); };
@@ -76,13 +68,12 @@ void OutputLevelCompact::CreateControls()
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     row->Add(buttons, 0, wxEXPAND | wxALL, 1);
     buttons->Add(5, 5, 0, wxALL, 1);
-    m_mute = new ColourButton(this, m_traits->mute, "MUTE", wxSize(43, 22), ColourButton::kToggle, "check");
-    m_polarity = new ColourButton(this, m_traits->polarity, wxString::FromUTF8("0\xC2\xB0"), wxSize(43, 22),
-                                  ColourButton::kToggle, "check");
-    buttons->Add(m_mute, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
-    buttons->Add(m_polarity, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
-    m_mute->Bind(wxEVT_TOGGLEBUTTON, &OutputLevelCompact::OnMuteToggle, this);
-    m_polarity->Bind(wxEVT_TOGGLEBUTTON, &OutputLevelCompact::OnPolarityToggle, this);
+    m_mute = LevelSwitch(this, family, m_traits->mute, "MUTE");
+    m_polarity = LevelSwitch(this, family, m_traits->polarity, PolarityLabel(false));
+    buttons->Add(m_mute.GetWindow(), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    buttons->Add(m_polarity.GetWindow(), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    m_mute.Bind(this, &OutputLevelCompact::OnMuteToggle, &OutputLevelCompact::OnMuteButton);
+    m_polarity.Bind(this, &OutputLevelCompact::OnPolarityToggle, &OutputLevelCompact::OnPolarityButton);
 
     UpdateFromDevice(256, 256, 256, 0);
     ApplyAccessState(CurrentAccessOptions());
@@ -102,15 +93,13 @@ void OutputLevelCompact::UpdateFromDevice(int, int, int, int)
 
 void OutputLevelCompact::ShowMute()
 {
-    m_mute->SetValue(m_muteByte != 0);
-    m_mute->SetBackgroundColour(m_muteByte ? kOnColour : kOffColour);
+    m_mute.ShowState(m_muteByte != 0);
 }
 
 void OutputLevelCompact::ShowPolarity()
 {
-    m_polarity->SetValue(m_polarityByte != 0);
-    m_polarity->SetLabel(wxString::FromUTF8(m_polarityByte ? "180\xC2\xB0" : "0\xC2\xB0"));
-    m_polarity->SetBackgroundColour(m_polarityByte ? kOnColour : kOffColour);
+    m_polarity.ShowState(m_polarityByte != 0);
+    m_polarity.SetLabel(PolarityLabel(m_polarityByte != 0));
 }
 
 void OutputLevelCompact::ApplyAccessState(const COptions& options, int)
@@ -119,8 +108,8 @@ void OutputLevelCompact::ApplyAccessState(const COptions& options, int)
         return;
     ApplyAccess(AccessRule(options, m_level->Gain.GlobalInfo),
                 {m_gainField->Box(), m_gainField->Down(), m_gainField->Up()});
-    ApplyAccess(AccessRule(options, m_level->Mute.GlobalInfo), {m_mute});
-    ApplyAccess(AccessRule(options, m_level->Pol.GlobalInfo), {m_polarity});
+    ApplyAccess(AccessRule(options, m_level->Mute.GlobalInfo), {m_mute.GetWindow()});
+    ApplyAccess(AccessRule(options, m_level->Pol.GlobalInfo), {m_polarity.GetWindow()});
     Layout();
 }
 
@@ -172,21 +161,43 @@ void OutputLevelCompact::Entered(bool parsed, int index)
     PostNotify("GAIN");
 }
 
-void OutputLevelCompact::OnMuteToggle(wxCommandEvent& event)
+void OutputLevelCompact::ToggleMute()
 {
     m_muteByte = m_muteByte ? 0 : 1;
     SetMute(m_muteByte);
     ShowMute();
     PostNotify("MUTE");
-    event.Skip();
 }
 
-void OutputLevelCompact::OnPolarityToggle(wxCommandEvent& event)
+void OutputLevelCompact::TogglePolarity()
 {
     m_polarityByte = m_polarityByte ? 0 : 1;
     SetPolarity(m_polarityByte);
     ShowPolarity();
     PostNotify("PHASE");
+}
+
+void OutputLevelCompact::OnMuteToggle(wxCommandEvent& event)
+{
+    ToggleMute();
+    event.Skip();
+}
+
+void OutputLevelCompact::OnPolarityToggle(wxCommandEvent& event)
+{
+    TogglePolarity();
+    event.Skip();
+}
+
+void OutputLevelCompact::OnMuteButton(wxCommandEvent& event)
+{
+    ToggleMute();
+    event.Skip();
+}
+
+void OutputLevelCompact::OnPolarityButton(wxCommandEvent& event)
+{
+    TogglePolarity();
     event.Skip();
 }
 

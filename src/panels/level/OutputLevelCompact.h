@@ -5,13 +5,14 @@
 #include "panels/common/DevicePanel.h"
 #include "panels/common/PanelRows.h"
 #include "panels/common/ValueField.h"
+#include "panels/level/LevelSwitch.h"
 
 class CLevel;
 class COptions;
 
 namespace sonvia {
 
-class ColourButton;
+struct PanelFamily;
 
 // What the families' compact output level controls differ in.
 struct CompactLevelTraits {
@@ -24,7 +25,8 @@ struct CompactLevelTraits {
     // The loudspeaker control gives the box the focus on a step and lets the box's focus
     // loss travel on; the boxed families do neither.
     bool stepFocusesBox;
-    bool boxedLook;
+    // The box's look and the kind of the mute and polarity switches.
+    const PanelFamily* family;
 };
 
 // The families' rows: PanelRows<family>::compactLevel.
@@ -48,8 +50,8 @@ public:
     void SetPolarity(int value);
 
     ValueField& GainField() const { return *m_gainField; }
-    ColourButton* GetMuteButton() const { return m_mute; }
-    ColourButton* GetPolarityButton() const { return m_polarity; }
+    const LevelSwitch& GetMuteButton() const { return m_mute; }
+    const LevelSwitch& GetPolarityButton() const { return m_polarity; }
     int GetGain() const { return m_gain; }
 
 protected:
@@ -63,8 +65,12 @@ private:
     void ShowPolarity();
     void Step(int direction);
     void Entered(bool parsed, int index);
+    void ToggleMute();
+    void TogglePolarity();
     void OnMuteToggle(wxCommandEvent& event);
     void OnPolarityToggle(wxCommandEvent& event);
+    void OnMuteButton(wxCommandEvent& event);
+    void OnPolarityButton(wxCommandEvent& event);
 
     const CompactLevelTraits* m_traits = nullptr;
     CLevel* m_level = nullptr;
@@ -73,8 +79,8 @@ private:
     int m_muteByte = 0;
     int m_polarityByte = 0;
     std::unique_ptr<ValueField> m_gainField;
-    ColourButton* m_mute = nullptr;
-    ColourButton* m_polarity = nullptr;
+    LevelSwitch m_mute;
+    LevelSwitch m_polarity;
 };
 
 } // namespace sonvia

@@ -8,7 +8,6 @@
 #include "model/CComp.h"
 #include "model/CLevel.h"
 #include "panels/common/AccessRule.h"
-#include "panels/common/ColourButton.h"
 #include "panels/common/ValueField.h"
 #include "panels/level/LevelTexts.h"
 #include "panels/level/LimiterSection.h"
@@ -48,11 +47,11 @@ void OutputStrip::CreateControls()
         ids.limiter, ids.mute, ids.polarity);
 
     using Focus = ValueField::FocusLoss;
-    grid->Add(MakeCaption(this, " Out Trim"), wxGBPosition(9, 1), wxGBSpan(1, 3), wxALIGN_CENTER_HORIZONTAL, 0);
+    grid->Add(MakeCaption(this, " Out Trim", *m_family), wxGBPosition(9, 1), wxGBSpan(1, 3), wxALIGN_CENTER_HORIZONTAL, 0);
     m_trimField = std::make_unique<ValueField>(this, ValueField::Ids{ids.trim.down, ids.trim.box, ids.trim.up},
                                                TrimToText, TrimFromText, Focus::ApplyWhenModified);
     grid->Add(m_trimField->GetSizer(), wxGBPosition(10, 0), wxGBSpan(2, 5), wxALIGN_CENTER_HORIZONTAL, 0);
-    m_gainCaption = MakeCaption(this, "Out Level");
+    m_gainCaption = MakeCaption(this, "Out Level", *m_family);
     grid->Add(m_gainCaption, wxGBPosition(9, 6), wxGBSpan(1, 4), wxALIGN_CENTER_HORIZONTAL, 0);
     m_gainField = std::make_unique<ValueField>(this, ValueField::Ids{ids.gain.down, ids.gain.box, ids.gain.up},
                                                LevelToText, LevelFromText, Focus::ApplyWhenModified);

@@ -54,7 +54,7 @@ struct PresetFamily {
     int loadId;
     int saveId;
     const char* fileTitle;
-    // Buttons on (5, 165, 177) in Tahoma 8 point bold; else standard buttons.
+    // Buttons on (5, 165, 177) in the kit's 8 point bold; else standard buttons.
     bool colouredButtons;
     // Buttons by data state, advanced flag and lock level, and recalls tested against
     // the lock level; else buttons by data state only.

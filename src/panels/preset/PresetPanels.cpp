@@ -24,6 +24,7 @@
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "widgets/DefaultButton.h"
+#include "widgets/KitFont.h"
 
 namespace sonvia {
 
@@ -31,7 +32,7 @@ namespace {
 
 wxFont TitleFont()
 {
-    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma");
+    return KitFont(10, wxFONTWEIGHT_BOLD);
 }
 
 wxButton* MakeButton(wxWindow* parent, const PresetFamily& family, int id, const wxString& label)
@@ -39,7 +40,7 @@ wxButton* MakeButton(wxWindow* parent, const PresetFamily& family, int id, const
     auto* button = new wxButton(parent, id, label);
     if (family.colouredButtons) {
         button->SetBackgroundColour(wxColour(5, 165, 177));
-        button->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"));
+        button->SetFont(KitFont(8, wxFONTWEIGHT_BOLD));
     }
     return button;
 }

@@ -16,6 +16,7 @@
 #include "panels/common/EditorColours.h"
 #include "panels/common/PanelFamily.h"
 #include "panels/utility/LmSingleScenepanel.h"
+#include "widgets/IdleEvents.h"
 
 using namespace sonvia;
 
@@ -108,6 +109,7 @@ void LmScenepanel::CreateControls()
     }
     FitScrollArea();
     // The toolkit measures its lists and boxes for real once they are on screen.
+    WantIdleEvents(*this);
     Bind(wxEVT_IDLE, &LmScenepanel::OnIdle, this);
     m_name->Bind(wxEVT_KILL_FOCUS, &LmScenepanel::OnNameKillFocus, this);
 
