@@ -230,7 +230,7 @@ void ExpectEveryPageWhole(MainFrame& f, CBaseEditorNotebook* notebook, const wxS
 {
     for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
         notebook->SetSelection(i);
-        Settle();
+        Settle(&f);
         const wxString page = what + " " + notebook->GetPageText(i);
         CEditorPanel* pane = f.m_editorPanel;
         const wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
@@ -268,7 +268,7 @@ TEST(PaneLayout, DISABLED_EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
     }, true, wxSize(1280, 900));
     TwoSpeakers speakers(s);
     MainFrame& f = *s.frame;
-    Settle();
+    Settle(&f);
     for (CDeviceNode* node : {speakers.first, speakers.second}) {
         for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
             s.Command(mode);
@@ -285,7 +285,7 @@ TEST(PaneLayout, DISABLED_EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
     for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
         s.Command(mode);
         s.Command(MainFrame::ID_OPEN_EDITOR);
-        Settle();
+        Settle(&f);
         CBaseEditorNotebook* notebook = speakers.Notebook();
         ASSERT_NE(notebook, nullptr);
         ExpectEveryPageWhole(f, notebook, "array");
@@ -320,7 +320,7 @@ TEST(PaneLayout, DraggingAnEqHandleScrollsNothingSideways)
     ASSERT_NE(notebook, nullptr);
     // The input EQ page.
     notebook->SetSelection(1);
-    Settle();
+    Settle(&f);
     auto* plot = FindChild<zwxGraphicPlot>(notebook->GetPage(1));
     ASSERT_NE(plot, nullptr);
     ASSERT_GT(plot->GetHandleCount(), 0u);
@@ -331,15 +331,15 @@ TEST(PaneLayout, DraggingAnEqHandleScrollsNothingSideways)
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
     wxUIActionSimulator mouse;
     mouse.MouseMove(from);
-    Settle(100);
+    WaitTimerPeriod(std::chrono::milliseconds(100));
     mouse.MouseDown();
-    Settle(100);
+    WaitTimerPeriod(std::chrono::milliseconds(100));
     for (int step = 1; step <= 5; ++step) {
         mouse.MouseMove(from + wxPoint(8 * step, -4 * step));
-        Settle(50);
+        WaitTimerPeriod(std::chrono::milliseconds(50));
     }
     mouse.MouseUp();
-    Settle();
+    Settle(&f);
     EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0));
     // The page's first column is still in view.
     EXPECT_GE(notebook->GetPage(1)->GetScreenPosition().x, pane->GetScreenPosition().x);
@@ -396,7 +396,7 @@ TEST(PaneLayout, DISABLED_LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     ASSERT_NE(notebook, nullptr);
     // The dynamic EQ page, the tallest.
     notebook->SetSelection(3);
-    Settle();
+    Settle(&f);
     CEditorPanel* pane = f.m_editorPanel;
     const int wanted = pane->WantedHeight();
     ASSERT_GT(wanted, pane->GetClientSize().y);
@@ -405,7 +405,7 @@ TEST(PaneLayout, DISABLED_LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     int rangeY = 0;
     pane->GetVirtualSize(nullptr, &rangeY);
     pane->Scroll(0, rangeY);
-    Settle();
+    Settle(&f);
     EXPECT_GT(pane->GetViewStart().y, 0);
     SaveShot(&f, "editor-low-window-scrolled", "gui-");
 
