@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -58,25 +59,32 @@ inline bool WaitTimerPeriod(std::chrono::milliseconds period)
 }
 
 // Refreshes the window and runs the event loop until it or one of its children has been
-// painted again: by then the display has also laid out what was asked of it before.
+// painted again: by then the display has also laid out what was asked of it before. The
+// paints are seen through an event filter: binding and unbinding a handler on every window
+// would leave holes in their handler tables, which the toolkit asserts on when it tidies
+// them up inside a nested event loop.
 inline bool WaitForRepaint(wxWindow* window)
 {
-    int paints = 0;
-    const auto count = [&paints](wxPaintEvent& event) {
-        ++paints;
-        event.Skip();
-    };
-    std::vector<wxWindow*> all{window};
-    for (size_t i = 0; i < all.size(); ++i)
-        for (wxWindow* child : all[i]->GetChildren())
+    struct PaintCounter : wxEventFilter {
+        std::vector<wxWindow*> windows;
+        int paints = 0;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT &&
+                std::find(windows.begin(), windows.end(), event.GetEventObject()) != windows.end())
+                ++paints;
+            return Event_Skip;
+        }
+    } counter;
+    counter.windows.push_back(window);
+    for (size_t i = 0; i < counter.windows.size(); ++i)
+        for (wxWindow* child : counter.windows[i]->GetChildren())
             if (!child->IsTopLevel())
-                all.push_back(child);
-    for (wxWindow* w : all)
-        w->Bind(wxEVT_PAINT, count);
+                counter.windows.push_back(child);
+    wxEvtHandler::AddFilter(&counter);
     window->Refresh();
-    const bool painted = WaitFor([&paints] { return paints > 0; });
-    for (wxWindow* w : all)
-        w->Unbind(wxEVT_PAINT, count);
+    const bool painted = WaitFor([&counter] { return counter.paints > 0; });
+    wxEvtHandler::RemoveFilter(&counter);
     // What the toolkit does after the paint handlers.
     for (int i = 0; i < 3; ++i)
         PumpEvents();

@@ -1,3 +1,4 @@
+#include "support/Wait.h"
 #include "panels/e2e/EditorProgram.h"
 
 #include <wx/combobox.h>
@@ -102,6 +103,14 @@ TEST(EqEditorEndToEnd, InputEqAndOutLowAgainstASimulatedSatellite)
 
     // Band 2's handle dragged sideways: the device gets its new frequency, the handle follows.
     zwxGraphicPlot* plot = inEq->GetGraph()->GetPlot();
+    // The pane takes the page's height once the page is shown: the plot stays in place only
+    // after that.
+    for (int turn = 0; turn < 10; ++turn) {
+        const wxPoint place = plot->GetScreenPosition();
+        ASSERT_TRUE(sonvia::test::WaitForRepaint(wxGetTopLevelParent(plot)));
+        if (plot->GetScreenPosition() == place)
+            break;
+    }
     const zwxFilterDragControl handle = plot->GetHandle(1);
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
     const wxPoint to = plot->ClientToScreen(plot->ValueToPixel(handle.frequency / 2.83, handle.value));
