@@ -176,9 +176,9 @@ endfunction()
 # With SUITES each test suite of the sources is a CTest entry of its own, <name>.<suite>, so
 # that CTest runs the suites side by side; the entry <name> runs the tests of any other
 # suite (one added since CMake last read the sources). EXCLUDE: GoogleTest filter patterns
-# that none of these entries runs.
+# that none of these entries runs. ENV: environment variables (NAME=value) of every entry.
 function(sonvia_test name)
-  cmake_parse_arguments(T "GUI;SUITES" "" "SOURCES;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "GUI;SUITES" "" "SOURCES;LIBS;EXCLUDE;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   sonvia_link(${name} ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main sonvia_warnings)
@@ -220,8 +220,11 @@ function(sonvia_test name)
     add_test(NAME ${name} COMMAND ${command})
   endif()
   if(T_GUI)
-    set_tests_properties(${entries} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    list(APPEND T_ENV "ASAN_OPTIONS=detect_leaks=0")
     sonvia_gui_test_checks(${entries})
+  endif()
+  if(T_ENV)
+    set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
   set_tests_properties(${entries} PROPERTIES TIMEOUT 600)
 endfunction()

@@ -47,6 +47,11 @@ void zwxCheckBox::Toggle()
 void zwxCheckBox::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void zwxCheckBox::Draw(wxDC& dc)
+{
     const wxSize size = GetClientSize();
     FillWithParentBackground(dc);
     wxRendererNative& renderer = wxRendererNative::Get();

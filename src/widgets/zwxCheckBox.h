@@ -15,6 +15,8 @@ public:
     bool GetValue() const { return m_checked; }
     bool IsChecked() const { return m_checked; }
     void SetValue(bool checked);
+    // Draws the control as its paint handler does, on any DC.
+    void Draw(wxDC& dc);
 
 
 protected:

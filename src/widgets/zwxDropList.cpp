@@ -92,6 +92,11 @@ wxSize zwxDropList::DoGetBestSize() const
 void zwxDropList::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void zwxDropList::Draw(wxDC& dc)
+{
     const wxSize size = GetClientSize();
     const int button = ButtonWidth();
     const wxColour back = GetBackgroundColour();

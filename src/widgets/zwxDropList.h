@@ -33,6 +33,8 @@ public:
 
     // Opens the entries under the list; true when the user chose one.
     bool Drop();
+    // Draws the control as its paint handler does, on any DC.
+    void Draw(wxDC& dc);
 
 protected:
     wxSize DoGetBestSize() const override;

@@ -148,6 +148,11 @@ void DrawSpinFace(wxDC& dc, const wxRect& rect, bool up, bool pressed, const wxC
 void zwxSpinButton::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void zwxSpinButton::Draw(wxDC& dc)
+{
     dc.SetBackground(wxBrush(m_background));
     dc.Clear();
     DrawSpinFace(dc, wxRect(wxPoint(0, 0), m_size), m_up, IsPressed(), m_background);

@@ -51,6 +51,8 @@ public:
 
     bool IsUp() const { return m_up; }
     bool IsPressed() const { return m_press.Pressed() != 0; }
+    // Draws the control as its paint handler does, on any DC.
+    void Draw(wxDC& dc);
 
 protected:
     wxSize DoGetBestSize() const override { return m_size; }

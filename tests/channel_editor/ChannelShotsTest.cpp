@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
 #include <wx/sizer.h>
@@ -20,29 +23,18 @@
 
 using channeltest::ChannelPages;
 
+namespace {
+
+struct PageShot {
+    int type;
+    const char* page;
+    const char* shot;
+};
+
 // Each page on the test frame over factory data, the frame fitted to the page.
-TEST(ChannelShots, Pages)
+void ShootPages(std::initializer_list<PageShot> cases)
 {
-    struct Case {
-        int type;
-        const char* page;
-        const char* shot;
-    };
-    const Case cases[] = {
-        {72, "Ruvo4LevelInpanel", "ruvo4d_level_in"},   {72, "Ruvo4LevelOutpanel", "ruvo4d_level_out"},
-        {70, "Ruvo4LevelInpanel", "ruvo2_level_in"},    {70, "Ruvo4LevelOutpanel", "ruvo2_level_out"},
-        {72, "Ruvo4Delaypanel", "ruvo4d_delay"},        {65, "LmxLevelInpanel", "lmx_level_in"},
-        {65, "LmxLevelOutpanel", "lmx_level_out"},      {65, "LmxDelaypanel", "lmx_delay"},
-        {72, "Ruvo4Meterspanel", "ruvo4d_meters"},      {70, "Ruvo4Meterspanel", "ruvo2_meters"},
-        {65, "LmxMeterspanel", "lmx_meters"},           {70, "Ruvo2Layoutpanel", "ruvo2_setup"},
-        {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},       {65, "LmxLayoutpanel", "lmx_setup"},
-        {72, "Ruvo4Infopanel", "ruvo4d_info"},          {65, "LmxInfopanel", "lmx_info"},
-        {72, "Ruvo4Lockpanel", "ruvo4d_lock"},          {65, "LmxLockpanel", "lmx_lock"},
-        {72, "Ruvo4Presetpanel", "ruvo4d_preset"},      {70, "Ruvo4Presetpanel", "ruvo2_preset"},
-        {65, "LmxPresetpanel", "lmx_preset"},           {72, "Ruvo4Arraypanel", "ruvo4d_array"},
-        {65, "LmxArraypanel", "lmx_array"},
-    };
-    for (const Case& c : cases) {
+    for (const PageShot& c : cases) {
         ChannelPages t(c.type);
         // The second input and output muted and inverted: their check buttons show pressed.
         for (CLevel* level : c.type == 65 ? std::vector<CLevel*>{&t.Lm().Inputs[1].Level, &t.Lm().Outputs[1].Level}
@@ -87,6 +79,56 @@ TEST(ChannelShots, Pages)
         }
         EXPECT_FALSE(testkit::SaveShot(t.frame, c.shot).empty()) << c.page;
     }
+}
+
+} // namespace
+
+// The pages in several suites, so that they run side by side.
+TEST(ChannelShotsLevel, Pages)
+{
+    ShootPages({
+        {72, "Ruvo4LevelInpanel", "ruvo4d_level_in"},
+        {72, "Ruvo4LevelOutpanel", "ruvo4d_level_out"},
+        {70, "Ruvo4LevelInpanel", "ruvo2_level_in"},
+        {70, "Ruvo4LevelOutpanel", "ruvo2_level_out"},
+        {65, "LmxLevelInpanel", "lmx_level_in"},
+        {65, "LmxLevelOutpanel", "lmx_level_out"},
+    });
+}
+
+TEST(ChannelShotsDelayMeters, Pages)
+{
+    ShootPages({
+        {72, "Ruvo4Delaypanel", "ruvo4d_delay"},
+        {65, "LmxDelaypanel", "lmx_delay"},
+        {72, "Ruvo4Meterspanel", "ruvo4d_meters"},
+        {70, "Ruvo4Meterspanel", "ruvo2_meters"},
+        {65, "LmxMeterspanel", "lmx_meters"},
+    });
+}
+
+TEST(ChannelShotsSetupInfo, Pages)
+{
+    ShootPages({
+        {70, "Ruvo2Layoutpanel", "ruvo2_setup"},
+        {72, "Ruvo4Layoutpanel", "ruvo4d_setup"},
+        {65, "LmxLayoutpanel", "lmx_setup"},
+        {72, "Ruvo4Infopanel", "ruvo4d_info"},
+        {65, "LmxInfopanel", "lmx_info"},
+        {72, "Ruvo4Lockpanel", "ruvo4d_lock"},
+    });
+}
+
+TEST(ChannelShotsUtility, Pages)
+{
+    ShootPages({
+        {65, "LmxLockpanel", "lmx_lock"},
+        {72, "Ruvo4Presetpanel", "ruvo4d_preset"},
+        {70, "Ruvo4Presetpanel", "ruvo2_preset"},
+        {65, "LmxPresetpanel", "lmx_preset"},
+        {72, "Ruvo4Arraypanel", "ruvo4d_array"},
+        {65, "LmxArraypanel", "lmx_array"},
+    });
 }
 
 // The input EQ and output pages on the channel their creator names; the processor's output

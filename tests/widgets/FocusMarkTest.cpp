@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/arrstr.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
@@ -20,15 +21,16 @@
 
 namespace {
 
-// The picture of the control as the display shows it.
-wxImage Picture(wxWindow* control, const std::string& name)
+// The control drawn as its paint handler draws it, on a bitmap of its size.
+template <typename Control>
+wxImage Picture(Control* control)
 {
-    // The focus events come after the toolkit reports the focus, each with a repaint.
-    testkit::Settle();
-    control->Refresh();
-    testkit::WaitForPaint(control);
-    testkit::WaitForPaintsToStop({control});
-    return wxImage(testkit::SaveShot(control, name));
+    wxBitmap bitmap(control->GetClientSize());
+    {
+        wxMemoryDC memory(bitmap);
+        control->Draw(memory);
+    }
+    return bitmap.ConvertToImage();
 }
 
 wxArrayString Choices()
@@ -45,49 +47,33 @@ bool SamePixels(const wxImage& a, const wxImage& b)
            std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
 }
 
-// Off until its pictures are reliable: the pictures of a control with and without the focus
-// came out alike within the deadline; the cause is not found yet.
-TEST(FocusMark, DISABLED_DrawnControlsThatTakeTheFocusDrawIt)
+// The picture of a control without and with the keyboard focus: they differ.
+template <typename Control>
+void ExpectFocusMark(Control* control, wxWindow* elsewhere, const char* name)
+{
+    EXPECT_TRUE(control->AcceptsFocus()) << name;
+    ASSERT_TRUE(testkit::FocusOn(elsewhere)) << name;
+    const wxImage without = Picture(control);
+    ASSERT_TRUE(testkit::FocusOn(control)) << name;
+    const wxImage with = Picture(control);
+    EXPECT_FALSE(SamePixels(without, with)) << name;
+}
+
+TEST(FocusMark, DrawnControlsThatTakeTheFocusDrawIt)
 {
     testkit::TestFrame t(wxSize(400, 200));
     // Where the focus goes in between.
     auto* elsewhere = new wxTextCtrl(t.panel, wxID_ANY, "", wxPoint(250, 120), wxSize(100, -1));
-
-    // The step buttons stand where they are moved.
     auto* up = new zwxSpinButton(t.panel, wxID_ANY, wxDefaultPosition, wxSize(16, 20), true);
     up->Move(10, 10);
     auto* down = new zwxSpinButton(t.panel, wxID_ANY, wxDefaultPosition, wxSize(16, 20), false);
     down->Move(40, 10);
-    const struct {
-        const char* name;
-        wxWindow* control;
-    } cases[] = {
-        {"step-up", up},
-        {"step-down", down},
-        {"check-box", new zwxCheckBox(t.panel, wxID_ANY, wxPoint(180, 10), wxSize(20, 20))},
-        {"drop-list", new zwxDropList(t.panel, wxID_ANY, wxPoint(220, 10), wxSize(90, 20), Choices())},
-    };
     testkit::Settle();
-    // The window takes the keyboard focus once before the pictures.
-    ASSERT_TRUE(testkit::FocusOn(cases[0].control));
-    testkit::WaitForPaintsToStop({cases[0].control});
-    for (const auto& c : cases) {
-        EXPECT_TRUE(c.control->AcceptsFocus()) << c.name;
-        // The display shows a repaint some time after the focus moved: both pictures are
-        // taken again until they differ, or the deadline passes.
-        const std::string name = std::string("focus-") + c.name;
-        EXPECT_TRUE(testkit::WaitFor(
-            [&] {
-                if (!testkit::FocusOn(elsewhere))
-                    return false;
-                const wxImage without = Picture(c.control, name + "-without");
-                if (!testkit::FocusOn(c.control))
-                    return false;
-                return !SamePixels(without, Picture(c.control, name + "-with"));
-            },
-            std::chrono::seconds(30)))
-            << c.name;
-    }
+    ExpectFocusMark(up, elsewhere, "step-up");
+    ExpectFocusMark(down, elsewhere, "step-down");
+    ExpectFocusMark(new zwxCheckBox(t.panel, wxID_ANY, wxPoint(180, 10), wxSize(20, 20)), elsewhere, "check-box");
+    ExpectFocusMark(new zwxDropList(t.panel, wxID_ANY, wxPoint(220, 10), wxSize(90, 20), Choices()), elsewhere,
+                    "drop-list");
 }
 
 TEST(FocusMark, ControlsThatOnlyShowTakeNoFocus)
