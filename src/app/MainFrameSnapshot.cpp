@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include <wx/app.h>
-#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -16,6 +15,7 @@
 
 #include "app/SnapshotFiles.h"
 #include "canvas/DesktopShapeCanvas.h"
+#include "devices/DeviceCodes.h"
 #include "devices/array/CArrayDeviceData.h"
 #include "model/XmlLimits.h"
 #include "model/XmlText.h"
@@ -83,39 +83,39 @@ void Pause(int before, int after)
 // Far beyond any device's or array's data file.
 constexpr wxFileOffset kMaxDataFileBytes = wxFileOffset{16} << 20;
 
+// What the snapshot loaders take from a device data file.
+constexpr int kSnapshotDevicePart = static_cast<int>(sonvia::CopyScope::ConfigAndChannels);
+
 wxString DataFolderOf(const wxString& document)
 {
     const wxFileName file(document);
     return file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) + file.GetName() + wxFileName::GetPathSeparator();
 }
 
-// A data file the snapshot names: a plain name of a file that reads whole and is not empty.
-bool DataFileReads(const wxString& folder, const wxString& name)
+// A device data file the snapshot names: a plain name of a file, not empty and not huge, that
+// the device registry would make a node of.
+bool DeviceFileLoads(const CDeviceManager& devices, const wxString& folder, const wxString& name)
 {
     if (!sonvia::IsPlainFileName(name))
         return false;
     wxLogNull quiet;
-    wxFFile file(folder + name, "rb");
-    if (!file.IsOpened())
+    const wxULongLong size = wxFileName::GetSize(folder + name);
+    if (size == wxInvalidSize || size == 0 || size > static_cast<wxULongLong>(kMaxDataFileBytes))
         return false;
-    const wxFileOffset length = file.Length();
-    if (length <= 0 || length > kMaxDataFileBytes)
-        return false;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    return file.Read(bytes.data(), bytes.size()) == bytes.size();
+    return devices.CanAddNodeFromPresetFile(folder + name, kSnapshotDevicePart);
 }
 
 // The devices listed under `parent`, whose data files lie in `folder`.
-bool DeviceFilesRead(const wxXmlNode* parent, const wxString& folder)
+bool DeviceFilesLoad(const CDeviceManager& devices, const wxXmlNode* parent, const wxString& folder)
 {
     for (const wxXmlNode* e = parent->GetChildren(); e; e = e->GetNext())
         if (e->GetType() == wxXML_ELEMENT_NODE && e->GetName() == "DeviceNode" &&
-            !DataFileReads(folder, e->GetAttribute("DataFileName")))
+            !DeviceFileLoads(devices, folder, e->GetAttribute("DataFileName")))
             return false;
     return true;
 }
 
-bool ArrayFileReads(const wxXmlNode* array, const wxString& folder)
+bool ArrayFilesLoad(const CDeviceManager& devices, const wxXmlNode* array, const wxString& folder)
 {
     const wxString dir = array->GetAttribute("DirName");
     const wxString dataFile = array->GetAttribute("DataFileName");
@@ -125,12 +125,12 @@ bool ArrayFileReads(const wxXmlNode* array, const wxString& folder)
     wxLogNull quiet;
     wxFFileInputStream in(arrayFolder + dataFile);
     CArrayDeviceData data;
-    return in.IsOk() && data.Load(in) == 0 && DeviceFilesRead(array, arrayFolder);
+    return in.IsOk() && data.Load(in) == 0 && DeviceFilesLoad(devices, array, arrayFolder);
 }
 
-// Reads the snapshot document into `doc` and checks it and its data files: empty when it can
-// be loaded, else what the user is told.
-wxString CheckSnapshot(const wxString& chosen, wxXmlDocument& doc)
+// Reads the snapshot document into `doc` and checks it and its data files with the readers
+// that will load them: empty when it can be loaded, else what the user is told.
+wxString CheckSnapshot(const CDeviceManager& devices, const wxString& chosen, wxXmlDocument& doc)
 {
     switch (sonvia::LoadCheckedXml(chosen, sonvia::kDocumentXmlLimits, doc)) {
     case sonvia::XmlRead::Ok:
@@ -153,9 +153,10 @@ wxString CheckSnapshot(const wxString& chosen, wxXmlDocument& doc)
             settings = true;
         } else if (e->GetName() == "ArratListQZ") {
             for (const wxXmlNode* a = e->GetChildren(); a; a = a->GetNext())
-                if (a->GetType() == wxXML_ELEMENT_NODE && a->GetName() == "ArrayQZ" && !ArrayFileReads(a, folder))
+                if (a->GetType() == wxXML_ELEMENT_NODE && a->GetName() == "ArrayQZ" &&
+                    !ArrayFilesLoad(devices, a, folder))
                     return _("Error on data files! Array data file missing or data corrupted.");
-        } else if (e->GetName() == "DeviceListNoArray" && !DeviceFilesRead(e, folder)) {
+        } else if (e->GetName() == "DeviceListNoArray" && !DeviceFilesLoad(devices, e, folder)) {
             return _("Error on data files! Device data file missing or data corrupted.");
         }
     }
@@ -270,7 +271,7 @@ void MainFrame::LoadSnapshot()
     if (chosen.empty())
         return;
     wxXmlDocument doc;
-    const wxString problem = CheckSnapshot(chosen, doc);
+    const wxString problem = CheckSnapshot(m_deviceManager, chosen, doc);
     if (!problem.empty()) {
         ShowMessage(problem, _("Snapshot"), wxOK | wxICON_WARNING);
         return;

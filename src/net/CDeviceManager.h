@@ -60,6 +60,9 @@ public:
     int LoadPresetFile(const wxString& path, int part, CDeviceNode* node, bool download);
     // A new node of the file's type with the file's data; none when the file is refused.
     CDeviceNode* AddNodeFromPresetFile(const wxString& path, int part, bool download);
+    // Whether the call above would make a node of the file; the file is read by a node that
+    // is not kept, so nothing changes and nothing is shown.
+    bool CanAddNodeFromPresetFile(const wxString& path, int part) const;
     // The "DeviceListNoArray" section of a snapshot; `folder` ends in a separator.
     bool SaveDeviceList(wxXmlNode* parent, const wxString& folder);
     bool LoadDeviceList(const wxXmlNode* root, const wxString& folder, bool restoreShapes);

@@ -70,6 +70,21 @@ const char* LoadMessage(int result)
     }
 }
 
+// Why no node can be made from a file with this header: empty when one of its type can.
+wxString NodeRefusal(const Header& h, const DeviceTypeTable* table)
+{
+    if (h.size == 0 || !sonvia::IsValidDataFileVersion(h.release, h.magic)) {
+        if (h.size != 0 && h.magic == kMagic && static_cast<uint32_t>(h.release) > static_cast<uint32_t>(kRelease))
+            return wxGetTranslation("The preset is saved with a newer Sonvia release.");
+        return wxGetTranslation("The preset is saved with an older Sonvia release.\n Convert to a more recent "
+                                "format (e.g. use the last Sonvia release to open and convert the file.)");
+    }
+    if (h.type < 0 || h.type >= DeviceTypeTable::kSize || table == nullptr ||
+        table->GetDataClassName(h.type).empty() || !wxClassInfo::FindClass(table->GetDataClassName(h.type)))
+        return wxGetTranslation(LoadMessage(2));
+    return wxString();
+}
+
 } // namespace
 
 int CDeviceNode::SavePresetFile(const wxString& path)
@@ -182,25 +197,27 @@ CDeviceNode* CDeviceManager::AddNodeFromPresetFile(const wxString& path, int par
     if (!opened || m_shell == nullptr)
         return nullptr;
     const Header h = ReadHeader(bytes);
-    const auto message = [this](const wxString& text) {
-        m_shell->GetFeedback().ShowMessage(text, wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
-    };
-    if (h.size == 0 || !sonvia::IsValidDataFileVersion(h.release, h.magic)) {
-        if (h.size != 0 && h.magic == kMagic && static_cast<uint32_t>(h.release) > static_cast<uint32_t>(kRelease))
-            message(wxGetTranslation("The preset is saved with a newer Sonvia release."));
-        else
-            message(wxGetTranslation("The preset is saved with an older Sonvia release.\n Convert to a more recent "
-                                     "format (e.g. use the last Sonvia release to open and convert the file.)"));
-        return nullptr;
-    }
-    const DeviceTypeTable* table = m_shell->GetDeviceTypeTable();
-    if (h.type < 0 || h.type >= DeviceTypeTable::kSize || table == nullptr ||
-        table->GetDataClassName(h.type).empty() || !wxClassInfo::FindClass(table->GetDataClassName(h.type))) {
-        message(wxGetTranslation(LoadMessage(2)));
+    const wxString refusal = NodeRefusal(h, m_shell->GetDeviceTypeTable());
+    if (!refusal.empty()) {
+        m_shell->GetFeedback().ShowMessage(refusal, wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
         return nullptr;
     }
     CDeviceNode* node = AddNode(h.type);
     if (node == nullptr || LoadPresetFile(path, part, node, download) != 0)
         return nullptr;
     return node;
+}
+
+bool CDeviceManager::CanAddNodeFromPresetFile(const wxString& path, int part) const
+{
+    bool opened = false;
+    const std::string bytes = wxFileName::FileExists(path) ? sonvia::ReadWholeFile(path, opened) : std::string();
+    if (!opened || m_shell == nullptr)
+        return false;
+    const Header h = ReadHeader(bytes);
+    if (!NodeRefusal(h, m_shell->GetDeviceTypeTable()).empty())
+        return false;
+    // A node outside the registry, without a shape: it reads the file as a new node would.
+    CDeviceNode scratch(h.type, FreeNickname(), *m_shell);
+    return scratch.LoadPresetFile(path, part) == 0;
 }

@@ -680,49 +680,70 @@ TEST(Snapshot, UnreadableSnapshotsAreToldAndChangeNothing)
     const wxString folder = files.dir + "Good/";
 
     const wxString unknown = "Unknown file format.|Snapshot";
+    const wxString arrayFiles = "Error on data files! Array data file missing or data corrupted.|Snapshot";
+    const wxString deviceFiles = "Error on data files! Device data file missing or data corrupted.|Snapshot";
+    // How one data file of the good snapshot is spoilt.
+    enum class Damage { Gone, Header, Cut, OtherFamily };
     const struct {
         const char* name;
         std::string bytes;  // empty: no file at all
         wxString told;
-        const char* removed = nullptr;  // a data file taken away
+        const char* dataFile = nullptr;
+        Damage damage = Damage::Gone;
     } cases[] = {
         {"cut", std::string(good.begin(), good.begin() + 2000), unknown},
         {"png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), unknown},
         {"malformed", "<SnapshotQZ><SettingsQz link=\"1\"></SnapshotQZ>", unknown},
         {"nosettings", "<SnapshotQZ/>", unknown},
         {"missing", "", "The file \"" + files.dir + "missing.sph\" cannot be read.|Snapshot"},
-        {"Good", std::string(good.begin(), good.end()),
-         "Error on data files! Array data file missing or data corrupted.|Snapshot", "ARRAY0/ARRAY0.dvp"},
-        {"Good", std::string(good.begin(), good.end()),
-         "Error on data files! Array data file missing or data corrupted.|Snapshot", "ARRAY0/ID1"},
-        {"Good", std::string(good.begin(), good.end()),
-         "Error on data files! Device data file missing or data corrupted.|Snapshot", "ID2"},
+        {"Good", std::string(good.begin(), good.end()), arrayFiles, "ARRAY0/ARRAY0.dvp"},
+        {"Good", std::string(good.begin(), good.end()), arrayFiles, "ARRAY0/ID1"},
+        {"Good", std::string(good.begin(), good.end()), arrayFiles, "ARRAY0/ID1", Damage::Cut},
+        {"Good", std::string(good.begin(), good.end()), deviceFiles, "ID2"},
+        {"Good", std::string(good.begin(), good.end()), deviceFiles, "ID2", Damage::Header},
+        {"Good", std::string(good.begin(), good.end()), deviceFiles, "ID2", Damage::Cut},
+        {"Good", std::string(good.begin(), good.end()), deviceFiles, "ID2", Damage::OtherFamily},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name + std::string(" ") + (c.removed ? c.removed : ""));
+        const char* const damages[] = {"gone", "bad header", "cut short", "other family"};
+        SCOPED_TRACE(c.name + std::string(" ") + (c.dataFile ? c.dataFile : "") + " " +
+                     damages[static_cast<int>(c.damage)]);
         w.path = files.dir + c.name + ".sph";
         if (!c.bytes.empty()) {
             wxFile out(w.path, wxFile::write);
             ASSERT_TRUE(out.Write(c.bytes.data(), c.bytes.size()));
         }
         wxString moved;
-        if (c.removed) {
+        if (c.dataFile) {
             wxArrayString found;
-            wxDir::GetAllFiles(folder, &found, wxString(c.removed).AfterLast('/') + "*");
+            wxDir::GetAllFiles(folder, &found, wxString(c.dataFile).AfterLast('/') + "*");
             ASSERT_EQ(found.size(), 1u);
             moved = found[0];
+            std::vector<uint8_t> bytes = ReadBytes(moved.ToStdString());
+            ASSERT_GT(bytes.size(), 200u);
             ASSERT_TRUE(wxRenameFile(moved, moved + ".away"));
+            if (c.damage != Damage::Gone) {
+                if (c.damage == Damage::Header)
+                    bytes[0] ^= 0xFF;  // the magic number
+                else if (c.damage == Damage::Cut)
+                    bytes.resize(bytes.size() / 2);
+                else
+                    bytes[4] = 70;  // the type: an amplifier's header over a loudspeaker's data
+                wxFile out(moved, wxFile::write);
+                ASSERT_TRUE(out.Write(bytes.data(), bytes.size()));
+            }
         }
         boxes.messages.clear();
         w.Command(MainFrame::ID_LOAD_SNAPSHOT);
         ASSERT_EQ(boxes.messages.size(), 2u);
         EXPECT_EQ(boxes.messages[1], c.told);
-        EXPECT_TRUE(f.m_deviceManager.Contains(member));
-        EXPECT_TRUE(f.m_deviceManager.Contains(loose));
+        EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 2);
+        ASSERT_TRUE(f.m_deviceManager.Contains(member));
+        ASSERT_TRUE(f.m_deviceManager.Contains(loose));
         EXPECT_EQ(w.ShapeOf(member)->GetParentShape(), f.m_arrayManager.FindArrayByName("ARRAY0"));
         EXPECT_EQ(w.All().size(), 3u);
         EXPECT_TRUE(f.m_online);
-        if (c.removed) {
+        if (c.dataFile) {
             ASSERT_TRUE(wxRenameFile(moved + ".away", moved));
         }
     }

@@ -342,6 +342,17 @@ TEST_F(PresetFiles, AddNodeFromFile)
     }
     EXPECT_EQ(registry.GetNodeCount(), 0);
 
+    // The check reads a file as the call would, and leaves no node and says nothing.
+    Write("cut.dvp", good.substr(0, good.size() / 2));
+    shell.rec.Clear();
+    for (const auto& [file, text] : refused)
+        EXPECT_FALSE(registry.CanAddNodeFromPresetFile(dir + file, 4)) << file;
+    EXPECT_FALSE(registry.CanAddNodeFromPresetFile(dir + "missing.dvp", 4));
+    EXPECT_FALSE(registry.CanAddNodeFromPresetFile(dir + "cut.dvp", 4));
+    EXPECT_TRUE(registry.CanAddNodeFromPresetFile(dir + "saved32.dvp", 4));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(registry.GetNodeCount(), 0);
+
     CDeviceNode* node = registry.AddNodeFromPresetFile(dir + "saved32.dvp", 0, false);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->GetTypeCode(), kBrisa8);
