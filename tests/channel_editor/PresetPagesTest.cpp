@@ -182,59 +182,77 @@ TEST(PresetPages, FamilyDataAndPlaceholders)
     }
 }
 
+namespace {
+
 // LOAD and SAVE work on the amplifiers and the processor as on the loudspeakers: SAVE writes
 // the whole-device file, LOAD takes its channel values back and sends them down (the
 // processor as its setup image, having no sync-down of its own).
-TEST(PresetPages, FileBoxSavesAndLoadsTheDevice)
+void FileBoxSavesAndLoadsTheDevice(const PresetCase& c)
 {
-    for (const PresetCase& c : kPresetPages) {
-        ChannelPages t(c.type);
-        CDeviceManager devices(t.shell);
-        t.main.devices = &devices;
-        sonvia::test::Boxes boxes;
-        const wxString dir = wxFileName::CreateTempFileName("channelpreset");
-        wxRemoveFile(dir);
-        wxFileName::Mkdir(dir);
-        const wxString path = dir + "/saved.dvp";
+    ChannelPages t(c.type);
+    CDeviceManager devices(t.shell);
+    t.main.devices = &devices;
+    sonvia::test::Boxes boxes;
+    const wxString dir = wxFileName::CreateTempFileName("channelpreset");
+    wxRemoveFile(dir);
+    wxFileName::Mkdir(dir);
+    const wxString path = dir + "/saved.dvp";
 
-        auto* page = dynamic_cast<ChannelPresetPage*>(t.Build(c.page));
-        ASSERT_NE(page, nullptr);
-        sonvia::PresetFilePanel* file = page->GetFilePanel();
-        CurrentName(t).SetName("Saved");
-        OutputThreeLevel(t).value = OutputThreeLevel(t).GlobalInfo.min;
-        t.shell.feedback.savePath = path;
-        Click(file->GetSaveButton());
-        ASSERT_TRUE(wxFileName::FileExists(path)) << c.page;
+    auto* page = dynamic_cast<ChannelPresetPage*>(t.Build(c.page));
+    ASSERT_NE(page, nullptr);
+    sonvia::PresetFilePanel* file = page->GetFilePanel();
+    CurrentName(t).SetName("Saved");
+    OutputThreeLevel(t).value = OutputThreeLevel(t).GlobalInfo.min;
+    t.shell.feedback.savePath = path;
+    Click(file->GetSaveButton());
+    ASSERT_TRUE(wxFileName::FileExists(path)) << c.page;
 
-        // Cancelling the file dialog changes nothing.
-        CurrentName(t).SetName("Changed");
-        OutputThreeLevel(t).value = OutputThreeLevel(t).GlobalInfo.max;
-        boxes.answer = wxID_CANCEL;
-        Click(file->GetLoadButton());
-        EXPECT_EQ(boxes.dialogs.size(), 1U) << c.page;
-        EXPECT_EQ(OutputThreeLevel(t).value, OutputThreeLevel(t).GlobalInfo.max);
+    // Cancelling the file dialog changes nothing.
+    CurrentName(t).SetName("Changed");
+    OutputThreeLevel(t).value = OutputThreeLevel(t).GlobalInfo.max;
+    boxes.answer = wxID_CANCEL;
+    Click(file->GetLoadButton());
+    EXPECT_EQ(boxes.dialogs.size(), 1U) << c.page;
+    EXPECT_EQ(OutputThreeLevel(t).value, OutputThreeLevel(t).GlobalInfo.max);
 
-        t.ClearWrites();
-        t.TakeNotes();
-        ASSERT_TRUE(file->LoadPresetFile(path)) << c.page;
-        EXPECT_EQ(OutputThreeLevel(t).value, OutputThreeLevel(t).GlobalInfo.min) << c.page;
-        const size_t images = t.shell.rec.Of("DownloadSetupImage").size();
-        const size_t setups = t.shell.rec.Of("DownloadSingleSetup").size();
-        EXPECT_EQ(images + setups, 1U) << c.page;
-        EXPECT_EQ(images, c.type == 65 ? 1U : 0U) << c.page;
-        EXPECT_EQ(t.TakeNotes().size(), c.passesOn ? 1U : 0U) << c.page;
-        EXPECT_TRUE(page->GetPresetPanel()->GetCaption()->GetLabel().Contains("-Saved")) << c.page;
-        EXPECT_TRUE(boxes.messages.empty()) << c.page;
+    t.ClearWrites();
+    t.TakeNotes();
+    ASSERT_TRUE(file->LoadPresetFile(path)) << c.page;
+    EXPECT_EQ(OutputThreeLevel(t).value, OutputThreeLevel(t).GlobalInfo.min) << c.page;
+    const size_t images = t.shell.rec.Of("DownloadSetupImage").size();
+    const size_t setups = t.shell.rec.Of("DownloadSingleSetup").size();
+    EXPECT_EQ(images + setups, 1U) << c.page;
+    EXPECT_EQ(images, c.type == 65 ? 1U : 0U) << c.page;
+    EXPECT_EQ(t.TakeNotes().size(), c.passesOn ? 1U : 0U) << c.page;
+    EXPECT_TRUE(page->GetPresetPanel()->GetCaption()->GetLabel().Contains("-Saved")) << c.page;
+    EXPECT_TRUE(boxes.messages.empty()) << c.page;
 
-        // A file of another type is refused and sends nothing.
-        CDeviceNode other(c.type == 65 ? 72 : 65, 9, t.shell);
-        other.SetDataState(CDeviceNode::kVirtual);
-        const wxString foreign = dir + "/other.dvp";
-        ASSERT_EQ(other.SavePresetFile(foreign), 0);
-        t.ClearWrites();
-        EXPECT_FALSE(file->LoadPresetFile(foreign)) << c.page;
-        EXPECT_TRUE(t.shell.rec.Of("DownloadSetupImage").empty());
-        EXPECT_TRUE(t.shell.rec.Of("DownloadSingleSetup").empty());
-        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
-    }
+    // A file of another type is refused and sends nothing.
+    CDeviceNode other(c.type == 65 ? 72 : 65, 9, t.shell);
+    other.SetDataState(CDeviceNode::kVirtual);
+    const wxString foreign = dir + "/other.dvp";
+    ASSERT_EQ(other.SavePresetFile(foreign), 0);
+    t.ClearWrites();
+    EXPECT_FALSE(file->LoadPresetFile(foreign)) << c.page;
+    EXPECT_TRUE(t.shell.rec.Of("DownloadSetupImage").empty());
+    EXPECT_TRUE(t.shell.rec.Of("DownloadSingleSetup").empty());
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
+
+} // namespace
+
+// One suite per family, so that they run side by side.
+TEST(PresetPagesFileBoxRuvo4, SavesAndLoadsTheDevice)
+{
+    FileBoxSavesAndLoadsTheDevice(kPresetPages[0]);
+}
+
+TEST(PresetPagesFileBoxRuvo2, SavesAndLoadsTheDevice)
+{
+    FileBoxSavesAndLoadsTheDevice(kPresetPages[1]);
+}
+
+TEST(PresetPagesFileBoxLmx, SavesAndLoadsTheDevice)
+{
+    FileBoxSavesAndLoadsTheDevice(kPresetPages[2]);
 }

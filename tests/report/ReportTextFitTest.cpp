@@ -179,7 +179,7 @@ constexpr std::pair<bool, bool> kVariants[] = {{false, true}, {true, false}, {tr
 
 } // namespace
 
-TEST(ReportTextFit, EveryLoudspeakerTextLiesInItsCell)
+TEST(ReportTextFitLoudspeaker, EveryLoudspeakerTextLiesInItsCell)
 {
     // High output with HPF, low pass, dynamic EQ with high output, a subwoofer, a type
     // without dynamic EQ or polarity; detailed and not; and the not-printable page.
@@ -189,14 +189,14 @@ TEST(ReportTextFit, EveryLoudspeakerTextLiesInItsCell)
     ExpectTextsInTheirCells<CCoreDeviceData>({38, CDeviceNode::kDemo, true, false});
 }
 
-TEST(ReportTextFit, EveryAmplifierTextLiesInItsCell)
+TEST(ReportTextFitAmplifier, EveryAmplifierTextLiesInItsCell)
 {
     for (int type : {70, 71})
         for (const auto& [detailed, wide] : kVariants)
             ExpectTextsInTheirCells<CRuvoDeviceData>({type, CDeviceNode::kVirtual, detailed, wide});
 }
 
-TEST(ReportTextFit, EveryProcessorTextLiesInItsCell)
+TEST(ReportTextFitProcessor, EveryProcessorTextLiesInItsCell)
 {
     for (int type : {64, 65})
         for (const auto& [detailed, wide] : kVariants)
