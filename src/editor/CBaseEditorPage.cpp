@@ -4,6 +4,19 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
 
+namespace sonvia {
+
+wxDEFINE_EVENT(EVT_PAGE_CONTENT_RESIZED, wxCommandEvent);
+
+void NotifyContentResized(wxWindow& page)
+{
+    wxCommandEvent event(EVT_PAGE_CONTENT_RESIZED, page.GetId());
+    event.SetEventObject(&page);
+    page.ProcessWindowEvent(event);
+}
+
+} // namespace sonvia
+
 wxBEGIN_EVENT_TABLE(CBaseEditorPage, wxPanel)
     EVT_TIMER(wxID_ANY, CBaseEditorPage::OnPageTimer)
 wxEND_EVENT_TABLE()

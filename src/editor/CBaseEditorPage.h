@@ -52,3 +52,12 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
     wxDECLARE_EVENT_TABLE();
 };
+
+namespace sonvia {
+
+// Goes up from a page whose content took another size after the page was laid out, so
+// that the window holding the notebook measures the page again.
+wxDECLARE_EVENT(EVT_PAGE_CONTENT_RESIZED, wxCommandEvent);
+void NotifyContentResized(wxWindow& page);
+
+} // namespace sonvia
