@@ -48,6 +48,8 @@ void CBaseEditorPage::RefreshMeters() {}
 
 void CBaseEditorPage::ClearMeters() {}
 
+void CBaseEditorPage::FitToWidth(int) {}
+
 void CBaseEditorPage::SetPageToken(wxCommandEvent& event, const wxString& pageToken)
 {
     event.SetString(sonvia::PrefixToken(pageToken, event.GetString()));

@@ -31,6 +31,9 @@ public:
     virtual void ApplyAccessLevel(const COptions& options, int lockType);
     virtual void RefreshMeters();
     virtual void ClearMeters();
+    // The width that the window showing the page has for it; a page with a plot fits the
+    // plot into it.
+    virtual void FitToWidth(int width);
 
     const wxTimer& GetPageTimer() const { return m_pageTimer; }
 

@@ -60,6 +60,12 @@ void CEditorPanel::CreateControls()
         if (m_notebook && event.GetEventObject() == m_notebook->GetCurrentPage())
             FitCurrentPage();
     });
+    // A narrower or wider pane gives the page another width.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_notebook && GetClientSize().x != m_fittedWidth)
+            CallAfter(&CEditorPanel::FitCurrentPage);
+    });
 }
 
 wxSize CEditorPanel::NotebookSize(int screenWidth)
@@ -191,6 +197,12 @@ void CEditorPanel::FitCurrentPage()
     if (m_notebook) {
         int height = 0;
         if (wxWindow* page = m_notebook->GetCurrentPage()) {
+            m_fittedWidth = GetClientSize().x;
+            if (auto* editorPage = dynamic_cast<CBaseEditorPage*>(page)) {
+                // The page's left edge in the scrolled area.
+                const int left = CalcUnscrolledPosition(ScreenToClient(page->GetScreenPosition())).x;
+                editorPage->FitToWidth(m_fittedWidth - left);
+            }
             page->Layout();
             height = std::max({page->GetMinSize().y, page->GetBestSize().y, ContentHeight(*page) + 2});
         }

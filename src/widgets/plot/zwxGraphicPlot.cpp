@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -156,6 +157,15 @@ void zwxGraphicPlot::ReplaceHandle(int index, const zwxFilterDragControl& handle
     const int selected = m_selected;
     SetDragControl(index, handle);
     m_selected = selected;
+}
+
+void zwxGraphicPlot::Resize(const wxSize& size)
+{
+    SetMinSize(size);
+    SetSize(size);
+    m_clientSize = GetClientSize();
+    RecalcLayout();
+    Repaint();
 }
 
 void zwxGraphicPlot::RecalcLayout()
@@ -470,13 +480,20 @@ void zwxGraphicPlot::DrawAxes(wxDC& dc)
     dc.SetPen(wxPen(m_colours[XAxisColour], m_basePenWidth + 2));
     dc.DrawLine(a.x, a.y + a.height, a.x + a.width - 1, a.y + a.height);
     dc.SetTextForeground(m_colours[XTextColour]);
+    // On a narrow plot a label that would run into the one before it is left out.
+    constexpr int kLabelGap = 3;
+    int labelsEnd = std::numeric_limits<int>::min();
     for (size_t i = 0; i < m_xAxis.grid.size(); ++i) {
         const int px = FrequencyToX(ClampInto(m_xAxis.grid[i], m_xAxis.min, m_xAxis.max));
         dc.DrawLine(px, a.y + a.height - 1, px, a.y + a.height - 5);
         const wxString text = label(m_xAxis, i);
         if (!text.empty()) {
             const wxSize extent = dc.GetTextExtent(text);
-            dc.DrawText(text, px - extent.x / 2, a.y + a.height + 2);
+            const int left = px - extent.x / 2;
+            if (left < labelsEnd + kLabelGap)
+                continue;
+            dc.DrawText(text, left, a.y + a.height + 2);
+            labelsEnd = left + extent.x;
         }
     }
 
