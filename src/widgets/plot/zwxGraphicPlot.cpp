@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -480,22 +479,24 @@ void zwxGraphicPlot::DrawAxes(wxDC& dc)
     dc.SetPen(wxPen(m_colours[XAxisColour], m_basePenWidth + 2));
     dc.DrawLine(a.x, a.y + a.height, a.x + a.width - 1, a.y + a.height);
     dc.SetTextForeground(m_colours[XTextColour]);
-    // On a narrow plot a label that would run into the one before it is left out.
-    constexpr int kLabelGap = 3;
-    int labelsEnd = std::numeric_limits<int>::min();
+    std::vector<wxString> texts;
+    std::vector<sonvia::LabelSpan> spans;
     for (size_t i = 0; i < m_xAxis.grid.size(); ++i) {
         const int px = FrequencyToX(ClampInto(m_xAxis.grid[i], m_xAxis.min, m_xAxis.max));
         dc.DrawLine(px, a.y + a.height - 1, px, a.y + a.height - 5);
         const wxString text = label(m_xAxis, i);
         if (!text.empty()) {
-            const wxSize extent = dc.GetTextExtent(text);
-            const int left = px - extent.x / 2;
-            if (left < labelsEnd + kLabelGap)
-                continue;
-            dc.DrawText(text, left, a.y + a.height + 2);
-            labelsEnd = left + extent.x;
+            const int width = dc.GetTextExtent(text).x;
+            texts.push_back(text);
+            spans.push_back({px - width / 2, width});
         }
     }
+    // On a narrow plot a label that would run into the one before it is left out.
+    constexpr int kLabelGap = 3;
+    const std::vector<bool> drawn = sonvia::SpacedLabels(spans, kLabelGap);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (drawn[i])
+            dc.DrawText(texts[i], spans[i].left, a.y + a.height + 2);
 
     dc.SetPen(wxPen(m_colours[MagnitudeAxisColour], m_basePenWidth + 2));
     dc.DrawLine(a.x, a.y + a.height - 1, a.x, a.y);
