@@ -1,6 +1,5 @@
 #include "array/ArrayEqPanels.h"
 
-#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
@@ -201,24 +200,6 @@ ArrayStaticEqpanel::ArrayStaticEqpanel(wxWindow* parent, CStaticEqArray* bank, s
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { StorePreset(); }, sonvia::kMenuSave);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { LoadPreset(); }, sonvia::kMenuLoad);
     UpdateFromDevice(kAll, 0, kAll, 0);
-    // The value boxes take their height once shown: the rows are measured again then.
-    CallAfter([this] {
-        for (int k = 0; k < kRows; ++k) {
-            if (sonvia::ParEqRow* row = GetRow(k)) {
-                for (wxWindow* child : row->GetChildren())
-                    child->InvalidateBestSize();
-                row->SetMinSize(wxDefaultSize);
-                row->InvalidateBestSize();
-            }
-        }
-        SetMinSize(wxDefaultSize);
-        InvalidateBestSize();
-        for (wxWindow* window = this; window; window = window->GetParent()) {
-            window->Layout();
-            if (window->IsTopLevel() || dynamic_cast<wxBookCtrlBase*>(window->GetParent()))
-                break;
-        }
-    });
 }
 
 void ArrayStaticEqpanel::SyncMirror()

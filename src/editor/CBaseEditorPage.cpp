@@ -4,6 +4,19 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
 
+namespace sonvia {
+
+wxDEFINE_EVENT(EVT_PAGE_CONTENT_RESIZED, wxCommandEvent);
+
+void NotifyContentResized(wxWindow& page)
+{
+    wxCommandEvent event(EVT_PAGE_CONTENT_RESIZED, page.GetId());
+    event.SetEventObject(&page);
+    page.ProcessWindowEvent(event);
+}
+
+} // namespace sonvia
+
 wxBEGIN_EVENT_TABLE(CBaseEditorPage, wxPanel)
     EVT_TIMER(wxID_ANY, CBaseEditorPage::OnPageTimer)
 wxEND_EVENT_TABLE()
@@ -34,6 +47,8 @@ void CBaseEditorPage::ApplyAccessLevel(const COptions&, int) {}
 void CBaseEditorPage::RefreshMeters() {}
 
 void CBaseEditorPage::ClearMeters() {}
+
+void CBaseEditorPage::FitToWidth(int) {}
 
 void CBaseEditorPage::SetPageToken(wxCommandEvent& event, const wxString& pageToken)
 {

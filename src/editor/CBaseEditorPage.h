@@ -31,6 +31,9 @@ public:
     virtual void ApplyAccessLevel(const COptions& options, int lockType);
     virtual void RefreshMeters();
     virtual void ClearMeters();
+    // The width that the window showing the page has for it; a page with a plot fits the
+    // plot into it.
+    virtual void FitToWidth(int width);
 
     const wxTimer& GetPageTimer() const { return m_pageTimer; }
 
@@ -52,3 +55,12 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
     wxDECLARE_EVENT_TABLE();
 };
+
+namespace sonvia {
+
+// Goes up from a page whose content took another size after the page was laid out, so
+// that the window holding the notebook measures the page again.
+wxDECLARE_EVENT(EVT_PAGE_CONTENT_RESIZED, wxCommandEvent);
+void NotifyContentResized(wxWindow& page);
+
+} // namespace sonvia

@@ -11,6 +11,7 @@
 #include "appstate/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "editor/CBaseEditorNotebook.h"
+#include "editor/CBaseEditorPage.h"
 #include "panels/common/EditorColours.h"
 #include "panels/common/NotifyText.h"
 #include "net/CDeviceNode.h"
@@ -53,6 +54,18 @@ void CEditorPanel::CreateControls()
     // The row takes the pane's height, so the notebook fills the pane below its tabs.
     m_mainSizer->Add(m_notebookRow, 1, wxEXPAND | wxALL, 0);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CEditorPanel::OnPageChanged, this);
+    // Pages fit their panels once the toolkit has measured them, after the pane took the
+    // page's height.
+    Bind(sonvia::EVT_PAGE_CONTENT_RESIZED, [this](wxCommandEvent& event) {
+        if (m_notebook && event.GetEventObject() == m_notebook->GetCurrentPage())
+            FitCurrentPage();
+    });
+    // A narrower or wider pane gives the page another width.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_notebook && GetClientSize().x != m_fittedWidth)
+            CallAfter(&CEditorPanel::FitCurrentPage);
+    });
 }
 
 wxSize CEditorPanel::NotebookSize(int screenWidth)
@@ -184,6 +197,12 @@ void CEditorPanel::FitCurrentPage()
     if (m_notebook) {
         int height = 0;
         if (wxWindow* page = m_notebook->GetCurrentPage()) {
+            m_fittedWidth = GetClientSize().x;
+            if (auto* editorPage = dynamic_cast<CBaseEditorPage*>(page)) {
+                // The page's left edge in the scrolled area.
+                const int left = CalcUnscrolledPosition(ScreenToClient(page->GetScreenPosition())).x;
+                editorPage->FitToWidth(m_fittedWidth - left);
+            }
             page->Layout();
             height = std::max({page->GetMinSize().y, page->GetBestSize().y, ContentHeight(*page) + 2});
         }

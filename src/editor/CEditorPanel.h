@@ -53,8 +53,9 @@ public:
 
     // The height of this window that shows the current page whole; 0 without a notebook.
     int WantedHeight() const;
-    // Makes the notebook as tall as its current page needs, measured as laid out now, so
-    // that a lower pane scrolls to the page's foot; runs onHeightWanted when that changed.
+    // Fits the current page to the pane's width, then makes the notebook as tall as the page
+    // needs, measured as laid out now, so that a lower pane scrolls to the page's foot; runs
+    // onHeightWanted when that changed.
     void FitCurrentPage();
     std::function<void()> onHeightWanted;
 
@@ -73,6 +74,8 @@ private:
     int m_deviceType = 0;
     int m_lastSection = 0;
     int m_rememberedTab = 0;
+    // The client width the current page was last fitted to.
+    int m_fittedWidth = 0;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;

@@ -4,6 +4,7 @@
 #include "app/StatusFields.h"
 #include "editor/CBaseEditorNotebook.h"
 #include "editor/CEditorPanel.h"
+#include "editor/family/FamilyPage.h"
 
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
@@ -224,40 +225,55 @@ void ShownControls(wxWindow* window, std::vector<wxWindow*>& out)
 
 namespace {
 
-// Every page of the notebook selected in turn: each control on screen lies in the pane's
-// visible area, which starts at the page's top left.
+// The controls and frames of the page that the pane does not show whole, with where they
+// are.
+std::vector<wxString> CutControls(CEditorPanel* pane, wxWindow* page)
+{
+    const wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
+    std::vector<wxString> cut;
+    const auto check = [&](const wxString& what, const wxRect& rect) {
+        if (!visible.Contains(rect))
+            cut.push_back(wxString::Format("%s %d,%d %dx%d outside %d,%d %dx%d", what, rect.x, rect.y, rect.width,
+                                           rect.height, visible.x, visible.y, visible.width, visible.height));
+    };
+    std::vector<wxWindow*> controls;
+    ShownControls(page, controls);
+    for (wxWindow* control : controls)
+        check(wxString::Format("%s \"%s\"", control->GetClassInfo()->GetClassName(), control->GetLabel()),
+              control->GetScreenRect());
+    if (auto* framed = dynamic_cast<sonvia::FamilyPage*>(page))
+        for (const wxRect& frame : framed->FrameRects())
+            check("frame", wxRect(page->ClientToScreen(frame.GetPosition()), frame.GetSize()));
+    return cut;
+}
+
+// Every page of the notebook selected in turn: once the pane has taken the page's height,
+// each control on screen lies in the pane's visible area, which starts at the page's top
+// left. Stops at the first page that stays cut.
 void ExpectEveryPageWhole(MainFrame& f, CBaseEditorNotebook* notebook, const wxString& what)
 {
+    CEditorPanel* pane = f.m_editorPanel;
     for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
         notebook->SetSelection(i);
         Settle(&f);
-        const wxString page = what + " " + notebook->GetPageText(i);
-        CEditorPanel* pane = f.m_editorPanel;
-        const wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
-        // Pages wider than the pane scroll sideways; their height is what the pane gives.
-        const auto within = [&visible](const wxRect& rect) {
-            return rect.y >= visible.y && rect.GetBottom() <= visible.GetBottom();
-        };
-        EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0)) << page;
+        wxString page = what + " " + notebook->GetPageText(i);
+        wxWindow* window = notebook->GetPage(i);
         std::vector<wxWindow*> controls;
-        ShownControls(notebook->GetPage(i), controls);
+        ShownControls(window, controls);
         EXPECT_FALSE(controls.empty()) << page;
-        for (wxWindow* control : controls) {
-            const wxRect rect = control->GetScreenRect();
-            EXPECT_TRUE(within(rect))
-                << page << ": " << control->GetClassInfo()->GetClassName() << " \"" << control->GetLabel() << "\" "
-                << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << " outside " << visible.x
-                << "," << visible.y << " " << visible.width << "x" << visible.height;
-        }
+        const bool whole = RunUntil([&] { return CutControls(pane, window).empty(); });
+        EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0)) << page;
+        for (const wxString& cut : CutControls(pane, window))
+            ADD_FAILURE() << page << ": " << cut;
+        page.Replace(" ", "-");
         SaveShot(&f, "editor-" + page, "gui-");
+        ASSERT_TRUE(whole) << page;
     }
 }
 
 } // namespace
 
-// Still failing: the dynamic EQ page's "Norm" buttons stand 10 px below the pane, which
-// stops growing at 359 px; see the branch's report.
-TEST(PaneLayout, DISABLED_EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
+TEST(PaneLayout, EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
 {
     TempHome home;
     Boxes boxes;
@@ -275,7 +291,7 @@ TEST(PaneLayout, DISABLED_EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
             speakers.Open(s, node);
             CBaseEditorNotebook* notebook = speakers.Notebook();
             ASSERT_NE(notebook, nullptr);
-            ExpectEveryPageWhole(f, notebook, wxString::Format("%d", node->GetTypeCode()));
+            ASSERT_NO_FATAL_FAILURE(ExpectEveryPageWhole(f, notebook, wxString::Format("%d", node->GetTypeCode())));
         }
     }
 
@@ -288,7 +304,7 @@ TEST(PaneLayout, DISABLED_EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
         Settle(&f);
         CBaseEditorNotebook* notebook = speakers.Notebook();
         ASSERT_NE(notebook, nullptr);
-        ExpectEveryPageWhole(f, notebook, "array");
+        ASSERT_NO_FATAL_FAILURE(ExpectEveryPageWhole(f, notebook, "array"));
     }
 }
 
@@ -380,8 +396,7 @@ TEST(PaneLayout, NodeStateStripIsReadableOnALockedDevice)
 
 // A window too low for the page: the pane scrolls down to the page's foot. Made higher,
 // the window gives the pane the page's height before the workspace gets any.
-// Still failing: made higher, the window does not give the pane the page's whole height.
-TEST(PaneLayout, DISABLED_LowWindowScrollsThePageAndAHigherOneShowsItWhole)
+TEST(PaneLayout, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
 {
     TempHome home;
     Boxes boxes;

@@ -23,6 +23,7 @@
 #include "editor/PanelMessageEvent.h"
 #include "panels/eq/PresetExchange.h"
 #include "panels/common/ValueField.h"
+#include "support/Wait.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/zwxFader.h"
 
@@ -271,7 +272,8 @@ TEST_F(ArrayEditorTest, EditPageHandsLevelChangesToTheMembers)
     notebook->Destroy();
 }
 
-// The EQ rows of the Edit page: each row's controls stand inside the row and the rows apart;
+// The EQ rows of the Edit page: each row's controls stand inside the row, the rows apart and
+// inside their section;
 // a shape typed in the shown form goes to every member; ENABLE and MUTE show green and red.
 TEST_F(ArrayEditorTest, EditPageEqRowsTypedShapeAndSwitchColours)
 {
@@ -289,10 +291,19 @@ TEST_F(ArrayEditorTest, EditPageEqRowsTypedShapeAndSwitchColours)
     ASSERT_NE(eq, nullptr);
     testkit::Settle();
 
+    // The rows take the height of their value boxes once those are shown.
+    ArrayParEqpanel* last = eq->GetArrayRow(ArrayStaticEqpanel::kRows - 1);
+    ASSERT_NE(last, nullptr);
+    sonvia::test::WaitFor([&] { return eq->GetScreenRect().Contains(last->GetScreenRect()); });
     std::vector<wxRect> rows;
+    const wxRect section = eq->GetScreenRect();
     for (int k = 0; k < ArrayStaticEqpanel::kRows; ++k) {
         ArrayParEqpanel* row = eq->GetArrayRow(k);
         ASSERT_NE(row, nullptr);
+        // The last row too stands whole inside its section.
+        EXPECT_TRUE(section.Contains(row->GetScreenRect()))
+            << "row " << k << " at " << row->GetScreenRect().y << " height " << row->GetSize().y << " in section "
+            << section.y << " height " << section.height;
         const wxRect inside(row->GetClientSize());
         for (wxWindow* control : row->GetChildren())
             EXPECT_TRUE(inside.Contains(control->GetRect()))

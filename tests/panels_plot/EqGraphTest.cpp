@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/plot/zwxGraphicPlot.h"
+#include "widgets/plot/PlotLayout.h"
 #include "widgets/plot/zwxPalettes.h"
 
 using namespace sonvia;
@@ -253,6 +255,60 @@ TEST(EqGraph, BandChangeSumsAndDrawsOwnCurve)
     graph->UpdateCurves(7);
     EXPECT_EQ(plot->GetMagnitudeCurveCount(), 0u);
     EXPECT_EQ(plot->m_magSeries.GetCount(), 233u);
+}
+
+// A graph given less or more room: the plot takes the width within its narrowest and full
+// width, lays its area out for it and keeps its curves, handles and selection.
+TEST(EqGraph, PlotWidthFollowsTheRoomWithinItsLimits)
+{
+    GraphFixture f;
+    CStaticEq& eq = f.InEq();
+    auto* graph = new BrisaInEqGraphpanel(f.frame.panel, &eq, nullptr);
+    zwxGraphicPlot* plot = graph->GetPlot();
+    SetBand(eq.Bands[1], 0, 120, 106, 0);
+    graph->UpdateCurves(1);
+    ASSERT_EQ(plot->GetMagnitudeCurveCount(), 1u);
+    // The graph is as wide as its plot, unless the range choice above is wider.
+    const struct {
+        int asked;
+        int width;
+        bool graphAsWide;
+    } cases[] = {{420, 420, true},
+                 {200, GraphicPlotFrame::kNarrowestPlotWidth, false},
+                 {900, GraphicPlotFrame::kPlotWidth, true}};
+    for (const auto& c : cases) {
+        graph->SetPlotWidth(c.asked);
+        EXPECT_EQ(plot->GetSize(), wxSize(c.width, GraphicPlotFrame::kPlotHeight)) << c.asked;
+        EXPECT_EQ(graph->GetPlotWidth(), c.width);
+        if (c.graphAsWide) {
+            EXPECT_EQ(graph->GetMinSize().x, c.width) << c.asked;
+        }
+        EXPECT_LT(plot->GetPlotArea().GetRight(), c.width) << c.asked;
+        EXPECT_GT(plot->GetPlotArea().width, c.width / 2) << c.asked;
+        const wxPoint handle = plot->ValueToPixel(plot->GetHandle(1).frequency, plot->GetHandle(1).value);
+        EXPECT_TRUE(plot->GetPlotArea().Contains(handle)) << c.asked;
+        EXPECT_EQ(plot->GetMagnitudeCurveCount(), 1u);
+        EXPECT_EQ(plot->GetSelectedHandle(), 1);
+    }
+}
+
+TEST(PlotLayout, LabelsThatWouldRunIntoTheLastDrawnAreLeftOut)
+{
+    using sonvia::LabelSpan;
+    const struct {
+        std::vector<LabelSpan> labels;
+        std::vector<bool> drawn;
+    } cases[] = {
+        {{}, {}},
+        {{{0, 30}, {40, 30}, {80, 30}}, {true, true, true}},
+        // Exactly the gap away is drawn; nearer is not, and the next one is measured from
+        // the last drawn.
+        {{{0, 30}, {33, 30}, {65, 30}, {96, 30}}, {true, true, false, true}},
+        {{{0, 30}, {20, 30}, {25, 30}, {34, 30}}, {true, false, false, true}},
+        {{{-10, 30}, {10, 10}}, {true, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sonvia::SpacedLabels(c.labels, 3), c.drawn) << c.labels.size();
 }
 
 TEST(EqGraph, FullUpdateLeavesTheFamilysLastHandleSelected)

@@ -78,8 +78,10 @@ bool ColumnPage::FitPanels()
         for (const wxSizerItem* item : box->GetChildren())
             if (item->IsWindow())
                 fit(item->GetWindow());
-    if (fitted)
+    if (fitted) {
         Layout();
+        NotifyContentResized(*this);
+    }
     return fitted;
 }
 

@@ -1,4 +1,5 @@
 #include "editor/family/FitOnIdle.h"
+#include "editor/CBaseEditorPage.h"
 #include "widgets/IdleEvents.h"
 
 #include <wx/window.h>
@@ -35,6 +36,7 @@ void FitOnIdle(wxWindow& page, std::function<std::vector<wxWindow*>()> panels)
         if (fitted) {
             page.Layout();
             page.Refresh();
+            NotifyContentResized(page);
         }
     });
 }

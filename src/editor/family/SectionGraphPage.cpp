@@ -8,6 +8,7 @@
 #include "panels/eq/XoverSection.h"
 #include "panels/plot/DynEqGraph.h"
 #include "panels/plot/EqResponseGraph.h"
+#include "panels/plot/GraphicPlotFrame.h"
 
 namespace sonvia {
 
@@ -37,6 +38,27 @@ void LinkFilterRows(XoverSection& xover, EqResponseGraph& graph)
 {
     for (int k = 0; k < EqResponseGraph::kFilters; ++k)
         graph.SetFilterRow(k, xover.GetRow(k));
+}
+
+void FitGraphToWidth(wxWindow& page, FramedGraph& graph, int width)
+{
+    wxSizer* sizer = page.GetSizer();
+    if (!sizer || !graph.IsShown())
+        return;
+    // The frame drawn around the graph's box stands out of it.
+    constexpr int kFrameRoom = 6;
+    // Once the plot is narrower than the options above it, those set the graph's width:
+    // the second pass finds the room that is left.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int plot = graph.GetPlotWidth();
+        const int spare = width - kFrameRoom - sizer->CalcMin().x;
+        if (spare == 0)
+            break;
+        graph.SetPlotWidth(plot + spare);
+        if (graph.GetPlotWidth() == plot)
+            break;
+    }
+    page.Layout();
 }
 
 } // namespace sonvia

@@ -14,6 +14,7 @@ namespace sonvia {
 class DynEqResponseGraph;
 class DynEqSection;
 class EqResponseGraph;
+class FramedGraph;
 class StaticEqSection;
 class XoverSection;
 
@@ -24,6 +25,9 @@ void LinkBandRows(StaticEqSection& section, EqResponseGraph& graph);
 void LinkBandRows(DynEqSection& section, DynEqResponseGraph& graph);
 // The output graph's two filter handles go with the crossover section's rows.
 void LinkFilterRows(XoverSection& xover, EqResponseGraph& graph);
+// Makes the graph's plot as wide as the page's content may be within `width`, up to the
+// plot's own width, and lays the page out.
+void FitGraphToWidth(wxWindow& page, FramedGraph& graph, int width);
 
 // A page of one EQ section beside its response graph, each in a framed box: the graph
 // gets the section's band rows. Any refresh of its node reloads the section's band of the
@@ -38,6 +42,7 @@ public:
     void ApplyAccessLevel(const COptions& options, int lockType) override;
     void RefreshMeters() override;
     void ClearMeters() override;
+    void FitToWidth(int width) override;
     // One frame around each box that exists, 8 higher; the graph's 4 wider, the section's
     // by SectionFrameGrowth.
     std::vector<wxRect> FrameRects() const override;
@@ -110,6 +115,13 @@ void SectionGraphPage<Base, Section, Graph>::ClearMeters()
     } else {
         Base::ClearMeters();
     }
+}
+
+template <class Base, class Section, class Graph>
+void SectionGraphPage<Base, Section, Graph>::FitToWidth(int width)
+{
+    if (m_graph)
+        FitGraphToWidth(*this, *m_graph, width);
 }
 
 template <class Base, class Section, class Graph>

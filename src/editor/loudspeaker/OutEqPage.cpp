@@ -82,6 +82,12 @@ void OutEqPage::ApplyAccessLevel(const COptions& options, int)
     Layout();
 }
 
+void OutEqPage::FitToWidth(int width)
+{
+    if (m_graph)
+        FitGraphToWidth(*this, *m_graph, width);
+}
+
 void OutEqPage::HandlePanelNotify(wxCommandEvent& event)
 {
     if (m_graph)

@@ -19,6 +19,7 @@ public:
     void ResetPageControls() override;
     void UpdatePage(int node, int channel, int block, int reg) override;
     void ApplyAccessLevel(const COptions& options, int lockType) override;
+    void FitToWidth(int width) override;
     std::vector<wxRect> FrameRects() const override;
 
     // The output way shown: 0 the low (output 1), 1 the high (output 2).

@@ -1,5 +1,7 @@
 #include "panels/plot/GraphicPlotFrame.h"
 
+#include <algorithm>
+
 #include <wx/gbsizer.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -141,7 +143,8 @@ void GraphicPlotFrame::CreateControls()
     rangeGrid->Add(m_wide, wxGBPosition(0, 2), wxDefaultSpan, cell, 3);
     rangeGrid->Add(text("+20dB/-60dB"), wxGBPosition(0, 3), wxDefaultSpan, cell, 3);
 
-    options->Add(30, 5, 0, wxALIGN_CENTER_VERTICAL);
+    // The gap before the phase group goes with it.
+    wxSizerItem* phaseGap = options->Add(30, 5, 0, wxALIGN_CENTER_VERTICAL);
 
     // The phase group is built but never shown: the phase option comes from the settings.
     wxStaticText* phaseLabel = text("Phase Plot:");
@@ -158,6 +161,7 @@ void GraphicPlotFrame::CreateControls()
         phaseGrid->Add(phaseItems[i], wxGBPosition(0, i - 1), wxDefaultSpan, cell, 3);
     for (wxWindow* w : phaseItems)
         w->Hide();
+    phaseGap->Show(false);
 
     m_plot = new zwxGraphicPlot(this, m_ids.plot, wxDefaultPosition, wxSize(kPlotWidth, kPlotHeight));
     top->Add(m_plot, 0, wxFIXED_MINSIZE);
@@ -218,6 +222,16 @@ void GraphicPlotFrame::SetDragControl(int index, const zwxFilterDragControl& han
     m_plot->SetDragControl(index, handle);
 }
 
+void GraphicPlotFrame::SetPlotWidth(int width)
+{
+    width = std::clamp(width, kNarrowestPlotWidth, kPlotWidth);
+    if (width == m_plot->GetSize().x && width == m_plot->GetMinSize().x)
+        return;
+    m_plot->Resize(wxSize(width, kPlotHeight));
+    SetMinSize(wxDefaultSize);
+    GetSizer()->SetSizeHints(this);
+}
+
 const PlotFrameIds PanelRows<family::Brisa>::plotFrame{20192, 20193, 20194, 20195, 20198, 20201};
 const PlotFrameIds PanelRows<family::Ruvo>::plotFrame{21106, 21107, 21108, 21109, 21110, 21111};
 const PlotFrameIds PanelRows<family::Lm>::plotFrame{22110, 22111, 22112, 22113, 22114, 22115};
@@ -242,6 +256,21 @@ bool FramedGraph::CreateFramed(wxWindow* parent, CDeviceNode* node, const EqGrap
     top->SetSizeHints(this);
     CentreOnParent();
     return true;
+}
+
+int FramedGraph::GetPlotWidth() const
+{
+    zwxGraphicPlot* plot = GetPlot();
+    return plot ? plot->GetSize().x : 0;
+}
+
+void FramedGraph::SetPlotWidth(int width)
+{
+    if (!m_frame)
+        return;
+    m_frame->SetPlotWidth(width);
+    SetMinSize(wxDefaultSize);
+    GetSizer()->SetSizeHints(this);
 }
 
 void FramedGraph::ShowSum(const zwxGraphicDataArray& magnitude, const zwxGraphicDataArray& phase)

@@ -42,6 +42,8 @@ class GraphicPlotFrame : public wxPanel {
 public:
     static constexpr int kPlotWidth = 550;
     static constexpr int kPlotHeight = 200;
+    // Below this the frequency labels run into each other.
+    static constexpr int kNarrowestPlotWidth = 380;
 
     GraphicPlotFrame() = default;
 
@@ -54,6 +56,8 @@ public:
     // Replaces the plot's handle at that index (or appends it) and selects it.
     void SetDragControl(int index, const zwxFilterDragControl& handle);
     void PostNotify(const wxString& param);
+    // The plot's width, kept between the narrowest and the full width; the frame fits it.
+    void SetPlotWidth(int width);
 
     zwxGraphicPlot* GetPlot() const { return m_plot; }
     CDeviceNode* GetNode() const { return m_node; }
@@ -103,6 +107,9 @@ class FramedGraph : public wxPanel {
 public:
     GraphicPlotFrame* GetFrame() const { return m_frame; }
     zwxGraphicPlot* GetPlot() const;
+    int GetPlotWidth() const;
+    // A narrower or wider plot, for the room the graph has; the graph fits it.
+    void SetPlotWidth(int width);
 
 protected:
     // The panel (any id, tab traversal, no border) with the frame in a vertical sizer; then

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <wx/gdicmn.h>
 
 namespace sonvia {
@@ -9,5 +11,15 @@ namespace sonvia {
 // right when the right axis shows and two x-label heights below; without axes a border of 2.
 wxRect PlotRectangle(const wxSize& size, const wxSize& xLabel, const wxSize& leftLabel, const wxSize& rightLabel,
                      bool axesShown, bool rightAxis);
+
+// A label's place on an axis: its left edge and its width.
+struct LabelSpan {
+    int left;
+    int width;
+};
+
+// Which labels, from left to right, are drawn: one that would come nearer than `gap` to
+// the last one drawn is left out.
+std::vector<bool> SpacedLabels(const std::vector<LabelSpan>& labels, int gap);
 
 } // namespace sonvia

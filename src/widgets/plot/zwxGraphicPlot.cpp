@@ -158,6 +158,15 @@ void zwxGraphicPlot::ReplaceHandle(int index, const zwxFilterDragControl& handle
     m_selected = selected;
 }
 
+void zwxGraphicPlot::Resize(const wxSize& size)
+{
+    SetMinSize(size);
+    SetSize(size);
+    m_clientSize = GetClientSize();
+    RecalcLayout();
+    Repaint();
+}
+
 void zwxGraphicPlot::RecalcLayout()
 {
     m_xLabelExtent = LabelExtent(*this, m_xAxis.labels, m_labelFont);
@@ -470,15 +479,24 @@ void zwxGraphicPlot::DrawAxes(wxDC& dc)
     dc.SetPen(wxPen(m_colours[XAxisColour], m_basePenWidth + 2));
     dc.DrawLine(a.x, a.y + a.height, a.x + a.width - 1, a.y + a.height);
     dc.SetTextForeground(m_colours[XTextColour]);
+    std::vector<wxString> texts;
+    std::vector<sonvia::LabelSpan> spans;
     for (size_t i = 0; i < m_xAxis.grid.size(); ++i) {
         const int px = FrequencyToX(ClampInto(m_xAxis.grid[i], m_xAxis.min, m_xAxis.max));
         dc.DrawLine(px, a.y + a.height - 1, px, a.y + a.height - 5);
         const wxString text = label(m_xAxis, i);
         if (!text.empty()) {
-            const wxSize extent = dc.GetTextExtent(text);
-            dc.DrawText(text, px - extent.x / 2, a.y + a.height + 2);
+            const int width = dc.GetTextExtent(text).x;
+            texts.push_back(text);
+            spans.push_back({px - width / 2, width});
         }
     }
+    // On a narrow plot a label that would run into the one before it is left out.
+    constexpr int kLabelGap = 3;
+    const std::vector<bool> drawn = sonvia::SpacedLabels(spans, kLabelGap);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (drawn[i])
+            dc.DrawText(texts[i], spans[i].left, a.y + a.height + 2);
 
     dc.SetPen(wxPen(m_colours[MagnitudeAxisColour], m_basePenWidth + 2));
     dc.DrawLine(a.x, a.y + a.height - 1, a.x, a.y);

@@ -88,6 +88,8 @@ public:
     // Drops every curve, takes the current client size, lays out again, deselects and
     // repaints. Owners call it after changing the axes.
     void ResetPlot();
+    // Takes the size and lays the plot out for it; curves, handles and selection stay.
+    void Resize(const wxSize& size);
     // Copies the handle over the one at `index`, or appends it when the index is not
     // below the count; the index becomes the selected handle. Does not repaint.
     void SetDragControl(int index, const zwxFilterDragControl& handle);
