@@ -271,9 +271,10 @@ void ExpectEveryPageWhole(MainFrame& f, CBaseEditorNotebook* notebook, const wxS
     }
 }
 
-} // namespace
+enum class Walk { Satellite, Subwoofer, Array };
 
-TEST(PaneLayout, EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
+// Every page of one loudspeaker type, or of an array, in each mode at 1280 x 900.
+void ExpectEveryPageWholeAt1280x900(Walk which)
 {
     TempHome home;
     Boxes boxes;
@@ -285,7 +286,8 @@ TEST(PaneLayout, EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
     TwoSpeakers speakers(s);
     MainFrame& f = *s.frame;
     Settle(&f);
-    for (CDeviceNode* node : {speakers.first, speakers.second}) {
+    if (which != Walk::Array) {
+        CDeviceNode* node = which == Walk::Satellite ? speakers.first : speakers.second;
         for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
             s.Command(mode);
             speakers.Open(s, node);
@@ -293,6 +295,7 @@ TEST(PaneLayout, EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
             ASSERT_NE(notebook, nullptr);
             ASSERT_NO_FATAL_FAILURE(ExpectEveryPageWhole(f, notebook, wxString::Format("%d", node->GetTypeCode())));
         }
+        return;
     }
 
     CArrayShape* array = f.m_canvas->AddArrayShape();
@@ -306,6 +309,24 @@ TEST(PaneLayout, EveryLoudspeakerAndArrayPageShowsWholeAt1280x900)
         ASSERT_NE(notebook, nullptr);
         ASSERT_NO_FATAL_FAILURE(ExpectEveryPageWhole(f, notebook, "array"));
     }
+}
+
+} // namespace
+
+// One suite each, so that they run side by side.
+TEST(PaneLayoutSatellitePages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Satellite);
+}
+
+TEST(PaneLayoutSubwooferPages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Subwoofer);
+}
+
+TEST(PaneLayoutArrayPages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Array);
 }
 
 namespace {
@@ -324,7 +345,7 @@ W* FindChild(wxWindow* window)
 
 } // namespace
 
-TEST(PaneLayout, DraggingAnEqHandleScrollsNothingSideways)
+TEST(PaneLayoutDrag, DraggingAnEqHandleScrollsNothingSideways)
 {
     TempHome home;
     Boxes boxes;
@@ -362,7 +383,7 @@ TEST(PaneLayout, DraggingAnEqHandleScrollsNothingSideways)
     SaveShot(&f, "editor-after-eq-drag", "gui-");
 }
 
-TEST(PaneLayout, NodeStateStripIsReadableOnALockedDevice)
+TEST(PaneLayoutStrip, NodeStateStripIsReadableOnALockedDevice)
 {
     TempHome home;
     Boxes boxes;
@@ -396,7 +417,7 @@ TEST(PaneLayout, NodeStateStripIsReadableOnALockedDevice)
 
 // A window too low for the page: the pane scrolls down to the page's foot. Made higher,
 // the window gives the pane the page's height before the workspace gets any.
-TEST(PaneLayout, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
+TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
 {
     TempHome home;
     Boxes boxes;
