@@ -3,7 +3,7 @@
 // refreshes the face every second and blinks while the device is open in the editor.
 #include <memory>
 
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 #include "canvas/NodeShape.h"
 #include "canvas/kit/RectShape.h"
@@ -15,7 +15,7 @@ namespace sonvia {
 class ShapeFace;
 }
 
-class ShapeBlinkTimer : public wxTimer {
+class ShapeBlinkTimer : public sonvia::SharedTimer {
 public:
     explicit ShapeBlinkTimer(CSonviaShape* shape) : m_shape(shape) {}
     void Notify() override;
@@ -24,7 +24,7 @@ private:
     CSonviaShape* m_shape;
 };
 
-class ShapeRefreshGUITimer : public wxTimer {
+class ShapeRefreshGUITimer : public sonvia::SharedTimer {
 public:
     explicit ShapeRefreshGUITimer(CSonviaShape* shape) : m_shape(shape) {}
     void Notify() override;
@@ -62,7 +62,7 @@ public:
     sonvia::ShapeFace* GetFace() const;
     bool IsRefreshRunning() const { return m_refreshTimer && m_refreshTimer->IsRunning(); }
     // The once-a-second refresh, for callers that stop it or tick it themselves.
-    wxTimer& GetRefreshTimer() { return *m_refreshTimer; }
+    sonvia::SharedTimer& GetRefreshTimer() { return *m_refreshTimer; }
     wxRealPoint GetDragStart() const { return m_dragStart; }
     wxRealPoint m_arrangedPosition;
 

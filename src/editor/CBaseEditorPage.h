@@ -1,7 +1,7 @@
 #pragma once
 
 #include <wx/panel.h>
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 class CArrayShape;
 class CDeviceNode;
@@ -35,7 +35,7 @@ public:
     // plot into it.
     virtual void FitToWidth(int width);
 
-    const wxTimer& GetPageTimer() const { return m_pageTimer; }
+    const sonvia::SharedTimer& GetPageTimer() const { return m_pageTimer; }
 
     // The page step of a notification: a page with a token puts it in front of the text,
     // does its own part and posts the event on to the notebook. Posting sends a copy, so
@@ -50,7 +50,7 @@ public:
 private:
     void OnPageTimer(wxTimerEvent& event);
 
-    wxTimer m_pageTimer;
+    sonvia::SharedTimer m_pageTimer;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
     wxDECLARE_EVENT_TABLE();

@@ -53,7 +53,7 @@ void ControllerFrame::SetInterface(int useDaemon, const VscpDaemonIfEntry& daemo
 void ControllerFrame::StopWorkersNow()
 {
     m_stopNow = true;
-    m_context.stop = true;
+    m_context.RequestStop();
 }
 
 void ControllerFrame::StopPause(int milliseconds)
@@ -151,10 +151,10 @@ ctrlNodes::~ctrlNodes()
 {
     // Both workers stop on the one flag; the control worker is joined after the heartbeat
     // worker.
-    m_context.stop = true;
+    m_context.RequestStop();
     StopPause(300);
     m_hb.Join();
-    m_context.stop = true;
+    m_context.RequestStop();
     StopPause(300);
     m_ctrl.Join();
 }
@@ -231,7 +231,7 @@ ctrlDump::ctrlDump(CDeviceManager* registry, sonvia::NetShellServices& shell, so
 
 ctrlDump::~ctrlDump()
 {
-    m_context.stop = true;
+    m_context.RequestStop();
     StopPause(1000);
     m_dump.Join();
 }
@@ -257,7 +257,7 @@ ctrlRdWr::ctrlRdWr(CDeviceManager* registry, sonvia::NetShellServices& shell, so
 
 ctrlRdWr::~ctrlRdWr()
 {
-    m_context.stop = true;
+    m_context.RequestStop();
     StopPause(300);
     m_rdwr.Join();
 }

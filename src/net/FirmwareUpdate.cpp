@@ -208,7 +208,7 @@ ctrlUpdate::ctrlUpdate(CDeviceManager* registry, sonvia::NetShellServices& shell
 
 ctrlUpdate::~ctrlUpdate()
 {
-    m_context.stop = true;
+    m_context.RequestStop();
     StopPause(300);
     m_update.Join();
 }

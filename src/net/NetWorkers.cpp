@@ -75,6 +75,13 @@ void OutQueueContext::ReleaseQueue()
     eventOutQueue.clear();
 }
 
+void OutQueueContext::RequestStop()
+{
+    stop = true;
+    // One post more than the events queued: the worker finds the flag, not an event.
+    wake.Post();
+}
+
 size_t OutQueueContext::QueuedCount()
 {
     std::lock_guard<std::mutex> lock(queueMutex);
@@ -174,7 +181,6 @@ bool ListeningWorker::Loop(VscpTcpIf& tcp)
         if (waiting == 0) {
             if (tcp.ConnectionLost() && !Reconnect(tcp))
                 return Stopping();
-            m_context->clock->Pause(IdlePauseMs());
         } else {
             // Every event the daemon holds, without asking for the count between them.
             for (int n = 0; n < waiting && !m_context->stop.load(); ++n) {
@@ -185,8 +191,11 @@ bool ListeningWorker::Loop(VscpTcpIf& tcp)
             }
             AfterFetch(tcp);
         }
-        if (TestDestroy())
+        if (TestDestroy() || m_context->stop.load())
             break;
+        // Also after a fetch: asking again at once finds nothing most times, and what
+        // arrived meanwhile waits no longer than after an empty count.
+        m_context->clock->Pause(IdlePauseMs());
     }
     return true;
 }
@@ -266,7 +275,10 @@ bool QueueWorker::Loop(VscpTcpIf& tcp)
 {
     while (!Stopping()) {
         BeforeWait();
-        if (m_context->wake.WaitTimeout(static_cast<unsigned long>(m_periodMs)) != wxSEMA_NO_ERROR)
+        const wxSemaError woken = m_periodMs > 0
+                                      ? m_context->wake.WaitTimeout(static_cast<unsigned long>(m_periodMs))
+                                      : m_context->wake.Wait();
+        if (woken != wxSEMA_NO_ERROR || Stopping())
             continue;
         sonvia::OwnedEvent event;
         if (!m_context->TakeHead(event))
@@ -294,7 +306,9 @@ bool QueueWorker::SendAgain(VscpTcpIf& tcp, const VscpEvent& request)
     return !tcp.ConnectionLost();
 }
 
-DUMPWorkerThread::DUMPWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 50) {}
+// The dump and read/write workers have nothing to do between exchanges: they sleep until
+// woken.
+DUMPWorkerThread::DUMPWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 0) {}
 
 NetWorkerThread::Channel DUMPWorkerThread::MakeChannel()
 {
@@ -302,7 +316,7 @@ NetWorkerThread::Channel DUMPWorkerThread::MakeChannel()
             "VSCP dump thread - Unable to set filters.", EVT_NET_THREAD_ERROR, "dump"};
 }
 
-RDWRWorkerThread::RDWRWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 200) {}
+RDWRWorkerThread::RDWRWorkerThread(OutQueueContext* context) : QueueWorker(context, MakeChannel(), 0) {}
 
 NetWorkerThread::Channel RDWRWorkerThread::MakeChannel()
 {

@@ -73,6 +73,8 @@ struct OutQueueContext {
     void SignalCompletion();
     // Releases every queued event unsent.
     void ReleaseQueue();
+    // Sets the stop flag and wakes a queue worker that waits for its next event.
+    void RequestStop();
     size_t QueuedCount();
 
     std::atomic<bool> stop{false};
@@ -154,7 +156,7 @@ protected:
     virtual void Handle(VscpTcpIf& tcp, const VscpEvent& event) = 0;
     // After every pass on which events were waiting, fetched or not.
     virtual void AfterFetch(VscpTcpIf&) {}
-    // The pause before asking again when no event was waiting.
+    // The pause after every pass: the longest an event that arrives waits at the daemon.
     virtual int IdlePauseMs() const { return 50; }
 };
 
@@ -193,6 +195,8 @@ private:
 // time.
 class QueueWorker : public NetWorkerThread {
 public:
+    // A period of 0: the worker sleeps until an event is queued or it is told to stop;
+    // otherwise it also wakes once a period for BeforeWait.
     QueueWorker(OutQueueContext* context, const Channel& channel, int periodMs);
 
 protected:

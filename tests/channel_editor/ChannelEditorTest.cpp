@@ -141,7 +141,7 @@ TEST(ChannelPageFrame, CreatedWithoutDataBuildsNothing)
         EXPECT_EQ(page->GetName(), "panel");
         EXPECT_TRUE(page->GetPageTimer().IsRunning()) << name;
         EXPECT_TRUE(page->GetChildren().empty()) << name;
-        wxTimerEvent tick(const_cast<wxTimer&>(page->GetPageTimer()));
+        wxTimerEvent tick(const_cast<sonvia::SharedTimer&>(page->GetPageTimer()));
         page->ProcessWindowEvent(tick);
         // Neither BuildPage nor a refresh makes anything without node and device data.
         page->BuildPage();

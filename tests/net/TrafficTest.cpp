@@ -378,6 +378,31 @@ TEST(Workers, WaitsEndWithinTheirBound)
     EXPECT_LE(rdwr.LongestWaitMs(), kRegWriteWaitSeconds * 1000 + 1000);
 }
 
+// An idle read/write worker sleeps until it is given work or told to stop: a write goes out
+// at once, and the stop alone ends the worker, with nothing more sent than the "QUIT".
+TEST(Workers, IdleQueueWorkerWakesForWorkAndForTheStop)
+{
+    ThreadSafeShell shell;
+    ScaledClock clock(10);
+    CDeviceManager registry(shell);
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started());
+    SimDevices devices(daemon.Bus(), {});
+    ASSERT_TRUE(devices.Add(3, 38));
+    ctrlRdWr rdwr(&registry, shell, clock);
+    ASSERT_EQ(rdwr.StartWorkers(Working(daemon)), 0);
+
+    const uint8_t one[1] = {1};
+    rdwr.WriteRegisters(3, 0, 0, 1, one);
+    ASSERT_EQ(daemon.Bus().Sent().size(), 1u);
+    const size_t mark = daemon.LineCount();
+    rdwr.StopNow();
+    const NetWorkerThread* worker = rdwr.GetRdWr().GetWorker();
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return worker->GetState() == NetWorkerThread::kEnded; }, std::chrono::seconds(10)));
+    EXPECT_EQ(daemon.LinesSince(mark), (std::vector<std::string>{"QUIT\r\n"}));
+}
+
 // The node controller joins its heartbeat worker first and its control worker after it,
 // each after a pause of its own.
 TEST(Workers, NodeWorkersAreJoinedHeartbeatFirst)

@@ -29,10 +29,10 @@ struct SpeakerEditor : ::testing::Test, panelstest::PanelsFixture {
         // The notebook's and the pages' one-second timers tick only when a test says so.
         pane.afterShow = [this] {
             if (CBrisaEditorNotebook* notebook = Notebook()) {
-                const_cast<wxTimer&>(notebook->GetNotebookTimer()).Stop();
+                const_cast<sonvia::SharedTimer&>(notebook->GetNotebookTimer()).Stop();
                 for (int slot = 0; slot < notebook->GetPageSlotCount(); ++slot)
                     if (CBaseEditorPage* page = notebook->GetSlotPage(slot))
-                        const_cast<wxTimer&>(page->GetPageTimer()).Stop();
+                        const_cast<sonvia::SharedTimer&>(page->GetPageTimer()).Stop();
             }
         };
     }
@@ -42,7 +42,7 @@ struct SpeakerEditor : ::testing::Test, panelstest::PanelsFixture {
     std::vector<wxString> Titles() const { return pane.Titles(); }
     void Tick() const
     {
-        wxTimerEvent tick(const_cast<wxTimer&>(Notebook()->GetNotebookTimer()));
+        wxTimerEvent tick(const_cast<sonvia::SharedTimer&>(Notebook()->GetNotebookTimer()));
         Notebook()->ProcessWindowEvent(tick);
         testkit::Settle();
     }
@@ -260,7 +260,7 @@ TEST_F(SpeakerEditor, LevelPageAccessAndMeters)
     Data().Outputs[0].Vum.Reading.value = 9;
     Data().Outputs[1].Comp.Vum.Reading.value = 5;
     node->SetState(DEVNODE_COM_NOTACTIVE);
-    wxTimerEvent tick(const_cast<wxTimer&>(page->GetPageTimer()));
+    wxTimerEvent tick(const_cast<sonvia::SharedTimer&>(page->GetPageTimer()));
     page->ProcessWindowEvent(tick);
     EXPECT_EQ(Data().Inputs[0].Vum.Reading.value, 0);
     EXPECT_EQ(Data().Inputs[0].Comp.Vum.Reading.value, 7);

@@ -57,7 +57,7 @@ struct PageRig : panelstest::PanelsFixture {
     }
     static void Tick(CBaseEditorPage& page)
     {
-        wxTimerEvent tick(const_cast<wxTimer&>(page.GetPageTimer()));
+        wxTimerEvent tick(const_cast<sonvia::SharedTimer&>(page.GetPageTimer()));
         page.ProcessWindowEvent(tick);
     }
     CCoreDeviceData* data = nullptr;

@@ -538,7 +538,7 @@ TEST(DynEqPage, StaysEnabledOnALockedDeviceAndClearsMetersOffLine)
     // Off line, the page timer darkens the six band meters.
     for (CDynEq& b : f.Deq().Bands)
         b.InputVum.Reading.value = b.GainVum.Reading.value = 9;
-    wxTimerEvent tick(const_cast<wxTimer&>(deq->GetPageTimer()));
+    wxTimerEvent tick(const_cast<sonvia::SharedTimer&>(deq->GetPageTimer()));
     deq->OnTimer(tick);
     for (const CDynEq& b : f.Deq().Bands) {
         EXPECT_EQ(b.InputVum.Reading.value, 0);

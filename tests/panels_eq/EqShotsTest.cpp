@@ -64,7 +64,7 @@ CBaseEditorPage* ShotPage(SpeakerFixture& f, const char* className)
         return nullptr;
     }
     // The page's one-second tick clears the meters of an off-line node: it does not run.
-    const_cast<wxTimer&>(page->GetPageTimer()).Stop();
+    const_cast<sonvia::SharedTimer&>(page->GetPageTimer()).Stop();
     return page;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 #include "editor/CBaseEditorNotebook.h"
 #include "editor/PageTables.h"
@@ -95,7 +95,7 @@ public:
     int GetPageSlotCount() const { return m_pageCount; }
     int GetSection() const { return m_section; }
     int GetType() const { return m_type; }
-    const wxTimer& GetNotebookTimer() const { return m_timer; }
+    const sonvia::SharedTimer& GetNotebookTimer() const { return m_timer; }
 
 private:
     void CopyFrameSettings();
@@ -111,7 +111,7 @@ private:
 
     const NotebookFamily& m_family;
     std::array<CBaseEditorPage*, kPageSlots> m_pages{};
-    wxTimer m_timer;
+    sonvia::SharedTimer m_timer;
     int m_type = 0;
     int m_section = 0;
     int m_pageCount = 0;

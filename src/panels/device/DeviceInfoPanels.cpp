@@ -70,7 +70,7 @@ void Highlight(wxWindow& value, const wxWindow& panel, bool on)
     value.SetForegroundColour(on ? *wxRED : panel.GetForegroundColour());
 }
 
-void StartTimer(wxTimer& timer, wxWindow& owner, const std::function<void()>& tick)
+void StartTimer(sonvia::SharedTimer& timer, wxWindow& owner, const std::function<void()>& tick)
 {
     timer.SetOwner(&owner);
     owner.Bind(wxEVT_TIMER, [tick](wxTimerEvent&) { tick(); });

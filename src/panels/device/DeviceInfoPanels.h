@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/PanelRows.h"
@@ -86,7 +86,7 @@ public:
     void ApplyAccessState(const COptions& options, int lockLevel);
 
     const StatusReadings& Readings() const { return m_readings; }
-    wxTimer& GetTimer() { return m_timer; }
+    sonvia::SharedTimer& GetTimer() { return m_timer; }
 
 protected:
     explicit StatusPanel(const StatusRow& row);
@@ -95,7 +95,7 @@ protected:
 
 private:
     const StatusRow* m_row;
-    wxTimer m_timer;
+    sonvia::SharedTimer m_timer;
     StatusReadings m_readings;
 };
 
@@ -123,7 +123,7 @@ public:
     wxStaticText* GetTypeValue() const { return m_typeName; }
     wxStaticText* GetFirmware() const { return m_firmware; }
     const StatusReadings& Readings() const { return m_readings; }
-    wxTimer& GetTimer() { return m_timer; }
+    sonvia::SharedTimer& GetTimer() { return m_timer; }
 
 protected:
     explicit InfoPanel(const InfoRow& row);
@@ -132,7 +132,7 @@ protected:
 
 private:
     const InfoRow* m_row;
-    wxTimer m_timer;
+    sonvia::SharedTimer m_timer;
     wxStaticText* m_name = nullptr;
     wxStaticText* m_preset = nullptr;
     wxStaticText* m_group = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/PanelRows.h"
@@ -71,7 +71,7 @@ public:
     wxTextCtrl* GetNameField() const { return m_name; }
     wxComboBox* GetGroupList() const { return m_groupList; }
     wxStaticText* GetGroupLabel() const { return m_groupLabel; }
-    wxTimer& GetTimer() { return m_timer; }
+    sonvia::SharedTimer& GetTimer() { return m_timer; }
 
 protected:
     explicit IdentityPanel(const IdentityRow& row);
@@ -83,7 +83,7 @@ private:
 
     const IdentityRow* m_row;
     IdentityParams m_params;
-    wxTimer m_timer;
+    sonvia::SharedTimer m_timer;
     int m_lastGroup = 0;
     wxStaticText* m_networkCaption = nullptr;
     wxTextCtrl* m_deviceId = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 #include "panels/common/DevicePanel.h"
 #include "panels/common/PanelRows.h"
@@ -77,7 +77,7 @@ public:
     zwxMeterBar* GetOverloadBar() const { return m_bars[2]; }
     wxStaticText* GetReading(int n) const { return m_readings[n]; }
     wxStaticText* GetIdentity(int n) const { return m_identity[n]; }
-    wxTimer& GetTimer() { return m_timer; }
+    sonvia::SharedTimer& GetTimer() { return m_timer; }
 
 protected:
     AlarmStrip() = default;
@@ -85,7 +85,7 @@ protected:
     void CreateControls() override;
 
 private:
-    wxTimer m_timer;
+    sonvia::SharedTimer m_timer;
     wxStaticText* m_captions[3] = {};
     zwxMeterBar* m_bars[3] = {};
     wxStaticText* m_readings[3] = {};
