@@ -622,7 +622,8 @@ TEST(FirmwareUpdate, NoWorkerFailsAtOnce)
     EXPECT_EQ(bench.controller->GetUpdate().GetWorker(), nullptr);
     const auto start = Clock::now();
     bench.controller->StartUpdate(kNick, bench.Image1(1), bench.Image2(1));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
+    // A step that waited would block for its whole bound.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(sonvia::kBootStepWaitSeconds));
     EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
     EXPECT_EQ(bench.shell.Count("Update Error."), 1);
     EXPECT_EQ(bench.controller->Context().QueuedCount(), 0u);

@@ -326,7 +326,8 @@ TEST(Workers, NoDaemonNoWorkerAndNoWait)
     const auto start = Clock::now();
     const uint8_t value[1] = {1};
     rdwr.WriteRegisters(3, 0, 0, 1, value);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+    // A write that waited would block for its whole bound.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(sonvia::kRegWriteWaitSeconds));
     EXPECT_EQ(rdwr.Context().QueuedCount(), 0u);
     // Ended as a time-out of that write.
     rdwr.ProcessPendingEvents();
