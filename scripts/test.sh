@@ -7,4 +7,6 @@ bash scripts/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSONVIA_SANITIZE=ON -DSONVIA_WERROR=ON
 cmake --build build/test
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Two entries per core: many entries spend their time waiting on the network or the
+# display, and every test passes on a machine with all cores busy.
+ctest --test-dir build/test --output-on-failure -j "$((2 * $(nproc)))"
