@@ -4,7 +4,7 @@
 // reads its part of a snapshot with its own data file.
 #include <memory>
 
-#include <wx/timer.h>
+#include "widgets/SharedTimer.h"
 
 #include "canvas/kit/RectShape.h"
 #include "devices/array/CArrayDeviceData.h"
@@ -17,7 +17,7 @@ namespace sonvia {
 class MainWindow;
 }
 
-class ArrayShapeBlinkTimer : public wxTimer {
+class ArrayShapeBlinkTimer : public sonvia::SharedTimer {
 public:
     explicit ArrayShapeBlinkTimer(CArrayShape* array) : m_array(array) {}
     void Notify() override;

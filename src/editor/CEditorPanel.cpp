@@ -63,8 +63,14 @@ void CEditorPanel::CreateControls()
     // A narrower or wider pane gives the page another width.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        if (m_notebook && GetClientSize().x != m_fittedWidth)
-            CallAfter(&CEditorPanel::FitCurrentPage);
+        if (m_notebook && GetClientSize().x != m_fittedWidth && !m_fitPending) {
+            // One fit for the size events of a resize.
+            m_fitPending = true;
+            CallAfter([this] {
+                m_fitPending = false;
+                FitCurrentPage();
+            });
+        }
     });
 }
 

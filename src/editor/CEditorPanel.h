@@ -76,6 +76,7 @@ private:
     int m_rememberedTab = 0;
     // The client width the current page was last fitted to.
     int m_fittedWidth = 0;
+    bool m_fitPending = false;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;

@@ -91,4 +91,11 @@ int SharedTimer::GetInterval() const
     return m_interval;
 }
 
+const wxTimer* SharedTimer::Source() const
+{
+    if (m_shared)
+        return &PeriodClock::Of(m_interval);
+    return this;
+}
+
 } // namespace sonvia

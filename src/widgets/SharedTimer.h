@@ -21,6 +21,9 @@ public:
     // These two are not virtual in wxTimer: ask them of a SharedTimer, not of a wxTimer&.
     bool IsRunning() const;
     int GetInterval() const;
+    // The toolkit timer the ticks come from: the period's shared one while repeating,
+    // else this one.
+    const wxTimer* Source() const;
 
 private:
     // The period last started with; ticking from the shared clock while m_shared.

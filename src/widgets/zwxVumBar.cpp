@@ -150,63 +150,17 @@ void zwxVumBar::DrawFace(wxDC& dc)
 
 namespace sonvia {
 
-namespace {
-
-// The one timer of every polling meter; made with the first meter, stopped while none polls.
-class MeterClock : public wxTimer {
-public:
-    static void Join(VumMeter* meter)
-    {
-        if (!s_clock)
-            s_clock = new MeterClock;
-        auto& meters = s_clock->m_meters;
-        if (std::find(meters.begin(), meters.end(), meter) == meters.end())
-            meters.push_back(meter);
-        if (!s_clock->IsRunning())
-            s_clock->Start(VumMeter::kPeriodMs);
-    }
-    static void Leave(VumMeter* meter)
-    {
-        if (!s_clock)
-            return;
-        auto& meters = s_clock->m_meters;
-        meters.erase(std::remove(meters.begin(), meters.end(), meter), meters.end());
-        if (meters.empty())
-            s_clock->Stop();
-    }
-    void Notify() override
-    {
-        // A handler may make or destroy meters: the list is walked as it was.
-        const std::vector<VumMeter*> meters = m_meters;
-        for (VumMeter* meter : meters) {
-            if (std::find(m_meters.begin(), m_meters.end(), meter) == m_meters.end())
-                continue;
-            wxTimerEvent event(*this);
-            event.SetEventObject(meter);
-            meter->ProcessWindowEvent(event);
-        }
-    }
-
-private:
-    std::vector<VumMeter*> m_meters;
-    static MeterClock* s_clock;
-};
-
-MeterClock* MeterClock::s_clock = nullptr;
-
-} // namespace
-
 wxBEGIN_EVENT_TABLE(VumMeter, zwxVumBar)
     EVT_TIMER(wxID_ANY, VumMeter::OnTimer)
 wxEND_EVENT_TABLE()
 
-VumMeter::VumMeter() = default;
+VumMeter::VumMeter() : m_tick(this) {}
 
 VumMeter::VumMeter(const VumMeterKind& kind, wxWindow* parent, wxWindowID id, CVum* block, const wxSize& size,
                    long style, const wxString& name)
     : zwxVumBar(parent, kind.useCallerId ? id : wxID_ANY, wxDefaultPosition, size, kind.style ? kind.style : style,
                 name),
-      m_block(block), m_kind(&kind)
+      m_tick(this), m_block(block), m_kind(&kind)
 {
     if (m_bar && m_bar->count >= kSegments) {
         for (int i = 0; i < kSegments; ++i)
@@ -220,18 +174,13 @@ VumMeter::VumMeter(const VumMeterKind& kind, wxWindow* parent, wxWindowID id, CV
     StartTimer();
 }
 
-VumMeter::~VumMeter()
-{
-    if (m_ticking)
-        MeterClock::Leave(this);
-}
+VumMeter::~VumMeter() = default;
 
 void VumMeter::StartTimer()
 {
     if (m_kind && m_kind->startOnlyUnmodified && (!m_block || m_block->Reading.GlobalInfo.modified != 0))
         return;
-    MeterClock::Join(this);
-    m_ticking = true;
+    m_tick.Start(kPeriodMs);
 }
 
 void VumMeter::OnTimer(wxTimerEvent&)

@@ -5,6 +5,8 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include "widgets/SharedTimer.h"
+
 class CVum;
 class zwxBarLed;
 
@@ -88,8 +90,8 @@ struct VumMeterKind {
 };
 
 // What the five meter classes share: the bound meter block, polled every 80 ms. Every meter
-// polls on one shared timer, so that a page of meters wakes the event loop once a period,
-// not once per meter; each meter still gets its timer event.
+// polls on a SharedTimer, so that a page of meters wakes the event loop once a period, not
+// once per meter; each meter still gets its timer event.
 class VumMeter : public zwxVumBar {
 public:
     static constexpr int kPeriodMs = 80;
@@ -101,7 +103,7 @@ public:
     // Sets the block's reading to 0 and darkens every LED; no block: nothing.
     void ClearValue();
     void StartTimer();
-    bool IsTimerRunning() const { return m_ticking; }
+    bool IsTimerRunning() const { return m_tick.IsRunning(); }
     CVum* GetBlock() const { return m_block; }
 
 protected:
@@ -110,7 +112,7 @@ protected:
              const wxString& name);
     void OnTimer(wxTimerEvent& event);
 
-    bool m_ticking = false;
+    SharedTimer m_tick;
     CVum* m_block = nullptr;
     const VumMeterKind* m_kind = nullptr;
 

@@ -238,7 +238,7 @@ TEST_F(MeterTest, MetersTickOnOneTimer)
         blocks.push_back(std::make_unique<CVum>());
         meters.push_back(Make(*kinds[i], *blocks.back()));
         meters.back()->Bind(wxEVT_TIMER, [&timers, i](wxTimerEvent& e) {
-            timers[i].push_back(&e.GetTimer());
+            timers[i].push_back(static_cast<const sonvia::SharedTimer&>(e.GetTimer()).Source());
             e.Skip();
         });
     }
