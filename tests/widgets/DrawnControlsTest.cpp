@@ -108,7 +108,7 @@ TEST(DrawnControls, DropListClickOpensTheEntriesToChooseFrom)
     std::vector<int> sent;
     t.panel->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent& e) { sent.push_back(e.GetSelection()); });
     Settle();
-    // The entries open as a menu, which runs until the user chooses: the keys come while it runs.
+    // The entries open as a menu, which runs until the user chooses: the keys start once it is open.
     wxTimer keys;
     int presses = 0;
     keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -117,12 +117,18 @@ TEST(DrawnControls, DropListClickOpensTheEntriesToChooseFrom)
         if (presses == 3)
             keys.Stop();
     });
-    keys.Start(150);
+    int opened = 0;
+    list->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+        if (opened++ == 0)
+            keys.Start(150);
+        e.Skip();
+    });
     testkit::MouseDriver mouse(list);
     ASSERT_TRUE(mouse.MoveTo(list->ClientToScreen(wxPoint(20, 10))));
     wxUIActionSimulator().MouseClick();
     ASSERT_TRUE(WaitFor([&] { return !sent.empty(); }));
     keys.Stop();
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(sent, std::vector<int>{list->GetSelection()});
     EXPECT_NE(list->GetSelection(), 0);
 }
