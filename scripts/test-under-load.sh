@@ -32,7 +32,8 @@ echo "Load: $cores busy loops (pids ${load[*]})."
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 start=$(date +%s)
 status=0
-ctest --test-dir build/test --output-on-failure -j "$cores" "$@" >build/test/under-load.log 2>&1 || status=$?
+# As many entries at once as the test command runs.
+ctest --test-dir build/test --output-on-failure -j "$((2 * cores))" "$@" >build/test/under-load.log 2>&1 || status=$?
 stop_load
 seconds=$(($(date +%s) - start))
 
