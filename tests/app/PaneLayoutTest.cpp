@@ -273,8 +273,8 @@ void ExpectEveryPageWhole(MainFrame& f, CBaseEditorNotebook* notebook, const wxS
 
 enum class Walk { Satellite, Subwoofer, Array };
 
-// Every page of one loudspeaker type, or of an array, in each mode at 1280 x 900.
-void ExpectEveryPageWholeAt1280x900(Walk which)
+// Every page of one loudspeaker type, or of an array, in one mode at 1280 x 900.
+void ExpectEveryPageWholeAt1280x900(Walk which, int mode)
 {
     TempHome home;
     Boxes boxes;
@@ -286,48 +286,74 @@ void ExpectEveryPageWholeAt1280x900(Walk which)
     TwoSpeakers speakers(s);
     MainFrame& f = *s.frame;
     Settle(&f);
+    s.Command(mode);
     if (which != Walk::Array) {
         CDeviceNode* node = which == Walk::Satellite ? speakers.first : speakers.second;
-        for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
-            s.Command(mode);
-            speakers.Open(s, node);
-            CBaseEditorNotebook* notebook = speakers.Notebook();
-            ASSERT_NE(notebook, nullptr);
-            ASSERT_NO_FATAL_FAILURE(ExpectEveryPageWhole(f, notebook, wxString::Format("%d", node->GetTypeCode())));
-        }
+        speakers.Open(s, node);
+        CBaseEditorNotebook* notebook = speakers.Notebook();
+        ASSERT_NE(notebook, nullptr);
+        ExpectEveryPageWhole(f, notebook, wxString::Format("%d", node->GetTypeCode()));
         return;
     }
 
     CArrayShape* array = f.m_canvas->AddArrayShape();
     ASSERT_NE(array, nullptr);
     f.SetSelectionSource([array] { return MainFrame::Selection{{nullptr, array}}; });
-    for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
-        s.Command(mode);
-        s.Command(MainFrame::ID_OPEN_EDITOR);
-        Settle(&f);
-        CBaseEditorNotebook* notebook = speakers.Notebook();
-        ASSERT_NE(notebook, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ExpectEveryPageWhole(f, notebook, "array"));
-    }
+    s.Command(MainFrame::ID_OPEN_EDITOR);
+    Settle(&f);
+    CBaseEditorNotebook* notebook = speakers.Notebook();
+    ASSERT_NE(notebook, nullptr);
+    ExpectEveryPageWhole(f, notebook, "array");
 }
 
 } // namespace
 
-// One suite each, so that they run side by side.
-TEST(PaneLayoutSatellitePages, EveryPageShowsWholeAt1280x900)
+// One suite for each walk and mode, so that they run side by side.
+TEST(PaneLayoutSatelliteSetupPages, EveryPageShowsWholeAt1280x900)
 {
-    ExpectEveryPageWholeAt1280x900(Walk::Satellite);
+    ExpectEveryPageWholeAt1280x900(Walk::Satellite, MainFrame::ID_SETUP_MODE);
 }
 
-TEST(PaneLayoutSubwooferPages, EveryPageShowsWholeAt1280x900)
+TEST(PaneLayoutSatelliteEditPages, EveryPageShowsWholeAt1280x900)
 {
-    ExpectEveryPageWholeAt1280x900(Walk::Subwoofer);
+    ExpectEveryPageWholeAt1280x900(Walk::Satellite, MainFrame::ID_EDIT_MODE);
 }
 
-TEST(PaneLayoutArrayPages, EveryPageShowsWholeAt1280x900)
+TEST(PaneLayoutSatelliteLivePages, EveryPageShowsWholeAt1280x900)
 {
-    ExpectEveryPageWholeAt1280x900(Walk::Array);
+    ExpectEveryPageWholeAt1280x900(Walk::Satellite, MainFrame::ID_LIVE_MODE);
 }
+
+TEST(PaneLayoutSubwooferSetupPages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Subwoofer, MainFrame::ID_SETUP_MODE);
+}
+
+TEST(PaneLayoutSubwooferEditPages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Subwoofer, MainFrame::ID_EDIT_MODE);
+}
+
+TEST(PaneLayoutSubwooferLivePages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Subwoofer, MainFrame::ID_LIVE_MODE);
+}
+
+TEST(PaneLayoutArraySetupPages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Array, MainFrame::ID_SETUP_MODE);
+}
+
+TEST(PaneLayoutArrayEditPages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Array, MainFrame::ID_EDIT_MODE);
+}
+
+TEST(PaneLayoutArrayLivePages, EveryPageShowsWholeAt1280x900)
+{
+    ExpectEveryPageWholeAt1280x900(Walk::Array, MainFrame::ID_LIVE_MODE);
+}
+
 
 namespace {
 
