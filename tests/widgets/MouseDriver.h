@@ -11,14 +11,15 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "support/Deadline.h"
+
 namespace testkit {
 
 // Drives the simulated mouse over one window and waits after each step until the window
-// has got it (with a deadline), so that a loaded machine loses no step of a drag.
+// has got it (within the suite's deadline), so that a loaded machine loses no step of a drag.
 class MouseDriver {
 public:
-    explicit MouseDriver(wxWindow* window, std::chrono::milliseconds deadline = std::chrono::seconds(5))
-        : m_window(window), m_deadline(deadline)
+    explicit MouseDriver(wxWindow* window) : m_window(window), m_deadline(sonvia::test::Deadline())
     {
         for (const auto& type : Types())
             m_window->Bind(type, &MouseDriver::OnMouse, this);

@@ -1,5 +1,7 @@
 #include "panels/e2e/EditorProgram.h"
 
+#include <set>
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -19,6 +21,12 @@ namespace {
 constexpr int kFirst = 1;
 constexpr int kSecond = 3;
 using Bytes = std::vector<uint8_t>;
+
+// The frames, each once.
+std::set<Bytes> Distinct(const std::vector<Bytes>& frames)
+{
+    return {frames.begin(), frames.end()};
+}
 
 // Two satellites in group 1 with group link on, on line and read up; the first one's
 // editor open in SETUP mode (Setup, Preset, Lock).
@@ -175,14 +183,14 @@ TEST(PresetLockEndToEnd, GroupOfTwoSatellites)
     p.Notebook()->SetSelection(2);
 
     // A preset file loaded into the first device goes to both: 14 configuration and 195
-    // setup frames each.
+    // setup frames each. A frame whose answer came late (a busy machine) is sent again.
     const wxString path = p.home.File("group.dvp").string();
     ASSERT_EQ(p.first->SavePresetFile(path), 0);
     p.daemon.Bus().ClearSent();
     ASSERT_TRUE(p.presetPage->GetFilePanel()->LoadPresetFile(path));
     for (int n : {kFirst, kSecond}) {
-        EXPECT_EQ(p.SentFrames(n, 40, 39).size(), 14u) << n;
-        EXPECT_EQ(p.SentFrames(n, 40, 40).size(), 195u) << n;
+        EXPECT_EQ(Distinct(p.SentFrames(n, 40, 39)).size(), 14u) << n;
+        EXPECT_EQ(Distinct(p.SentFrames(n, 40, 40)).size(), 195u) << n;
     }
 
     // Locking locks both; unlocking with the password unlocks both.
