@@ -152,7 +152,6 @@ function(sonvia_link target)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _sonvia_link_whole [[${target}]])")
 endfunction()
 
-# Tests that build windows fail on any GTK critical in their output, whatever their exit code.
 # GUI test programs run on a virtual display of their own (tests/on-display.sh).
 find_program(XVFB Xvfb)
 find_program(XAUTH xauth)
@@ -161,6 +160,7 @@ if(SONVIA_TESTS AND (NOT XVFB OR NOT XAUTH))
 endif()
 set(SONVIA_ON_DISPLAY bash ${PROJECT_SOURCE_DIR}/tests/on-display.sh)
 
+# Tests that build windows fail on any GTK critical in their output, whatever their exit code.
 function(sonvia_gui_test_checks)
   set_tests_properties(${ARGN} PROPERTIES FAIL_REGULAR_EXPRESSION "Gtk-CRITICAL")
 endfunction()
