@@ -53,7 +53,8 @@ endif()
 # a precompiled header is large and slow to build, one per target would cost gigabytes.
 set(SONVIA_PCH_BASE <wx/string.h> <wx/stream.h> <wx/log.h> <wx/xml/xml.h> <vector> <string> <cstdint>)
 set(SONVIA_PCH_GUI <wx/wx.h> ${SONVIA_PCH_BASE})
-file(WRITE ${PROJECT_BINARY_DIR}/sonvia_pch.cpp "// holds the shared precompiled headers\n")
+# Written only when its text changes, so that configuring again rebuilds no precompiled header.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/sonvia_pch.cpp CONTENT "// holds the shared precompiled headers\n" @ONLY)
 function(_sonvia_pch_target name wx)
   add_library(${name} STATIC ${PROJECT_BINARY_DIR}/sonvia_pch.cpp)
   target_link_libraries(${name} PRIVATE sonvia_warnings ${wx} ${ARGN})

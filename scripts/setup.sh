@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth openbox xdotool x11-utils ccache fonts-liberation2 libsodium-dev
           libexpat1-dev poppler-utils locales imagemagick)
+# One query for all of them: a start with nothing missing stays quick.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/install ok installed/ {print $1}')
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 [ ${#missing[@]} -eq 0 ] && has_locale && exit 0

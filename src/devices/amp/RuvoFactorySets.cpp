@@ -54,8 +54,8 @@ void Fill(CRuvoDeviceData& device, const RuvoSetTree& set)
     std::array<CRuvoinputch, kRuvoChannels> inputs;
     std::array<CRuvooutputch, kRuvoChannels> outputs;
     for (int n = 0; n < kRuvoChannels; ++n) {
-        inputs[static_cast<size_t>(n)] = Input(tree.Block("in" + std::to_string(n + 1)));
-        outputs[static_cast<size_t>(n)] = Output(tree.Block("out" + std::to_string(n + 1)));
+        inputs[static_cast<size_t>(n)] = Input(tree.Block(Numbered("in", n + 1)));
+        outputs[static_cast<size_t>(n)] = Output(tree.Block(Numbered("out", n + 1)));
     }
     const std::array<CBaseData, 6> pairs = {dev.Data("Ch12Mode"), dev.Data("Ch12InGang"), dev.Data("Ch12OutGang"),
                                             dev.Data("Ch34Mode"), dev.Data("Ch34InGang"), dev.Data("Ch34OutGang")};

@@ -243,8 +243,8 @@ BlockNode Input(int n)
     const int ch = n << 8;
     auto graph = [n](int stage) { return CGraphInfo(0, n - 1, stage, 0); };
     const ChannelRow& row = kChannelRows[n - 1];
-    BlockNode in{"in" + std::to_string(n), kSwitchHead, graph(0), {}, {}};
-    in.params.push_back(Text("Name", ch | kRouting, kKindInputChain, "INPUT " + std::to_string(n) + "     "));
+    BlockNode in{Numbered("in", n), kSwitchHead, graph(0), {}, {}};
+    in.params.push_back(Text("Name", ch | kRouting, kKindInputChain, Numbered("INPUT ", n) + "     "));
     in.blocks.push_back(MakeBlock("level", ch | kLevel, kSwitchHead, graph(0), kInputLevel));
     BlockNode routing = MakeBlock("routing", ch | kRouting, kReadOnlyHead, graph(1), kRoutingRows);
     routing.params[0].data.value = row.routing;
@@ -267,8 +267,8 @@ BlockNode Output(int n)
     const int ch = (kFirstOutputChannel + n - 1) << 8;
     const int display = 127 + n;
     auto graph = [display](int stage) { return CGraphInfo(0, display, stage, 0); };
-    BlockNode out{"out" + std::to_string(n), kSwitchHead, graph(0), {}, {}};
-    out.params.push_back(Text("Name", ch | kRouting, kKindOutputChain, "OUTPUT " + std::to_string(n) + "    "));
+    BlockNode out{Numbered("out", n), kSwitchHead, graph(0), {}, {}};
+    out.params.push_back(Text("Name", ch | kRouting, kKindOutputChain, Numbered("OUTPUT ", n) + "    "));
     out.blocks.push_back(MakeBlock("delay", ch | kDelay, kOutputHead, graph(0), kOutputDelay));
     // The crossover's bank parameters carry page 0; its filters the channel's page.
     BlockNode xover = Bank("xover", ch | kXover, kOutputHead, graph(1), {}, kXoverFilter, kOutputHead, "f",

@@ -4,6 +4,15 @@
 
 namespace sonvia {
 
+std::string Numbered(const char* prefix, int n)
+{
+    // Appended rather than Numbered("prefix", n): GCC 12 warns wrongly
+    // (-Wstringop-overflow) on that concatenation in an optimised build.
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,
                const std::vector<ParamRow>& bankRows, const std::vector<ParamRow>& entryRows,
                const CGlobalInfo& entryHead, const char* entryPrefix, int entries, int stride)
@@ -107,7 +116,7 @@ CRta Rta(const BlockNode& b)
 {
     std::array<CRtaln, CRta::kBands> bands;
     for (size_t k = 0; k < bands.size(); ++k) {
-        const BlockNode& band = b.Block("b" + std::to_string(k));
+        const BlockNode& band = b.Block(Numbered("b", k));
         bands[k] = CRtaln(band.head, band.graph, band.Data("BandIndex"), band.Data("BandLevel"));
     }
     return CRta(b.head, b.graph, b.Data("RtaParam1"), b.Data("MicGain"), b.Data("RtaParam3"), bands);
@@ -117,10 +126,10 @@ CAse Ase(const BlockNode& b)
 {
     std::array<CScene, CAse::kScenes> scenes;
     for (size_t p = 0; p < scenes.size(); ++p) {
-        const BlockNode& s = b.Block("s" + std::to_string(p));
+        const BlockNode& s = b.Block(Numbered("s", p));
         std::array<CSingleScene, CScene::kEvents> events;
         for (size_t e = 0; e < events.size(); ++e) {
-            const BlockNode& ev = s.Block("e" + std::to_string(e));
+            const BlockNode& ev = s.Block(Numbered("e", e));
             events[e] = CSingleScene(ev.head, ev.graph, ev.Data("Day"), ev.Data("TimeHH"), ev.Data("TimeMM"),
                                      ev.Data("Chan"), ev.Data("Par"), ev.Data("Val"), ev.Data("En"));
             events[e].Index = static_cast<int32_t>(e);

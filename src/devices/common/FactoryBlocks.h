@@ -25,6 +25,9 @@
 // parameters in member order. The node names are those the tree builders give.
 namespace sonvia {
 
+// prefix followed by n in decimal ("b0", "in1"), the names of numbered nodes and texts.
+std::string Numbered(const char* prefix, int n);
+
 // A block of `bankRows` with `entries` sub-blocks named prefix0, prefix1, ... of
 // `entryRows`; entry i has display index i and its registers offset by stride * i.
 BlockNode Bank(const std::string& name, int page, const CGlobalInfo& head, const CGraphInfo& graph,

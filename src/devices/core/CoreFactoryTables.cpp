@@ -231,7 +231,7 @@ BlockNode OutputChannel(int index)
     const int ch = (kFirstOutputChannel + index) << 8;
     const int graphChannel = 128 + index;
     auto graph = [graphChannel](int stage) { return CGraphInfo(0, graphChannel, stage, 0); };
-    BlockNode out{"out" + std::to_string(index + 1), Header(kKindReadOnly), graph(0), {}, {}};
+    BlockNode out{Numbered("out", index + 1), Header(kKindReadOnly), graph(0), {}, {}};
     out.blocks.push_back(MakeBlock("routing", ch | kRouting, Header(kKindReadOnly, 0, 1), graph(0), kRoutingRows));
     out.blocks.push_back(MakeBlock("delay", ch | kDelay, Header(kKindSpeakerOutput, 0, 1), graph(0), kOutputDelay));
     BlockNode xover = Bank("xover", ch | kXover, Header(kKindSpeakerOutput), graph(1), {}, kXoverFilter,

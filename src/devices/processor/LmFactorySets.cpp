@@ -73,10 +73,10 @@ void Fill(CLmDeviceData& device, const LmSetTree& set)
     std::array<CLminputch, kLmInputs> inputs;
     std::array<CLmoutputch, kLmOutputs> outputs;
     for (int n = 0; n < kLmInputs; ++n)
-        inputs[static_cast<size_t>(n)] = Input(tree.Block("in" + std::to_string(n + 1)));
+        inputs[static_cast<size_t>(n)] = Input(tree.Block(Numbered("in", n + 1)));
     // Outputs the type does not have stay default-constructed.
     for (int n = 0; n < set.outputs; ++n)
-        outputs[static_cast<size_t>(n)] = Output(tree.Block("out" + std::to_string(n + 1)));
+        outputs[static_cast<size_t>(n)] = Output(tree.Block(Numbered("out", n + 1)));
     device.Set(Config(tree.Block("cfg")), PresetTable(set), Utility(util), set.outputs, Name(dev.Param("PresetName")),
                dev.Data("PresetStatus"), dev.Data("PresetKind"), inputs, outputs, Ganging(util.Block("ingang")),
                Ganging(util.Block("outgang")), Ganging(tree.Block("gang3")));

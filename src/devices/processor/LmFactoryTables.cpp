@@ -258,7 +258,7 @@ BlockNode Input(int n)
     const int ch = n << 8;
     auto graph = [n](int stage) { return CGraphInfo(0, n - 1, stage, 0); };
     const bool inputB = n == 2;
-    BlockNode in{"in" + std::to_string(n), kSwitchHead, graph(0), {}, {}};
+    BlockNode in{Numbered("in", n), kSwitchHead, graph(0), {}, {}};
     in.params.push_back(Text("Name", ch | kRouting, kKindInputChain, Pad12(inputB ? "INPUT B" : "INPUT A")));
     in.blocks.push_back(MakeBlock("level", ch | kLevel, kSwitchHead, graph(0), kInputLevel));
     in.blocks.push_back(MakeBlock("routing", ch | kRouting, kReadOnlyHead, graph(1), kInputRouting));
@@ -276,7 +276,7 @@ BlockNode Input(int n)
             {"Gain", kGeqFirstGainReg + k, 1, kKindInputChain, 1, 1, 16, 136, 76},
             {"Active", 0, 1, kKindInputChain, 1, 1, 0, 1, 1},
         };
-        geq.blocks.push_back(MakeBlock("b" + std::to_string(k), ch | kGeq, kInputHead, g, band));
+        geq.blocks.push_back(MakeBlock(Numbered("b", k), ch | kGeq, kInputHead, g, band));
     }
     in.blocks.push_back(geq);
 
@@ -303,8 +303,8 @@ BlockNode Output(int n)
     const int ch = (kFirstOutputChannel + n - 1) << 8;
     const int display = 127 + n;
     auto graph = [display](int stage) { return CGraphInfo(0, display, stage, 0); };
-    BlockNode out{"out" + std::to_string(n), kSwitchHead, graph(0), {}, {}};
-    out.params.push_back(Text("Name", ch | kRouting, kKindOutputChain, Pad12("OUTPUT " + std::to_string(n))));
+    BlockNode out{Numbered("out", n), kSwitchHead, graph(0), {}, {}};
+    out.params.push_back(Text("Name", ch | kRouting, kKindOutputChain, Pad12(Numbered("OUTPUT ", n))));
     BlockNode routing = MakeBlock("routing", ch | kRouting, kOutputHead, graph(0), kOutputRouting);
     routing.params[0].data.value = n % 2 == 0 ? 1 : 0;
     out.blocks.push_back(routing);
@@ -334,19 +334,19 @@ BlockNode Utility()
             {"BandIndex", kRtaFirstIndexReg + k, 1, kKindSwitch, 1, 1, 0, 30, k},
             {"BandLevel", kRtaFirstLevelReg + k, 1, kKindSwitch, 1, 1, 0, 31, 0},
         };
-        rta.blocks.push_back(MakeBlock("b" + std::to_string(k), UtilityPage(kRta), kSwitchHead, graph(1, k), band));
+        rta.blocks.push_back(MakeBlock(Numbered("b", k), UtilityPage(kRta), kSwitchHead, graph(1, k), band));
     }
     util.blocks.push_back(rta);
 
     BlockNode ase = MakeBlock("ase", UtilityPage(kAse), kOutputHead, graph(0), kAseRows);
     for (int p = 0; p < 4; ++p) {
-        BlockNode scene = MakeBlock("s" + std::to_string(p), UtilityPage(kAse), kOutputHead, graph(0), kSceneRows);
+        BlockNode scene = MakeBlock(Numbered("s", p), UtilityPage(kAse), kOutputHead, graph(0), kSceneRows);
         scene.params.insert(scene.params.begin(), Text("Name", 0, kKindOutputChain, Pad12("Program")));
         scene.params[1].data.value = p;
         scene.params[2].data.value = p == 0 ? 1 : 0;
         for (int e = 0; e < 16; ++e)
             scene.blocks.push_back(
-                MakeBlock("e" + std::to_string(e), UtilityPage(kAse), kOutputHead, graph(2), kEventRows));
+                MakeBlock(Numbered("e", e), UtilityPage(kAse), kOutputHead, graph(2), kEventRows));
         ase.blocks.push_back(scene);
     }
     util.blocks.push_back(ase);
