@@ -4,7 +4,7 @@
 namespace sonvia::test {
 
 // The time-out of every answer and the pause before connecting and again after logging in.
-constexpr double kResponseTimeout = 2.0;
+constexpr double kResponseTimeout = 4.0;
 constexpr double kOpenPause = 0.5;
 // On top of an upper bound: loaded machines and sanitizer builds.
 constexpr double kSlack = 1.5;

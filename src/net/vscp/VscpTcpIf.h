@@ -25,8 +25,11 @@ constexpr long kVscpOpened = 1922;
 // The longest answer taken; a daemon that sends more without ending it has broken the
 // connection.
 constexpr size_t kVscpMaxAnswerBytes = size_t{1} << 20;
-// How long one command waits for its whole answer.
-inline constexpr std::chrono::milliseconds kVscpResponseTimeout{2000};
+// How long one command waits for its whole answer: the protocol's 2-s time-out counted in
+// whole seconds after a first 2-s read gives a silent daemon up 4 to 6 s after the command;
+// one deadline at the shortest of those. A shorter one gives up on answers that a loaded
+// machine delivers late, and the frame sent again is answered twice.
+inline constexpr std::chrono::milliseconds kVscpResponseTimeout{4000};
 
 } // namespace sonvia
 
