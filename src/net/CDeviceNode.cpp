@@ -169,6 +169,7 @@ void CDeviceNode::ResetState()
     m_uploadStep = 0;
     m_uploadKind = 0;
     m_dumpResult = 0;
+    m_outOfRange = false;
     if (m_dataState != kDemo) {
         m_dataState = kVirtual;
         if (m_pDeviceData)
@@ -201,6 +202,7 @@ void CDeviceNode::StartDump()
     if (m_uploadKind != sonvia::kUploadFull)
         return;
     m_uploadStep = 1;
+    m_outOfRange = false;
     SendDumpRequest();
 }
 
@@ -272,9 +274,15 @@ void CDeviceNode::OnPresetRecalled(std::span<const uint8_t> bytes, int preset)
 int CDeviceNode::CompleteReadUp()
 {
     if (m_uploaded && m_uploaded->ClampValues()) {
+        if (!m_outOfRange) {
+            m_outOfRange = true;
+            return kReadUpReadAgain;
+        }
+        m_outOfRange = false;
         m_corrupted = true;
         return kReadUpCorrupted;
     }
+    m_outOfRange = false;
     // The device's own lock decides, not the program's copy of it.
     if (m_uploaded && !m_uploaded->IsUnlocked())
         return kReadUpRefused;

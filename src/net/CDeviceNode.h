@@ -51,6 +51,10 @@ public:
     static constexpr int kReadUpTaken = 0;
     static constexpr int kReadUpRefused = 2;
     static constexpr int kReadUpCorrupted = 3;
+    // Values out of range for the first time in this upload: the device is read once more
+    // before it is flagged, since upload replies carry no index and a late answer to an
+    // earlier request garbles a transfer as wrong data would.
+    static constexpr int kReadUpReadAgain = 4;
 
     // A node with the defaults only: no device data, no shell.
     CDeviceNode();
@@ -190,6 +194,8 @@ private:
     int m_uploadKind = 0;
     int m_dumpResult = 0;
     bool m_corrupted = false;
+    // The read-up of this upload found values out of range once.
+    bool m_outOfRange = false;
     std::unique_ptr<CDeviceData> m_pDeviceData;
     std::unique_ptr<CDeviceData> m_uploaded;
     sonvia::NodeShape* m_shape = nullptr;

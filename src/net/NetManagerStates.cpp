@@ -232,6 +232,13 @@ bool NetManager::UpdateNodeState(CDeviceNode* node)
         if (node->GetDumpResult() != CDeviceNode::kDumpAllReceived)
             return true;
         const int result = node->CompleteReadUp();
+        if (result == CDeviceNode::kReadUpReadAgain) {
+            // The node keeps its state and the upload slot; only a second read-up out of
+            // range flags it.
+            Log("Data out of range: reading the device again.", nickname, 2);
+            node->SendDumpRequest();
+            return true;
+        }
         if (result != CDeviceNode::kReadUpTaken) {
             UploadError(node, result);
             return true;

@@ -246,15 +246,36 @@ TEST(DeviceNode, CompleteReadUpTakesTheDeviceDataOrSyncsDown)
     }
 }
 
-TEST(DeviceNode, CompleteReadUpOfValuesOutOfRangeMarksTheNodeCorrupted)
+// Values out of range ask for the device to be read again; out of range again, the node is
+// marked corrupted; in range the second time, the read-up is taken.
+TEST(DeviceNode, CompleteReadUpOfValuesOutOfRangeTwiceMarksTheNodeCorrupted)
 {
+    for (const bool wrongAgain : {true, false}) {
+        SCOPED_TRACE(wrongAgain);
+        FakeNetShell shell;
+        CDeviceNode node(kBrisa8, 5, shell);
+        CBaseData& level = Core(node.GetUploadedData()).Inputs[0].Level.Level;
+        level.value = level.GlobalInfo.max + 1;
+        EXPECT_EQ(node.CompleteReadUp(), CDeviceNode::kReadUpReadAgain);
+        EXPECT_FALSE(node.IsCorrupted());
+        // The next read-up of the same upload.
+        if (wrongAgain)
+            level.value = level.GlobalInfo.max + 1;
+        EXPECT_EQ(node.CompleteReadUp(), wrongAgain ? CDeviceNode::kReadUpCorrupted : CDeviceNode::kReadUpTaken);
+        EXPECT_EQ(node.IsCorrupted(), wrongAgain);
+        EXPECT_EQ(node.GetDataState(), wrongAgain ? CDeviceNode::kDemo : CDeviceNode::kReal);
+    }
+    // A new upload starts counting afresh.
     FakeNetShell shell;
     CDeviceNode node(kBrisa8, 5, shell);
-    auto& device = Core(node.GetUploadedData());
-    device.Inputs[0].Level.Level.value = device.Inputs[0].Level.Level.GlobalInfo.max + 1;
-    EXPECT_EQ(node.CompleteReadUp(), CDeviceNode::kReadUpCorrupted);
-    EXPECT_TRUE(node.IsCorrupted());
-    EXPECT_EQ(node.GetDataState(), CDeviceNode::kDemo);
+    CBaseData& level = Core(node.GetUploadedData()).Inputs[0].Level.Level;
+    level.value = level.GlobalInfo.max + 1;
+    EXPECT_EQ(node.CompleteReadUp(), CDeviceNode::kReadUpReadAgain);
+    node.SetUploadKind(kUploadFull);
+    node.StartDump();
+    level.value = level.GlobalInfo.max + 1;
+    EXPECT_EQ(node.CompleteReadUp(), CDeviceNode::kReadUpReadAgain);
+    EXPECT_FALSE(node.IsCorrupted());
 }
 
 TEST(DeviceNode, RefreshEditorOnlyForOutsideChangesOfTheEditedNode)

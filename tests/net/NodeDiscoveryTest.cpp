@@ -224,13 +224,23 @@ TEST_F(Discovery, StateTable)
 
 TEST_F(Discovery, UploadErrorsTwoAndThree)
 {
-    // A corrupted upload turns the node into a demo node and warns.
+    // Values out of range: the device is read again, the node keeps waiting in state 2.
     CDeviceNode* node = registry.AddDeviceNode(5, kBrisa8);
     node->OnHeartbeat();
     node->SetState(DEVNODE_COM_UPLOADREQ);
     node->SetPrevState(DEVNODE_COM_NOTACTIVE);
     node->SetDumpResult(CDeviceNode::kDumpAllReceived);
     auto& level = dynamic_cast<CCoreDeviceData&>(*node->GetUploadedData()).Inputs[0].Level.Level;
+    level.value = level.GlobalInfo.max + 5;
+    manager.UpdateNodeState(node);
+    EXPECT_TRUE(shell.Logged("Data out of range: reading the device again.", 2));
+    EXPECT_TRUE(shell.Logged("Start device DUMP: sending data request.", 0));
+    EXPECT_EQ(node->GetState(), DEVNODE_COM_UPLOADREQ);
+    EXPECT_EQ(node->GetDumpResult(), 0);
+    EXPECT_FALSE(node->IsCorrupted());
+    EXPECT_TRUE(shell.rec.Of("Corrupted").empty());
+    // A corrupted upload, read twice, turns the node into a demo node and warns.
+    node->SetDumpResult(CDeviceNode::kDumpAllReceived);
     level.value = level.GlobalInfo.max + 5;
     manager.UpdateNodeState(node);
     EXPECT_TRUE(shell.Logged("Dump error 3", 2));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "TransferFixtures.h"
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "devices/core/CCoreDeviceData.h"
 #include "net/BulkTransfer.h"
 #include "vscpd-sim/SimDevices.h"
 
@@ -353,6 +355,90 @@ TEST(TransfersOnLine, MissingConnectedFlagReportsOneIdConflict)
     EXPECT_EQ(net.shell.CountLog("Detected some Errors during the scan net."), 1);
     EXPECT_EQ(net.shell.rec.Of("CloseEditor").size(), 1u);
     EXPECT_EQ(net.shell.rec.Of("CommErrorWarning").size(), 1u);
+}
+
+namespace {
+
+// Device reply frames of a setup upload (command 34) of the image, from frame `first` on.
+std::vector<SimEvent> SetupReplies(int nickname, const std::vector<uint8_t>& image, size_t first)
+{
+    std::vector<SimEvent> frames;
+    for (size_t at = first * 5; at < image.size(); at += 5) {
+        SimEvent r;
+        r.vscpType = kDumpReplyType;
+        r.guid[15] = static_cast<uint8_t>(nickname);
+        r.data = {DUMP_SETUP_UPLOAD, 0, static_cast<uint8_t>(image.size() >> 8), 0, 0, 0, 0, 0};
+        std::copy_n(image.begin() + static_cast<long>(at), std::min<size_t>(5, image.size() - at), r.data.begin() + 3);
+        frames.push_back(std::move(r));
+    }
+    return frames;
+}
+
+} // namespace
+
+// Off and on line with several devices and a slowed daemon that hands over the rest of the
+// last session's answer to device 2's setup upload only when the new session asks device 2
+// for its setup: those frames carry no index and count for the new upload, whose image
+// comes out shifted. The device is read again and connects with its own data; only device
+// 4, whose data are wrong, is flagged.
+TEST(TransfersOnLine, OnlyWrongDataFlagsADeviceAfterGoingOffAndOnLine)
+{
+    OnLine net;
+    ASSERT_TRUE(net.daemon.Started());
+    std::mutex mutex;
+    std::vector<SimEvent> late;
+    // Before the devices' own listener: the late frames reach the program first.
+    net.daemon.Bus().AddSendListener([&](const SentEvent& sent) {
+        const SimEvent& e = sent.event;
+        if (e.vscpClass != 0 || e.vscpType != kUploadRequestType || e.data.size() < 2 || e.data[0] != 2 ||
+            e.data[1] != DUMP_SETUP_UPLOAD)
+            return;
+        std::vector<SimEvent> frames;
+        {
+            std::lock_guard lock(mutex);
+            frames.swap(late);
+        }
+        for (const SimEvent& frame : frames)
+            net.daemon.Bus().Inject(frame);
+    });
+    SimDevices& devices = net.Devices();
+    const std::vector<int> nicknames = {1, 2, 3, 4};
+    for (int n : nicknames)
+        ASSERT_TRUE(devices.Add(n, 37));
+    ASSERT_TRUE(net.manager.OpenCommunication());
+    ASSERT_TRUE(net.TickUntil([&] { return net.AllConnected(nicknames); }, 60));
+    net.manager.CloseCommunication();
+
+    std::vector<uint8_t> image;
+    devices.ChangeData(2, [&](CDeviceData& d) { image = Image(d); });
+    {
+        std::lock_guard lock(mutex);
+        late = SetupReplies(2, image, 40);
+    }
+    devices.ChangeData(4, [](CDeviceData& d) {
+        CBaseData& level = dynamic_cast<CCoreDeviceData&>(d).Inputs[0].Level.Level;
+        level.value = level.GlobalInfo.max + 1;
+    });
+    net.shell.syncDown = true;
+    ASSERT_TRUE(net.manager.OpenCommunication());
+    const auto corrupted = [&] {
+        const CDeviceNode* node = net.registry.FindNode(4);
+        return node != nullptr && node->IsCorrupted();
+    };
+    EXPECT_TRUE(net.TickUntil([&] { return net.AllConnected({1, 2, 3}) && corrupted(); }, 60));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(late.empty());
+    }
+    std::vector<int> warned;
+    for (const auto& r : net.shell.rec.Of("Corrupted"))
+        warned.push_back(r.args[0]);
+    EXPECT_EQ(warned, std::vector<int>{4});
+    EXPECT_EQ(net.registry.FindNode(2)->GetDataState(), CDeviceNode::kReal);
+    EXPECT_EQ(net.registry.FindNode(4)->GetDataState(), CDeviceNode::kDemo);
+    EXPECT_EQ(Image(*net.registry.FindNode(2)->GetLiveData()), image);
+    EXPECT_EQ(net.shell.CountLog("Dump error 3", 2), 0);
+    EXPECT_EQ(net.shell.CountLog("Dump error 3", 4), 1);
 }
 
 namespace {
