@@ -15,6 +15,7 @@
 #include "panels/common/ColourButton.h"
 #include "panels/common/ValueField.h"
 #include "widgets/KitFont.h"
+#include "widgets/NameField.h"
 #include "widgets/PanelNotify.h"
 #include "widgets/zwxFader.h"
 
@@ -116,6 +117,7 @@ void ArrayPropertiespanel::CreateControls()
     m_name = new wxTextCtrl(this, kNameId, wxString(), wxDefaultPosition, wxSize(200, -1),
                             wxTE_PROCESS_ENTER | wxBORDER_SUNKEN, wxDefaultValidator, "text");
     m_name->SetMaxLength(CArrayDeviceData::kNameBytes);
+    m_name->SetValidator(sonvia::NameFieldValidator());
     grid->Add(m_name, 0, wxALIGN_CENTER_VERTICAL | wxTOP, 5);
 
     grid->Add(Caption(this, wxGetTranslation("Array colour:  ")), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL,

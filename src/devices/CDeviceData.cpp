@@ -1,6 +1,5 @@
 #include "devices/CDeviceData.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -124,6 +123,16 @@ wxString CDeviceData::GetDeviceName() const
     wxString text = sonvia::NameText(name.text, name.length);
     sonvia::TrimTrailingBlanks(text);
     return text;
+}
+
+void CDeviceData::SetDeviceName(const wxString& name)
+{
+    Shared().name->SetName(name);
+}
+
+bool CDeviceData::PresetHoldsDeviceName() const
+{
+    return false;
 }
 
 wxString CDeviceData::GetPresetNameTrimmed() const
@@ -357,11 +366,3 @@ bool CDeviceData::IsUnlocked() const
 }
 
 void CDeviceData::CopyGanging() {}
-
-void CDeviceData::LoadFactorySet(const CDeviceData* set, int type, bool modified)
-{
-    if (set != nullptr)
-        CopyPart(*set, sonvia::CopyScope::Everything);
-    SetModifiedAll(modified);
-    SetType(type);
-}

@@ -63,6 +63,10 @@ public:
     virtual void SetPasswordChars(sonvia::NameChars chars);
     virtual wxString GetPassword() const;
     virtual wxString GetDeviceName() const;
+    // At most 12 characters, padded with blanks.
+    void SetDeviceName(const wxString& name);
+    // Whether the preset stream carries the device name (else loading one keeps the name).
+    virtual bool PresetHoldsDeviceName() const;
     virtual wxString GetCurrentPresetLabel() const = 0;
     // The current preset name without trailing blanks.
     virtual wxString GetPresetNameTrimmed() const;
@@ -209,10 +213,6 @@ protected:
     virtual int GetUserNameListSize() const = 0;
     // What the family asks for after the user name list (nothing by default).
     virtual void RequestLastUploads(int nickname, sonvia::DumpServices& dump);
-
-    // Copies the set over this device (when there is one), then stamps the modified
-    // flags and the type code: the factory-defaults step of every family.
-    void LoadFactorySet(const CDeviceData* set, int type, bool modified);
 
 private:
     SharedFields Shared() const { return const_cast<CDeviceData*>(this)->GetSharedFields(); }

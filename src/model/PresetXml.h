@@ -134,7 +134,7 @@ inline constexpr size_t kMaxDocumentBytes = kPresetXmlLimits.maxBytes;
 inline constexpr int kMaxDepth = kPresetXmlLimits.maxDepth;
 bool WithinLimits(std::string_view utf8);
 
-// Loads a file as UTF-8 with default flags (white-space-only text dropped); false when
+// Loads a file as UTF-8 (as ParseCheckedXml reads text); false when
 // it cannot be opened, is beyond the limits or is not well-formed.
 bool LoadFile(const wxString& path, wxXmlDocument& doc);
 // Saves with an indent step of 2 and LF line ends; false when the file cannot be written.

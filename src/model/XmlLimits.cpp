@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include <expat.h>
 
@@ -84,6 +85,38 @@ Scan ScanXml(std::string_view s, const XmlLimits& limits)
     return parsed ? Scan::Ok : Scan::Malformed;
 }
 
+bool IsWhiteOnly(const wxString& text)
+{
+    for (wxUniChar ch : text)
+        if (ch != ' ' && ch != '\t' && ch != '\n' && ch != '\r')
+            return false;
+    return true;
+}
+
+// Drops the white-space-only text beside child elements: the indentation of the layout. The
+// text of an element without child elements stays whole, leading blanks and line ends too.
+void DropLayoutText(wxXmlDocument& doc)
+{
+    std::vector<wxXmlNode*> pending{doc.GetRoot()};
+    while (!pending.empty()) {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        bool hasElements = false;
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            hasElements = hasElements || child->GetType() == wxXML_ELEMENT_NODE;
+        for (wxXmlNode* child = node->GetChildren(); child;) {
+            wxXmlNode* next = child->GetNext();
+            if (child->GetType() == wxXML_ELEMENT_NODE) {
+                pending.push_back(child);
+            } else if (hasElements && child->GetType() == wxXML_TEXT_NODE && IsWhiteOnly(child->GetContent())) {
+                node->RemoveChild(child);
+                delete child;
+            }
+            child = next;
+        }
+    }
+}
+
 } // namespace
 
 bool XmlWithinLimits(std::string_view utf8, const XmlLimits& limits)
@@ -103,8 +136,9 @@ XmlRead ParseCheckedXml(std::string_view utf8, const XmlLimits& limits, wxXmlDoc
     }
     wxLogNull quiet;
     wxMemoryInputStream in(utf8.data(), utf8.size());
-    if (utf8.empty() || !doc.Load(in, "UTF-8") || doc.GetRoot() == nullptr)
+    if (utf8.empty() || !doc.Load(in, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) || doc.GetRoot() == nullptr)
         return XmlRead::Malformed;
+    DropLayoutText(doc);
     RestoreXmlText(doc);
     return XmlRead::Ok;
 }

@@ -33,7 +33,8 @@ enum class XmlRead {
     Malformed,   // not well-formed, or without a root element
 };
 
-// Checks, then parses UTF-8 text (white-space-only text dropped) and takes back the characters
+// Checks, then parses UTF-8 text (the white-space-only text beside child elements dropped, the
+// text of an element without child elements kept as written) and takes back the characters
 // that XmlSafeText (model/XmlText.h) stood in for; the XML library's own complaints are not logged.
 XmlRead ParseCheckedXml(std::string_view utf8, const XmlLimits& limits, wxXmlDocument& doc);
 // Reads a whole file, then as ParseCheckedXml; a file longer than the limit is not read.

@@ -9,20 +9,12 @@ namespace sonvia {
 namespace {
 
 constexpr wxUint32 kStandIn = 0xE000;
+// Written before a stand-in or an escape that the text itself holds.
+constexpr wxUint32 kEscape = 0xE020;
 
 bool IsStandIn(wxUint32 code)
 {
     return code >= kStandIn && code < kStandIn + 0x20 && IsXmlForbidden(wxUniChar(code - kStandIn));
-}
-
-template <typename Map>
-wxString MapText(const wxString& text, Map map)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxUniChar ch : text)
-        out.append(1, map(ch.GetValue()));
-    return out;
 }
 
 // Every element of the tree, without recursion.
@@ -71,14 +63,45 @@ bool IsXmlForbidden(wxUniChar ch)
 
 wxString XmlSafeText(const wxString& text)
 {
-    return MapText(text, [](wxUint32 code) {
-        return wxUniChar(IsXmlForbidden(wxUniChar(code)) ? kStandIn + code : code);
-    });
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar ch : text) {
+        const wxUint32 code = ch.GetValue();
+        if (IsXmlForbidden(ch)) {
+            out.append(1, wxUniChar(kStandIn + code));
+            continue;
+        }
+        if (IsStandIn(code) || code == kEscape)
+            out.append(1, wxUniChar(kEscape));
+        out.append(1, ch);
+    }
+    return out;
 }
 
 wxString XmlStoredText(const wxString& text)
 {
-    return MapText(text, [](wxUint32 code) { return wxUniChar(IsStandIn(code) ? code - kStandIn : code); });
+    wxString out;
+    out.reserve(text.length());
+    bool escaped = false;
+    for (wxUniChar ch : text) {
+        const wxUint32 code = ch.GetValue();
+        if (escaped) {
+            escaped = false;
+            if (IsStandIn(code) || code == kEscape) {
+                out.append(1, ch);
+                continue;
+            }
+            // An escape before anything else is a character of its own.
+            out.append(1, wxUniChar(kEscape));
+        }
+        if (code == kEscape)
+            escaped = true;
+        else
+            out.append(1, wxUniChar(IsStandIn(code) ? code - kStandIn : code));
+    }
+    if (escaped)
+        out.append(1, wxUniChar(kEscape));
+    return out;
 }
 
 void MakeXmlSafe(wxXmlDocument& doc)

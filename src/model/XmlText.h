@@ -2,8 +2,10 @@
 // The program's one rule for characters that XML 1.0 cannot carry, not even as a character
 // reference: the C0 controls other than tab, line feed and carriage return. Names come from
 // device bytes unchanged and may hold any of them. Each is written as the private-use
-// character U+E000 plus its code and read back as the control; every other character is
-// written as it is, so the program's documents stay what they were and read as before.
+// character U+E000 plus its code and read back as the control. A text that itself holds such
+// a stand-in, or U+E020, has U+E020 written before it and gets it back as written. Every
+// other character is written as it is, so documents written before read as they did,
+// unless they held U+E020 before a stand-in or another U+E020.
 #include <wx/string.h>
 
 class wxOutputStream;

@@ -71,7 +71,12 @@ CDeviceNode* CDeviceManager::AddDeviceNode(int nickname, int type)
         return nullptr;
     if (nickname == 255)
         nickname = FreeNickname();
-    m_nodes.push_back(std::make_unique<CDeviceNode>(type, nickname, *m_shell));
+    return Adopt(std::make_unique<CDeviceNode>(type, nickname, *m_shell));
+}
+
+CDeviceNode* CDeviceManager::Adopt(std::unique_ptr<CDeviceNode> node)
+{
+    m_nodes.push_back(std::move(node));
     return m_nodes.back().get();
 }
 

@@ -58,7 +58,8 @@ public:
     // written, 1 not written. Load: -1 without node or path, else the node's result.
     int SavePresetFile(CDeviceNode* node);
     int LoadPresetFile(const wxString& path, int part, CDeviceNode* node, bool download);
-    // A new node of the file's type with the file's data; none when the file is refused.
+    // A new node of the file's type with the file's data, with its shape; none, and nothing
+    // added, when the file is refused or does not load.
     CDeviceNode* AddNodeFromPresetFile(const wxString& path, int part, bool download);
     // Whether the call above would make a node of the file; the file is read by a node that
     // is not kept, so nothing changes and nothing is shown.
@@ -87,6 +88,11 @@ public:
     void ForEachOtherNode(const CDeviceNode* node, const std::function<bool(CDeviceNode&)>& visit);
 
 private:
+    // Puts the node at the end of the registry.
+    CDeviceNode* Adopt(std::unique_ptr<CDeviceNode> node);
+    // The message of a failed preset file load.
+    void ShowLoadFailure(int result) const;
+
     sonvia::NetShellServices* m_shell = nullptr;
     int m_nodeLimit = 254;
     std::vector<std::unique_ptr<CDeviceNode>> m_nodes;

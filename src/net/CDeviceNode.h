@@ -114,7 +114,8 @@ public:
     // The whole-device preset file: 0 written, 1 not written.
     int SavePresetFile(const wxString& path);
     // 0 loaded; 1 cannot open, 2 cannot load, 3 other type, 4 release refused, 6 data
-    // corrected; or the device data reader's own result. Live data change only on 0.
+    // corrupted or corrected, 7 the file ends early; or another result of the device data
+    // reader. Live data change only on 0.
     int LoadPresetFile(const wxString& path, int part);
     // Its "DeviceNode" element of a snapshot under `parent`, and its preset file in
     // `folder` (which ends in a separator); false when the file was not written.

@@ -54,6 +54,11 @@ bool CDeviceManager::LoadDeviceList(const wxXmlNode* root, const wxString& folde
                 CDeviceNode* node = sonvia::IsPlainFileName(file) ? AddNodeFromPresetFile(folder + file, 4, true) : nullptr;
                 if (node) {
                     TakeStoredNickname(*node, e->GetAttribute("ID"));
+                    // Where the data file holds no device name, the list's copy of it is taken.
+                    wxString name;
+                    CDeviceData* data = node->GetLiveData();
+                    if (data && !data->PresetHoldsDeviceName() && e->GetAttribute("DeviceName", &name))
+                        data->SetDeviceName(name);
                     if (node->GetShape()) {
                         shapes.DeserializeShape(node->GetShape(), e, restoreShapes);
                         shapes.AlignShapeToGrid(node->GetShape());

@@ -1,6 +1,7 @@
 // Whole-device preset files (".dvp"): a header naming the type and the release of the
 // format, then the device data's preset stream.
 #include <cstring>
+#include <memory>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -25,7 +26,16 @@ struct Header {
     int32_t type = 0;
     int32_t release = 0;
     size_t size = 0; // bytes before the preset stream; 0 when not readable
+    bool cut = false; // a known magic, but the file ends within the header
 };
+
+// Results of loading a file, beyond those of the device data's reader.
+constexpr int kCannotOpen = 1;
+constexpr int kCannotLoad = 2;
+constexpr int kOtherType = 3;
+constexpr int kReleaseRefused = 4;
+constexpr int kDataCorrupted = 6;
+constexpr int kFileCut = 7;
 
 int32_t Le32(const std::string& b, size_t at)
 {
@@ -50,7 +60,8 @@ Header ReadHeader(const std::string& bytes)
         return h;
     h.magic = Le32(bytes, 0);
     const size_t need = h.magic == kMagic ? 24 : h.magic == kOlderMagic ? 12 : 0;
-    if (need == 0 || bytes.size() < need)
+    h.cut = need != 0 && bytes.size() < need;
+    if (need == 0 || h.cut)
         return h;
     h.type = Le32(bytes, 4);
     h.release = Le32(bytes, 8);
@@ -61,18 +72,31 @@ Header ReadHeader(const std::string& bytes)
 const char* LoadMessage(int result)
 {
     switch (result) {
-    case 1: return "Error! Preset File can't be opened!";
-    case 3: return "Error! The preset is for a different type of device.!";
-    case 4: return "Error! The preset is not compatible with this Release of Sonvia.";
+    case kCannotOpen: return "Error! Preset File can't be opened!";
+    case kOtherType: return "Error! The preset is for a different type of device.!";
+    case kReleaseRefused: return "Error! The preset is not compatible with this Release of Sonvia.";
     case 5: return "Error! The preset is not compatible with this firmware Release of the device.";
-    case 6: return "Error! Data corrupted.";
+    case kDataCorrupted: return "Error! Data corrupted.";
+    case kFileCut: return "Error! Preset File is incomplete!";
     default: return "Error! Preset File can't be loaded!";
+    }
+}
+
+// The file's result for what the device data's reader said of the stream.
+int StreamResult(int read)
+{
+    switch (read) {
+    case sonvia::kLoadEndedEarly: return kFileCut;
+    case sonvia::kLoadCorrupt: return kDataCorrupted;
+    default: return read;
     }
 }
 
 // Why no node can be made from a file with this header: empty when one of its type can.
 wxString NodeRefusal(const Header& h, const DeviceTypeTable* table)
 {
+    if (h.cut)
+        return wxGetTranslation(LoadMessage(kFileCut));
     if (h.size == 0 || !sonvia::IsValidDataFileVersion(h.release, h.magic)) {
         if (h.size != 0 && h.magic == kMagic && static_cast<uint32_t>(h.release) > static_cast<uint32_t>(kRelease))
             return wxGetTranslation("The preset is saved with a newer Sonvia release.");
@@ -110,23 +134,25 @@ int CDeviceNode::LoadPresetFile(const wxString& path, int part)
     bool opened = false;
     const std::string bytes = wxFileName::FileExists(path) ? sonvia::ReadWholeFile(path, opened) : std::string();
     if (!opened)
-        return 1;
+        return kCannotOpen;
     const Header h = ReadHeader(bytes);
+    if (h.cut)
+        return kFileCut;
     if (h.size == 0)
-        return 2;
+        return kCannotLoad;
     if (h.type != m_type)
-        return 3;
+        return kOtherType;
     if (!sonvia::IsValidDataFileVersion(h.release, h.magic))
-        return 4;
+        return kReleaseRefused;
     CDeviceData* uploaded = GetUploadedData();
     CDeviceData* live = GetLiveData();
     if (uploaded == nullptr || live == nullptr)
-        return 2;
+        return kCannotLoad;
     wxMemoryInputStream in(bytes.data() + h.size, bytes.size() - h.size);
     const int read = h.magic == kMagic ? uploaded->LoadPreset(in, h.magic, h.release)
                                        : uploaded->LoadPresetLegacy(in, h.magic, h.release);
     if (read > 0)
-        return read;
+        return StreamResult(read);
     const int checked = uploaded->CheckLoaded(part);
     if (checked > 0)
         return checked;
@@ -180,14 +206,19 @@ int CDeviceManager::LoadPresetFile(const wxString& path, int part, CDeviceNode* 
         return -1;
     const int result = node->LoadPresetFile(path, part);
     if (result != 0) {
-        if (m_shell)
-            m_shell->GetFeedback().ShowMessage(wxGetTranslation(LoadMessage(result)),
-                                               wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
+        ShowLoadFailure(result);
         return result;
     }
     if (download)
         node->DownloadToDevice();
     return 0;
+}
+
+void CDeviceManager::ShowLoadFailure(int result) const
+{
+    if (m_shell)
+        m_shell->GetFeedback().ShowMessage(wxGetTranslation(LoadMessage(result)),
+                                           wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
 }
 
 CDeviceNode* CDeviceManager::AddNodeFromPresetFile(const wxString& path, int part, bool download)
@@ -202,10 +233,17 @@ CDeviceNode* CDeviceManager::AddNodeFromPresetFile(const wxString& path, int par
         m_shell->GetFeedback().ShowMessage(refusal, wxGetTranslation("Preset File interface"), wxOK | wxICON_ERROR);
         return nullptr;
     }
-    CDeviceNode* node = AddNode(h.type);
-    if (node == nullptr || LoadPresetFile(path, part, node, download) != 0)
+    // The node joins the workspace, with its shape, only once the file has loaded into it.
+    auto node = std::make_unique<CDeviceNode>(h.type, FreeNickname(), *m_shell);
+    if (const int result = node->LoadPresetFile(path, part); result != 0) {
+        ShowLoadFailure(result);
         return nullptr;
-    return node;
+    }
+    CDeviceNode* added = Adopt(std::move(node));
+    AddShapeNode(added);
+    if (download)
+        added->DownloadToDevice();
+    return added;
 }
 
 bool CDeviceManager::CanAddNodeFromPresetFile(const wxString& path, int part) const

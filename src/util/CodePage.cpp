@@ -31,6 +31,14 @@ wxUniChar FromCp1252(uint8_t byte)
     return wxUniChar(static_cast<unsigned>(byte));
 }
 
+bool IsCp1252Printable(wxUniChar ch)
+{
+    const uint32_t code = ch.GetValue();
+    if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0))
+        return false;
+    return code == '?' || ToCp1252(ch) != '?';
+}
+
 std::string ToCp1252(const wxString& text)
 {
     std::string out;

@@ -13,6 +13,10 @@ namespace sonvia {
 uint8_t ToCp1252(wxUniChar ch);
 wxUniChar FromCp1252(uint8_t byte);
 
+// True for a character that has a Windows-1252 form and is drawn: not a C0 or C1 control,
+// not DEL, and not one of the bytes Windows leaves undefined.
+bool IsCp1252Printable(wxUniChar ch);
+
 std::string ToCp1252(const wxString& text);
 wxString FromCp1252(const char* bytes, size_t size);
 inline wxString FromCp1252(const std::string& bytes) { return FromCp1252(bytes.data(), bytes.size()); }

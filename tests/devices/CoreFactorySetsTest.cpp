@@ -202,26 +202,24 @@ TEST(CoreFactorySets, LineTwoAndDemoSets)
     EXPECT_EQ(core.GetType(), 70);
     EXPECT_EQ(core.Config.Name.GetName(), "DEMO        ");
     EXPECT_EQ(core.Config.CfgGroup.GlobalInfo.max, 31);
-    EXPECT_EQ(core.Outputs[0].Xover.Filters[0].Freq.GlobalInfo.max, 67);
+    EXPECT_EQ(core.Outputs[0].Xover.Filters[0].Freq.GlobalInfo.max, 120);
     EXPECT_EQ(core.OutputCount, 2);
 }
 
-TEST(CoreFactorySets, SetsWithHeldDefaultsClampOnFirstCheck)
+// Every default lies within its limits: what a device reports (preset kind, release,
+// limiter) is bounded by its field, and the first crossover filter keeps its default's range.
+TEST(CoreFactorySets, FactoryDefaultsLieWithinTheirLimits)
 {
-    for (CoreSet s : {CoreSet::Set1, CoreSet::Set2, CoreSet::Set3, CoreSet::Line2Demo}) {
+    for (CoreSet s : {CoreSet::Set1, CoreSet::Set2, CoreSet::Set3, CoreSet::CoreDemo, CoreSet::Line2Virtual,
+                      CoreSet::Line2Demo}) {
         CCoreDeviceData d(CoreFactorySet(s));
         EXPECT_FALSE(d.ClampValues());
     }
-    // Only the narrowed first crossover filter holds a default outside its limits; what a
-    // device reports (preset kind, release, limiter) is bounded by its field.
-    for (CoreSet s : {CoreSet::CoreDemo, CoreSet::Line2Virtual}) {
-        CCoreDeviceData d(CoreFactorySet(s));
-        EXPECT_TRUE(d.ClampValues());
-        EXPECT_EQ(d.PresetKind.value, 3);
-    }
-    CCoreDeviceData demo(CoreFactorySet(CoreSet::CoreDemo));
-    demo.ClampValues();
-    EXPECT_EQ(demo.Outputs[0].Xover.Filters[0].Freq.value, 67);
+    // Data of a type without a set hold its type code within their limits.
+    CBrisaDeviceData none;
+    none.LoadFactoryDefaults(56, true, 0);
+    EXPECT_FALSE(none.ClampValues());
+    EXPECT_EQ(none.GetType(), 56);
 }
 
 TEST(CoreFactorySets, TypeWithoutASetKeepsTheContents)

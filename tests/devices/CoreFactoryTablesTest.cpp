@@ -135,27 +135,17 @@ TEST(CoreFactoryTables, RegistersAreDistinctWithinEachPage)
     }
 }
 
-TEST(CoreFactoryTables, DefaultsLieInRangeExceptTheNarrowedFilter)
+// A device, or a data file, holding a set's defaults is never taken as corrupted.
+TEST(CoreFactoryTables, DefaultsLieInRange)
 {
-    const std::map<CoreSet, std::set<std::string>> held = {
-        {CoreSet::Set1, {}},
-        {CoreSet::Set2, {}},
-        {CoreSet::Set3, {}},
-        {CoreSet::CoreDemo, {"out1.xover.f0.Freq"}},
-        {CoreSet::Line2Virtual, {"out1.xover.f0.Freq"}},
-        {CoreSet::Line2Demo, {}},
-    };
-    for (const auto& [set, names] : held) {
+    for (CoreSet set : kAllSets) {
         const auto& table = CoreFactoryTree(set);
-        std::set<std::string> outside;
         ForEachParam(table.tree, [&](const std::string& path, const ParamNode& p) {
             if (path.rfind("out2.", 0) == 0 && table.outputs < 2)
                 return;
             const CGlobalInfo& g = p.data.GlobalInfo;
-            if (p.data.value > g.max || p.data.value < g.min)
-                outside.insert(path);
+            EXPECT_TRUE(p.data.value <= g.max && p.data.value >= g.min) << path;
         });
-        EXPECT_EQ(outside, names);
     }
 }
 
@@ -190,7 +180,7 @@ TEST(CoreFactoryTables, DifferencesOfTheDerivedSets)
     EXPECT_EQ(BlockAt(CoreSet::CoreDemo, "out1.xover.f0").head.kind, 3);
     EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f0.Byp").GlobalInfo.kind, 3);
     EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f1.Byp").GlobalInfo.kind, 9);
-    EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f0.Freq").GlobalInfo.max, 67);
+    EXPECT_EQ(At(CoreSet::CoreDemo, "out1.xover.f0.Freq").GlobalInfo.max, 120);
     EXPECT_EQ(At(CoreSet::CoreDemo, "out1.seq.b4.Type").value, 12);
     EXPECT_EQ(At(CoreSet::CoreDemo, "out2.level.Level").GlobalInfo.max, 60);
     EXPECT_EQ(At(CoreSet::CoreDemo, "out2.comp.MaxThresh").value, 150);

@@ -127,3 +127,66 @@ TEST(XmlText, EarlierFilesReadAndOrdinaryNamesAreWrittenAsBefore)
     EXPECT_EQ(name->GetAttribute("label"), "A&B <1> \"x\"\t");
     EXPECT_EQ(Utf8(sonvia::PresetXml::ToText(doc)), earlier);
 }
+
+// SPL programme names made of line ends, tabs and blanks, where the XML reader would take
+// white space for layout: each comes back as written, from a file and from clipboard text.
+TEST(XmlText, SplNamesOfWhiteSpaceComeBackAsWritten)
+{
+    const wxString names[] = {"\nAB",         "\rAB",           " \n AB",       wxString(12, '\t'),
+                              "\r\n",         "AB\n\n",         "  \t  ",       " \r",
+                              "A\n\nB",       wxString(12, ' '), "\n",          "\t \n \r A \t"};
+    const wxString path = wxFileName::CreateTempFileName("spm");
+    for (const wxString& written : names) {
+        SCOPED_TRACE(Utf8(written));
+        CAse block;
+        for (CScene& scene : block.Scenes)
+            scene.Name.SetName(written);
+        const wxString expected = block.Scenes[0].GetName();
+        ASSERT_TRUE(block.SaveXmlFile(path));
+        CAse fromFile, fromText;
+        ASSERT_TRUE(CAse::LoadXmlFile(path, fromFile));
+        ASSERT_TRUE(sonvia::PresetXml::BlockFromText(sonvia::PresetXml::BlockToText(block), fromText));
+        for (const CAse* back : {&fromFile, &fromText})
+            for (const CScene& scene : back->Scenes)
+                EXPECT_EQ(scene.GetName(), expected);
+    }
+    wxRemoveFile(path);
+}
+
+// A text that holds the stand-ins themselves, or the escape written before them, comes back
+// as written; the stand-ins of files written before still read as their controls.
+TEST(XmlText, TextsHoldingStandInsComeBackAsWritten)
+{
+    const auto u = [](std::initializer_list<wxUint32> codes) {
+        wxString s;
+        for (wxUint32 c : codes)
+            s.append(1, wxUniChar(c));
+        return s;
+    };
+    const wxString texts[] = {u({0xE001}),         u({0xE01F, 'A'}),        u({0xE007, 0x07}),
+                              u({0xE020}),         u({0xE020, 0xE001}),     u({0xE020, 0xE020, 0xE020}),
+                              u({'A', 0xE020, 'B'}), u({0xE000, 0x00, 0xE01B}), u({0xE009, 0xE00A, 0xE00D})};
+    for (const wxString& text : texts) {
+        SCOPED_TRACE(Utf8(text));
+        const wxString safe = sonvia::XmlSafeText(text);
+        EXPECT_TRUE(AllXmlChars(Utf8(safe)));
+        EXPECT_EQ(sonvia::XmlStoredText(safe), text);
+
+        wxXmlDocument doc;
+        sonvia::PresetXml::AddText(sonvia::PresetXml::NewDocument(doc, "peq"), "name", text)->AddAttribute("a", text);
+        wxXmlDocument back;
+        ASSERT_TRUE(sonvia::PresetXml::ParseText(sonvia::PresetXml::ToText(doc), back));
+        const wxXmlNode* name = back.GetRoot()->GetChildren()->GetNext()->GetNext();
+        EXPECT_EQ(sonvia::PresetXml::ElementText(*name), text);
+        EXPECT_EQ(name->GetAttribute("a"), text);
+    }
+    // What earlier files hold: stand-ins alone, and an escape before an ordinary character.
+    const std::pair<wxString, wxString> earlier[] = {
+        {u({0xE001, 'A', 0xE01F}), u({0x01, 'A', 0x1F})},
+        {u({0xE020, 'A'}), u({0xE020, 'A'})},
+        {u({'A', 0xE020}), u({'A', 0xE020})},
+        {u({0xE009}), u({0xE009})},
+    };
+    for (const auto& [stored, read] : earlier)
+        EXPECT_EQ(sonvia::XmlStoredText(stored), read) << Utf8(stored);
+}

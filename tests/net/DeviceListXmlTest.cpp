@@ -112,6 +112,27 @@ TEST_F(DeviceList, AmplifierRoundTrip)
     EXPECT_TRUE(shell.rec.Texts("Message").empty());
 }
 
+// The device name of every family comes back from a snapshot: the loudspeakers' data files
+// hold it, the amplifiers' and processors' take it from the list.
+TEST_F(DeviceList, DeviceNamesComeBack)
+{
+    const int types[] = {kBrisa8, kBrisa15S, 0, 7, 64, 65, 70, kRuvo4, 72};
+    int nickname = 1;
+    for (int type : types) {
+        CDeviceNode* node = saved.AddNode(type);
+        node->SetNickName(nickname);
+        node->GetLiveData()->SetDeviceName(wxString::Format("Stage %d", nickname++));
+    }
+    ASSERT_TRUE(saved.SaveDeviceList(root, folder));
+    ASSERT_TRUE(loaded.LoadDeviceList(root, folder, true));
+    for (int n = 1; n < nickname; ++n) {
+        CDeviceNode* back = loaded.FindNode(n);
+        ASSERT_NE(back, nullptr) << n;
+        EXPECT_EQ(back->GetDeviceName(), wxString::Format("Stage %d", n)) << back->GetTypeCode();
+        EXPECT_EQ(back->GetLiveData()->GetDeviceName(), saved.FindNode(n)->GetLiveData()->GetDeviceName());
+    }
+}
+
 TEST_F(DeviceList, TypeMismatchMarksCorruptedWithOneMessage)
 {
     SaveThree();

@@ -122,55 +122,52 @@ TEST_F(PresetFiles, RoundTripIntoTheSameType)
     EXPECT_TRUE(Messages().empty());
 }
 
-// Every type whose device data is built: a file saved from changed data loads into a fresh
-// node of that type with the same name, channel values and setup image.
-TEST_F(PresetFiles, RoundTripForEveryLandedType)
+// What a node's live data hold, as the device takes them: configuration record, setup image,
+// utility image and the current preset's name. (Name cells in files carry random bits.)
+std::string DeviceBytes(CDeviceNode& node)
 {
-    int tried = 0;
-    for (int type = 0; type < DeviceTypeTable::kSize; ++type) {
-        const wxString dataClass = shell.typeTable.GetDataClassName(type);
-        if (dataClass.empty() || wxClassInfo::FindClass(dataClass) == nullptr)
-            continue;
-        SCOPED_TRACE(type);
-        ++tried;
-        CDeviceNode source(type, 1, shell);
-        source.SetDataState(CDeviceNode::kVirtual);
-        CDeviceData& data = *source.GetLiveData();
-        // Some factory sets hold values outside their own limits; the file is what is tried.
-        data.ClampValues();
-        data.SetName("Round trip");
-        for (bool input : {true, false}) {
-            CBaseData* value = ChannelValue(data, input);
-            if (value != nullptr && value->GlobalInfo.max > value->GlobalInfo.min)
-                value->value += value->value < value->GlobalInfo.max ? 1 : -1;
-        }
-        const std::string name = "type" + std::to_string(type) + ".dvp";
-        ASSERT_EQ(source.SavePresetFile(dir + name), 0);
+    CDeviceData& data = *node.GetLiveData();
+    std::string bytes(static_cast<size_t>(data.GetConfigRecordSize()), '\0');
+    data.PackConfig({reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()});
+    std::string utility(static_cast<size_t>(data.GetUtilityImageSize()), '\0');
+    data.PackUtilityImage({reinterpret_cast<uint8_t*>(utility.data()), utility.size()});
+    return bytes + SetupImage(data) + utility + data.GetName().utf8_string();
+}
 
-        CDeviceNode* node = registry.AddNode(type);
-        ASSERT_EQ(node->GetNickname(), 1);
-        const int result = registry.LoadPresetFile(dir + name, 0, node, false);
-        // A type whose factory data lie outside their own limits where the file does not
-        // reach (type 56's type code field) cannot load any file: left to its factory set.
-        CDeviceNode fresh(type, 1, shell);
-        if (result == 6 && fresh.GetUploadedData()->ClampValues()) {
-            shell.rec.Clear();
-            registry.RemoveAllNodes();
+// Every row of the type registry, enabled or not: the data file of a fresh node passes the
+// snapshot check, makes a node as a snapshot does, and loads whole into a node of its type
+// with the same data.
+TEST_F(PresetFiles, FreshDataFileOfEveryTypeLoadsBack)
+{
+    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
+        SCOPED_TRACE(row.code);
+        shell.rec.Clear();
+        const std::string name = "fresh" + std::to_string(row.code) + ".dvp";
+        CDeviceNode fresh(row.code, 1, shell);
+        if (row.dataClassName.empty()) {
+            // No device data: no file.
+            EXPECT_EQ(fresh.SavePresetFile(dir + name), 1);
             continue;
         }
-        ASSERT_EQ(result, 0);
-        CDeviceData& loaded = *node->GetLiveData();
-        EXPECT_EQ(loaded.GetName(), data.GetName());
-        for (bool input : {true, false}) {
-            if (CBaseData* value = ChannelValue(data, input)) {
-                EXPECT_EQ(ChannelValue(loaded, input)->value, value->value);
-            }
-        }
-        EXPECT_EQ(SetupImage(loaded), SetupImage(data));
+        ASSERT_EQ(fresh.SavePresetFile(dir + name), 0);
+        EXPECT_TRUE(registry.CanAddNodeFromPresetFile(dir + name, 4));
+        CDeviceNode* added = registry.AddNodeFromPresetFile(dir + name, 4, true);
+        ASSERT_NE(added, nullptr);
+        // The amplifier's and the processor's streams hold no preset number: a file loaded
+        // with the snapshot part marks their current preset changed.
+        added->GetLiveData()->SetPresetModified(fresh.GetLiveData()->GetPresetModified());
+        EXPECT_TRUE(SetupImage(*added->GetLiveData()) == SetupImage(*fresh.GetLiveData()));
+        EXPECT_EQ(added->GetLiveData()->GetPassword(), fresh.GetLiveData()->GetPassword());
+        EXPECT_EQ(added->GetDeviceName(), fresh.GetDeviceName());
+
+        registry.RemoveAllNodes();
+        CDeviceNode* node = registry.AddNode(row.code);
+        ASSERT_EQ(node->GetNickname(), fresh.GetNickname());
+        ASSERT_EQ(registry.LoadPresetFile(dir + name, 0, node, false), 0);
+        EXPECT_TRUE(DeviceBytes(*node) == DeviceBytes(fresh));
+        EXPECT_TRUE(Messages().empty());
         registry.RemoveAllNodes();
     }
-    EXPECT_GT(tried, 0);
-    EXPECT_TRUE(Messages().empty());
 }
 
 // A value outside its limits in the file: result 6, and the live data keep their values.
@@ -206,6 +203,8 @@ TEST_F(PresetFiles, RefusalsLeaveTheLiveDataAndShowTheirMessage)
     Write("newer.dvp", good.substr(0, 8) + Le(1011) + good.substr(12));
     Write("older-ok.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(20201));
     Write("older-bad.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(20202));
+    Write("cut.dvp", good.substr(0, 24 + (good.size() - 24) / 2));
+    Write("no-counts.dvp", good.substr(0, 30));
     struct Case {
         std::string file;
         int result;
@@ -214,7 +213,9 @@ TEST_F(PresetFiles, RefusalsLeaveTheLiveDataAndShowTheirMessage)
     const Case cases[] = {
         {"missing.dvp", 1, "Error! Preset File can't be opened!"},
         {"bad-magic.dvp", 2, "Error! Preset File can't be loaded!"},
-        {"short.dvp", 2, "Error! Preset File can't be loaded!"},
+        {"short.dvp", 7, "Error! Preset File is incomplete!"},
+        {"cut.dvp", 7, "Error! Preset File is incomplete!"},
+        {"no-counts.dvp", 7, "Error! Preset File is incomplete!"},
         {"other-type.dvp", 3, "Error! The preset is for a different type of device.!"},
         {"newer.dvp", 4, "Error! The preset is not compatible with this Release of Sonvia."},
         {"older-bad.dvp", 4, "Error! The preset is not compatible with this Release of Sonvia."},
@@ -232,16 +233,6 @@ TEST_F(PresetFiles, RefusalsLeaveTheLiveDataAndShowTheirMessage)
     EXPECT_NE(node->LoadPresetFile(dir + "older-ok.dvp", 1), 4);
     EXPECT_EQ(registry.LoadPresetFile(wxString(), 1, node, false), -1);
     EXPECT_EQ(registry.LoadPresetFile(dir + "x", 1, nullptr, false), -1);
-}
-
-TEST_F(PresetFiles, TruncatedStreamChangesNothing)
-{
-    const std::string good = Read(Saved(kBrisa8, 7));
-    Write("cut.dvp", good.substr(0, 24 + (good.size() - 24) / 2));
-    CDeviceNode* node = registry.AddNode(kBrisa8);
-    node->GetLiveData()->SetConfigValue3(3);
-    EXPECT_NE(registry.LoadPresetFile(dir + "cut.dvp", 0, node, false), 0);
-    EXPECT_EQ(node->GetLiveData()->GetConfigValue3(), 3);
 }
 
 // The current preset of a loudspeaker or an amplifier: set, and its title.
@@ -325,6 +316,16 @@ TEST_F(PresetFiles, AddNodeFromFile)
     Write("older.dvp", std::string("\x11\xBB\x0D\x01", 4) + Le(kBrisa8) + Le(19999));
     Write("type-600.dvp", good.substr(0, 4) + Le(600) + good.substr(8));
     Write("no-class.dvp", good.substr(0, 4) + Le(260) + good.substr(8));
+    // Files that name a known type and release but do not load: nothing is added.
+    Write("cut.dvp", good.substr(0, good.size() / 2));
+    Write("cut-header.dvp", good.substr(0, 10));
+    Write("other-family.dvp", good.substr(0, 4) + Le(kRuvo2) + good.substr(8));
+    {
+        CDeviceNode source(kBrisa8, 1, shell);
+        CBaseData* level = ChannelValue(*source.GetLiveData(), true);
+        level->value = level->GlobalInfo.max + 5;
+        ASSERT_EQ(source.SavePresetFile(dir + "range.dvp"), 0);
+    }
 
     EXPECT_EQ(registry.AddNodeFromPresetFile(dir + "missing.dvp", 1, false), nullptr);
     EXPECT_TRUE(Messages().empty());
@@ -334,16 +335,23 @@ TEST_F(PresetFiles, AddNodeFromFile)
                       "the last Sonvia release to open and convert the file.)"},
         {"type-600.dvp", "Error! Preset File can't be loaded!"},
         {"no-class.dvp", "Error! Preset File can't be loaded!"},
+        {"cut.dvp", "Error! Preset File is incomplete!"},
+        {"cut-header.dvp", "Error! Preset File is incomplete!"},
+        {"other-family.dvp", "Error! Data corrupted."},
+        {"range.dvp", "Error! Data corrupted."},
     };
     for (const auto& [file, text] : refused) {
         shell.rec.Clear();
-        EXPECT_EQ(registry.AddNodeFromPresetFile(dir + file, 1, false), nullptr) << file;
-        EXPECT_EQ(Messages(), std::vector<wxString>{kCaption + "|" + text}) << file;
+        for (int part : {1, 4}) {
+            EXPECT_EQ(registry.AddNodeFromPresetFile(dir + file, part, false), nullptr) << file;
+            EXPECT_EQ(registry.GetNodeCount(), 0) << file;
+        }
+        EXPECT_EQ(Messages(), std::vector<wxString>(2, kCaption + "|" + text)) << file;
+        EXPECT_TRUE(shell.rec.Of("AddShape").empty()) << file;
+        EXPECT_TRUE(shell.shapes.shapes.empty()) << file;
     }
-    EXPECT_EQ(registry.GetNodeCount(), 0);
 
     // The check reads a file as the call would, and leaves no node and says nothing.
-    Write("cut.dvp", good.substr(0, good.size() / 2));
     shell.rec.Clear();
     for (const auto& [file, text] : refused)
         EXPECT_FALSE(registry.CanAddNodeFromPresetFile(dir + file, 4)) << file;

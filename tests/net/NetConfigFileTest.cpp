@@ -284,6 +284,26 @@ TEST(NetConfigFile, TextsOfEveryByteRoundTrip)
     EXPECT_EQ(back.SelectIfDescription, all);
 }
 
+// Texts that hold the private-use characters that stand in for controls come back as typed.
+TEST(NetConfigFile, TextsHoldingStandInsRoundTrip)
+{
+    ConfigHome home;
+    wxString standIns;
+    for (wxUint32 c = 0xE000; c <= 0xE020; ++c)
+        standIns.append(1, wxUniChar(c));
+    NetConfig config;
+    sonvia::BuildDefaultNetConfig(config, {"/cfg/", "/opt/", "secret"});
+    config.vscpIfs[0]->description = standIns;
+    config.vscpIfs[0]->username = "A" + standIns + "\x07B";
+    config.canalIfs[0]->description = wxString(wxUniChar(0xE007)) + "\x07";
+    PasswordVault vault(home.File("SonviaQzNet.key"));
+    NetConfig back;
+    ASSERT_TRUE(sonvia::ParseNetConfig(sonvia::FormatNetConfig(config, vault), back, vault));
+    EXPECT_EQ(back.vscpIfs[0]->description, config.vscpIfs[0]->description);
+    EXPECT_EQ(back.vscpIfs[0]->username, config.vscpIfs[0]->username);
+    EXPECT_EQ(back.canalIfs[0]->description, config.canalIfs[0]->description);
+}
+
 TEST(NetConfigFile, ProtectedPasswordsWithoutTheirKey)
 {
     ConfigHome home;

@@ -303,6 +303,24 @@ TEST(IdentityPanel, NameIsSentOncePerChange)
     }
 }
 
+// A control character pasted into the name never reaches the device or its data.
+TEST(IdentityPanel, PastedControlCharacterIsNotSent)
+{
+    IdRig s(CDeviceNode::kReal);
+    wxTextCtrl* field = s.panel->GetNameField();
+    s.ClearWrites();
+    field->ChangeValue("Stage");
+    field->SetInsertionPointEnd();
+    field->WriteText("\a L\t");
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
+    lost.SetEventObject(field);
+    field->ProcessWindowEvent(lost);
+    EXPECT_EQ(s.data->Config.Name.GetName(), "Stage L     ");
+    const auto sent = s.shell.rec.Of("SendDeviceName");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].text, "Stage L     ");
+}
+
 TEST(IdentityPanel, NameAndGroup)
 {
     IdRig s(CDeviceNode::kReal);

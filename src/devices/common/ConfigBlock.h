@@ -83,6 +83,15 @@ public:
             Value(f).GlobalInfo.modified = flag;
     }
 
+    // Each value's maximum at least the widest its record field carries.
+    void BoundByRecordFields()
+    {
+        for (const Field& f : Config::Fields()) {
+            int32_t& max = Value(f).GlobalInfo.max;
+            max = std::max(max, static_cast<int32_t>((uint32_t{1} << f.width) - 1));
+        }
+    }
+
     bool ClampValues()
     {
         bool changed = false;

@@ -173,6 +173,11 @@ protected:
     {
         if (set != nullptr)
             static_cast<Derived&>(*this).Copy(*set);
+        else
+            // Every set bounds what the configuration record carries by its field; data
+            // without a set take the same bounds, so that the type code and the device ID
+            // stamped into them lie within their limits.
+            Config.BoundByRecordFields();
         SetModifiedAll(modified);
         SetType(type);
     }

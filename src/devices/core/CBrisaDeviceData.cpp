@@ -6,5 +6,5 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBrisaDeviceData, CCoreDeviceData);
 
 void CBrisaDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    LoadFactorySet(sonvia::CoreFactorySetOrNone(sonvia::BrisaSetForType(type)), type, modified);
+    LoadFactoryCopy(sonvia::CoreFactorySetOrNone(sonvia::BrisaSetForType(type)), type, modified);
 }

@@ -64,6 +64,7 @@ public:
     wxString GetCurrentPresetLabel() const override;
     // The current preset's own name without trailing blanks.
     wxString GetPresetNameTrimmed() const override;
+    bool PresetHoldsDeviceName() const override { return true; }
     wxString GetOverloadText(int type, int unused) const override;
     wxString GetStatusText(int type) const override;
     wxString GetSupplyText(int type) const override;

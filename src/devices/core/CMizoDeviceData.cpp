@@ -6,5 +6,5 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMizoDeviceData, CCoreDeviceData);
 
 void CMizoDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    LoadFactorySet(sonvia::CoreFactorySetOrNone(sonvia::MizoSetForType(type)), type, modified);
+    LoadFactoryCopy(sonvia::CoreFactorySetOrNone(sonvia::MizoSetForType(type)), type, modified);
 }

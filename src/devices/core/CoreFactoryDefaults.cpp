@@ -4,5 +4,5 @@
 // The core's own data class takes the demonstration set whatever the type.
 void CCoreDeviceData::LoadFactoryDefaults(int type, bool modified, int)
 {
-    LoadFactorySet(&sonvia::CoreFactorySet(sonvia::CoreSet::CoreDemo), type, modified);
+    LoadFactoryCopy(&sonvia::CoreFactorySet(sonvia::CoreSet::CoreDemo), type, modified);
 }

@@ -315,10 +315,11 @@ const std::vector<Patch> kInputBankKind2 = {
 const std::vector<Patch> kOutputLevelWide = {
     {"out*.level.Level", Field::Range, 0, 60},
 };
-const std::vector<Patch> kFirstFilterNarrow = {
+// The first filter keeps set 1's range of 18 to 120: its default of 120 lies within it, so
+// that a device or a data file holding the factory value is not taken as corrupted.
+const std::vector<Patch> kFirstFilterKind = {
     {"out1.xover.f0", Field::Kind, kKindOutputChain},
     {"out1.xover.f0.*", Field::Kind, kKindOutputChain},
-    {"out1.xover.f0.Freq", Field::Range, 18, 67},
 };
 // Line 2: the configuration members other than the air temperature and its unit are the
 // device's to report; each is bounded by its record or status-word field.
@@ -390,10 +391,10 @@ const CoreSetTree& CoreFactoryTree(CoreSet set)
         set3.outputs = 1;
         m[CoreSet::Set3] = set3;
         m[CoreSet::CoreDemo] = Derive(set1, {&kCoreDemo, &kNoPresetRanges, &kOpenInputCompressor, &kInputBankKind2,
-                                             &kStaticEqGainFrom1, &kFirstFilterNarrow, &kOutputLevelWide});
+                                             &kStaticEqGainFrom1, &kFirstFilterKind, &kOutputLevelWide});
         m[CoreSet::Line2Virtual] =
             Derive(set1, {&kLine2Virtual, &kLine2Config, &kNoPresetRanges, &kOpenInputCompressor,
-                          &kInputBankKind2, &kStaticEqGainFrom1, &kFirstFilterNarrow, &kOutputLevelWide});
+                          &kInputBankKind2, &kStaticEqGainFrom1, &kFirstFilterKind, &kOutputLevelWide});
         m[CoreSet::Line2Demo] = Derive(set3, {&kLine2Demo, &kLine2Config, &kNoPresetRanges,
                                               &kOpenInputCompressor, &kStaticEqGainFrom1, &kOutputLevelWide});
         return m;

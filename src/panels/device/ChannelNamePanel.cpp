@@ -12,6 +12,7 @@
 #include "panels/common/AccessRule.h"
 #include "panels/device/SetupLook.h"
 #include "util/NameText.h"
+#include "widgets/NameField.h"
 
 namespace sonvia {
 
@@ -73,6 +74,7 @@ void ChannelNamePanel::CreateControls()
         auto* field = new wxTextCtrl(this, row.id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER,
                                      wxDefaultValidator, "text");
         field->SetMaxLength(kNameLength);
+        field->SetValidator(sonvia::NameFieldValidator());
         ApplyValueLook(*field);
         grid->Add(field, wxGBPosition(row.gridRow, 1), wxGBSpan(1, 1), wxEXPAND | wxALL,
                   m_border);

@@ -19,6 +19,7 @@
 #include "panels/common/AccessRule.h"
 #include "panels/common/ValueField.h"
 #include "panels/device/SetupLook.h"
+#include "widgets/NameField.h"
 
 namespace sonvia {
 
@@ -119,6 +120,7 @@ void IdentityPanel::CreateControls()
     m_name = new wxTextCtrl(this, m_row->name, wxString(), wxDefaultPosition, wxSize(m_row->nameWidth, -1),
                             wxBORDER_SUNKEN | wxTE_PROCESS_ENTER);
     LimitTyped(*m_name, kNameLength);
+    m_name->SetValidator(sonvia::NameFieldValidator());
     m_name->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& event) {
         event.Skip();
         EnterDeviceName();

@@ -25,6 +25,7 @@
 #include "panels/common/AccessRule.h"
 #include "widgets/DefaultButton.h"
 #include "widgets/KitFont.h"
+#include "widgets/NameField.h"
 
 namespace sonvia {
 
@@ -307,6 +308,7 @@ void PresetStoreDialog::CreateControls()
     m_name = new wxTextCtrl(this, m_family.storeNameId, wxString(), wxDefaultPosition, wxDefaultSize,
                             wxTE_PROCESS_ENTER);
     m_name->SetMaxLength(12);
+    m_name->SetValidator(sonvia::NameFieldValidator());
     grid->Add(m_name, 0, wxEXPAND | wxALL, 5);
     m_warning = new wxStaticText(this, wxID_STATIC,
                                  _("WARNING: Can't store a preset into a Factory location! \nPlease, choose a User "

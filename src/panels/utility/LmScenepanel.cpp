@@ -17,6 +17,7 @@
 #include "panels/common/PanelFamily.h"
 #include "panels/utility/LmSingleScenepanel.h"
 #include "widgets/IdleEvents.h"
+#include "widgets/NameField.h"
 
 using namespace sonvia;
 
@@ -47,6 +48,7 @@ void LmScenepanel::CreateControls()
     m_name = new wxTextCtrl(this, kNameId, wxString(), wxDefaultPosition, wxSize(200, -1),
                             wxTE_PROCESS_ENTER | wxBORDER_SUNKEN);
     m_name->SetMaxLength(12);
+    m_name->SetValidator(sonvia::NameFieldValidator());
     m_name->SetFont(BoxedFont());
     m_name->SetForegroundColour(kBoxedText);
     m_name->SetBackgroundColour(kBoxedBack);
