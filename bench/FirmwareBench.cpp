@@ -45,7 +45,7 @@ class Dialog : public sonvia::test::FakeFeedback {
 public:
     using FakeFeedback::FakeFeedback;
     void StepFirmwareUpdateProgress() override { steps.push_back(Clock::now()); }
-    void NotifyFirmwareUpdateDialog(int code) override
+    void NotifyFirmwareUpdateDialog(int code, const wxString&) override
     {
         ended = true;
         result = code;

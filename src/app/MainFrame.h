@@ -282,7 +282,7 @@ public:
     wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard) override;
     // Reach the open firmware update dialog by its id; nothing when none is open.
     void StepFirmwareUpdateProgress() override;
-    void NotifyFirmwareUpdateDialog(int code) override;
+    void NotifyFirmwareUpdateDialog(int code, const wxString& reason) override;
     dlgFwrUpdate* FindFirmwareDialog() const;
 
     // sonvia::EditorView

@@ -229,10 +229,10 @@ void MainFrame::StepFirmwareUpdateProgress()
         dialog->StepProgress();
 }
 
-void MainFrame::NotifyFirmwareUpdateDialog(int code)
+void MainFrame::NotifyFirmwareUpdateDialog(int code, const wxString& reason)
 {
     if (dlgFwrUpdate* dialog = FindFirmwareDialog())
-        dialog->OnUpdateFinished(code);
+        dialog->OnUpdateFinished(code, reason);
 }
 
 void MainFrame::OpenIdChange()

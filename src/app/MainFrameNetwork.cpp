@@ -32,10 +32,15 @@ bool MainFrame::GoOnline()
     m_connectionLost = false;
     if (!ok) {
         EndProgress();
+        // Whether the daemon refused the log-in or did not answer, where its answers tell.
+        const wxString reason = sonvia::OpenFailureText(m_netManager.GetOpenFailure());
+        const wxString text = _("Error: cannot open the Communication!");
         // An open cut short by the end of the program asks nothing.
         if (!IsEnding())
-            ShowMessage(_("Error: cannot open the Communication!"), _("Communication mode"), wxOK | wxICON_ERROR);
+            ShowMessage(reason.empty() ? text : text + "\n" + reason, _("Communication mode"), wxOK | wxICON_ERROR);
         logMsg("Error: cannot open the Communication!", 0, 2);
+        if (!reason.empty())
+            logMsg(reason, 0, 2);
     }
     // A failed open has cleaned up after itself: the program stays off line.
     m_online = ok;

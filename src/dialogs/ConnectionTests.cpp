@@ -12,6 +12,18 @@
 
 namespace sonvia {
 
+namespace {
+
+// The failure line, and below it whether the daemon refused the log-in or did not answer.
+wxString FailedToConnect(const VscpTcpIf& client)
+{
+    const wxString text = _("Failed to connect to server.");
+    const wxString reason = OpenFailureText(client.LastOpenFailure());
+    return reason.empty() ? text : text + "\n" + reason;
+}
+
+} // namespace
+
 ButtonDisabled::ButtonDisabled(wxButton* button) : m_button(button)
 {
     m_button->Disable();
@@ -30,7 +42,7 @@ bool TestDaemonConnection(wxWindow* parent, const wxString& host, const wxString
         wxMessageBox(_("Successful connect to server."), _("Connection Test"), wxOK | wxICON_INFORMATION, parent);
         return true;
     }
-    wxMessageBox(_("Failed to connect to server."), _("Connection Test"), wxOK | wxICON_ERROR, parent);
+    wxMessageBox(FailedToConnect(client), _("Connection Test"), wxOK | wxICON_ERROR, parent);
     client.doCmdClose();
     return false;
 }
@@ -40,7 +52,7 @@ bool ChooseDaemonInterface(wxWindow* parent, const wxString& host, const wxStrin
 {
     VscpTcpIf client;
     if (client.doCmdOpen(host, user, password) == 0) {
-        wxMessageBox(_("Failed to connect to server."), _("Get daemon interfaces"), wxOK | wxICON_ERROR, parent);
+        wxMessageBox(FailedToConnect(client), _("Get daemon interfaces"), wxOK | wxICON_ERROR, parent);
         client.doCmdClose();
         return false;
     }

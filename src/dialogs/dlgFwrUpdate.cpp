@@ -304,16 +304,20 @@ void dlgFwrUpdate::OnStartUpdate()
     NetManager* network = Network();
     // A start the network refuses ends at once, as a failed update.
     if (network == nullptr || !network->StartFirmwareUpdate(m_node->GetNickname(), m_image.Image1(), m_image.Image2()))
-        OnUpdateFinished(1);
+        OnUpdateFinished(1, _("The network did not start the update: the device is not on line, or the update "
+                              "channel to the VSCP daemon is not open."));
 }
 
-void dlgFwrUpdate::OnUpdateFinished(int error)
+void dlgFwrUpdate::OnUpdateFinished(int error, const wxString& reason)
 {
-    m_gauge->SetValue(m_gauge->GetRange());
-    m_progress = m_gauge->GetRange();
+    // A failed update keeps the gauge at the blocks programmed.
+    if (error == 0)
+        m_progress = m_gauge->GetRange();
+    m_gauge->SetValue(std::min(m_progress, m_gauge->GetRange()));
     if (error != 0) {
         m_state = kFailed;
-        wxMessageBox(_("Remote Firmware updated ERROR!"), kFileCaption, wxOK | wxICON_ERROR, this);
+        const wxString text = _("Remote Firmware updated ERROR!");
+        wxMessageBox(reason.empty() ? text : text + "\n" + reason, kFileCaption, wxOK | wxICON_ERROR, this);
     } else {
         m_state = kFinished;
         wxMessageBox(_("Firmware update completed!\n The firmware in the connected device is updated."), kFileCaption,

@@ -36,7 +36,9 @@ public:
     void PreviewFirmwareFile(const wxString& path);
     bool ParseFirmwareFile(const wxString& path, wxString& image1, wxString& image2);
     void OnStartUpdate();
-    void OnUpdateFinished(int error);
+    // The box of a failure gives the reason on a second line; the gauge keeps the blocks
+    // programmed.
+    void OnUpdateFinished(int error, const wxString& reason = wxString());
     // One more block programmed, while an update runs.
     void StepProgress();
 

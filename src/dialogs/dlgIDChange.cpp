@@ -87,11 +87,23 @@ void dlgIDChange::CreateControls()
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     sonvia::SetDefaultButton(*this, *apply);
 
-    m_idEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ValidateNewId(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (ApplyIdChange())
-            EndModal(wxID_APPLY);
-    }, wxID_APPLY);
+    // Enter in the field says what is wrong with the ID typed, and applies a usable one as
+    // the default button does.
+    m_idEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+        if (ValidateNewId())
+            Apply();
+    });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); }, wxID_APPLY);
+}
+
+void dlgIDChange::Apply()
+{
+    if (!ApplyIdChange())
+        return;
+    if (IsModal())
+        EndModal(wxID_APPLY);
+    else
+        SetReturnCode(wxID_APPLY);
 }
 
 int dlgIDChange::ReadId() const

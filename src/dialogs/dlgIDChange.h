@@ -24,6 +24,8 @@ public:
 
 private:
     void CreateControls();
+    // The change applied ends the dialog with wxID_APPLY.
+    void Apply();
     int ReadId() const;
     void Refuse(const wxString& text);
 

@@ -65,6 +65,7 @@ public:
     void LimitWaits(std::chrono::steady_clock::time_point deadline) override { m_waitDeadline = deadline; }
     bool IsIdle() override { return ExchangesDone(); }
     bool HasGivenUp() const override { return m_context.errorCode.load() != 0; }
+    OpenFailure GetOpenFailure() const override { return m_context.openFailure.load(); }
 };
 
 } // namespace sonvia

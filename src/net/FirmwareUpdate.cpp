@@ -224,12 +224,12 @@ void ctrlUpdate::Log(const wxString& text, int nickname)
     m_shell.logMsg(text, nickname, 0);
 }
 
-void ctrlUpdate::Notify(int code)
+void ctrlUpdate::Notify(int code, const wxString& reason)
 {
     if (m_notified || m_retired)
         return;
     m_notified = true;
-    m_shell.GetFeedback().NotifyFirmwareUpdateDialog(code);
+    m_shell.GetFeedback().NotifyFirmwareUpdateDialog(code, reason);
 }
 
 int ctrlUpdate::Blocks(int area) const
@@ -254,7 +254,7 @@ std::span<const uint8_t> ctrlUpdate::Block(int area, int block) const
 bool ctrlUpdate::Queue(const VscpEvent& request, uint64_t& place)
 {
     if (!WorkerRuns()) {
-        UpdateError();
+        UpdateError(_("The update worker does not run: there is no connection to a VSCP daemon."));
         return false;
     }
     place = m_context.Queue(request);
@@ -275,7 +275,7 @@ bool ctrlUpdate::Await(uint64_t place)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     m_longestWaitMs = std::max(m_longestWaitMs, waited);
     if (!done)
-        UpdateError();
+        UpdateError(_("The update worker did not end its exchange with the device in time."));
     return done;
 }
 
@@ -299,17 +299,18 @@ void ctrlUpdate::StartUpdate(int nickname, std::span<const uint8_t> image1, std:
     // An image 1 without a whole block past its start offset is refused before anything
     // is sent.
     if (!node) {
-        Log(wxString::Format(_("Firmware update: no device with ID %d in the network."), nickname), nickname);
-        UpdateError();
+        const wxString reason = wxString::Format(_("Firmware update: no device with ID %d in the network."), nickname);
+        Log(reason, nickname);
+        UpdateError(reason);
         return;
     }
     if (Blocks(0) == 0) {
-        Log(wxString::Format(_("Firmware image 1 is too short: it holds %zu bytes, but this device type programs "
-                               "flash 0 from byte %d (0x%X) on, so it must hold at least one block of %d bytes "
-                               "beyond that. Nothing was sent."),
-                             m_image1.size(), m_offset, static_cast<unsigned>(m_offset), sonvia::kBootBlockSize),
-            nickname);
-        UpdateError();
+        const wxString reason = wxString::Format(
+            _("Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 from byte %d "
+              "(0x%X) on, so it must hold at least one block of %d bytes beyond that. Nothing was sent."),
+            m_image1.size(), m_offset, static_cast<unsigned>(m_offset), sonvia::kBootBlockSize);
+        Log(reason, nickname);
+        UpdateError(reason);
         return;
     }
     uint64_t place = 0;
@@ -336,7 +337,7 @@ void ctrlUpdate::SendBlockData()
         return;
     const std::span<const uint8_t> block = Block(m_area, m_block);
     if (block.size() != sonvia::kBootBlockSize) {
-        UpdateError();
+        UpdateError(wxString::Format(_("The device asked for %s, which lies beyond the image."), BlockText()));
         return;
     }
     uint64_t place = 0;
@@ -359,7 +360,7 @@ void ctrlUpdate::ProgramBlock(int block, int area)
     if (!Queue(sonvia::BootProgramRequest(m_nickname, block, area), place))
         return;
     m_clock.Pause(1);
-    Log(_("Send Block Program Message"), 0);
+    Log(_("Send Block Program Message"), m_nickname);
     Await(place);
 }
 
@@ -376,16 +377,21 @@ void ctrlUpdate::ActivateNewImage()
 
 void ctrlUpdate::ForceStop()
 {
-    Log(_("Force Firmware update stop."), 0);
+    Log(_("Force Firmware update stop."), m_nickname);
     m_run = false;
 }
 
-void ctrlUpdate::UpdateError()
+void ctrlUpdate::UpdateError(const wxString& reason)
 {
     // A failed update sends nothing more to the device.
     m_run = false;
-    Log(_("Update Error."), 0);
-    Notify(1);
+    Log(_("Update Error."), m_nickname);
+    Notify(1, reason);
+}
+
+wxString ctrlUpdate::BlockText() const
+{
+    return wxString::Format(_("block %d of flash%d"), m_block, m_area);
 }
 
 void ctrlUpdate::Retire(std::function<void()> whenIdle)
@@ -410,8 +416,9 @@ void ctrlUpdate::OnConnectionLost(wxThreadEvent&)
     if (m_retired)
         return;
     m_run = false;
-    Log(_("Connection Lost."), 0);
-    Notify(1);
+    Log(_("Connection Lost."), m_nickname);
+    Notify(1, _("The connection to the device was lost: it stopped answering, or the VSCP daemon could not be "
+                "reached."));
 }
 
 void ctrlUpdate::ProgressStep(int nickname)
@@ -438,14 +445,18 @@ void ctrlUpdate::OnUpdateEvent(wxThreadEvent& event)
     const std::vector<uint8_t> bytes = ReplyBytes(event.GetString());
     if (!node)
         return;
+    if (event.GetExtraLong() == 2) {
+        UpdateError(_("The device did not answer in time, or the VSCP daemon could not be reached."));
+        return;
+    }
     if (event.GetExtraLong() != 0) {
-        UpdateError();
+        UpdateError(_("The answer does not belong to the request sent: another request, or another device."));
         return;
     }
     // A positive reply is read only as far as it holds bytes.
     if (bytes.size() < BytesRead(type)) {
         if (type != 13 || m_run)
-            UpdateError();
+            UpdateError(_("The device's answer is too short."));
         return;
     }
     switch (type) {
@@ -459,7 +470,12 @@ void ctrlUpdate::OnUpdateEvent(wxThreadEvent& event)
         const size_t blocks1 = static_cast<size_t>(bytes[5] << 8 | bytes[6]);
         if (blockSize1 != sonvia::kBootBlockSize || blockSize2 != sonvia::kBootBlockSize ||
             blocks0 < m_image1.size() / sonvia::kBootBlockSize || blocks1 < m_image2.size() / sonvia::kBootBlockSize) {
-            UpdateError();
+            UpdateError(wxString::Format(_("The device's boot loader does not take these images: it offers blocks "
+                                           "of %d and %d bytes, %d blocks in flash0 and %d in flash1; the images "
+                                           "need blocks of %d bytes, %zu in flash0 and %zu in flash1."),
+                                         blockSize1, blockSize2, static_cast<int>(blocks0), static_cast<int>(blocks1),
+                                         sonvia::kBootBlockSize, m_image1.size() / sonvia::kBootBlockSize,
+                                         m_image2.size() / sonvia::kBootBlockSize));
             return;
         }
         m_crcTable.Build();
@@ -474,7 +490,8 @@ void ctrlUpdate::OnUpdateEvent(wxThreadEvent& event)
     case 25:
         Log(_("Request accepted! Start Block ACK received"), nickname);
         if (bytes[1] != m_area) {
-            UpdateError();
+            UpdateError(wxString::Format(_("The device started a block of flash%d instead of %s."),
+                                         static_cast<int>(bytes[1]), BlockText()));
             return;
         }
         m_crc = m_crcTable.Compute(Block(m_area, m_block));
@@ -503,7 +520,7 @@ void ctrlUpdate::OnUpdateEvent(wxThreadEvent& event)
             Log(wxString::Format(_("Error! arrived block ack n.%2d"), block), nickname);
         }
         if (++m_resends > 3) {
-            UpdateError();
+            UpdateError(wxString::Format(_("The device did not confirm %s after four sends."), BlockText()));
             return;
         }
         Log(wxString::Format(_("Error! Send again block n.%2d"), m_block), nickname);
@@ -515,7 +532,8 @@ void ctrlUpdate::OnUpdateEvent(wxThreadEvent& event)
         const int block = bytes[0] << 8 | bytes[3];
         Log(wxString::Format(_("Received ACK for Block Program Message n.%2d"), block), nickname);
         if (block != m_block || bytes[1] != m_area) {
-            UpdateError();
+            UpdateError(wxString::Format(_("The device programmed block %d of flash%d instead of %s."), block,
+                                         static_cast<int>(bytes[1]), BlockText()));
             return;
         }
         m_resends = 0;
@@ -548,11 +566,26 @@ void ctrlUpdate::OnUpdateEvent(wxThreadEvent& event)
         Notify(0);
         return;
     }
-    case 14: UpdateError(); Log(_("event NACK bootloader"), nickname); return;
-    case 26: UpdateError(); Log(_("event NACK start block"), nickname); return;
-    case 18: UpdateError(); Log(_("event NACK data block"), nickname); return;
-    case 21: UpdateError(); Log(_("event NACK program block"), nickname); return;
-    case 24: UpdateError(); Log(_("event NACK activate new image"), nickname); return;
+    case 14:
+        UpdateError(_("The device refused to enter its boot loader."));
+        Log(_("event NACK bootloader"), nickname);
+        return;
+    case 26:
+        UpdateError(wxString::Format(_("The device refused the start of %s."), BlockText()));
+        Log(_("event NACK start block"), nickname);
+        return;
+    case 18:
+        UpdateError(wxString::Format(_("The device refused the data of %s."), BlockText()));
+        Log(_("event NACK data block"), nickname);
+        return;
+    case 21:
+        UpdateError(wxString::Format(_("The device refused to program %s."), BlockText()));
+        Log(_("event NACK program block"), nickname);
+        return;
+    case 24:
+        UpdateError(_("The device refused to activate the new image."));
+        Log(_("event NACK activate new image"), nickname);
+        return;
     default: return;
     }
 }

@@ -62,7 +62,8 @@ public:
     void ProgramBlock(int block, int area);
     void ActivateNewImage();
     void ForceStop() override;
-    void UpdateError();
+    // Ends the update as failed; the dialog shows the reason.
+    void UpdateError(const wxString& reason);
 
     void OnUpdateEvent(wxThreadEvent& event);
     void OnConnectionLost(wxThreadEvent& event);
@@ -100,7 +101,9 @@ private:
     bool Await(uint64_t place);
     void ProgressStep(int nickname);
     // Tells the dialog the end of the update, once per update.
-    void Notify(int code);
+    void Notify(int code, const wxString& reason = wxString());
+    // "block n of flashm" of the current block.
+    wxString BlockText() const;
     void Log(const wxString& text, int nickname);
 
     ThreadUpdate m_update{&m_context};

@@ -8,6 +8,7 @@
 
 #include "devices/DumpServices.h"
 #include "net/NetConfig.h"
+#include "net/vscp/VscpTcpIf.h"
 
 class NetManager;
 
@@ -37,6 +38,8 @@ public:
     virtual bool IsIdle() { return true; }
     // A worker gave up: it could not reach the daemon, or not again after losing it.
     virtual bool HasGivenUp() const { return false; }
+    // Why a worker could not open the daemon at its start.
+    virtual OpenFailure GetOpenFailure() const { return OpenFailure::None; }
 };
 
 // Bulk transfers. Recalls, stores, the current setup image, names and passwords return when

@@ -190,6 +190,7 @@ void NetManager::SelectInterface()
 
 bool NetManager::OpenCommunication()
 {
+    m_openFailure = sonvia::OpenFailure::None;
     switch (m_config.SelectedInterface) {
     case NetConfig::kLocalDaemon: {
         const auto started = std::chrono::steady_clock::now();
@@ -374,6 +375,11 @@ bool NetManager::StartScan()
 
     if (CreateControllers() == 0)
         return true;
+    // A refused log-in says more than silence.
+    for (const sonvia::NetController* controller : Controllers())
+        if (controller && controller->GetOpenFailure() != sonvia::OpenFailure::None &&
+            m_openFailure != sonvia::OpenFailure::LoginRefused)
+            m_openFailure = controller->GetOpenFailure();
     // Nothing of a failed open stays behind: a second open starts clean.
     m_open = false;
     m_timer.Stop();

@@ -67,6 +67,9 @@ public:
     // Opening, closing and the scan timer.
     void SelectInterface();
     bool OpenCommunication();
+    // Why the workers of the last failed open could not open the daemon; None when they
+    // could or the open failed otherwise.
+    sonvia::OpenFailure GetOpenFailure() const { return m_openFailure; }
     bool CloseCommunication();
     long StartDaemon();
     bool ScanForDaemonProcess(long& pid);
@@ -198,6 +201,7 @@ private:
     // Update controllers whose deletion waits for their handler to return.
     std::vector<std::unique_ptr<sonvia::UpdateController>> m_retiredUpdates;
     bool m_open = false;
+    sonvia::OpenFailure m_openFailure = sonvia::OpenFailure::None;
     wxTimer m_timer;
     int m_scanPhase = kDiscovery;
     int64_t m_phaseStart = 0;

@@ -64,9 +64,9 @@ public:
     virtual void UpdateModalProgress(const wxString& message = wxString()) = 0;
     virtual void CloseModalProgress() = 0;
     // The firmware update dialog, when one is open: one more block programmed; the end of
-    // its update (0 success, 1 failure).
+    // its update (0 success, 1 failure, with the reason of a failure).
     virtual void StepFirmwareUpdateProgress() {}
-    virtual void NotifyFirmwareUpdateDialog(int code) { (void)code; }
+    virtual void NotifyFirmwareUpdateDialog(int code, const wxString& reason) { (void)code, (void)reason; }
     // A save file dialog (overwrite confirmed); the chosen path, empty when cancelled.
     virtual wxString AskSaveFile(const wxString& message, const wxString& proposedName, const wxString& wildcard)
     {

@@ -156,6 +156,7 @@ wxThread::ExitCode NetWorkerThread::Entry()
 {
     VscpTcpIf tcp;
     if (tcp.doCmdOpen(m_context->daemon.host, m_context->daemon.username, m_context->daemon.password) == 0) {
+        m_context->openFailure = tcp.LastOpenFailure();
         Fail(m_channel.connectText);
         return nullptr;
     }

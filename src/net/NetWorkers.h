@@ -80,6 +80,8 @@ struct OutQueueContext {
     std::atomic<bool> stop{false};
     wxEvtHandler* owner = nullptr;
     std::atomic<int> errorCode{0};
+    // Why the worker's open of the daemon failed.
+    std::atomic<sonvia::OpenFailure> openFailure{sonvia::OpenFailure::None};
     std::deque<sonvia::OwnedEvent> eventOutQueue;
     std::mutex queueMutex;
     wxSemaphore wake{0, 0};

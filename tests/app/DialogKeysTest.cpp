@@ -10,6 +10,7 @@
 #include "dialogs/dlgDeviceTypeSet.h"
 #include "dialogs/dlgFwrUpdate.h"
 #include "dialogs/dlgHelpLauncher.h"
+#include "dialogs/dlgIDChange.h"
 #include "dialogs/dlgLocalHostTest.h"
 #include "dialogs/dlgNetworkConfig.h"
 #include "dialogs/dlgSelectDaemonInterface.h"
@@ -19,6 +20,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 using namespace sonvia::test;
@@ -61,6 +63,17 @@ int EnterInModal(wxDialog& dialog, const std::function<wxWindow*()>& focus = {})
 wxWindow* Named(wxWindow& dialog, const char* name)
 {
     return wxWindow::FindWindowByName(name, &dialog);
+}
+
+// The main window on line with a real, connected loudspeaker.
+CDeviceNode* ConnectedSpeaker(Shell& s)
+{
+    s.Command(MainFrame::ID_ONLINE);
+    s.frame->EndProgress();
+    CDeviceNode* node = s.frame->m_deviceManager.AddNode(38);
+    node->SetDataState(CDeviceNode::kReal);
+    node->SetState(DEVNODE_COM_ACTIVE);
+    return node;
 }
 
 } // namespace
@@ -145,15 +158,27 @@ TEST(DialogKeys, EnterClosesTheFirmwareDialogWithoutStartingAnUpdate)
 {
     TempHome home;
     Shell s;
-    s.Command(MainFrame::ID_ONLINE);
-    s.frame->EndProgress();
-    CDeviceNode* node = s.frame->m_deviceManager.AddNode(38);
-    node->SetDataState(CDeviceNode::kReal);
-    node->SetState(DEVNODE_COM_ACTIVE);
+    CDeviceNode* node = ConnectedSpeaker(s);
     auto* dialog = new dlgFwrUpdate(node, s.frame, "Firmware Update");
     EXPECT_EQ(EnterInModal(*dialog), wxID_CANCEL);
     EXPECT_EQ(node->GetState(), DEVNODE_COM_ACTIVE);
     dialog->Destroy();
+}
+
+// Enter typed in the ID field applies a usable new ID, as the default button does.
+TEST(DialogKeys, EnterInTheIdFieldAppliesTheNewId)
+{
+    TempHome home;
+    Shell s;
+    CDeviceNode* node = ConnectedSpeaker(s);
+    dlgIDChange dialog(node, s.frame, "ID Change");
+    EXPECT_EQ(dialog.GetDefaultItem(), dialog.FindWindow(wxID_APPLY));
+    dialog.GetIdEdit()->ChangeValue("17");
+    EXPECT_EQ(EnterInModal(dialog, [&] { return dialog.GetIdEdit(); }), wxID_APPLY);
+    // The main window ends the busy cursor of an applied change.
+    if (wxIsBusy())
+        wxEndBusyCursor();
+    EXPECT_EQ(s.factory.log.nicknames, (std::vector<std::vector<int>>{{node->GetNickname(), 17}}));
 }
 
 TEST(DialogKeys, EnterClosesTheWarnings)

@@ -131,28 +131,34 @@ TEST(FirmwareDialog, UpdateRunsWithTheGaugeAndEnds)
     EXPECT_EQ(f.dialog->GetGauge()->GetValue(), 2);
     SaveShot(f.dialog, "firmware-update-running", "i43-");
 
+    // A failure gives its reason below the box's own line, and the gauge keeps what was
+    // programmed; a success fills the gauge.
     const struct {
         int error;
+        wxString reason;
         int state;
         wxString box;
+        int gauge;
     } ends[] = {
-        {1, dlgFwrUpdate::kFailed, "Remote Firmware updated ERROR!|Firmware update file"},
-        {0, dlgFwrUpdate::kFinished,
-         "Firmware update completed!\n The firmware in the connected device is updated.|Firmware update file"},
+        {1, "The device refused to program block 2 of flash0.", dlgFwrUpdate::kFailed,
+         "Remote Firmware updated ERROR!\nThe device refused to program block 2 of flash0.|Firmware update file", 2},
+        {1, wxString(), dlgFwrUpdate::kFailed, "Remote Firmware updated ERROR!|Firmware update file", 0},
+        {0, wxString(), dlgFwrUpdate::kFinished,
+         "Firmware update completed!\n The firmware in the connected device is updated.|Firmware update file", 6},
     };
     for (const auto& end : ends) {
         f.boxes.messages.clear();
         if (f.dialog->GetState() != dlgFwrUpdate::kRunning)
             f.Start(path);
-        f.s.frame->NotifyFirmwareUpdateDialog(end.error);
+        f.s.frame->NotifyFirmwareUpdateDialog(end.error, end.reason);
         EXPECT_EQ(f.dialog->GetState(), end.state);
         EXPECT_EQ(f.boxes.messages, std::vector<wxString>{end.box});
-        EXPECT_EQ(f.dialog->GetGauge()->GetValue(), 6);
-        EXPECT_EQ(f.dialog->GetProgress(), 6);
+        EXPECT_EQ(f.dialog->GetGauge()->GetValue(), end.gauge);
+        EXPECT_EQ(f.dialog->GetProgress(), end.gauge);
         EXPECT_TRUE(f.dialog->AreControlsEnabled());
         // Steps after the end count no more.
         f.s.frame->StepFirmwareUpdateProgress();
-        EXPECT_EQ(f.dialog->GetProgress(), 6);
+        EXPECT_EQ(f.dialog->GetProgress(), end.gauge);
     }
 
     // A shorter image after a longer one: its padding is erased flash, not the old bytes.
@@ -169,7 +175,11 @@ TEST(FirmwareDialog, StartTheNetworkRefusesEndsAtOnce)
     f.node->SetDataState(CDeviceNode::kVirtual);
     f.Start(f.Description(f.Words()));
     EXPECT_TRUE(f.s.factory.log.updates.empty());
-    EXPECT_EQ(f.boxes.messages, std::vector<wxString>{"Remote Firmware updated ERROR!|Firmware update file"});
+    EXPECT_EQ(f.boxes.messages,
+              std::vector<wxString>{"Remote Firmware updated ERROR!\nThe network did not start the update: the device "
+                                    "is not on line, or the update channel to the VSCP daemon is not open.|Firmware "
+                                    "update file"});
+    EXPECT_EQ(f.dialog->GetGauge()->GetValue(), 0);
     EXPECT_EQ(f.dialog->GetState(), dlgFwrUpdate::kFailed);
     EXPECT_TRUE(f.dialog->AreControlsEnabled());
 

@@ -724,6 +724,43 @@ TEST(MainWindowEndToEnd, FourSimulatedDevicesOnAndOffLine)
         ADD_FAILURE() << m;
 }
 
+// Going on line fails the same way for a refused log-in and a daemon that does not answer;
+// the box and the info pane tell them apart below the failure line.
+TEST(MainWindowEndToEnd, FailedOpenSaysWhetherTheDaemonRefusedTheLogIn)
+{
+    TempHome home;
+    Boxes boxes;
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started()) << daemon.Error();
+    Shell s(
+        [&daemon](MainFrame& f) {
+            UseDaemon(f.m_netManager, daemon.Host());
+            for (auto& entry : f.m_netManager.GetConfig().vscpIfs)
+                entry->password = "wrong";
+            f.m_netManager.SelectInterface();
+        },
+        false);
+    MainFrame& f = *s.frame;
+    const wxString failed = "Error: cannot open the Communication!";
+    const wxString refused = "The daemon refused the log-in: check the user name and password.";
+    const wxString silent = "The daemon did not answer: check its host and port, and that it runs.";
+
+    s.Command(MainFrame::ID_ONLINE);
+    EXPECT_FALSE(f.IsOnline());
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{failed + "\n" + refused + "|Communication mode"});
+    EXPECT_EQ(Count(s.PaneText(), failed), 1);
+    EXPECT_EQ(Count(s.PaneText(), refused), 1);
+
+    // The right password on a daemon that has gone: nobody answers.
+    UseDaemon(f.m_netManager, daemon.Host());
+    daemon.Stop();
+    boxes.messages.clear();
+    s.Command(MainFrame::ID_ONLINE);
+    EXPECT_FALSE(f.IsOnline());
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{failed + "\n" + silent + "|Communication mode"});
+    EXPECT_EQ(Count(s.PaneText(), silent), 1);
+}
+
 TEST(MainWindowEditor, OpensAndClosesANotebookAndFollowsTheMode)
 {
     TempHome home;

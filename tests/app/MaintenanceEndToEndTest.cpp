@@ -92,6 +92,8 @@ TEST(MaintenanceEndToEnd, FirmwareUpdateReachesTheDeviceFlash)
         RunUpdate(dialog, path);
         EXPECT_EQ(dialog.GetState(), dlgFwrUpdate::kFailed);
         EXPECT_TRUE(dialog.AreControlsEnabled());
+        // Nothing was programmed.
+        EXPECT_EQ(dialog.GetGauge()->GetValue(), 0);
         seen = b.boxes.messages;
         b.boxes.messages.clear();
 
@@ -114,7 +116,8 @@ TEST(MaintenanceEndToEnd, FirmwareUpdateReachesTheDeviceFlash)
     });
     b.shell->Command(MainFrame::ID_FIRMWARE_UPDATE);
     EXPECT_EQ(b.boxes.dialogs, std::vector<wxString>{"Firmware Update"});
-    EXPECT_EQ(seen, std::vector<wxString>{"Remote Firmware updated ERROR!|Firmware update file"});
+    EXPECT_EQ(seen, std::vector<wxString>{"Remote Firmware updated ERROR!\nThe device refused the start of block 0 of "
+                                          "flash0.|Firmware update file"});
     EXPECT_EQ(b.boxes.messages, std::vector<wxString>{"Firmware update completed!\n The firmware in the connected "
                                                       "device is updated.|Firmware update file"});
     // Padding is erased flash, and image 2 went through the bit order behind its length.
@@ -125,6 +128,46 @@ TEST(MaintenanceEndToEnd, FirmwareUpdateReachesTheDeviceFlash)
     EXPECT_EQ(flash1[4 + 508], image2[508]);
     EXPECT_EQ(flash1[4 + 509], 0xFF);
     EXPECT_FALSE(b.Frame().m_netManager.HasUpdateController());
+}
+
+// An image 1 shorter than one block, so none past the type's start offset: the box says
+// why below its own line, the gauge shows that nothing was sent, and every line of the
+// update in the info pane names the device.
+TEST(MaintenanceEndToEnd, FirmwareUpdateRefusedTellsWhy)
+{
+    Bench b;
+    ASSERT_TRUE(b.daemon.Started()) << b.daemon.Error();
+    ASSERT_TRUE(b.TickUntil([&] { return b.Connected(); }));
+    const size_t offset = static_cast<size_t>(sonvia::GetFirmwareImageOffset(kType));
+    WriteFile(b.home.File("one.bin"), RandomBytes(500, 1));
+    WriteFile(b.home.File("two.bin"), RandomBytes(1000, 2));
+    const std::string words = "Sonvia****** Brisa8 15 17 12 2026 one.bin two.bin";
+    WriteFile(b.home.File("brisa8.fwr"), std::vector<uint8_t>(words.begin(), words.end()));
+    b.Frame().m_auiManager.GetPane("InfoControl").Show();
+
+    wxString pane;
+    b.boxes.act = When<dlgFwrUpdate>([&](dlgFwrUpdate& dialog) {
+        b.Frame().m_infoCtrl->Clear();
+        b.daemon.Bus().ClearSent();
+        RunUpdate(dialog, b.home.File("brisa8.fwr").string());
+        pane = b.shell->PaneText();
+        EXPECT_EQ(dialog.GetState(), dlgFwrUpdate::kFailed);
+        EXPECT_EQ(dialog.GetGauge()->GetRange(), 3);
+        EXPECT_EQ(dialog.GetGauge()->GetValue(), 0);
+        EXPECT_TRUE(b.Sent(0, 12).empty());
+        Click(&dialog, wxEVT_BUTTON, wxID_CANCEL);
+        return wxID_CANCEL;
+    });
+    b.shell->Command(MainFrame::ID_FIRMWARE_UPDATE);
+    const wxString reason = wxString::Format(
+        "Firmware image 1 is too short: it holds 512 bytes, but this device type programs flash 0 from byte %zu "
+        "(0x%zX) on, so it must hold at least one block of 512 bytes beyond that. Nothing was sent.",
+        offset, offset);
+    EXPECT_EQ(b.boxes.messages, std::vector<wxString>{"Remote Firmware updated ERROR!\n" + reason +
+                                                      "|Firmware update file"});
+    EXPECT_NE(pane.find("ID1 - " + reason), wxString::npos) << pane;
+    EXPECT_NE(pane.find("ID1 - Update Error."), wxString::npos) << pane;
+    EXPECT_EQ(pane.find("ID0 - "), wxString::npos) << pane;
 }
 
 TEST(MaintenanceEndToEnd, MemoryResetAndIdChange)

@@ -362,15 +362,24 @@ TEST(NetworkConfigDialog, TestsAndInterfaceFetchesAgainstTheStandIn)
     const auto testButton = [&dialog] { Click(&dialog, wxEVT_BUTTON, dlgNetworkConfig::ID_BtnRemoteTestConnection); };
     const auto fetchButton = [&dialog] { Click(&dialog, wxEVT_BUTTON, dlgNetworkConfig::ID_BtnRemoteGetInterfaces); };
 
+    SimDaemon gone;
+    ASSERT_TRUE(gone.Started()) << gone.Error();
+    gone.Stop();
     SetRemote(&dialog, daemon.Host(), kUser, kPassword);
     testButton();
     SetRemote(&dialog, daemon.Host(), kUser, "wrong");
     testButton();
-    ASSERT_EQ(boxes.messages.size(), 2u);
+    SetRemote(&dialog, gone.Host(), kUser, kPassword);
+    testButton();
+    // A refused log-in and a daemon that does not answer are told apart below the failure.
+    ASSERT_EQ(boxes.messages.size(), 3u);
     EXPECT_EQ(boxes.messages[0], "Successful connect to server.|Connection Test");
     EXPECT_EQ(boxes.styles[0] & wxICON_MASK, wxICON_INFORMATION);
-    EXPECT_EQ(boxes.messages[1], "Failed to connect to server.|Connection Test");
+    EXPECT_EQ(boxes.messages[1], "Failed to connect to server.\nThe daemon refused the log-in: check the user name "
+                                 "and password.|Connection Test");
     EXPECT_EQ(boxes.styles[1] & wxICON_MASK, wxICON_ERROR);
+    EXPECT_EQ(boxes.messages[2], "Failed to connect to server.\nThe daemon did not answer: check its host and port, "
+                                 "and that it runs.|Connection Test");
     EXPECT_TRUE(Find<wxButton>(&dialog, dlgNetworkConfig::ID_BtnRemoteTestConnection)->IsEnabled());
 
     // A user without a password is asked for it; the answer serves the test only.
@@ -416,7 +425,8 @@ TEST(NetworkConfigDialog, TestsAndInterfaceFetchesAgainstTheStandIn)
     EXPECT_EQ(boxes.styles.back() & wxICON_MASK, wxICON_NONE);
     SetRemote(&dialog, silent.Host(), kUser, "wrong");
     fetchButton();
-    EXPECT_EQ(boxes.messages.back(), "Failed to connect to server.|Get daemon interfaces");
+    EXPECT_EQ(boxes.messages.back(), "Failed to connect to server.\nThe daemon refused the log-in: check the user "
+                                     "name and password.|Get daemon interfaces");
 }
 
 TEST(DriverTestDialog, DaemonInterfaceIsTestedAndListedWithoutAPrompt)
@@ -447,8 +457,10 @@ TEST(DriverTestDialog, DaemonInterfaceIsTestedAndListedWithoutAPrompt)
     dlgLocalHostTest empty(&f, &f.m_netManager, "Localhost Test");
     Click(&empty, wxEVT_BUTTON, dlgLocalHostTest::ID_BtnLocalHTestConnection);
     EXPECT_EQ(boxes.dialogs, std::vector<wxString>{"Active Interfaces on Daemon"});
-    EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Successful connect to server.|Connection Test",
-                                                     "Failed to connect to server.|Connection Test"}));
+    EXPECT_EQ(boxes.messages,
+              (std::vector<wxString>{"Successful connect to server.|Connection Test",
+                                     "Failed to connect to server.\nThe daemon refused the log-in: check the user name "
+                                     "and password.|Connection Test"}));
 
     // The command shows it modally.
     boxes.act = {};

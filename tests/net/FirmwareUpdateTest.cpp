@@ -47,7 +47,7 @@ void PrintTo(const LogLine& l, std::ostream* os)
     *os << "\"" << l.text.utf8_string() << "\"/" << l.nickname << "/" << l.level;
 }
 
-// The firmware dialog's part: counts the progress steps, keeps the end codes.
+// The firmware dialog's part: counts the progress steps, keeps the end codes and reasons.
 class FakeDialog : public FakeFeedback {
 public:
     using FakeFeedback::FakeFeedback;
@@ -57,10 +57,15 @@ public:
         if (onStep)
             onStep(steps);
     }
-    void NotifyFirmwareUpdateDialog(int code) override { codes.push_back(code); }
+    void NotifyFirmwareUpdateDialog(int code, const wxString& reason) override
+    {
+        codes.push_back(code);
+        reasons.push_back(reason);
+    }
 
     int steps = 0;
     std::vector<int> codes;
+    std::vector<wxString> reasons;
     std::function<void(int)> onStep;
 };
 
@@ -225,7 +230,7 @@ std::vector<LogLine> ExpectedLog(int blocks0, int blocks1)
         L(wxString::Format("Queued %3d packets of block %2d for transfer", 64, b));
         L("Block Data ACK received");
         L(wxString::Format("Transmitted entire block data n.%3d of flash%1d", b, a));
-        L("Send Block Program Message", 0);
+        L("Send Block Program Message");
         L(wxString::Format("Received ACK for Block Program Message n.%2d", b));
         if (k + 1 < blocks.size())
             L(wxString::Format("progress: prepare program block n.%2d", blocks[k + 1].second));
@@ -293,6 +298,15 @@ struct UpdateBench {
         for (const auto& s : daemon.Bus().Sent())
             if (s.event.vscpType == type)
                 out.push_back(s.time);
+        return out;
+    }
+    // The nicknames of the log lines that name another device than the target.
+    std::vector<int> OtherNicknames()
+    {
+        std::vector<int> out;
+        for (const auto& l : shell.Lines())
+            if (l.nickname != kNick)
+                out.push_back(l.nickname);
         return out;
     }
     std::vector<LogLine> LogWithoutLast()
@@ -412,31 +426,36 @@ TEST(FirmwareUpdate, ImagesWithoutBlocks)
         ASSERT_TRUE(bench.Run(std::vector<uint8_t>(size1, 0x55), image2));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
-        // The info pane says which image and why.
-        EXPECT_EQ(bench.shell.Count(wxString::Format(
-                      "Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 "
-                      "from byte 24576 (0x6000) on, so it must hold at least one block of 512 bytes beyond that. "
-                      "Nothing was sent.",
-                      size1)),
-                  1);
+        // The info pane and the dialog say which image and why, under the device's ID.
+        const wxString reason = wxString::Format(
+            "Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 from byte "
+            "24576 (0x6000) on, so it must hold at least one block of 512 bytes beyond that. Nothing was sent.",
+            size1);
+        EXPECT_EQ(bench.shell.Count(reason), 1);
+        EXPECT_EQ(bench.shell.dialog.reasons, std::vector<wxString>{reason});
+        EXPECT_TRUE(bench.OtherNicknames().empty());
         bench.Drain();
         EXPECT_TRUE(bench.Sent().empty());
     }
 }
 
-// Each negative reply ends the update with "Update Error." and its own line; nothing is
-// sent after the refused request.
+// Each negative reply ends the update with "Update Error." and its own line under the
+// device's ID, and the dialog hears what was refused; nothing is sent after the refused
+// request.
 TEST(FirmwareUpdate, NegativeRepliesFail)
 {
     struct Case {
         int nack;
         const char* line;
         uint16_t lastType;
+        const char* reason;
     };
     const Case cases[] = {
-        {14, "event NACK bootloader", 12},   {26, "event NACK start block", 15},
-        {18, "event NACK data block", 16},   {21, "event NACK program block", 19},
-        {24, "event NACK activate new image", 22},
+        {14, "event NACK bootloader", 12, "The device refused to enter its boot loader."},
+        {26, "event NACK start block", 15, "The device refused the start of block 0 of flash0."},
+        {18, "event NACK data block", 16, "The device refused the data of block 0 of flash0."},
+        {21, "event NACK program block", 19, "The device refused to program block 0 of flash0."},
+        {24, "event NACK activate new image", 22, "The device refused to activate the new image."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nack);
@@ -446,10 +465,12 @@ TEST(FirmwareUpdate, NegativeRepliesFail)
         bench.Boot().SetFaults(kNick, faults);
         ASSERT_TRUE(bench.Run(bench.Image1(1), bench.Image2(1)));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
+        EXPECT_EQ(bench.shell.dialog.reasons, std::vector<wxString>{c.reason});
         const auto lines = bench.shell.Lines();
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines[lines.size() - 2], (LogLine{"Update Error.", 0, 0, {}}));
+        EXPECT_EQ(lines[lines.size() - 2], (LogLine{"Update Error.", kNick, 0, {}}));
         EXPECT_EQ(lines.back(), (LogLine{c.line, kNick, 0, {}}));
+        EXPECT_TRUE(bench.OtherNicknames().empty());
         bench.Drain();
         const auto sent = bench.Sent();
         ASSERT_FALSE(sent.empty());
@@ -472,25 +493,37 @@ TEST(FirmwareUpdate, FailedChecksEndTheUpdate)
         int blocks0; // flash area 0 capacity; -1 the default
         int blocks1;
         uint16_t lastType;
+        const char* reason; // what the dialog hears
     };
     const auto F = [](auto set) {
         SimBootFaults f;
         set(f);
         return f;
     };
+    const char* const notTheRequest = "The answer does not belong to the request sent: another request, or another "
+                                      "device.";
+    const char* const tooShort = "The device's answer is too short.";
     // Image 1 is the offset plus 2 blocks: 50 blocks in all; image 2 is 1 block.
     const std::vector<Case> cases = {
-        {"area 0 holds less than the whole image 1", {}, 49, 1, 12},
-        {"area 1 too small", {}, 50, 0, 12},
-        {"start block ACK for the other area", F([](auto& f) { f.wrongAreaIn = 25; }), -1, -1, 15},
-        {"program ACK for the other area", F([](auto& f) { f.wrongAreaIn = 20; }), -1, -1, 19},
-        {"program ACK for another block", F([](auto& f) { f.wrongBlockIn = 20; }), -1, -1, 19},
-        {"boot loader ACK from another node", F([](auto& f) { f.replyNickname = 9; }), -1, -1, 12},
-        {"program ACK from another node", F([](auto& f) { f.replyNickname = 9, f.replyNicknameIn = 20; }), -1, -1, 19},
-        {"short boot loader ACK", F([](auto& f) { f.shortReply = 13; }), -1, -1, 12},
-        {"short start block ACK", F([](auto& f) { f.shortReply = 25; }), -1, -1, 15},
-        {"short block data ACK", F([](auto& f) { f.shortReply = 17; }), -1, -1, 16},
-        {"short program ACK", F([](auto& f) { f.shortReply = 20; }), -1, -1, 19},
+        {"area 0 holds less than the whole image 1", {}, 49, 1, 12,
+         "The device's boot loader does not take these images: it offers blocks of 512 and 512 bytes, 49 blocks in "
+         "flash0 and 1 in flash1; the images need blocks of 512 bytes, 50 in flash0 and 1 in flash1."},
+        {"area 1 too small", {}, 50, 0, 12,
+         "The device's boot loader does not take these images: it offers blocks of 512 and 512 bytes, 50 blocks in "
+         "flash0 and 0 in flash1; the images need blocks of 512 bytes, 50 in flash0 and 1 in flash1."},
+        {"start block ACK for the other area", F([](auto& f) { f.wrongAreaIn = 25; }), -1, -1, 15,
+         "The device started a block of flash1 instead of block 0 of flash0."},
+        {"program ACK for the other area", F([](auto& f) { f.wrongAreaIn = 20; }), -1, -1, 19,
+         "The device programmed block 0 of flash1 instead of block 0 of flash0."},
+        {"program ACK for another block", F([](auto& f) { f.wrongBlockIn = 20; }), -1, -1, 19,
+         "The device programmed block 1 of flash0 instead of block 0 of flash0."},
+        {"boot loader ACK from another node", F([](auto& f) { f.replyNickname = 9; }), -1, -1, 12, notTheRequest},
+        {"program ACK from another node", F([](auto& f) { f.replyNickname = 9, f.replyNicknameIn = 20; }), -1, -1, 19,
+         notTheRequest},
+        {"short boot loader ACK", F([](auto& f) { f.shortReply = 13; }), -1, -1, 12, tooShort},
+        {"short start block ACK", F([](auto& f) { f.shortReply = 25; }), -1, -1, 15, tooShort},
+        {"short block data ACK", F([](auto& f) { f.shortReply = 17; }), -1, -1, 16, tooShort},
+        {"short program ACK", F([](auto& f) { f.shortReply = 20; }), -1, -1, 19, tooShort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,6 +533,7 @@ TEST(FirmwareUpdate, FailedChecksEndTheUpdate)
             bench.Boot().SetCapacity(kNick, c.blocks0, c.blocks1);
         ASSERT_TRUE(bench.Run(bench.Image1(2), bench.Image2(1)));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
+        EXPECT_EQ(bench.shell.dialog.reasons, std::vector<wxString>{c.reason});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
         bench.Drain();
         const auto sent = bench.Sent();
@@ -550,6 +584,8 @@ TEST(FirmwareUpdate, WrongBlockAckSendsTheBlockAgain)
             EXPECT_EQ(bench.Boot().Activations(kNick), 1);
         } else {
             EXPECT_EQ(bench.shell.Count("Update Error."), 1);
+            EXPECT_EQ(bench.shell.dialog.reasons,
+                      std::vector<wxString>{"The device did not confirm block 0 of flash0 after four sends."});
             EXPECT_EQ(std::count(sent.begin(), sent.end(), Request(19, {0, 0, 0, 0})), 0);
         }
     }
@@ -569,8 +605,11 @@ TEST(FirmwareUpdate, SilentDeviceResendsThenFails)
     bench.Drain();
     EXPECT_EQ(bench.shell.Count("Connection Lost."), 1);
     EXPECT_EQ(bench.shell.Count("Update Error."), 1);
+    EXPECT_TRUE(bench.OtherNicknames().empty());
     // The dialog hears the end once.
     EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
+    EXPECT_EQ(bench.shell.dialog.reasons,
+              std::vector<wxString>{"The device did not answer in time, or the VSCP daemon could not be reached."});
 
     const auto programs = bench.SentTimes(19);
     ASSERT_EQ(programs.size(), 2u);
@@ -601,6 +640,7 @@ TEST(FirmwareUpdate, ForceStopSendsNothingMore)
         EXPECT_EQ(bench.Sent().size(), 1u + 66u);
         EXPECT_EQ(bench.Sent().back().vscpType, 19);
         EXPECT_EQ(bench.shell.Count("Force Firmware update stop."), 1);
+        EXPECT_TRUE(bench.OtherNicknames().empty());
         EXPECT_TRUE(bench.shell.dialog.codes.empty());
     }
     {
@@ -625,6 +665,8 @@ TEST(FirmwareUpdate, NoWorkerFailsAtOnce)
     // A step that waited would block for its whole bound.
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(sonvia::kBootStepWaitSeconds));
     EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
+    EXPECT_EQ(bench.shell.dialog.reasons,
+              std::vector<wxString>{"The update worker does not run: there is no connection to a VSCP daemon."});
     EXPECT_EQ(bench.shell.Count("Update Error."), 1);
     EXPECT_EQ(bench.controller->Context().QueuedCount(), 0u);
     EXPECT_FALSE(bench.controller->IsRunFlagSet());

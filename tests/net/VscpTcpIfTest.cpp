@@ -419,6 +419,7 @@ TEST(VscpTcpIfOpen, LogsInWithTrimmedCredentialsAndClosesWithQuit)
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(client.doCmdOpen(" 127.0.0.1 : " + daemon.Host().AfterFirst(':') + " ", " admin\t", " secret "),
               kVscpOpened);
+    EXPECT_EQ(client.LastOpenFailure(), sonvia::OpenFailure::None);
     EXPECT_GE(SecondsSince(start), 2 * sonvia::test::kOpenPause);
     // The stand-in masks the password in its log but keeps the blanks around it.
     EXPECT_EQ(daemon.LinesSince(0), (std::vector<std::string>{"USER admin\r\n", "PASS ********\r\n"}));
@@ -467,28 +468,47 @@ TEST(VscpTcpIfOpen, ReconnectAfterTheDaemonClosedTheConnection)
     EXPECT_FALSE(client.ConnectionLost());
 }
 
+// A log-in the daemon answers with "-OK" is refused; one it does not answer is not.
 TEST(VscpTcpIfOpen, RefusedLoginsFail)
 {
     SimDaemon daemon;
     SimDaemon refusing;
-    ASSERT_TRUE(daemon.Started() && refusing.Started());
+    SimDaemon silent;
+    ASSERT_TRUE(daemon.Started() && refusing.Started() && silent.Started());
     SimFault refuse;
     refuse.kind = SimFaultKind::RefuseLogin;
     refusing.Bus().SetFault(refuse);
+    SimFault quiet;
+    quiet.kind = SimFaultKind::StaySilent;
+    quiet.command = "PASS";
+    silent.Bus().SetFault(quiet);
 
-    struct Case { SimDaemon* daemon; const char* user; const char* password; long result = -1; };
+    using sonvia::OpenFailure;
+    struct Case {
+        SimDaemon* daemon;
+        const char* user;
+        const char* password;
+        OpenFailure failure;
+        long result = -1;
+        OpenFailure found = OpenFailure::None;
+    };
     Case cases[] = {
-        {&daemon, kUser, "wrong"}, {&daemon, "nobody", kPassword}, {&daemon, "", ""}, {&refusing, kUser, kPassword},
+        {&daemon, kUser, "wrong", OpenFailure::LoginRefused},   {&daemon, "nobody", kPassword, OpenFailure::LoginRefused},
+        {&daemon, "", "", OpenFailure::LoginRefused},           {&refusing, kUser, kPassword, OpenFailure::LoginRefused},
+        {&silent, kUser, kPassword, OpenFailure::NoAnswer},
     };
     std::vector<std::function<void()>> jobs;
     for (auto& c : cases)
         jobs.push_back([&c] {
             VscpTcpIf client;
             c.result = client.doCmdOpen(c.daemon->Host(), c.user, c.password);
+            c.found = client.LastOpenFailure();
         });
     RunTogether(jobs);
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(c.result, 0) << c.user << "/" << c.password;
+        EXPECT_EQ(c.found, c.failure) << c.user << "/" << c.password;
+    }
 }
 
 TEST(VscpTcpIfOpen, UnusableHostsFailAndLeaveADeadSocket)
@@ -503,7 +523,13 @@ TEST(VscpTcpIfOpen, UnusableHostsFailAndLeaveADeadSocket)
     ::getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &length);
     const wxString refused = wxString::Format("127.0.0.1:%u", static_cast<unsigned>(ntohs(address.sin_port)));
 
-    struct Case { wxString host; long result = -1; double seconds = 0; int noop = -1, cdta = -1, close = -1, after = -1; };
+    struct Case {
+        wxString host;
+        long result = -1;
+        double seconds = 0;
+        int noop = -1, cdta = -1, close = -1, after = -1;
+        sonvia::OpenFailure failure = sonvia::OpenFailure::None;
+    };
     Case cases[] = {{""}, {"127.0.0.1"}, {"127.0.0.1:"}, {"127.0.0.1:no-such-service"}, {refused}};
     std::vector<std::function<void()>> jobs;
     for (auto& c : cases)
@@ -512,6 +538,7 @@ TEST(VscpTcpIfOpen, UnusableHostsFailAndLeaveADeadSocket)
             const auto start = std::chrono::steady_clock::now();
             c.result = client.doCmdOpen(c.host, kUser, kPassword);
             c.seconds = SecondsSince(start);
+            c.failure = client.LastOpenFailure();
             c.noop = client.doCmdNoop();
             c.cdta = client.doCmdDataAvailable();
             c.close = client.doCmdClose();
@@ -521,6 +548,7 @@ TEST(VscpTcpIfOpen, UnusableHostsFailAndLeaveADeadSocket)
     ::close(blocker);
     for (const auto& c : cases) {
         EXPECT_EQ(c.result, 0) << c.host;
+        EXPECT_EQ(c.failure, sonvia::OpenFailure::NoAnswer) << c.host;
         // The pause before connecting, then an at once failure.
         EXPECT_LT(c.seconds, sonvia::test::kOpenPause + sonvia::test::kSlack) << c.host;
         EXPECT_EQ(c.noop, kVscpFailed) << c.host;
@@ -559,6 +587,8 @@ TEST(VscpTcpIfOpen, GreetingWithoutOkIsNoResponse)
     delete log;
 
     EXPECT_EQ(result, 0);
+    // A greeting without "+OK" is no answer, not a refused log-in.
+    EXPECT_EQ(client.LastOpenFailure(), sonvia::OpenFailure::NoAnswer);
     EXPECT_TRUE(daemon.LinesSince(0).empty()); // no USER after a refused greeting
     EXPECT_TRUE(text.Contains("Connect in progress with server 127.0.0.1")) << text;
     EXPECT_TRUE(text.Contains("Checking server respons")) << text;

@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
 
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
@@ -19,6 +20,7 @@
 #include "panels/device/BrisaLockpanel.h"
 #include "panels/preset/PresetPanels.h"
 #include "support/Boxes.h"
+#include "support/Wait.h"
 #include "widgets/GuiKit.h"
 
 namespace {
@@ -450,6 +452,30 @@ TEST(StoreDialog, StoreAtFiveWritesTheBooks)
     EXPECT_EQ(s.data->Presets.Entries[5].kind, 3);
     EXPECT_EQ(s.box->GetCaption()->GetLabel(), "Preset  6-U -ABC");
     EXPECT_TRUE(s.Closing());
+}
+
+// Cancel is the dialog's default button; Enter typed in the name field stores after the
+// question instead of closing the dialog unasked.
+TEST(StoreDialog, EnterInTheNameFieldStores)
+{
+    StoreRig s;
+    EXPECT_EQ(s.dialog->GetDefaultItem(), s.dialog->FindWindow(wxID_CANCEL));
+    bool closed = false;
+    s.dialog->Bind(wxEVT_CLOSE_WINDOW, [&closed](wxCloseEvent& event) {
+        closed = true;
+        event.Skip();
+    });
+    s.dialog->GetList()->SetSelection(5);
+    s.dialog->GetNameField()->SetValue("ABC");
+    s.dialog->Show();
+    s.dialog->Raise();
+    s.dialog->GetNameField()->SetFocus();
+    ASSERT_TRUE(sonvia::test::WaitFor([&] { return wxWindow::FindFocus() == s.dialog->GetNameField(); }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    ASSERT_TRUE(sonvia::test::WaitFor([&] { return closed; }));
+    EXPECT_EQ(s.boxes.messages, std::vector<wxString>{"You are storing a preset, \n are you sure?|Preset Store"});
+    EXPECT_EQ(s.Stores(), (std::vector<wxString>{"ABC         "}));
+    EXPECT_EQ(s.data->Presets.Entries[5].GetName(), "ABC         ");
 }
 
 TEST(StoreDialog, StatusAndKindMapping)

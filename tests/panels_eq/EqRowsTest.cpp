@@ -5,8 +5,10 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xml/xml.h>
 
 #include "PanelKit.h"
 #include "devices/scales/ValueScales.h"
@@ -344,6 +346,36 @@ TEST(StaticEqSection, ClipboardPastesOnlyItsOwnFamilysFormat)
     CopyPresetText("zwx_processor_brisapeq", "<processor>" + sonvia::test::NestedElements() + "</processor>");
     target->PasteFromClipboard();
     EXPECT_TRUE(f.TakeWrites().empty());
+}
+
+// The menu offers a paste only for a text of the section's own format: an array EQ on the
+// clipboard leaves it disabled, the section's own copy enables it and pastes.
+TEST(StaticEqSection, PasteIsOfferedOnlyForItsOwnFormat)
+{
+    SectionFixture f;
+    StaticEqSection* source = f.Make(f.InEq());
+    StaticEqSection* target = f.Make(f.OutEq());
+    std::vector<bool> offered;
+    SetPresetMenuAnswer([&offered](const wxMenu& menu) {
+        offered.push_back(menu.IsEnabled(kMenuPaste));
+        return kMenuPaste;
+    });
+    const auto rightClick = [target] {
+        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, target->GetId());
+        event.SetEventObject(target);
+        target->ProcessWindowEvent(event);
+    };
+    wxXmlDocument array;
+    CStaticEq::ToXml(array, f.InEq());
+    CopyPresetText("zwx_processor_arraypeq", PresetDocumentText(array));
+    f.TakeWrites();
+    rightClick();
+    EXPECT_TRUE(f.TakeWrites().empty());
+    source->CopyToClipboard();
+    rightClick();
+    SetPresetMenuAnswer({});
+    EXPECT_EQ(offered, (std::vector<bool>{false, true}));
+    EXPECT_EQ(f.TakeWrites().size(), 35u);
 }
 
 TEST(StaticEqSection, FilesSaveWithTheExtensionAndLoadWhenAllowed)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/socket.h>
 
@@ -112,6 +113,7 @@ bool VscpTcpIf::checkReturnValue()
 {
     m_reply.clear();
     m_answer.clear();
+    m_refused = false;
     if (!m_socket)
         return false;
     using Clock = std::chrono::steady_clock;
@@ -146,8 +148,10 @@ bool VscpTcpIf::checkReturnValue()
         const std::string_view fresh = std::string_view(answer).substr(from);
         sawOk = sawOk || fresh.find("+OK") != std::string_view::npos;
         sawFail = sawFail || fresh.find("-OK") != std::string_view::npos;
-        if (sawOk || sawFail)
+        if (sawOk || sawFail) {
+            m_refused = !sawOk;
             return sawOk;
+        }
     }
 }
 
@@ -158,6 +162,7 @@ long VscpTcpIf::doCmdOpen(const wxString& host, const wxString& user, const wxSt
     m_password = password;
     m_filter.reset();
     m_lost = false;
+    m_openFailure = sonvia::OpenFailure::NoAnswer;
     std::this_thread::sleep_for(kOpenPause);
     m_socket = std::make_unique<sonvia::TcpClientSocket>();
     m_socket->SetTimeout(kIoTimeoutMs);
@@ -182,14 +187,23 @@ long VscpTcpIf::doCmdOpen(const wxString& host, const wxString& user, const wxSt
     }
     wxLogDebug("Successfully connected to %s", address);
 
+    // A "-OK" to the user name or the password is the daemon's refusal; silence is not.
+    const auto loggedIn = [this] {
+        if (checkReturnValue())
+            return true;
+        if (m_refused)
+            m_openFailure = sonvia::OpenFailure::LoginRefused;
+        return false;
+    };
     wxString name = user;
     SendLine("USER " + name.Trim(true).Trim(false) + "\r\n");
-    if (!checkReturnValue())
+    if (!loggedIn())
         return 0;
     wxString secret = password;
     SendLine("PASS " + secret.Trim(true).Trim(false) + "\r\n");
-    if (!checkReturnValue())
+    if (!loggedIn())
         return 0;
+    m_openFailure = sonvia::OpenFailure::None;
 
     wxLogDebug("Successfull log in to VSCP server");
     wxLogDebug("%s", Rule());
@@ -303,6 +317,15 @@ bool ParseEventText(const wxString& line, VscpEvent& event)
 }
 
 namespace sonvia {
+
+wxString OpenFailureText(OpenFailure failure)
+{
+    switch (failure) {
+    case OpenFailure::LoginRefused: return _("The daemon refused the log-in: check the user name and password.");
+    case OpenFailure::NoAnswer: return _("The daemon did not answer: check its host and port, and that it runs.");
+    default: return wxString();
+    }
+}
 
 void AppendEventFields(std::string& out, const VscpEvent& event)
 {

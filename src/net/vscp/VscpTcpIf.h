@@ -31,6 +31,18 @@ constexpr size_t kVscpMaxAnswerBytes = size_t{1} << 20;
 // machine delivers late, and the frame sent again is answered twice.
 inline constexpr std::chrono::milliseconds kVscpResponseTimeout{4000};
 
+// Why an open failed, as far as the daemon's answers tell it.
+enum class OpenFailure {
+    None,
+    // No connection, no greeting, or no answer to the user name or password.
+    NoAnswer,
+    // The daemon answered "-OK" to the user name or the password.
+    LoginRefused,
+};
+
+// A line for the user on why the daemon could not be opened; empty for None.
+wxString OpenFailureText(OpenFailure failure);
+
 } // namespace sonvia
 
 // Client of the VSCP daemon's TCP/IP text protocol: one object, one connection, one
@@ -51,6 +63,8 @@ public:
 
     // host is address and port joined by ":". 1922 when connected and logged in, else 0.
     long doCmdOpen(const wxString& host, const wxString& user, const wxString& password);
+    // Why the last open failed; None after one that worked.
+    sonvia::OpenFailure LastOpenFailure() const { return m_openFailure; }
     // Sends "QUIT" and releases the socket in every case.
     int doCmdClose();
     int doCmdNoop();
@@ -87,6 +101,9 @@ private:
     std::string m_answer;
     std::string m_line;
     bool m_lost = false;
+    // The last answer was "-OK" (and not "+OK").
+    bool m_refused = false;
+    sonvia::OpenFailure m_openFailure = sonvia::OpenFailure::None;
     // What the last open and the last filter set used, for Reconnect.
     wxString m_host;
     wxString m_user;

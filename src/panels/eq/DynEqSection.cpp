@@ -156,7 +156,7 @@ void DynEqSection::OnBandMessage(wxCommandEvent& event)
 
 void DynEqSection::OnContextMenu(wxContextMenuEvent&)
 {
-    PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()));
+    PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()), kFormat);
 }
 
 void DynEqSection::CopyToClipboard()

@@ -336,8 +336,9 @@ void LmGeqpanel::CreateControls()
     m_curve->Bind(wxEVT_COMBOBOX, &LmGeqpanel::OnCurveType, this);
     m_flat->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Flatten(); });
     m_bypass->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleBypass(); });
-    Bind(wxEVT_CONTEXT_MENU,
-         [this](wxContextMenuEvent&) { sonvia::PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions())); });
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+        sonvia::PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()), kClipboardFormat);
+    });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { CopyToClipboard(); }, sonvia::kMenuCopy);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PasteFromClipboard(); }, sonvia::kMenuPaste);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SavePreset(); }, sonvia::kMenuSave);

@@ -24,6 +24,12 @@ std::function<wxString(const wxString&)>& FileAnswer()
     return answer;
 }
 
+std::function<int(const wxMenu&)>& MenuAnswer()
+{
+    static std::function<int(const wxMenu&)> answer;
+    return answer;
+}
+
 } // namespace
 
 wxString PresetDocumentText(const wxXmlDocument& doc)
@@ -64,6 +70,14 @@ bool PastePresetText(const wxString& format, wxString& text)
     return true;
 }
 
+bool ClipboardOffers(const wxString& format)
+{
+    wxClipboardLocker lock;
+    if (!lock)
+        return false;
+    return wxTheClipboard->IsSupported(wxDataFormat(format));
+}
+
 void SetPresetFileAnswer(std::function<wxString(const wxString&)> answer)
 {
     FileAnswer() = std::move(answer);
@@ -98,7 +112,7 @@ void ShowPresetError(MainWindow* main, const wxString& text, const wxString& cap
         wxMessageBox(text, caption, wxOK | wxICON_ERROR);
 }
 
-void PopupPresetMenu(wxWindow& window, bool canWrite)
+void PopupPresetMenu(wxWindow& window, bool canWrite, const wxString& pasteFormat)
 {
     wxMenu menu;
     menu.Append(kMenuCopy, "Copy to Clipboard");
@@ -106,9 +120,24 @@ void PopupPresetMenu(wxWindow& window, bool canWrite)
     menu.AppendSeparator();
     menu.Append(kMenuSave, "Save to File");
     menu.Append(kMenuLoad, "Load from File");
-    menu.Enable(kMenuPaste, canWrite);
+    // A paste of another section's text would do nothing.
+    menu.Enable(kMenuPaste, canWrite && ClipboardOffers(pasteFormat));
     menu.Enable(kMenuLoad, canWrite);
-    window.PopupMenu(&menu);
+    if (!MenuAnswer()) {
+        window.PopupMenu(&menu);
+        return;
+    }
+    const int chosen = MenuAnswer()(menu);
+    if (chosen == wxID_NONE || !menu.IsEnabled(chosen))
+        return;
+    wxCommandEvent command(wxEVT_MENU, chosen);
+    command.SetEventObject(&window);
+    window.ProcessWindowEvent(command);
+}
+
+void SetPresetMenuAnswer(std::function<int(const wxMenu&)> answer)
+{
+    MenuAnswer() = std::move(answer);
 }
 
 } // namespace sonvia

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+class wxMenu;
 class wxWindow;
 class wxXmlDocument;
 
@@ -28,6 +29,8 @@ bool ParsePresetText(const wxString& text, wxXmlDocument& doc);
 void CopyPresetText(const wxString& format, const wxString& text);
 // The clipboard's plain text, only when it offers the format.
 bool PastePresetText(const wxString& format, wxString& text);
+// Whether the clipboard holds a text of the format.
+bool ClipboardOffers(const wxString& format);
 
 // A preset file dialog in the documents folder for "*.<ext>" in either case; a saved name
 // without the extension gets it. Empty when cancelled.
@@ -39,7 +42,12 @@ void SetPresetFileAnswer(std::function<wxString(const wxString& caption)> answer
 // An error box (error icon, OK) through the main window, a plain one without it.
 void ShowPresetError(MainWindow* main, const wxString& text, const wxString& caption);
 
-// The sections' menu at the mouse; paste and load only when `canWrite`.
-void PopupPresetMenu(wxWindow& window, bool canWrite);
+// The sections' menu at the mouse; load only when `canWrite`, paste only when also the
+// clipboard holds a text of the section's own format.
+void PopupPresetMenu(wxWindow& window, bool canWrite, const wxString& pasteFormat);
+// Tests pick from the menu here instead of the pop-up: the answer sees the menu and returns
+// the item chosen (wxID_NONE: none), which the window gets when the item is enabled. An
+// empty function brings the pop-up back.
+void SetPresetMenuAnswer(std::function<int(const wxMenu& menu)> answer);
 
 } // namespace sonvia

@@ -161,7 +161,7 @@ void StaticEqSection::OnBandMessage(wxCommandEvent& event)
 
 void StaticEqSection::OnContextMenu(wxContextMenuEvent&)
 {
-    PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()));
+    PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()), m_family->staticEqFormat);
 }
 
 void StaticEqSection::CopyToClipboard()

@@ -46,6 +46,7 @@ constexpr int kAll = 256;
 constexpr int kListEntries = 13;
 constexpr int kFirstOutput = 128;
 constexpr int kOutputs = 6;
+const char* const kFormat = "zwx_processor_xov";
 
 enum RowId { kLabel, kTypeList, kDown, kBox, kUp };
 
@@ -411,7 +412,7 @@ void XoverSection::OnContextMenu(wxContextMenuEvent& event)
         event.Skip();
         return;
     }
-    PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()));
+    PopupPresetMenu(*this, CanApplyPresets(CurrentAccessOptions()), kFormat);
 }
 
 bool XoverSection::CanApplyPresets(const COptions& options) const
@@ -444,7 +445,7 @@ void XoverSection::CopyToClipboard()
         return;
     wxXmlDocument doc;
     CXover::ToXml(doc, *m_block);
-    CopyPresetText("zwx_processor_xov", PresetDocumentText(doc));
+    CopyPresetText(kFormat, PresetDocumentText(doc));
 }
 
 void XoverSection::PasteFromClipboard()
@@ -453,7 +454,7 @@ void XoverSection::PasteFromClipboard()
         return;
     wxString text;
     wxXmlDocument doc;
-    if (!PastePresetText("zwx_processor_xov", text) || !ParsePresetText(text, doc))
+    if (!PastePresetText(kFormat, text) || !ParsePresetText(text, doc))
         return;
     CXover copy(*m_block);
     if (!CXover::FromXml(doc, copy)) {

@@ -320,6 +320,12 @@ void PresetStoreDialog::CreateControls()
               wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_storeButton->Enable(!m_name->GetValue().empty()); });
     m_storeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StoreSelected(); });
+    // Cancel stays the default button; Enter in the name just typed is a store, which asks
+    // first, instead of a silent cancel.
+    m_name->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+        if (m_storeButton->IsEnabled())
+            StoreSelected();
+    });
 
     if (const PresetView view = View()) {
         m_location = view.number->value;

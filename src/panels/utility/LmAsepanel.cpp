@@ -304,7 +304,7 @@ void LmAsepanel::OnPaint(wxPaintEvent& event)
 
 void LmAsepanel::OnContextMenu(wxContextMenuEvent&)
 {
-    PopupPresetMenu(*this, true);
+    PopupPresetMenu(*this, true, kClipFormat);
 }
 
 void LmAsepanel::OnSceneChoice(wxCommandEvent& event)

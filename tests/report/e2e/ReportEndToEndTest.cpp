@@ -8,6 +8,7 @@
 #include <wx/cmndata.h>
 #include <wx/filename.h>
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include "devices/DeviceTypeRegistry.h"
@@ -15,6 +16,8 @@
 #include "devices/processor/CLmDeviceData.h"
 #include "devices/scales/ValueScales.h"
 #include "dialogs/dlgDevicePrint.h"
+#include "editor/loudspeaker/BrisaLayoutPages.h"
+#include "panels/device/DeviceInfoPanels.h"
 #include "report/CommandOutput.h"
 #include "report/DeviceDataPrint.h"
 #include "report/ReportFormat.h"
@@ -127,6 +130,36 @@ TEST(ReportEndToEnd, PrintAllOfTwoSimulatedLoudspeakersToPdf)
     const char* names[] = {"report-e2e-inputs", "report-e2e-outputs", "report-e2e-graph"};
     for (int page = 1; page <= 3; ++page)
         Screenshot(pdf, page, names[page - 1]);
+}
+
+// One supply reading sent by the device: the report prints the text that the setup page
+// shows for it, the one of its row in the supply table.
+TEST(ReportEndToEnd, SupplyReadingAsTheSetupPageShowsIt)
+{
+    Program p(wxSize(1500, 900), {{kSatellite, 32}});
+    ASSERT_TRUE(p.daemon.Started()) << p.daemon.Error();
+    ASSERT_TRUE(OnLineDetailed(p, {kSatellite}));
+    p.Command(MainFrame::ID_SETUP_MODE);
+    CDeviceNode* node = p.frame->m_deviceManager.FindNode(kSatellite);
+    const auto& data = dynamic_cast<CCoreDeviceData&>(*node->GetLiveData());
+    p.frame->SetSelectionSource([node] { return MainFrame::Selection{{node, nullptr}}; });
+    p.Command(MainFrame::ID_OPEN_EDITOR);
+    sonvia::LayoutPage* setup = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (size_t n = 0; p.Notebook() && n < p.Notebook()->GetPageCount() && !setup; ++n)
+            setup = dynamic_cast<sonvia::LayoutPage*>(p.Notebook()->GetPage(n));
+        return setup != nullptr;
+    }));
+    ASSERT_TRUE(RunUntil([&] { return p.devices->IsLive(kSatellite); }));
+    ASSERT_TRUE(p.devices->SetMeasurement(kSatellite, 54, {1u, 0u}));
+    ASSERT_TRUE(RunUntil([&] { return data.Config.CfgSupply.value == 1; }));
+    const wxStaticText* supply = setup->GetStatus()->Readings().supply;
+    EXPECT_TRUE(RunUntil([&] { return supply->GetLabel() == "50%"; })) << supply->GetLabel();
+
+    const std::string text = reporttest::CommandOutput("pdftotext -layout " + PrintAllToPdf(p) + " -");
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_search(text, printed, std::regex(R"(Voltage Supply\(%\)\s+(\S+))"))) << text;
+    EXPECT_EQ(printed[1].str(), "50%") << "CfgSupply " << data.Config.CfgSupply.value;
 }
 
 // A processor, a four-channel amplifier and a loudspeaker on line, their registry rows
