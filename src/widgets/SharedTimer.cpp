@@ -26,26 +26,38 @@ public:
     {
         m_next = first;
         m_ticked = false;
+        m_putOff = Clock::duration::zero();
         Arm();
     }
-    // How late the first tick at or after `due` comes; negative when that cannot be told
-    // (the next tick is overdue).
-    Clock::duration Lateness(Clock::time_point due) const
+    // Whether a timer whose first tick is due at `due` can tick from this clock, late by at
+    // most `slack`: the clock's next tick comes no earlier, or it skips the next tick and
+    // the one after comes within `slack`, or the next tick can be put off to `due` (by at
+    // most `slack` in all between two ticks, which makes the others' tick that much late).
+    bool Takes(Clock::time_point due, Clock::duration slack)
     {
         if (m_next <= Clock::now())
-            return Clock::duration(-1);
-        const auto periods = m_next >= due ? 0 : (due - m_next + m_period - Clock::duration(1)) / m_period;
-        return m_next + periods * m_period - due;
+            return false;
+        if (m_next >= due)
+            return m_next - due <= slack;
+        if (m_next + m_period - due <= slack)
+            return true;
+        if (m_putOff + (due - m_next) > slack)
+            return false;
+        m_putOff += due - m_next;
+        m_next = due;
+        Arm();
+        return true;
     }
-    // A clock that has not ticked yet moves its first tick to the newest member's due time.
-    void Add(SharedTimer* timer, Clock::time_point due)
+    // Timers started in one go: a clock that has not ticked yet puts its first tick off to
+    // the newest one's due time.
+    void WaitFor(Clock::time_point due)
     {
-        m_members.push_back({timer, due});
         if (!m_ticked && due > m_next) {
             m_next = due;
             Arm();
         }
     }
+    void Add(SharedTimer* timer, Clock::time_point due) { m_members.push_back({timer, due}); }
     void Remove(SharedTimer* timer)
     {
         m_members.erase(std::remove_if(m_members.begin(), m_members.end(),
@@ -62,6 +74,7 @@ public:
             return;
         }
         m_ticked = true;
+        m_putOff = Clock::duration::zero();
         m_next += m_period;
         if (m_next <= now)
             m_next = now + m_period;
@@ -95,6 +108,8 @@ private:
     const Clock::duration m_period;
     Clock::time_point m_next;
     bool m_ticked = false;
+    // How far the next tick was put off for timers that joined since the last one.
+    Clock::duration m_putOff{};
     std::vector<Member> m_members;
 };
 
@@ -118,14 +133,14 @@ PeriodClock* Join(SharedTimer* timer, int period)
     Period& clocks = PeriodOf(period);
     const Clock::time_point due = Clock::now() + std::chrono::milliseconds(period);
     PeriodClock* clock = clocks.batch && !clocks.batch->IsIdle() ? clocks.batch : nullptr;
-    if (!clock) {
-        // A clock whose tick comes at most an eighth of a period after this timer's first.
+    if (clock) {
+        clock->WaitFor(due);
+    } else {
+        // A running clock that gives this timer its first tick at most an eighth of a period
+        // late.
         const Clock::duration slack = std::chrono::milliseconds(period) / 8;
         for (PeriodClock* running : clocks.clocks) {
-            if (running->IsIdle())
-                continue;
-            const Clock::duration late = running->Lateness(due);
-            if (late >= Clock::duration::zero() && late <= slack) {
+            if (!running->IsIdle() && running->Takes(due, slack)) {
                 clock = running;
                 break;
             }

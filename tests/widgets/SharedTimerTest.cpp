@@ -75,8 +75,9 @@ TEST(SharedTimer, FirstTickComesAWholePeriodAfterTheStart)
     Clock::time_point lastTick;
     running.onTick = [&] { lastTick = Clock::now(); };
     ASSERT_TRUE(running.timer.Start(kPeriod));
-    // Sixteenths of the period after one of the running timer's ticks; the last lies
-    // within the share of a period by which a timer may join a running clock.
+    // Sixteenths of the period after one of the running timer's ticks: right after it the
+    // running clock's next tick may be put off for the new timer, near the end of the round
+    // the new timer may skip that tick, in between it takes a clock of its own.
     for (int sixteenths : {0, 2, 8, 12, 15}) {
         const int before = running.ticks;
         ASSERT_TRUE(WaitFor([&] { return running.ticks > before; })) << sixteenths;
