@@ -244,6 +244,23 @@ TEST(Workers, ListeningWorkersPostTheirEventsOnly)
     EXPECT_EQ(heartbeats[0].first, 11);
 }
 
+namespace {
+
+// Measurement events of one node, one after the other.
+void InjectMeasures(SimDaemon& daemon, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        SimEvent e;
+        e.vscpClass = 10;
+        e.vscpType = 50;
+        e.guid[15] = 7;
+        e.data = {1, 2, 3, 4, 5, 6, 7, 8};
+        daemon.Bus().Inject(e);
+    }
+}
+
+} // namespace
+
 // A listening worker takes every event the daemon holds after one count, not one count per
 // event: a burst of 40 measurements costs a few "CDTA" exchanges, not 40.
 TEST(Workers, ListeningWorkerTakesABurstAfterOneCount)
@@ -262,19 +279,14 @@ TEST(Workers, ListeningWorkerTakesABurstAfterOneCount)
     ASSERT_EQ(nodes.StartWorkers(Working(daemon)), 0);
     constexpr int kBurst = 40;
     const size_t mark = daemon.LineCount();
-    for (int n = 0; n < kBurst; ++n) {
-        SimEvent e;
-        e.vscpClass = 10;
-        e.vscpType = 50;
-        e.guid[15] = 7;
-        e.data = {1, 2, 3, 4, 5, 6, 7, 8};
-        daemon.Bus().Inject(e);
-    }
+    InjectMeasures(daemon, kBurst);
     ASSERT_TRUE(WaitFor([&] { return measures == kBurst; }, std::chrono::seconds(30)));
     const auto lines = daemon.LinesSince(mark);
     EXPECT_LT(std::count(lines.begin(), lines.end(), std::string("CDTA\r\n")), kBurst / 2);
     EXPECT_GE(std::count(lines.begin(), lines.end(), std::string("RETR\r\n")), kBurst);
 }
+
+namespace {
 
 // A clock whose pauses on worker threads hold until the test lets every held one go, so that
 // each worker's passes can be counted; it records every pause's length. Opened, it holds no
@@ -319,6 +331,8 @@ private:
     bool m_open = false;
 };
 
+} // namespace
+
 // The listening workers sleep 50 ms, and only after a count that found nothing: a pass that
 // fetched a burst asks again at once.
 TEST(Workers, ListeningWorkersSleepOnlyWhenNothingWaits)
@@ -343,14 +357,7 @@ TEST(Workers, ListeningWorkersSleepOnlyWhenNothingWaits)
     ASSERT_TRUE(WaitFor([&] { return clock.Pauses().size() == 2; }, Deadline()));
 
     constexpr int kBurst = 3;
-    for (int n = 0; n < kBurst; ++n) {
-        SimEvent e;
-        e.vscpClass = 10;
-        e.vscpType = 50;
-        e.guid[15] = 7;
-        e.data = {1, 2, 3, 4, 5, 6, 7, 8};
-        daemon.Bus().Inject(e);
-    }
+    InjectMeasures(daemon, kBurst);
     ASSERT_EQ(daemon.Bus().Waiting(10), static_cast<size_t>(kBurst));
     const size_t mark = daemon.LineCount();
     clock.ReleaseHeld();
