@@ -179,12 +179,13 @@ bool ListeningWorker::Loop(VscpTcpIf& tcp)
 {
     while (!m_context->stop.load()) {
         const int waiting = tcp.doCmdDataAvailable();
+        int fetched = 0;
         if (waiting == 0) {
             if (tcp.ConnectionLost() && !Reconnect(tcp))
                 return Stopping();
         } else {
             // Every event the daemon holds, without asking for the count between them.
-            for (int n = 0; n < waiting && !m_context->stop.load(); ++n) {
+            for (; fetched < waiting && !m_context->stop.load(); ++fetched) {
                 sonvia::OwnedEvent event;
                 if (tcp.doCmdReceive(&event) != sonvia::kVscpOk)
                     break;
@@ -194,9 +195,10 @@ bool ListeningWorker::Loop(VscpTcpIf& tcp)
         }
         if (TestDestroy() || m_context->stop.load())
             break;
-        // Also after a fetch: asking again at once finds nothing most times, and what
-        // arrived meanwhile waits no longer than after an empty count.
-        m_context->clock->Pause(IdlePauseMs());
+        // After a fetch the count is asked again at once: a burst goes on arriving while it
+        // is taken.
+        if (fetched == 0)
+            m_context->clock->Pause(kIdlePauseMs);
     }
     return true;
 }

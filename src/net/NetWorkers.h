@@ -158,8 +158,9 @@ protected:
     virtual void Handle(VscpTcpIf& tcp, const VscpEvent& event) = 0;
     // After every pass on which events were waiting, fetched or not.
     virtual void AfterFetch(VscpTcpIf&) {}
-    // The pause after every pass: the longest an event that arrives waits at the daemon.
-    virtual int IdlePauseMs() const { return 50; }
+    // The pause after a pass that fetched nothing: the longest an event that arrives at an
+    // idle worker waits at the daemon.
+    static constexpr int kIdlePauseMs = 50;
 };
 
 class HBWorkerThread : public ListeningWorker {
@@ -172,9 +173,6 @@ public:
 protected:
     void Handle(VscpTcpIf& tcp, const VscpEvent& event) override;
     void AfterFetch(VscpTcpIf& tcp) override;
-    // Heartbeats come once a second from each device and the scan counts whole seconds:
-    // asking four times a second is enough.
-    int IdlePauseMs() const override { return 250; }
 
 private:
     wxThreadEvent m_heartbeat;

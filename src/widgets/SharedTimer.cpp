@@ -1,54 +1,176 @@
 #include "widgets/SharedTimer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
+
+#include <wx/app.h>
 
 namespace sonvia {
 
 namespace {
 
-// The toolkit timer of one period; stopped while no shared timer of that period runs.
+using Clock = std::chrono::steady_clock;
+
+// The toolkit timer that ticks some shared timers of one period together. It is set anew
+// for each tick, so that it never ticks before the time it was set for; each timer takes
+// only ticks that come at least one period after its start.
 class PeriodClock : public wxTimer {
 public:
-    static PeriodClock& Of(int period)
+    explicit PeriodClock(int period) : m_period(std::chrono::milliseconds(period)) {}
+
+    bool IsIdle() const { return m_members.empty(); }
+    // Starts an idle clock: its first tick comes at `first`.
+    void Begin(Clock::time_point first)
     {
-        // Never destroyed: a timer may stop after the statics have gone.
-        static auto* clocks = new std::map<int, PeriodClock*>;
-        PeriodClock*& clock = (*clocks)[period];
-        if (!clock)
-            clock = new PeriodClock(period);
-        return *clock;
+        m_next = first;
+        m_ticked = false;
+        m_putOff = Clock::duration::zero();
+        Arm();
     }
-    void Join(SharedTimer* timer)
+    // Whether a timer whose first tick is due at `due` can tick from this clock, late by at
+    // most `slack`: the clock's next tick comes no earlier, or it skips the next tick and
+    // the one after comes within `slack`, or the next tick can be put off to `due` (by at
+    // most `slack` in all between two ticks, which makes the others' tick that much late).
+    bool Takes(Clock::time_point due, Clock::duration slack)
     {
-        if (std::find(m_timers.begin(), m_timers.end(), timer) == m_timers.end())
-            m_timers.push_back(timer);
-        if (!wxTimer::IsRunning())
-            wxTimer::Start(m_period);
+        if (m_next <= Clock::now())
+            return false;
+        if (m_next >= due)
+            return m_next - due <= slack;
+        if (m_next + m_period - due <= slack)
+            return true;
+        if (m_putOff + (due - m_next) > slack)
+            return false;
+        m_putOff += due - m_next;
+        m_next = due;
+        Arm();
+        return true;
     }
-    void Leave(SharedTimer* timer)
+    // Timers started in one go: a clock that has not ticked yet puts its first tick off to
+    // the newest one's due time.
+    void WaitFor(Clock::time_point due)
     {
-        m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), timer), m_timers.end());
-        if (m_timers.empty())
+        if (!m_ticked && due > m_next) {
+            m_next = due;
+            Arm();
+        }
+    }
+    void Add(SharedTimer* timer, Clock::time_point due) { m_members.push_back({timer, due}); }
+    void Remove(SharedTimer* timer)
+    {
+        m_members.erase(std::remove_if(m_members.begin(), m_members.end(),
+                                       [timer](const Member& member) { return member.timer == timer; }),
+                        m_members.end());
+        if (m_members.empty())
             wxTimer::Stop();
     }
     void Notify() override
     {
+        const Clock::time_point now = Clock::now();
+        if (now < m_next) {
+            Arm();
+            return;
+        }
+        m_ticked = true;
+        m_putOff = Clock::duration::zero();
+        m_next += m_period;
+        if (m_next <= now)
+            m_next = now + m_period;
+        Arm();
         // A tick may stop, start or destroy timers: the list is walked as it was, skipping
-        // whatever left it meanwhile.
-        const std::vector<SharedTimer*> timers = m_timers;
-        for (SharedTimer* timer : timers)
-            if (std::find(m_timers.begin(), m_timers.end(), timer) != m_timers.end())
-                timer->Notify();
+        // whatever left it meanwhile and whatever started less than a period ago.
+        const std::vector<Member> members = m_members;
+        for (const Member& member : members) {
+            if (member.due > now)
+                continue;
+            const auto still = std::find_if(m_members.begin(), m_members.end(), [&member](const Member& m) {
+                return m.timer == member.timer && m.due == member.due;
+            });
+            if (still != m_members.end())
+                member.timer->Notify();
+        }
     }
 
 private:
-    explicit PeriodClock(int period) : m_period(period) {}
+    struct Member {
+        SharedTimer* timer;
+        Clock::time_point due;
+    };
 
-    int m_period;
-    std::vector<SharedTimer*> m_timers;
+    void Arm()
+    {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_next - Clock::now()).count();
+        wxTimer::StartOnce(static_cast<int>(std::max<decltype(wait)>(wait, 1)));
+    }
+
+    const Clock::duration m_period;
+    Clock::time_point m_next;
+    bool m_ticked = false;
+    // How far the next tick was put off for timers that joined since the last one.
+    Clock::duration m_putOff{};
+    std::vector<Member> m_members;
 };
+
+// The clocks of one period. Timers started in one go (before the event loop runs again)
+// share the clock the first of them took.
+struct Period {
+    std::vector<PeriodClock*> clocks;
+    PeriodClock* batch = nullptr;
+    bool batchOpen = false;
+};
+
+Period& PeriodOf(int period)
+{
+    // Never destroyed: a timer may stop after the statics have gone.
+    static auto* periods = new std::map<int, Period>;
+    return (*periods)[period];
+}
+
+PeriodClock* Join(SharedTimer* timer, int period)
+{
+    Period& clocks = PeriodOf(period);
+    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(period);
+    PeriodClock* clock = clocks.batch && !clocks.batch->IsIdle() ? clocks.batch : nullptr;
+    if (clock) {
+        clock->WaitFor(due);
+    } else {
+        // A running clock that gives this timer its first tick at most an eighth of a period
+        // late.
+        const Clock::duration slack = std::chrono::milliseconds(period) / 8;
+        for (PeriodClock* running : clocks.clocks) {
+            if (!running->IsIdle() && running->Takes(due, slack)) {
+                clock = running;
+                break;
+            }
+        }
+    }
+    if (!clock) {
+        const auto idle = std::find_if(clocks.clocks.begin(), clocks.clocks.end(),
+                                       [](const PeriodClock* c) { return c->IsIdle(); });
+        if (idle != clocks.clocks.end()) {
+            clock = *idle;
+        } else {
+            clock = new PeriodClock(period);
+            clocks.clocks.push_back(clock);
+        }
+        clock->Begin(due);
+    }
+    clock->Add(timer, due);
+    if (wxTheApp) {
+        clocks.batch = clock;
+        if (!clocks.batchOpen) {
+            clocks.batchOpen = true;
+            wxTheApp->CallAfter([period] {
+                Period& ended = PeriodOf(period);
+                ended.batch = nullptr;
+                ended.batchOpen = false;
+            });
+        }
+    }
+    return clock;
+}
 
 } // namespace
 
@@ -66,16 +188,15 @@ bool SharedTimer::Start(int milliseconds, bool oneShot)
     m_interval = period;
     if (oneShot)
         return wxTimer::Start(period, true);
-    m_shared = true;
-    PeriodClock::Of(period).Join(this);
+    m_clock = Join(this, period);
     return true;
 }
 
 void SharedTimer::Stop()
 {
-    if (m_shared) {
-        PeriodClock::Of(m_interval).Leave(this);
-        m_shared = false;
+    if (m_clock) {
+        static_cast<PeriodClock*>(m_clock)->Remove(this);
+        m_clock = nullptr;
     }
     if (wxTimer::IsRunning())
         wxTimer::Stop();
@@ -83,7 +204,7 @@ void SharedTimer::Stop()
 
 bool SharedTimer::IsRunning() const
 {
-    return m_shared || wxTimer::IsRunning();
+    return m_clock || wxTimer::IsRunning();
 }
 
 int SharedTimer::GetInterval() const
@@ -93,9 +214,7 @@ int SharedTimer::GetInterval() const
 
 const wxTimer* SharedTimer::Source() const
 {
-    if (m_shared)
-        return &PeriodClock::Of(m_interval);
-    return this;
+    return m_clock ? m_clock : this;
 }
 
 } // namespace sonvia

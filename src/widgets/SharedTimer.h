@@ -1,7 +1,7 @@
 #pragma once
-// A repeating timer that ticks from one toolkit timer shared by every timer of its period,
-// so that the pages', notebooks' and shapes' once-a-second ticks wake the event loop once
-// a second together instead of once each.
+// A repeating timer that ticks from a toolkit timer shared with other timers of its period,
+// so that the pages', notebooks' and shapes' once-a-second ticks wake the event loop a few
+// times a second together instead of once each.
 #include <wx/timer.h>
 
 namespace sonvia {
@@ -14,8 +14,10 @@ public:
     SharedTimer(const SharedTimer&) = delete;
     SharedTimer& operator=(const SharedTimer&) = delete;
 
-    // A repeating start joins the period's shared clock: the first tick comes with the
-    // clock's next one, within one period. A one-shot start runs a timer of its own.
+    // A repeating start ticks first one period after the start, or up to an eighth of a
+    // period later to share a clock of its period already running; timers started in one
+    // go, before the event loop runs again, share one clock. A one-shot start runs a timer
+    // of its own.
     bool Start(int milliseconds = -1, bool oneShot = false) override;
     void Stop() override;
     // These two are not virtual in wxTimer: ask them of a SharedTimer, not of a wxTimer&.
@@ -26,9 +28,9 @@ public:
     const wxTimer* Source() const;
 
 private:
-    // The period last started with; ticking from the shared clock while m_shared.
+    // The period last started with; the shared clock it ticks from while repeating.
     int m_interval = 0;
-    bool m_shared = false;
+    wxTimer* m_clock = nullptr;
 };
 
 } // namespace sonvia

@@ -192,8 +192,9 @@ void VumMeter::RefreshValue()
 {
     if (!m_block || !m_kind || !m_bar)
         return;
-    // A reading from a device or a file can be anything; the rules know 0..31.
-    const int v = std::clamp<int>(m_block->Reading.value, 0, 31);
+    // A reading from a device or a file can be anything: above 31 counts as 31, and a
+    // negative one lights nothing (only the top LED of the first two rules goes off).
+    const int v = std::min<int>(m_block->Reading.value, 31);
     zwxBarLed& bar = *m_bar;
     zwxBarSLed& top = bar.leds[kSegments - 1];
     const int topBefore = top.state;
@@ -201,7 +202,8 @@ void VumMeter::RefreshValue()
     case VumRule::TopLed:
         if (v <= m_kind->split) {
             top.state = 0;
-            bar.SetValue(v);
+            if (v >= 0)
+                bar.SetValue(v);
         } else if (v <= 30) {
             bar.SetValue(v - m_kind->split - 1);
             top.state = 1;
@@ -212,11 +214,11 @@ void VumMeter::RefreshValue()
             bar.Refresh();
         break;
     case VumRule::Fill:
-        if (v <= kSegments)
+        if (v >= 0 && v <= kSegments)
             bar.SetValue(v);
         break;
     case VumRule::Centred:
-        if (v <= kSegments)
+        if (v >= 0 && v <= kSegments)
             bar.SetCentredValue(v);
         break;
     }

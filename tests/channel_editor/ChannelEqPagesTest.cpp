@@ -211,12 +211,13 @@ struct RefreshLog : Page {
         codes.push_back({node, channel, block, reg});
         Page::UpdatePage(node, channel, block, reg);
     }
+    wxRect SectionBoxRect() const { return Page::SizerRect(this->m_sectionBox); }
     std::vector<std::array<int, 4>> codes;
 };
 
 template <class Page>
 std::vector<std::array<int, 4>> RefreshesOfABuild(int type, std::vector<wxRect>* frames = nullptr,
-                                                  wxSize* section = nullptr)
+                                                  wxSize* section = nullptr, wxRect* sectionBox = nullptr)
 {
     ChannelPages t(type);
     auto* page = new RefreshLog<Page>;
@@ -230,6 +231,8 @@ std::vector<std::array<int, 4>> RefreshesOfABuild(int type, std::vector<wxRect>*
         *frames = page->FrameRects();
     if (section)
         *section = page->GetSection()->GetSize();
+    if (sectionBox)
+        *sectionBox = page->SectionBoxRect();
     return page->codes;
 }
 
@@ -246,11 +249,14 @@ TEST(ChannelEqPages, ProcessorEqPagesRefreshWhenBuilt)
 
     std::vector<wxRect> frames;
     wxSize section;
-    EXPECT_EQ(RefreshesOfABuild<LmxDyneqpanel>(65, &frames, &section), all);
+    wxRect box;
+    EXPECT_EQ(RefreshesOfABuild<LmxDyneqpanel>(65, &frames, &section, &box), all);
     ASSERT_EQ(frames.size(), 2u);
     // The section sits in its box with 5 pixels on its left and right.
     EXPECT_EQ(frames[0].width, section.x + 10);
-    EXPECT_EQ(RefreshesOfABuild<Ruvo4Dyneqpanel>(72, &frames, &section), all);
+    EXPECT_EQ(frames[0], wxRect(box.x, box.y, box.width, box.height + 8));
+    EXPECT_EQ(RefreshesOfABuild<Ruvo4Dyneqpanel>(72, &frames, &section, &box), all);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].width, section.x + 10 + 4);
+    EXPECT_EQ(frames[0], wxRect(box.x, box.y, box.width + 4, box.height + 8));
 }

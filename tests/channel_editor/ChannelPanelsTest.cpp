@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "widgets/ButtonLook.h"
 #include "ChannelKit.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
@@ -201,6 +202,9 @@ TEST(ChannelPanels, MuteAndPolarityAreCheckButtons)
         level.Mute.value = 1;
         level.Mute.GlobalInfo.visible = 1;
         level.Mute.GlobalInfo.editable = 0;
+        level.Pol.value = 1;
+        level.Pol.GlobalInfo.visible = 1;
+        level.Pol.GlobalInfo.editable = 0;
         if (auto* input = dynamic_cast<sonvia::InputStrip*>(strip)) {
             input->UpdateFromDevice(256, 256, 256, 256);
         } else {
@@ -215,6 +219,14 @@ TEST(ChannelPanels, MuteAndPolarityAreCheckButtons)
             dynamic_cast<sonvia::OutputStrip*>(strip)->ApplyAccessState(options);
         EXPECT_TRUE(mute->IsShown()) << c.page;
         EXPECT_FALSE(mute->IsButtonEnabled()) << c.page;
+        // Disabled, both are drawn released though on; enabled again, pressed.
+        for (zwxCheckButton* button : {mute, polarity}) {
+            EXPECT_TRUE(button->IsChecked()) << c.page;
+            EXPECT_FALSE(button->IsButtonEnabled()) << c.page;
+            EXPECT_TRUE(testkit::ButtonLook::Raised(*button)) << c.page;
+            button->Enable();
+            EXPECT_FALSE(testkit::ButtonLook::Raised(*button)) << c.page;
+        }
     }
 }
 

@@ -114,7 +114,7 @@ private:
 };
 
 template <typename Pred>
-bool WaitFor(Pred pred, std::chrono::milliseconds limit)
+bool WaitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::milliseconds::zero())
 {
     const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
     while (!pred()) {
@@ -601,7 +601,7 @@ TEST(FirmwareUpdate, SilentDeviceResendsThenFails)
     bench.Boot().SetFaults(kNick, faults);
     ASSERT_TRUE(bench.Run(bench.Image1(2), bench.Image2(1)));
     EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
-    ASSERT_TRUE(WaitFor([&] { return bench.shell.Count("Connection Lost.") > 0; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(WaitFor([&] { return bench.shell.Count("Connection Lost.") > 0; }));
     bench.Drain();
     EXPECT_EQ(bench.shell.Count("Connection Lost."), 1);
     EXPECT_EQ(bench.shell.Count("Update Error."), 1);
@@ -765,7 +765,7 @@ TEST(FirmwareManager, DialogImagesReachTheDevice)
     EXPECT_EQ(boot.Flash(kNick, 1), std::vector<uint8_t>(buffer.bytes.begin() + 0x80000, buffer.bytes.begin() + 0x80200));
     bench.manager.DeleteUpdateThread();
     EXPECT_FALSE(bench.manager.HasUpdateController());
-    EXPECT_TRUE(WaitFor([&] { return bench.Clients() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(WaitFor([&] { return bench.Clients() == 0; }));
 }
 
 // The dialog cancelled while the controller handles pending events inside its progress step:
@@ -791,7 +791,7 @@ TEST(FirmwareManager, DeleteFromInsideTheHandlerWaits)
     bench.manager.StartFirmwareUpdate(kNick, image1, RandomBytes(512, 6));
     ASSERT_TRUE(WaitFor([&] { return cancelled; }, std::chrono::seconds(10)));
     // Deleted once the handler has returned: its worker's connection goes.
-    EXPECT_TRUE(WaitFor([&] { return bench.Clients() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(WaitFor([&] { return bench.Clients() == 0; }));
     const size_t sent = bench.daemon.Bus().Sent().size();
     EXPECT_EQ(sent, 1u + 66u);
     EXPECT_TRUE(bench.shell.dialog.codes.empty());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,7 +67,7 @@ WorkingInterface Working(const SimDaemon& daemon)
 }
 
 template <typename Pred>
-bool WaitFor(Pred pred, std::chrono::milliseconds limit)
+bool WaitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::milliseconds::zero())
 {
     const auto end = Clock::now() + sonvia::test::DeadlineAtLeast(limit);
     while (!pred()) {
@@ -236,12 +237,29 @@ TEST(Workers, ListeningWorkersPostTheirEventsOnly)
     const auto last = [](const std::vector<std::pair<int, long>>& got) {
         return !got.empty() && got.back().first == 99;
     };
-    ASSERT_TRUE(WaitFor([&] { return last(controls) && last(heartbeats); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(WaitFor([&] { return last(controls) && last(heartbeats); }));
     EXPECT_EQ(measures, (std::vector<std::pair<int, long>>{{7, 50}, {7, 51}, {7, 52}, {7, 58}}));
     EXPECT_EQ(controls, (std::vector<std::pair<int, long>>{{8, 25}, {99, 25}}));
     ASSERT_EQ(heartbeats.size(), 2u);
     EXPECT_EQ(heartbeats[0].first, 11);
 }
+
+namespace {
+
+// Measurement events of one node, one after the other.
+void InjectMeasures(SimDaemon& daemon, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        SimEvent e;
+        e.vscpClass = 10;
+        e.vscpType = 50;
+        e.guid[15] = 7;
+        e.data = {1, 2, 3, 4, 5, 6, 7, 8};
+        daemon.Bus().Inject(e);
+    }
+}
+
+} // namespace
 
 // A listening worker takes every event the daemon holds after one count, not one count per
 // event: a burst of 40 measurements costs a few "CDTA" exchanges, not 40.
@@ -261,18 +279,95 @@ TEST(Workers, ListeningWorkerTakesABurstAfterOneCount)
     ASSERT_EQ(nodes.StartWorkers(Working(daemon)), 0);
     constexpr int kBurst = 40;
     const size_t mark = daemon.LineCount();
-    for (int n = 0; n < kBurst; ++n) {
-        SimEvent e;
-        e.vscpClass = 10;
-        e.vscpType = 50;
-        e.guid[15] = 7;
-        e.data = {1, 2, 3, 4, 5, 6, 7, 8};
-        daemon.Bus().Inject(e);
-    }
+    InjectMeasures(daemon, kBurst);
     ASSERT_TRUE(WaitFor([&] { return measures == kBurst; }, std::chrono::seconds(30)));
     const auto lines = daemon.LinesSince(mark);
     EXPECT_LT(std::count(lines.begin(), lines.end(), std::string("CDTA\r\n")), kBurst / 2);
     EXPECT_GE(std::count(lines.begin(), lines.end(), std::string("RETR\r\n")), kBurst);
+}
+
+namespace {
+
+// A clock whose pauses on worker threads hold until the test lets every held one go, so that
+// each worker's passes can be counted; it records every pause's length. Opened, it holds no
+// one (for the controller's stop).
+class GateClock : public ScaledClock {
+public:
+    GateClock() : ScaledClock(1) {}
+    void Pause(int milliseconds) override
+    {
+        if (std::this_thread::get_id() == m_main)
+            return;
+        std::unique_lock lock(m_mutex);
+        m_pauses.push_back(milliseconds);
+        const int round = m_round;
+        m_changed.wait(lock, [&] { return m_open || m_round != round; });
+    }
+    // Lets every pause held now go on; later pauses hold again.
+    void ReleaseHeld()
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_round;
+        m_changed.notify_all();
+    }
+    void Open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    std::vector<int> Pauses()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_pauses;
+    }
+
+private:
+    const std::thread::id m_main = std::this_thread::get_id();
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<int> m_pauses;
+    int m_round = 0;
+    bool m_open = false;
+};
+
+} // namespace
+
+// The listening workers sleep 50 ms, and only after a count that found nothing: a pass that
+// fetched a burst asks again at once.
+TEST(Workers, ListeningWorkersSleepOnlyWhenNothingWaits)
+{
+    ThreadSafeShell shell;
+    GateClock clock;
+    CDeviceManager registry(shell);
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started());
+    ctrlNodes nodes(&registry, shell, nullptr, clock);
+    struct OpenAtEnd {
+        GateClock& clock;
+        ~OpenAtEnd() { clock.Open(); }
+    } openAtEnd{clock};
+    int measures = 0;
+    nodes.Bind(EVT_NET_MEASURE, [&measures](wxThreadEvent& e) {
+        ++measures;
+        e.Skip();
+    });
+    ASSERT_EQ(nodes.StartWorkers(Working(daemon)), 0);
+    // Both workers found nothing and sleep.
+    ASSERT_TRUE(WaitFor([&] { return clock.Pauses().size() == 2; }, Deadline()));
+
+    constexpr int kBurst = 3;
+    InjectMeasures(daemon, kBurst);
+    ASSERT_EQ(daemon.Bus().Waiting(10), static_cast<size_t>(kBurst));
+    const size_t mark = daemon.LineCount();
+    clock.ReleaseHeld();
+    // The heartbeat worker counts nothing and sleeps; the control worker counts the burst,
+    // fetches it, counts again and only then sleeps.
+    ASSERT_TRUE(WaitFor([&] { return clock.Pauses().size() == 4 && measures == kBurst; }, Deadline()));
+    const auto lines = daemon.LinesSince(mark);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("RETR\r\n")), kBurst);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("CDTA\r\n")), 3);
+    EXPECT_EQ(clock.Pauses(), std::vector<int>(4, 50));
 }
 
 // A refused login on one channel: one "connect" line, error code -1, one failure event; the
@@ -297,7 +392,8 @@ TEST(Workers, RefusedLoginFailsThatWorkerOnly)
         e.Skip();
     });
     EXPECT_EQ(nodes.StartWorkers(Working(daemon)), 1);
-    WaitFor([&] { return failures > 0; }, std::chrono::seconds(2));
+    // The failed worker posts once and ends; the other posts no failure.
+    ASSERT_TRUE(WaitFor([&] { return failures > 0; }));
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(nodes.Context().errorCode.load(), -1);
     EXPECT_EQ(shell.CountLog("VSCP HeartBeat thread - Unable to connect to server."), 1);
@@ -705,7 +801,7 @@ TEST(OnLineTraffic, RefusedLoginFailsTheOpen)
     EXPECT_FALSE(net.manager.HasControllers());
     EXPECT_FALSE(net.manager.IsTimerRunning());
     EXPECT_EQ(net.shell.CountLog("VSCP HeartBeat thread - Unable to connect to server."), 1);
-    EXPECT_TRUE(WaitFor([&] { return daemon.Bus().QueueSizes().empty(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(WaitFor([&] { return daemon.Bus().QueueSizes().empty(); }));
 }
 
 // The local-mode default command starts the stand-in with two simulated loudspeakers, and

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "PanelKit.h"
+#include "widgets/ButtonLook.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/processor/CLmDeviceData.h"
 #include "devices/scales/ValueScales.h"
@@ -413,6 +414,20 @@ const Case kCases[] = {
          control->UpdateFromDevice(256, 256, 256, 0);
          EXPECT_FALSE(polarity->IsChecked());
          EXPECT_EQ(polarity->GetLabel(), wxString::FromUTF8("0\xC2\xB0"));
+
+         // Not editable: disabled and drawn released, though muted; pressed again once enabled.
+         EXPECT_FALSE(testkit::ButtonLook::Raised(*mute));
+         f.Level3().Mute.GlobalInfo.visible = 1;
+         f.Level3().Mute.GlobalInfo.editable = 0;
+         COptions options;
+         options.m_accessLevel = 1;
+         control->ApplyAccessState(options);
+         EXPECT_TRUE(mute->IsChecked());
+         EXPECT_FALSE(mute->IsButtonEnabled());
+         EXPECT_TRUE(testkit::ButtonLook::Raised(*mute));
+         f.Level3().Mute.GlobalInfo.editable = 1;
+         control->ApplyAccessState(options);
+         EXPECT_FALSE(testkit::ButtonLook::Raised(*mute));
      }},
     {"compact level: 10 typed gives 200",
      [](AmpFixture& f) {

@@ -81,8 +81,9 @@ TEST_F(MeterTest, ReadingsLightTheLedsOfEachRule)
         {&kIn, {20, 5}, Span(1, 5)},
         {&kIn, {16, 30}, Join(Span(1, 13), {16})},
         {&kIn, {30, 31}, Span(1, 16)},
-        // Readings outside 0..31 are clamped first.
-        {&kIn, {9, -5}, {}},
+        // A negative reading only switches LED 16 off; above 31 counts as 31.
+        {&kIn, {9, -5}, Span(1, 9)},
+        {&kIn, {30, -1}, Span(1, 13)},
         {&kIn, {250}, Span(1, 16)},
         {&kOut, {15}, Span(1, 15)},
         {&kOut, {16}, {16}},
@@ -90,19 +91,23 @@ TEST_F(MeterTest, ReadingsLightTheLedsOfEachRule)
         {&kOut, {31}, Span(1, 16)},
         {&kOut, {31, 16}, {16}},
         {&kOut, {30, 15}, Span(1, 15)},
+        {&kOut, {20, -3}, Span(1, 4)},
         {&kLevel, {16}, Span(1, 16)},
         {&kLevel, {16, 17}, Span(1, 16)},
         {&kLevel, {16, 31}, Span(1, 16)},
         {&kLevel, {6, 3}, Span(1, 3)},
         {&kLevel, {6, 99}, Span(1, 6)},
+        {&kLevel, {6, -1}, Span(1, 6)},
         {&kReduct, {3}, Span(1, 3)},
         {&kReduct, {3, 20}, Span(1, 3)},
+        {&kReduct, {3, -2}, Span(1, 3)},
         {&kDGain, {8}, {8}},
         {&kDGain, {9}, {9}},
         {&kDGain, {1}, Span(1, 8)},
         {&kDGain, {16}, Span(9, 16)},
         {&kDGain, {16, 0}, {}},
         {&kDGain, {12, 17}, Span(9, 12)},
+        {&kDGain, {12, -4}, Span(9, 12)},
     };
     for (const Case& c : cases) {
         CVum block;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,9 +36,9 @@ struct Owner : wxEvtHandler {
 
 } // namespace
 
-// Timers of one period tick in one round of one toolkit timer, whenever each was started:
-// every later timer of the round ticks before anything the first one's tick posted has run.
-TEST(SharedTimer, TimersOfOnePeriodTickInOneRound)
+// Timers of one period started in one go tick in one round of one toolkit timer: every
+// later timer of the round ticks before anything the first one's tick posted has run.
+TEST(SharedTimer, TimersStartedTogetherTickInOneRound)
 {
     std::vector<std::unique_ptr<Owner>> owners;
     for (int i = 0; i < 3; ++i)
@@ -50,24 +51,51 @@ TEST(SharedTimer, TimersOfOnePeriodTickInOneRound)
     };
     for (int i = 1; i < 3; ++i)
         owners[i]->onTick = [&] { sameRound += roundOpen ? 1 : 0; };
-    ASSERT_TRUE(owners[0]->timer.Start(kPeriodMs));
-    // The others start half a period later, from a one-shot timer of their own.
-    Owner starter;
-    starter.onTick = [&] {
-        for (int i = 1; i < 3; ++i)
-            owners[i]->timer.Start(kPeriodMs);
-    };
-    ASSERT_TRUE(starter.timer.StartOnce(kPeriodMs / 2));
+    for (auto& owner : owners)
+        ASSERT_TRUE(owner->timer.Start(kPeriodMs));
     ASSERT_TRUE(WaitFor([&] { return owners[2]->ticks >= 3; }));
-    EXPECT_EQ(starter.ticks, 1);
-    EXPECT_FALSE(starter.timer.IsRunning());
     for (auto& owner : owners) {
         EXPECT_TRUE(owner->timer.IsRunning());
         EXPECT_EQ(owner->timer.GetInterval(), kPeriodMs);
+        EXPECT_EQ(owner->timer.Source(), owners[0]->timer.Source());
     }
     EXPECT_EQ(sameRound, owners[1]->ticks + owners[2]->ticks);
     for (auto& owner : owners)
         owner->timer.Stop();
+}
+
+// A timer started while another of its period runs ticks first once a whole period has
+// passed since its start, however far the running one is into its round; a late tick is
+// fine, an early one is the fault.
+TEST(SharedTimer, FirstTickComesAWholePeriodAfterTheStart)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kPeriod = 200;
+    Owner running;
+    Clock::time_point lastTick;
+    running.onTick = [&] { lastTick = Clock::now(); };
+    ASSERT_TRUE(running.timer.Start(kPeriod));
+    // Sixteenths of the period after one of the running timer's ticks: right after it the
+    // running clock's next tick may be put off for the new timer, near the end of the round
+    // the new timer may skip that tick, in between it takes a clock of its own.
+    for (int sixteenths : {0, 2, 8, 12, 15}) {
+        const int before = running.ticks;
+        ASSERT_TRUE(WaitFor([&] { return running.ticks > before; })) << sixteenths;
+        const Clock::time_point at = lastTick + std::chrono::milliseconds(kPeriod * sixteenths / 16);
+        ASSERT_TRUE(WaitFor([&] { return Clock::now() >= at; })) << sixteenths;
+        Owner late;
+        Clock::time_point first;
+        late.onTick = [&] {
+            if (late.ticks == 1)
+                first = Clock::now();
+        };
+        const Clock::time_point started = Clock::now();
+        ASSERT_TRUE(late.timer.Start(kPeriod));
+        ASSERT_TRUE(WaitFor([&] { return late.ticks > 0; })) << sixteenths;
+        EXPECT_GE(first - started, std::chrono::milliseconds(kPeriod)) << sixteenths << "/16 into the round";
+        late.timer.Stop();
+    }
+    running.timer.Stop();
 }
 
 // Stopping leaves the clock: a stopped timer ticks no more, the others go on, a restart
