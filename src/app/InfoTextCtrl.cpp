@@ -21,6 +21,17 @@ bool InfoTextCtrl::Create(wxWindow* parent, wxWindowID, const wxString& value, c
     return true;
 }
 
+int InfoTextCtrl::GetLeastHeight() const
+{
+#ifdef __WXGTK__
+    // A scrolled window asks no more than its scroll bars need: below that GTK cannot
+    // allocate them.
+    return GTKGetPreferredSize(GetHandle()).y;
+#else
+    return GetMinHeight();
+#endif
+}
+
 void InfoTextCtrl::AppendLine(const wxString& text)
 {
     AppendText(text);

@@ -23,6 +23,8 @@ public:
     // Several lines at once, then the oldest dropped beyond kMaxLines. Main thread only.
     void AppendLines(const std::vector<wxString>& lines);
     int GetLineCount() const { return m_lines; }
+    // The least height the toolkit lays the control out in, its scroll bars included.
+    int GetLeastHeight() const;
 
 private:
     void OnContextMenu(wxContextMenuEvent& event);

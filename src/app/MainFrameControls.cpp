@@ -455,7 +455,8 @@ void MainFrame::FitPanes()
         const int height = m_infoCtrl->GetSize().y;
         int wanted = height;
         if (workspace < kUsableWorkspaceHeight)
-            wanted = std::max(kSmallestInfoHeight, height - (kUsableWorkspaceHeight - workspace));
+            wanted = std::max({kSmallestInfoHeight, m_infoCtrl->GetLeastHeight(),
+                               height - (kUsableWorkspaceHeight - workspace)});
         else if (height < kInfoHeight)
             wanted = std::min(kInfoHeight, height + workspace - kUsableWorkspaceHeight);
         if (wanted != height) {

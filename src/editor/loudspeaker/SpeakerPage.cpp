@@ -38,10 +38,21 @@ CCoreoutputch* SpeakerPage::Output(int index) const
     return &data->Outputs[index];
 }
 
+namespace {
+
+constexpr int kFrameRoom = 8 + 2;
+
+} // namespace
+
 wxBoxSizer* SpeakerPage::AddSectionRow()
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_topSizer->Add(row, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 2);
+    // The frames around the row's boxes reach 8 pixels below them, their 2-pixel pen
+    // further: the page keeps that room under the row.
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(row, 0, 0, 0);
+    column->AddSpacer(kFrameRoom);
+    m_topSizer->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 2);
     return row;
 }
 

@@ -1,0 +1,198 @@
+#include "ShellFixture.h"
+
+#include "app/InfoTextCtrl.h"
+#include "app/MainFrame.h"
+#include "app/WarningWindows.h"
+#include "canvas/CSonviaShape.h"
+#include "canvas/DesktopShapeCanvas.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/CEditorPanel.h"
+#include "net/DaemonConfig.h"
+#include "net/DeviceSeconds.h"
+#include "net/SimDaemon.h"
+#include "vscpd-sim/SimDevices.h"
+#include "widgets/MouseDriver.h"
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include <wx/aui/auibook.h>
+#include <wx/process.h>
+
+using namespace sonvia::test;
+using sonvia::SimDevices;
+
+namespace {
+
+// openbox managing the test's display while the object lives: the window gets decorations
+// and can be maximized and restored as a user does.
+class WindowManager {
+public:
+    explicit WindowManager(const std::filesystem::path& folder) : m_ready((folder / "wm-ready").string())
+    {
+        m_process = std::make_unique<Process>();
+        const std::string startup = "touch " + m_ready;
+        const char* const argv[] = {"openbox", "--sm-disable", "--startup", startup.c_str(), nullptr};
+        m_pid = wxExecute(argv, wxEXEC_ASYNC, m_process.get());
+    }
+    ~WindowManager()
+    {
+        if (m_pid <= 0)
+            return;
+        if (!m_process->ended)
+            wxKill(m_pid, wxSIGTERM);
+        // The process object must outlive the child.
+        WaitFor([this] { return m_process->ended; });
+    }
+    // Whether openbox manages the screen; false when it ended or did not start in time.
+    bool Manages()
+    {
+        return m_pid > 0 && WaitFor([this] { return m_process->ended || std::filesystem::exists(m_ready); }) &&
+               !m_process->ended;
+    }
+
+private:
+    struct Process : wxProcess {
+        void OnTerminate(int, int) override { ended = true; }
+        bool ended = false;
+    };
+    std::string m_ready;
+    std::unique_ptr<Process> m_process;
+    long m_pid = 0;
+};
+
+template <class W>
+W* FindChild(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* found = dynamic_cast<W*>(child))
+            return found;
+        if (W* found = FindChild<W>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+wxString Describe(const wxRect& r)
+{
+    return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height);
+}
+
+// What is wrong with the panes as they stand: the info pane lower than its control can be
+// laid out in, the editor's tab row out of the editor pane's view or under the info pane,
+// the workspace too low for the shape at its top. Empty when all is well.
+wxString PaneFaults(MainFrame& f, const wxRect& shape)
+{
+    wxString faults;
+    const wxRect info = f.m_infoCtrl->GetScreenRect();
+    if (info.height < f.m_infoCtrl->GetLeastHeight())
+        faults << "info pane " << Describe(info) << " below its least height " << f.m_infoCtrl->GetLeastHeight() << "; ";
+    CEditorPanel* pane = f.m_editorPanel;
+    const wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
+    if (visible.Intersects(info))
+        faults << "editor " << Describe(visible) << " under the info pane " << Describe(info) << "; ";
+    CBaseEditorNotebook* notebook = pane->GetNotebook();
+    auto* tabs = notebook != nullptr ? FindChild<wxAuiTabCtrl>(notebook) : nullptr;
+    if (tabs == nullptr)
+        faults << "no tab row; ";
+    else if (const wxRect row = tabs->GetScreenRect();
+             row.y < visible.y || row.GetBottom() > visible.GetBottom() || row.x < visible.x)
+        faults << "tab row " << Describe(row) << " outside the editor's view " << Describe(visible) << "; ";
+    auto* canvas = dynamic_cast<DesktopShapeCanvas*>(f.GetCanvasWindow());
+    const wxRect shown(canvas->LP2DP(shape.GetTopLeft()), canvas->LP2DP(shape.GetBottomRight()));
+    if (!canvas->GetClientRect().Contains(shown))
+        faults << "workspace " << Describe(canvas->GetScreenRect()) << " cuts the shape " << Describe(shown) << "; ";
+    return faults;
+}
+
+} // namespace
+
+// The path of a user at the default window size: the info pane opened, on line with two
+// loudspeakers, the line-array warning closed, the editor opened by a double click on a
+// shape, the window maximized and restored. Each layout leaves the panes usable, and no
+// pane is made lower than GTK can lay it out in (a GTK critical fails the test).
+TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
+{
+    TempHome home;
+    Boxes boxes;
+    const std::filesystem::path folder(wxGetenv("SONVIAQZ_HOME"));
+    WindowManager wm(folder);
+    ASSERT_TRUE(wm.Manages()) << "openbox does not manage the display (scripts/setup.sh installs it)";
+
+    SimDaemon daemon;
+    ASSERT_TRUE(daemon.Started()) << daemon.Error();
+    SimDevices::Options options;
+    options.vendorIndex = 0;
+    DeviceSeconds seconds;
+    SimDevices devices(daemon.Bus(), seconds.Options(options));
+    ASSERT_TRUE(devices.Add(1, 32));
+    ASSERT_TRUE(devices.Add(2, 38));
+
+    Shell s([&daemon](MainFrame& f) { UseDaemon(f.m_netManager, daemon.Host()); }, false);
+    MainFrame& f = *s.frame;
+    ASSERT_TRUE(WaitForRepaint(&f));
+    const wxSize restored = f.GetSize();
+
+    s.Command(MainFrame::ID_VIEW_INFO);
+    s.Command(MainFrame::ID_ONLINE);
+    ASSERT_TRUE(f.IsOnline());
+    // One second of the devices, taken in by the workers, then one of the scan timer.
+    const auto tickUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 60 && !done(); ++i) {
+            EXPECT_TRUE(seconds.Next(devices, daemon.Bus(), f.m_netManager, f.m_deviceManager));
+            RunUntil([] { return true; });
+            s.clock.Advance(1);
+            f.m_netManager.Tick();
+        }
+        return done();
+    };
+    const auto shaped = [&f](int nickname) {
+        CDeviceNode* node = f.m_deviceManager.FindNode(nickname);
+        return node != nullptr && node->IsConnected() && node->GetShape() != nullptr &&
+               f.GetShapes().IsInDiagram(node->GetShape());
+    };
+    const auto warning = [] { return wxWindow::FindWindowById(LineArrayWarning::kId); };
+    ASSERT_TRUE(tickUntil([&] { return shaped(1) && shaped(2) && warning() != nullptr; }));
+    Click(warning(), wxEVT_BUTTON, wxID_CANCEL);
+    ASSERT_TRUE(RunUntil([&] { return warning() == nullptr || !warning()->IsShown(); }));
+
+    // A double click on a point of the first shape that no face control covers.
+    auto* canvas = dynamic_cast<DesktopShapeCanvas*>(f.GetCanvasWindow());
+    ASSERT_NE(canvas, nullptr);
+    auto* shape = dynamic_cast<CSonviaShape*>(f.m_deviceManager.FindNode(1)->GetShape());
+    ASSERT_NE(shape, nullptr);
+    const wxRect box = shape->GetBoundingBox();
+    wxPoint at = canvas->ClientToScreen(canvas->LP2DP(wxPoint(box.x + 2, box.y + 2)));
+    for (int y = box.y + 1; y < box.GetBottom() && wxFindWindowAtPoint(at) != canvas; y += 2)
+        for (int x = box.x + 1; x < box.GetRight(); x += 4) {
+            at = canvas->ClientToScreen(canvas->LP2DP(wxPoint(x, y)));
+            if (wxFindWindowAtPoint(at) == canvas)
+                break;
+        }
+    {
+        testkit::MouseDriver mouse(canvas);
+        ASSERT_TRUE(mouse.MoveTo(at));
+        ASSERT_TRUE(mouse.DoubleClick());
+    }
+    ASSERT_TRUE(RunUntil([&] { return f.m_editorPanel->GetNotebook() != nullptr; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "opened: " << PaneFaults(f, box);
+    CaptureShot(&f, "wm-editor-and-info-opened", "gui-");
+
+    f.Maximize(true);
+    ASSERT_TRUE(RunUntil([&] { return f.IsMaximized() && f.GetSize().y > restored.y; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "maximized: " << PaneFaults(f, box);
+    CaptureShot(&f, "wm-editor-and-info-maximized", "gui-");
+
+    f.Maximize(false);
+    ASSERT_TRUE(RunUntil([&] { return !f.IsMaximized() && f.GetSize().y < restored.y + 40; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "restored: " << PaneFaults(f, box);
+    CaptureShot(&f, "wm-editor-and-info-restored", "gui-");
+
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+    s.Command(MainFrame::ID_OFFLINE);
+}
