@@ -648,6 +648,7 @@ TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
 
     net.daemon.Stop();
     ASSERT_TRUE(tickUntil([&] { return net.manager.IsConnectionLost(); }));
+    const int64_t lostAt = net.shell.clock.Milliseconds();
     EXPECT_EQ(net.shell.feedback.connectionLost, std::vector<bool>{true});
     EXPECT_TRUE(net.manager.IsOpen());
     EXPECT_EQ(net.shell.CountLog("Connection to the VSCP daemon lost: trying again."), 1);
@@ -655,9 +656,10 @@ TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
     EXPECT_GE(givenUp, 1);
     ASSERT_TRUE(tickUntil([&] { return net.State(1) != DEVNODE_COM_ACTIVE && net.State(2) != DEVNODE_COM_ACTIVE; }));
 
-    // A minute and more of attempts, one a second: one line for them, no worker's line.
-    for (int i = 0; i < 70; ++i)
-        net.Tick();
+    // Attempts one a second, each once the last probe has answered: their one line comes a
+    // minute after the loss line, and no worker's line.
+    ASSERT_TRUE(tickUntil([&] { return net.shell.CountLog(retryLine) > 0; }));
+    EXPECT_GE(net.shell.clock.Milliseconds() - lostAt, 60000);
     EXPECT_EQ(net.shell.CountLog(retryLine), 1);
     EXPECT_EQ(connectLines(), givenUp);
     EXPECT_TRUE(net.manager.IsConnectionLost());
