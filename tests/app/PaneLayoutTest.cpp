@@ -370,23 +370,6 @@ TEST(PaneLayoutArrayLivePages, EveryPageShowsWholeAt1280x900)
     ExpectEveryPageWholeAt1280x900(Walk::Array, MainFrame::ID_LIVE_MODE);
 }
 
-
-namespace {
-
-template <class W>
-W* FindChild(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* found = dynamic_cast<W*>(child))
-            return found;
-        if (W* found = FindChild<W>(child))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TEST(PaneLayoutDrag, DraggingAnEqHandleScrollsNothingSideways)
 {
     TempHome home;

@@ -19,6 +19,19 @@
 
 namespace sonvia::test {
 
+// The first window of type W below window, depth first.
+template <class W>
+W* FindChild(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* found = dynamic_cast<W*>(child))
+            return found;
+        if (W* found = FindChild<W>(child))
+            return found;
+    }
+    return nullptr;
+}
+
 // A command event of the dialog's control `id`, sent from that control.
 inline void Click(wxWindow* dialog, wxEventType type, int id, int value = 0)
 {

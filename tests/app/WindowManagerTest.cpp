@@ -62,18 +62,6 @@ private:
     long m_pid = 0;
 };
 
-template <class W>
-W* FindChild(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* found = dynamic_cast<W*>(child))
-            return found;
-        if (W* found = FindChild<W>(child))
-            return found;
-    }
-    return nullptr;
-}
-
 wxString Describe(const wxRect& r)
 {
     return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height);
