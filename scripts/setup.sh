@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-
           libbenchmark-dev xvfb xauth openbox xdotool x11-utils ccache fonts-liberation2 libsodium-dev
           libexpat1-dev poppler-utils locales imagemagick)
 # One query for all of them: a start with nothing missing stays quick.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/install ok installed/ {print $1}')
+installed=$( (dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true) | awk '/install ok installed/ {print $1}')
 missing=()
 for p in "${packages[@]}"; do
   grep -qx "$p" <<<"$installed" || missing+=("$p")
