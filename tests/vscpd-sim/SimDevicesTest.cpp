@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "devices/core/CCoreDeviceData.h"
 #include "vscpd-sim/SimDevices.h"
 
 using namespace sonvia;
@@ -195,10 +196,23 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
                 return e.data;
         return std::vector<uint8_t>{};
     };
+    // The configuration record holds the readings the status word sends: supply, temperature,
+    // overload.
+    auto recorded = [&b] {
+        std::vector<int> readings;
+        b.devices.ChangeData(3, [&](CDeviceData& d) {
+            const auto& c = dynamic_cast<CCoreDeviceData&>(d).Config;
+            readings = {c.CfgSupply.value, c.CfgAmpTemp.value, c.CfgOverload.value};
+        });
+        return readings;
+    };
+    EXPECT_EQ(recorded(), (std::vector<int>{3, 0, 0}));
     ASSERT_TRUE(b.devices.SetMeasurement(3, 54, {0x16C, 0}));
     EXPECT_EQ(status(), (std::vector<uint8_t>{0x6C, 0x01, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(recorded(), (std::vector<int>{12, 6, 1}));
     ASSERT_TRUE(b.devices.SetMeasurement(3, 54, {}));
     EXPECT_EQ(status(), (std::vector<uint8_t>{3, 0, 0, 54, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(recorded(), (std::vector<int>{3, 0, 0}));
     EXPECT_FALSE(b.devices.SetMeasurement(4, 54, {1}));
 
     b.WriteRegister(3, 4, 0);

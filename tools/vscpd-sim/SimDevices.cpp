@@ -13,6 +13,9 @@ namespace sonvia {
 
 namespace {
 
+// The measurement that carries the status word: supply, temperature, overload.
+constexpr int kStatusMeasurement = 54;
+
 // The data class named by the registry row of a type, enabled or not; empty when none.
 wxString DataClassOf(int type)
 {
@@ -145,6 +148,7 @@ bool SimDevices::Add(int nickname, int type, std::string* error)
     d.type = type;
     d.data = std::move(data);
     d.measurements = MeasurementTypes(type);
+    RecordStatusReadings(d);
     d.nextHeartbeat = Now();
     m_shared->wake.notify_all();
     return true;
@@ -206,7 +210,19 @@ bool SimDevices::SetMeasurement(int nickname, int measurementType, const std::ve
         it->second.measured.erase(measurementType);
     else
         it->second.measured[measurementType] = words;
+    if (measurementType == kStatusMeasurement)
+        RecordStatusReadings(it->second);
     return true;
+}
+
+void SimDevices::RecordStatusReadings(Device& d)
+{
+    if (std::find(d.measurements.begin(), d.measurements.end(), kStatusMeasurement) == d.measurements.end())
+        return;
+    const auto set = d.measured.find(kStatusMeasurement);
+    const std::vector<uint32_t> words =
+        set != d.measured.end() ? set->second : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, kStatusMeasurement);
+    d.data->DecodeStatusWord(words);
 }
 
 bool SimDevices::IsLive(int nickname, int reg) const

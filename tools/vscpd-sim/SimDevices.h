@@ -162,6 +162,9 @@ private:
     void TakeNicknameChange(const SimEvent& e);
     // A factory location never stored: the setup of the type's factory set.
     void LoadFactorySetup(Device& d);
+    // The readings of the status word it sends go into its configuration record too, as on
+    // a real device, so that an upload and the live data agree.
+    static void RecordStatusReadings(Device& d);
     // The reply frames, with the device's reply faults applied.
     void Reply(Device& d, const SimEvent& request, std::vector<std::vector<uint8_t>> frames, uint16_t type,
                std::vector<SimEvent>& replies);

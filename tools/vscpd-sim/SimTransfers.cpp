@@ -172,6 +172,7 @@ void SimDevices::TakeRegisterWrite(Device& d, const SimEvent& e, std::vector<Sim
         case 10:
             LoadDeviceDefaults(*d.data, d.type);
             d.data->SetConfigValue23(d.nickname);
+            RecordStatusReadings(d);
             break;
         default: break;
         }
