@@ -53,6 +53,7 @@ void CEditorPanel::CreateControls()
     m_notebookRow = new wxBoxSizer(wxHORIZONTAL);
     // The row takes the pane's height, so the notebook fills the pane below its tabs.
     m_mainSizer->Add(m_notebookRow, 1, wxEXPAND | wxALL, 0);
+    m_foot = m_mainSizer->Add(0, 0);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CEditorPanel::OnPageChanged, this);
     // Pages fit their panels once the toolkit has measured them, after the pane took the
     // page's height.
@@ -159,10 +160,14 @@ void CEditorPanel::LayOutContent()
 
 namespace {
 
-// The height the shown windows inside take, from the highest top edge to the lowest bottom
-// one: controls that a stale least size of their parent lets hang out, or that a short
-// window centres above its top, count with their whole height.
-void ContentSpan(const wxWindow& window, int& top, int& bottom)
+// Where the shown windows inside reach on the screen: the highest top edge, the lowest
+// bottom one and the rightmost right one. Controls that a stale least size of their parent
+// lets hang out, or that a short window centres above its top, count whole.
+struct Span {
+    int top, right, bottom;
+};
+
+void ContentSpan(const wxWindow& window, Span& span)
 {
     // On the screen: a child's place is taken from its parent's client area, which a
     // static box begins below its label.
@@ -170,18 +175,19 @@ void ContentSpan(const wxWindow& window, int& top, int& bottom)
         if (!child->IsShown())
             continue;
         const wxRect rect = child->GetScreenRect();
-        top = std::min(top, rect.y);
-        bottom = std::max(bottom, rect.GetBottom() + 1);
-        ContentSpan(*child, top, bottom);
+        span.top = std::min(span.top, rect.y);
+        span.right = std::max(span.right, rect.GetRight() + 1);
+        span.bottom = std::max(span.bottom, rect.GetBottom() + 1);
+        ContentSpan(*child, span);
     }
 }
 
-int ContentHeight(const wxWindow& window)
+Span ContentOf(const wxWindow& window)
 {
-    int top = window.GetScreenPosition().y;
-    int bottom = top;
-    ContentSpan(window, top, bottom);
-    return bottom - top;
+    const wxPoint at = window.GetScreenPosition();
+    Span span{at.y, at.x, at.y};
+    ContentSpan(window, span);
+    return span;
 }
 
 } // namespace
@@ -190,16 +196,25 @@ int CEditorPanel::WantedHeight() const
 {
     if (!m_notebook)
         return 0;
-    int height = m_notebook->GetMinSize().y;
-    // A classic horizontal scroll bar takes room from the notebook; an overlay one none.
+    int height = m_notebook->GetMinSize().y + m_foot->GetMinSize().y;
+    // A classic horizontal scroll bar takes room from the notebook.
     if (GetVirtualSize().x > GetClientSize().x)
         height += GetSize().y - GetClientSize().y;
     return height;
 }
 
+int CEditorPanel::OverlayBarRoom() const
+{
+    if (!m_notebook || m_notebook->GetMinSize().x <= GetClientSize().x || GetSize().y != GetClientSize().y)
+        return 0;
+    return wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this);
+}
+
 void CEditorPanel::FitCurrentPage()
 {
     bool changed = false;
+    // The right edge of the page's content in the scrolled area.
+    int contentRight = 0;
     if (m_notebook) {
         int height = 0;
         if (wxWindow* page = m_notebook->GetCurrentPage()) {
@@ -210,7 +225,9 @@ void CEditorPanel::FitCurrentPage()
                 editorPage->FitToWidth(m_fittedWidth - left);
             }
             page->Layout();
-            height = std::max({page->GetMinSize().y, page->GetBestSize().y, ContentHeight(*page) + 2});
+            const Span content = ContentOf(*page);
+            height = std::max({page->GetMinSize().y, page->GetBestSize().y, content.bottom - content.top + 2});
+            contentRight = CalcUnscrolledPosition(ScreenToClient(wxPoint(content.right, 0))).x;
         }
         // The tab row and the notebook's frame around the page.
         height += m_notebook->GetTabCtrlHeight() + 2;
@@ -220,8 +237,16 @@ void CEditorPanel::FitCurrentPage()
             changed = true;
         }
     }
+    m_foot->AssignSpacer(0, OverlayBarRoom());
     Layout();
     FitInside();
+    // The notebook is as wide as the screen: a page whose content fits the pane shows from
+    // its left edge, however far the pane was scrolled while it was narrower.
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    if (x != 0 && contentRight <= GetClientSize().x)
+        Scroll(0, y);
     if (changed && onHeightWanted)
         onHeightWanted();
 }

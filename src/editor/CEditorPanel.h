@@ -7,6 +7,7 @@
 class CBaseEditorNotebook;
 class wxAuiNotebookEvent;
 class wxBoxSizer;
+class wxSizerItem;
 
 namespace sonvia {
 class MainWindow;
@@ -69,6 +70,10 @@ private:
     // Lays the notebook and its pages out in the pane as it stands.
     void LayOutContent();
     void SetScrolling();
+    // GTK draws an overlay scroll bar over the window's foot, where the tab row is, and makes
+    // it full size when the pointer comes near: the room kept free under the notebook while
+    // the pane scrolls sideways. A classic bar takes room of its own.
+    int OverlayBarRoom() const;
     void DeleteNotebook();
 
     int m_deviceType = 0;
@@ -80,6 +85,7 @@ private:
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;
+    wxSizerItem* m_foot = nullptr;
     CBaseEditorNotebook* m_notebook = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CEditorPanel);

@@ -152,11 +152,11 @@ TEST(PaneLayout, AnotherDeviceInTheEditorFillsThePaneAndIsLaidOut)
     EXPECT_EQ(notebook->GetSelection(), 1);
     EXPECT_TRUE(boxes.messages.empty());
 
-    // No band under the tabs: the notebook is as tall as the pane, and never lower than
-    // its page needs.
+    // No band under the tabs but the room of an overlay scroll bar: the notebook is as tall
+    // as the pane, and never lower than its page needs.
     const wxSize pane = f.m_editorPanel->GetClientSize();
     EXPECT_GE(notebook->GetMinSize().y, CEditorPanel::kNotebookHeight);
-    EXPECT_EQ(notebook->GetSize().y, std::max(pane.y, notebook->GetMinSize().y));
+    EXPECT_EQ(notebook->GetSize().y, std::max(pane.y - OverlayBar(*f.m_editorPanel), notebook->GetMinSize().y));
     EXPECT_EQ(notebook->GetSize().x, std::max(wxGetDisplaySize().x, CEditorPanel::kMinNotebookWidth));
     wxWindow* page = notebook->GetCurrentPage();
     ASSERT_NE(page, nullptr);

@@ -14,6 +14,8 @@
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
 
@@ -30,6 +32,17 @@ W* FindChild(wxWindow* window)
             return found;
     }
     return nullptr;
+}
+
+// The height of the horizontal scroll bar that GTK draws over a scrolled window's foot
+// while it scrolls sideways, full size when the pointer comes near; 0 while it does not
+// scroll sideways or where the bar takes room of its own.
+inline int OverlayBar(wxScrolledWindow& window)
+{
+    const bool sideways = window.GetVirtualSize().x > window.GetClientSize().x;
+    return sideways && window.GetSize().y == window.GetClientSize().y
+               ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, &window)
+               : 0;
 }
 
 // A command event of the dialog's control `id`, sent from that control.

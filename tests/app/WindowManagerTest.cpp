@@ -13,6 +13,7 @@
 #include "vscpd-sim/SimDevices.h"
 #include "widgets/MouseDriver.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -67,9 +68,29 @@ wxString Describe(const wxRect& r)
     return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height);
 }
 
+// The rightmost screen edge of the shown windows in the window.
+int ContentRight(const wxWindow& window)
+{
+    int right = window.GetScreenPosition().x;
+    for (const wxWindow* child : window.GetChildren())
+        if (child->IsShown())
+            right = std::max({right, child->GetScreenRect().GetRight() + 1, ContentRight(*child)});
+    return right;
+}
+
+// Whether the current page's content, measured from the notebook's left edge, fits the
+// editor pane's width.
+bool PageFits(CEditorPanel& pane)
+{
+    CBaseEditorNotebook* notebook = pane.GetNotebook();
+    wxWindow* page = notebook != nullptr ? notebook->GetCurrentPage() : nullptr;
+    return page != nullptr && ContentRight(*page) - notebook->GetScreenPosition().x <= pane.GetClientSize().x;
+}
+
 // What is wrong with the panes as they stand: the info pane lower than its control can be
-// laid out in, the editor's tab row out of the editor pane's view or under the info pane,
-// the workspace too low for the shape at its top. Empty when all is well.
+// laid out in, the editor's tab row out of the editor pane's view, under its overlay scroll
+// bar or under the info pane, the workspace too low for the shape at its top. Empty when all
+// is well.
 wxString PaneFaults(MainFrame& f, const wxRect& shape)
 {
     wxString faults;
@@ -85,8 +106,14 @@ wxString PaneFaults(MainFrame& f, const wxRect& shape)
     if (tabs == nullptr)
         faults << "no tab row; ";
     else if (const wxRect row = tabs->GetScreenRect();
-             row.y < visible.y || row.GetBottom() > visible.GetBottom() || row.x < visible.x)
-        faults << "tab row " << Describe(row) << " outside the editor's view " << Describe(visible) << "; ";
+             row.y < visible.y || row.GetBottom() > visible.GetBottom() - OverlayBar(*pane))
+        faults << "tab row " << Describe(row) << " outside the editor's view " << Describe(visible)
+               << " above a scroll bar of " << OverlayBar(*pane) << "; ";
+    // A page whose content fits the pane's width shows from its left edge, whatever the pane
+    // was scrolled to while it was narrower.
+    if (notebook != nullptr && PageFits(*pane) && notebook->GetScreenPosition().x != visible.x)
+        faults << "notebook at " << notebook->GetScreenPosition().x << " though its page fits the editor's view "
+               << Describe(visible) << "; ";
     auto* canvas = dynamic_cast<DesktopShapeCanvas*>(f.GetCanvasWindow());
     const wxRect shown(canvas->LP2DP(shape.GetTopLeft()), canvas->LP2DP(shape.GetBottomRight()));
     if (!canvas->GetClientRect().Contains(shown))
@@ -98,7 +125,7 @@ wxString PaneFaults(MainFrame& f, const wxRect& shape)
 
 // The path of a user at the default window size: the info pane opened, on line with two
 // loudspeakers, the line-array warning closed, the editor opened by a double click on a
-// shape, the window maximized and restored. Each layout leaves the panes usable, and no
+// shape, the editor scrolled sideways, the window maximized and restored. Each layout leaves the panes usable, and no
 // pane is made lower than GTK can lay it out in (a GTK critical fails the test).
 TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
 {
@@ -168,9 +195,16 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "opened: " << PaneFaults(f, box);
     CaptureShot(&f, "wm-editor-and-info-opened", "gui-");
 
+    // Scrolled sideways to the end while the window is small.
+    CEditorPanel* pane = f.m_editorPanel;
+    ASSERT_GT(pane->GetVirtualSize().x, pane->GetClientSize().x);
+    pane->Scroll(pane->GetVirtualSize().x, -1);
+    ASSERT_TRUE(RunUntil([&] { return pane->GetNotebook()->GetScreenPosition().x < pane->GetScreenPosition().x; }));
+
     f.Maximize(true);
     ASSERT_TRUE(RunUntil([&] { return f.IsMaximized() && f.GetSize().y > restored.y; }));
     ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(PageFits(*pane)) << "the page is wider than the maximized pane: its scroll is not checked";
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "maximized: " << PaneFaults(f, box);
     CaptureShot(&f, "wm-editor-and-info-maximized", "gui-");
 
