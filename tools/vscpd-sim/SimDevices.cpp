@@ -219,10 +219,15 @@ void SimDevices::RecordStatusReadings(Device& d)
 {
     if (std::find(d.measurements.begin(), d.measurements.end(), kStatusMeasurement) == d.measurements.end())
         return;
-    const auto set = d.measured.find(kStatusMeasurement);
-    const std::vector<uint32_t> words =
-        set != d.measured.end() ? set->second : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, kStatusMeasurement);
-    d.data->DecodeStatusWord(words);
+    d.data->DecodeStatusWord(SentWords(d, kStatusMeasurement));
+}
+
+std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType)
+{
+    const auto set = d.measured.find(measurementType);
+    if (set != d.measured.end())
+        return set->second;
+    return MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, measurementType);
 }
 
 bool SimDevices::IsLive(int nickname, int reg) const
@@ -331,12 +336,7 @@ void SimDevices::Run()
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
                     std::vector<uint8_t> data;
-                    const auto set = d.measured.find(type);
-                    const std::vector<uint32_t> words =
-                        set != d.measured.end()
-                            ? set->second
-                            : MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, type);
-                    for (uint32_t w : words)
+                    for (uint32_t w : SentWords(d, type))
                         for (int b = 0; b < 4; ++b)
                             data.push_back(static_cast<uint8_t>(w >> (8 * b)));
                     if (d.faults.shortEvents)

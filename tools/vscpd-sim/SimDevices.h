@@ -165,6 +165,8 @@ private:
     // The readings of the status word it sends go into its configuration record too, as on
     // a real device, so that an upload and the live data agree.
     static void RecordStatusReadings(Device& d);
+    // The words it sends for a measurement: those set in place of the markers, or the markers.
+    static std::vector<uint32_t> SentWords(const Device& d, int measurementType);
     // The reply frames, with the device's reply faults applied.
     void Reply(Device& d, const SimEvent& request, std::vector<std::vector<uint8_t>> frames, uint16_t type,
                std::vector<SimEvent>& replies);
