@@ -125,8 +125,9 @@ wxString PaneFaults(MainFrame& f, const wxRect& shape)
 
 // The path of a user at the default window size: the info pane opened, on line with two
 // loudspeakers, the line-array warning closed, the editor opened by a double click on a
-// shape, the editor scrolled sideways, the window maximized and restored. Each layout leaves the panes usable, and no
-// pane is made lower than GTK can lay it out in (a GTK critical fails the test).
+// shape and scrolled sideways, the window maximized and restored. Each layout leaves the
+// panes usable, and no pane is made lower than GTK can lay it out in (a GTK critical fails
+// the test).
 TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
 {
     TempHome home;
