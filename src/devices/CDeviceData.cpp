@@ -1,5 +1,6 @@
 #include "devices/CDeviceData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -125,9 +126,17 @@ wxString CDeviceData::GetDeviceName() const
     return text;
 }
 
+wxString CDeviceData::GetStoredDeviceName() const
+{
+    const CBaseName& name = *Shared().name;
+    return sonvia::NameText(name.text, name.length);
+}
+
 void CDeviceData::SetDeviceName(const wxString& name)
 {
-    Shared().name->SetName(name);
+    CBaseName& field = *Shared().name;
+    field.SetName(name);
+    field.length = static_cast<int32_t>(std::min<size_t>(name.length(), sonvia::kNameLength));
 }
 
 bool CDeviceData::PresetHoldsDeviceName() const

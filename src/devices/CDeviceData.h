@@ -63,7 +63,10 @@ public:
     virtual void SetPasswordChars(sonvia::NameChars chars);
     virtual wxString GetPassword() const;
     virtual wxString GetDeviceName() const;
-    // At most 12 characters, padded with blanks.
+    // The device name of as many characters as its length, trailing blanks kept.
+    wxString GetStoredDeviceName() const;
+    // At most 12 characters, padded with blanks; the length becomes the number taken, so
+    // that the text GetStoredDeviceName gave comes back with its length.
     void SetDeviceName(const wxString& name);
     // Whether the preset stream carries the device name (else loading one keeps the name).
     virtual bool PresetHoldsDeviceName() const;

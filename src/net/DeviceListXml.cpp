@@ -16,7 +16,11 @@ bool CDeviceNode::WriteXml(wxXmlNode* parent, const wxString& folder)
     const wxString fileName = wxString::Format("ID%d", m_nickname) + GetTypeName() + ".dvp";
     element->AddAttribute("ID", wxString::Format("%d", m_nickname));
     element->AddAttribute("Type", GetTypeName());
-    element->AddAttribute("DeviceName", GetDeviceName());
+    // Where the data file holds no device name, the list's copy of it keeps its trailing
+    // blanks, so that it comes back with its length.
+    const CDeviceData* data = GetLiveData();
+    element->AddAttribute("DeviceName", data && !data->PresetHoldsDeviceName() ? data->GetStoredDeviceName()
+                                                                                : GetDeviceName());
     element->AddAttribute("DataFileName", fileName);
     if (m_shell && m_shape)
         m_shell->GetShapes().SerializeShape(m_shape, element);

@@ -361,7 +361,7 @@ TEST(Snapshot, DocumentFolderAndRoundTrip)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Attributes(first), (std::vector<std::string>{
                                      "ID=3", "Type=" + amp->GetTypeName().ToStdString(),
-                                     "DeviceName=" + amp->GetDeviceName().ToStdString(),
+                                     "DeviceName=" + amp->GetLiveData()->GetStoredDeviceName().ToStdString(),
                                      "DataFileName=ID3" + amp->GetTypeName().ToStdString() + ".dvp"}));
     EXPECT_TRUE(wxFileName::FileExists(files.dir + "Show/ARRAY0/ARRAY0.dvp"));
     EXPECT_TRUE(wxFileName::FileExists(files.dir + "Show/ARRAY0/ID1" + a->GetTypeName() + ".dvp"));

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
 #include "devices/CDeviceData.h"
+#include "devices/amp/CRuvoDeviceData.h"
+#include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
+#include "model/XmlLimits.h"
+#include "model/XmlText.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
 #include "NetFakes.h"
@@ -130,6 +136,66 @@ TEST_F(DeviceList, DeviceNamesComeBack)
         ASSERT_NE(back, nullptr) << n;
         EXPECT_EQ(back->GetDeviceName(), wxString::Format("Stage %d", n)) << back->GetTypeCode();
         EXPECT_EQ(back->GetLiveData()->GetDeviceName(), saved.FindNode(n)->GetLiveData()->GetDeviceName());
+    }
+}
+
+// The configuration name of a family's device data: its cells and its length.
+template <typename Family>
+CBaseName* FamilyName(CDeviceData& data)
+{
+    auto* family = dynamic_cast<Family*>(&data);
+    return family ? &family->Config.Name : nullptr;
+}
+CBaseName* ConfigName(CDeviceData& data)
+{
+    if (CBaseName* name = FamilyName<CCoreDeviceData>(data))
+        return name;
+    if (CBaseName* name = FamilyName<CRuvoDeviceData>(data))
+        return name;
+    return FamilyName<CLmDeviceData>(data);
+}
+
+// A device name comes back with the length it was written with, shorter than twelve or
+// twelve with trailing blanks, whether the data file or the list holds it.
+TEST_F(DeviceList, NamesComeBackWithTheirLength)
+{
+    struct Case {
+        int type;
+        const char* name;
+        int32_t length;
+    };
+    const Case cases[] = {
+        {kBrisa8, "Fill L", 6},   {kBrisa8, "Fill R", 12}, {64, "Lm rack", 7},      {65, "Lm six", 6},
+        {65, "Lm six", 12},       {66, "Spare", 5},        {70, "Amp rack", 8},     {70, "Amp rack", 12},
+        {kRuvo4, "Amp four", 8}, {72, "Amp 12 chars", 12}, {72, "Amp 12 chars", 3},
+    };
+    int nickname = 1;
+    for (const Case& c : cases) {
+        CDeviceNode* node = saved.AddNode(c.type);
+        node->SetNickName(nickname++);
+        CBaseName* name = ConfigName(*node->GetLiveData());
+        ASSERT_NE(name, nullptr) << c.type;
+        name->SetName(c.name);
+        name->length = c.length;
+    }
+    ASSERT_TRUE(saved.SaveDeviceList(root, folder));
+    // Through the snapshot file, whose reader keeps an attribute's trailing blanks.
+    ASSERT_TRUE(sonvia::SaveSafeXml(doc, folder + "names.sph", 2));
+    wxXmlDocument read;
+    ASSERT_EQ(sonvia::LoadCheckedXml(folder + "names.sph", sonvia::kDocumentXmlLimits, read), sonvia::XmlRead::Ok);
+    ASSERT_TRUE(loaded.LoadDeviceList(read.GetRoot(), folder, true));
+    for (int n = 1; n < nickname; ++n) {
+        const Case& c = cases[n - 1];
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.name << "/" << c.length);
+        CDeviceNode* back = loaded.FindNode(n);
+        ASSERT_NE(back, nullptr);
+        const CBaseName* name = ConfigName(*back->GetLiveData());
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->length, c.length);
+        EXPECT_EQ(back->GetDeviceName(), saved.FindNode(n)->GetDeviceName());
+        const auto cells = static_cast<size_t>(c.length);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(name->text), cells),
+                  std::string(wxString(c.name).Pad(12 - strlen(c.name)).utf8_string(), 0, cells));
     }
 }
 

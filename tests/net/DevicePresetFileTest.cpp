@@ -170,6 +170,29 @@ TEST_F(PresetFiles, FreshDataFileOfEveryTypeLoadsBack)
     }
 }
 
+// Every row with device data and every part: a node loads its own file, saves it again, and
+// that file loads into a fresh node of the type with the same data; neither load leaves a
+// value outside its limits.
+TEST_F(PresetFiles, OwnFileLoadedSavedAndLoadedAgainOfEveryTypeAndPart)
+{
+    for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
+        if (row.dataClassName.empty())
+            continue;
+        for (int part = 0; part <= 4; ++part) {
+            SCOPED_TRACE(testing::Message() << "type " << row.code << " part " << part);
+            CDeviceNode node(row.code, 1, shell);
+            ASSERT_EQ(node.SavePresetFile(dir + "own.dvp"), 0);
+            EXPECT_EQ(node.LoadPresetFile(dir + "own.dvp", part), 0);
+            ASSERT_EQ(node.SavePresetFile(dir + "again.dvp"), 0);
+            CDeviceNode fresh(row.code, 1, shell);
+            EXPECT_EQ(fresh.LoadPresetFile(dir + "again.dvp", part), 0);
+            EXPECT_TRUE(DeviceBytes(fresh) == DeviceBytes(node));
+            EXPECT_FALSE(node.GetLiveData()->ClampValues());
+            EXPECT_FALSE(fresh.GetLiveData()->ClampValues());
+        }
+    }
+}
+
 // A value outside its limits in the file: result 6, and the live data keep their values.
 TEST_F(PresetFiles, OutOfRangeValueIsRefused)
 {
