@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/Deadline.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "vscpd-sim/SimDevices.h"
 
@@ -21,11 +22,11 @@ struct DeviceBench {
         options.nowMs = [&now] { return now.load(); };
         return options;
     }
-    // The events the client receives within the limit, at least count of them.
-    std::vector<SimEvent> Take(size_t count, int limitMs = 2000)
+    // The events the client receives, at least count of them, or what came by the deadline.
+    std::vector<SimEvent> Take(size_t count)
     {
         std::vector<SimEvent> got;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto end = std::chrono::steady_clock::now() + sonvia::test::Deadline();
         while (got.size() < count && std::chrono::steady_clock::now() < end) {
             for (auto& e : bus.Take(client, 64))
                 if (e.vscpType != 38 || e.vscpClass != 0) // the test's own register writes
