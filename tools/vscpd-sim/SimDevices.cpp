@@ -243,12 +243,7 @@ void SimDevices::RecordStatusReadings(Device& d)
 {
     if (std::find(d.measurements.begin(), d.measurements.end(), kStatusMeasurement) == d.measurements.end())
         return;
-    RecordReadings(d, kStatusMeasurement, SentWords(d, kStatusMeasurement));
-}
-
-void SimDevices::RecordReadings(Device& d, int measurementType, const std::vector<uint32_t>& words)
-{
-    Decode(*d.data, measurementType, words);
+    Decode(*d.data, kStatusMeasurement, SentWords(d, kStatusMeasurement));
 }
 
 std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType)
@@ -383,7 +378,7 @@ void SimDevices::Run()
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
                     const std::vector<uint32_t> words = SentWords(d, type);
-                    RecordReadings(d, type, words);
+                    Decode(*d.data, type, words);
                     std::vector<uint8_t> data;
                     for (uint32_t w : words)
                         for (int b = 0; b < 4; ++b)

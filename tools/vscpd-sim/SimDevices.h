@@ -107,10 +107,11 @@ public:
 
     // The measurement types a device of the type sends.
     static std::vector<int> MeasurementTypes(int type);
-    // The words that mark a device's measurement events, every field the program decodes
-    // from them a reading within its range: the measurement type in the high byte of word 0
-    // and the nickname in its low byte, word 1 all ones; the processor's clock (58) the
-    // first of January 2026 at the nickname's minute of the day (hour nickname / 60).
+    // The words that mark a device's measurement events in the fields that hold readings,
+    // each within its range: the measurement type in the high byte of word 0 and the
+    // nickname in its low byte, word 1 all ones; the processor's clock (58) the first of
+    // January 2026 at the nickname's minute of the day. Fields that mirror a setting are
+    // LiveWords'.
     static std::vector<uint32_t> MarkerWords(int nickname, int measurementType);
     // The words a device of these data sends for a measurement while live: the marker words,
     // except in the fields that mirror one of its settings, which carry the setting (word 1
@@ -169,11 +170,10 @@ private:
     void TakeNicknameChange(const SimEvent& e);
     // A factory location never stored: the setup of the type's factory set.
     void LoadFactorySetup(Device& d);
-    // The readings of a measurement it sends go into its own data too, as the program's data
-    // take them, so that an upload and the live data agree: those of the status word into
-    // its configuration record from the start, the others once it sends them.
+    // The readings of the measurements it sends go into its own data too, as the program's
+    // data take them, so that an upload and the live data agree: those of the status word
+    // into its configuration record from the start (here), the others once it sends them.
     static void RecordStatusReadings(Device& d);
-    static void RecordReadings(Device& d, int measurementType, const std::vector<uint32_t>& words);
     // The words it sends for a measurement: those set in place of its own, or its own.
     static std::vector<uint32_t> SentWords(const Device& d, int measurementType);
     // The reply frames, with the device's reply faults applied.
