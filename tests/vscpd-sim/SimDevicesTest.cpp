@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/Deadline.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "vscpd-sim/SimDevices.h"
 
@@ -21,11 +22,11 @@ struct DeviceBench {
         options.nowMs = [&now] { return now.load(); };
         return options;
     }
-    // The events the client receives within the limit, at least count of them.
-    std::vector<SimEvent> Take(size_t count, int limitMs = 2000)
+    // The events the client receives, at least count of them, or what came by the deadline.
+    std::vector<SimEvent> Take(size_t count)
     {
         std::vector<SimEvent> got;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto end = std::chrono::steady_clock::now() + sonvia::test::Deadline();
         while (got.size() < count && std::chrono::steady_clock::now() < end) {
             for (auto& e : bus.Take(client, 64))
                 if (e.vscpType != 38 || e.vscpClass != 0) // the test's own register writes
@@ -162,8 +163,8 @@ TEST(SimDevices, HeartbeatsAndTheirFaults)
     EXPECT_TRUE(b.Quiet().empty());
 }
 
-// Registers 1, 4 or 5 of page 0 switch live data: measurement events with the marker words;
-// every register write is echoed.
+// Registers 1, 4 or 5 of page 0 switch live data: measurement events with the marker words,
+// the device's input gain in the meters' word 1; every register write is echoed.
 TEST(SimDevices, LiveDataAndRegisterEcho)
 {
     DeviceBench b;
@@ -180,13 +181,33 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_EQ(got[i].vscpClass, 10);
         types.push_back(got[i].vscpType);
+        if (got[i].vscpType == 50) {
+            // Word 1 bits 10-17: the factory gain 150.
+            EXPECT_EQ(got[i].data, (std::vector<uint8_t>{3, 0, 0, 50, 0xFF, 0x5B, 0xFE, 0xFF}));
+        }
         if (got[i].vscpType == 54) {
             EXPECT_EQ(got[i].data, (std::vector<uint8_t>{3, 0, 0, 54, 0xFF, 0xFF, 0xFF, 0xFF}));
         }
     }
     EXPECT_EQ(types, (std::vector<int>{50, 53, 54}));
+
+    // The gain follows the device's own setting; what the meters read is in its data too.
+    SimEvent gain;
+    gain.vscpType = 38;
+    gain.data = {3, 1, 0, 0, 120};
+    b.bus.Send(b.writer, gain);
     b.now += 100;
-    EXPECT_EQ(b.Take(3).size(), 3u);
+    got = b.Take(4);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].vscpType, 37);
+    EXPECT_EQ(got[1].vscpType, 50);
+    EXPECT_EQ(got[1].data, (std::vector<uint8_t>{3, 0, 0, 50, 0xFF, 0xE3, 0xFD, 0xFF}));
+    b.devices.ChangeData(3, [](CDeviceData& d) {
+        const auto& core = dynamic_cast<CCoreDeviceData&>(d);
+        EXPECT_EQ(core.Inputs[0].Vum.Reading.value, 3);
+        EXPECT_EQ(core.Outputs[0].Comp.Vum.Reading.value, 31);
+        EXPECT_EQ(core.Inputs[0].Level.Gain.value, 120);
+    });
 
     // A status word set at the device goes out in place of the markers, until taken back.
     auto status = [&b] {
@@ -261,8 +282,13 @@ TEST(SimDevices, EveryFamilySendsItsMeasurements)
             if (e.vscpClass != 10)
                 continue;  // the echo
             EXPECT_EQ(e.guid[15], 7);
-            EXPECT_EQ(e.data[0], 7);
-            EXPECT_EQ(e.data[3], e.vscpType);
+            if (e.vscpType == 58) {
+                // 1 January 2026, 00:07: minute 7, day 1, month 0, years since 1900 126.
+                EXPECT_EQ(e.data, (std::vector<uint8_t>{0xE0, 0x08, 0xC0, 0x0F, 0, 0, 0, 0}));
+            } else {
+                EXPECT_EQ(e.data[0], 7);
+                EXPECT_EQ(e.data[3], e.vscpType);
+            }
             types.push_back(e.vscpType);
         }
         EXPECT_EQ(types, c.measurements);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include <wx/object.h>
 
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
+#include "devices/core/CCoreDeviceData.h"
+#include "util/Bits.h"
 #include "vscpd-sim/SimBootLoader.h"
 
 namespace sonvia {
@@ -15,6 +18,27 @@ namespace {
 
 // The measurement that carries the status word: supply, temperature, overload.
 constexpr int kStatusMeasurement = 54;
+// The loudspeakers' meters, with the gain of their inputs in word 1 bits 10-17.
+constexpr int kMeterMeasurement = 50;
+constexpr int kGainPos = 10;
+constexpr int kGainBits = 8;
+// The processor's clock: hour, minute, day of the month, month from 0, years since 1900.
+constexpr int kClockMeasurement = 58;
+
+// The words taken into device data as the program takes a measurement of the type.
+void Decode(CDeviceData& data, int measurementType, std::span<const uint32_t> words)
+{
+    switch (measurementType) {
+    case 50: data.DecodeMeters(words); break;
+    case 53: data.DecodeMeters3(words); break;
+    case 54: data.DecodeStatusWord(words); break;
+    case 55: data.DecodeMeters2(words); break;
+    case 56: data.DecodeAnalyserMeters(words); break;
+    case 57: data.DecodeCtrlFlags(words); break;
+    case 58: data.DecodeSplMeter(words); break;
+    default: break;
+    }
+}
 
 // The data class named by the registry row of a type, enabled or not; empty when none.
 wxString DataClassOf(int type)
@@ -219,7 +243,7 @@ void SimDevices::RecordStatusReadings(Device& d)
 {
     if (std::find(d.measurements.begin(), d.measurements.end(), kStatusMeasurement) == d.measurements.end())
         return;
-    d.data->DecodeStatusWord(SentWords(d, kStatusMeasurement));
+    Decode(*d.data, kStatusMeasurement, SentWords(d, kStatusMeasurement));
 }
 
 std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType)
@@ -227,7 +251,7 @@ std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType
     const auto set = d.measured.find(measurementType);
     if (set != d.measured.end())
         return set->second;
-    return MarkerWords(d.faults.nickname > 0 ? d.faults.nickname : d.nickname, measurementType);
+    return LiveWords(*d.data, d.faults.nickname > 0 ? d.faults.nickname : d.nickname, measurementType);
 }
 
 bool SimDevices::IsLive(int nickname, int reg) const
@@ -275,7 +299,25 @@ std::vector<int> SimDevices::MeasurementTypes(int type)
 
 std::vector<uint32_t> SimDevices::MarkerWords(int nickname, int measurementType)
 {
+    if (measurementType == kClockMeasurement) {
+        const uint32_t minuteOfDay = static_cast<uint32_t>(nickname & 0xFF);
+        uint32_t clock = 0;
+        clock = PackBits(clock, 0, 5, minuteOfDay / 60);
+        clock = PackBits(clock, 5, 6, minuteOfDay % 60);
+        clock = PackBits(clock, 11, 6, 1);
+        clock = PackBits(clock, 17, 4, 0);
+        clock = PackBits(clock, 21, 8, 2026 - 1900);
+        return {clock, 0};
+    }
     return {static_cast<uint32_t>(measurementType) << 24 | static_cast<uint32_t>(nickname & 0xFF), 0xFFFFFFFFu};
+}
+
+std::vector<uint32_t> SimDevices::LiveWords(const CDeviceData& data, int nickname, int measurementType)
+{
+    std::vector<uint32_t> words = MarkerWords(nickname, measurementType);
+    if (const auto* core = dynamic_cast<const CCoreDeviceData*>(&data); core && measurementType == kMeterMeasurement)
+        words[1] = PackBits(words[1], kGainPos, kGainBits, static_cast<uint32_t>(core->Inputs[0].Level.Gain.value));
+    return words;
 }
 
 SimEvent SimDevices::Frame(const Device& d, uint16_t vscpClass, uint16_t vscpType, std::vector<uint8_t> data) const
@@ -335,8 +377,10 @@ void SimDevices::Run()
             if (live && now >= d.nextMeasure) {
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
+                    const std::vector<uint32_t> words = SentWords(d, type);
+                    Decode(*d.data, type, words);
                     std::vector<uint8_t> data;
-                    for (uint32_t w : SentWords(d, type))
+                    for (uint32_t w : words)
                         for (int b = 0; b < 4; ++b)
                             data.push_back(static_cast<uint8_t>(w >> (8 * b)));
                     if (d.faults.shortEvents)

@@ -88,8 +88,8 @@ public:
     bool ChangeData(int nickname, const std::function<void(CDeviceData&)>& change);
     // A device-side change: class 30 type 25 with channel, block, register and value bytes.
     bool SendControl(int nickname, int channel, int block, int reg, const std::vector<uint8_t>& value);
-    // The words the device sends for a measurement while live, in place of its marker words
-    // (a status word with chosen supply, temperature and overload); none: the markers again.
+    // The words the device sends for a measurement while live, in place of its own (a status
+    // word with chosen supply, temperature and overload); none: its own again.
     bool SetMeasurement(int nickname, int measurementType, const std::vector<uint32_t>& words);
     bool IsLive(int nickname) const;
     // Whether live-data register 1, 4 or 5 of page 0 is on.
@@ -105,10 +105,18 @@ public:
     // Every device's boot loader; a device in boot mode sets bit 0 of its heartbeat flags.
     SimBootLoader& BootLoader() { return *m_boot; }
 
-    // The measurement types a device of the type sends, and the marker words it sends for
-    // each: type in the high byte of word 0, nickname in the low byte; word 1 all ones.
+    // The measurement types a device of the type sends.
     static std::vector<int> MeasurementTypes(int type);
+    // The words that mark a device's measurement events in the fields that hold readings,
+    // each within its range: the measurement type in the high byte of word 0 and the
+    // nickname in its low byte, word 1 all ones; the processor's clock (58) the first of
+    // January 2026 at the nickname's minute of the day. Fields that mirror a setting are
+    // LiveWords'.
     static std::vector<uint32_t> MarkerWords(int nickname, int measurementType);
+    // The words a device of these data sends for a measurement while live: the marker words,
+    // except in the fields that mirror one of its settings, which carry the setting (word 1
+    // bits 10-17 of a loudspeaker's type 50: the gain of its inputs).
+    static std::vector<uint32_t> LiveWords(const CDeviceData& data, int nickname, int measurementType);
 
     // What a device starts from and returns to on a reset: its type's factory defaults,
     // clamped, and readable (a read lock, record byte 25 of the families that have one,
@@ -126,7 +134,7 @@ private:
         std::unique_ptr<CDeviceData> data;
         // MeasurementTypes of the type.
         std::vector<int> measurements;
-        // Words set for a measurement in place of the markers.
+        // Words set for a measurement in place of its own.
         std::map<int, std::vector<uint32_t>> measured;
         SimDeviceFaults faults;
         bool live[3] = {};
@@ -162,10 +170,11 @@ private:
     void TakeNicknameChange(const SimEvent& e);
     // A factory location never stored: the setup of the type's factory set.
     void LoadFactorySetup(Device& d);
-    // The readings of the status word it sends go into its configuration record too, as on
-    // a real device, so that an upload and the live data agree.
+    // The readings of the measurements it sends go into its own data too, as the program's
+    // data take them, so that an upload and the live data agree: those of the status word
+    // into its configuration record from the start (here), the others once it sends them.
     static void RecordStatusReadings(Device& d);
-    // The words it sends for a measurement: those set in place of the markers, or the markers.
+    // The words it sends for a measurement: those set in place of its own, or its own.
     static std::vector<uint32_t> SentWords(const Device& d, int measurementType);
     // The reply frames, with the device's reply faults applied.
     void Reply(Device& d, const SimEvent& request, std::vector<std::vector<uint8_t>> frames, uint16_t type,
