@@ -427,10 +427,9 @@ TEST(FirmwareUpdate, ImagesWithoutBlocks)
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
         // The info pane and the dialog say which image and why, under the device's ID.
-        const wxString reason = wxString::Format(
-            "Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 from byte "
-            "24576 (0x6000) on, so it must hold at least one block of 512 bytes beyond that. Nothing was sent.",
-            size1);
+        const wxString reason = "Firmware image 1 is too short: this device type programs flash 0 from byte 24576 "
+                                "(0x6000) on, and the image holds no whole block of 512 bytes beyond that. Nothing "
+                                "was sent.";
         EXPECT_EQ(bench.shell.Count(reason), 1);
         EXPECT_EQ(bench.shell.dialog.reasons, std::vector<wxString>{reason});
         EXPECT_TRUE(bench.OtherNicknames().empty());
