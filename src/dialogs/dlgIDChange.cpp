@@ -88,10 +88,10 @@ void dlgIDChange::CreateControls()
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     sonvia::SetDefaultButton(*this, *apply);
 
-    // Enter typed anywhere but on a button is Enter in the field, wherever the focus is (the
-    // dialog opens on its help text): it says what is wrong with the ID typed, and applies a
-    // usable one as the default button does. Bound after the default button's handler, so
-    // it sees the key first.
+    // Enter typed anywhere in the dialog but on a button counts as Enter in the field (the
+    // dialog opens with the focus on its help text): it says what is wrong with the ID typed
+    // and applies a usable one, as the default button does. Bound after the default
+    // button's handler, so it sees the key first.
     Bind(wxEVT_CHAR_HOOK, &dlgIDChange::OnCharHook, this);
     m_idEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnIdEnter(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); }, wxID_APPLY);
