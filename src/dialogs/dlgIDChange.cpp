@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <wx/anybutton.h>
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
@@ -87,13 +88,32 @@ void dlgIDChange::CreateControls()
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     sonvia::SetDefaultButton(*this, *apply);
 
-    // Enter in the field says what is wrong with the ID typed, and applies a usable one as
-    // the default button does.
-    m_idEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
-        if (ValidateNewId())
-            Apply();
-    });
+    // Enter typed anywhere in the dialog but on a button counts as Enter in the field (the
+    // dialog opens with the focus on its help text): it says what is wrong with the ID typed
+    // and applies a usable one, as the default button does. Bound after the default
+    // button's handler, so it sees the key first.
+    Bind(wxEVT_CHAR_HOOK, &dlgIDChange::OnCharHook, this);
+    m_idEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnIdEnter(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); }, wxID_APPLY);
+}
+
+void dlgIDChange::OnIdEnter()
+{
+    if (ValidateNewId())
+        Apply();
+}
+
+void dlgIDChange::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    wxWindow* focus = FindFocus();
+    const bool onButton = dynamic_cast<wxAnyButton*>(focus) != nullptr;
+    const bool elsewhere = focus != nullptr && wxGetTopLevelParent(focus) != this;
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers() || onButton || elsewhere) {
+        event.Skip();
+        return;
+    }
+    OnIdEnter();
 }
 
 void dlgIDChange::Apply()

@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 
 class CDeviceNode;
+class wxKeyEvent;
 class wxTextCtrl;
 
 // Gives one connected device a new ID: "&Apply New ID" checks it, sends it, logs it, starts
@@ -24,6 +25,9 @@ public:
 
 private:
     void CreateControls();
+    // Enter in the field: an unusable ID is said and cleared, a usable one applied.
+    void OnIdEnter();
+    void OnCharHook(wxKeyEvent& event);
     // The change applied ends the dialog with wxID_APPLY.
     void Apply();
     int ReadId() const;

@@ -305,10 +305,12 @@ void ctrlUpdate::StartUpdate(int nickname, std::span<const uint8_t> image1, std:
         return;
     }
     if (Blocks(0) == 0) {
+        // The image comes padded to whole blocks, so its size is not the file's: the text
+        // gives none.
         const wxString reason = wxString::Format(
-            _("Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 from byte %d "
-              "(0x%X) on, so it must hold at least one block of %d bytes beyond that. Nothing was sent."),
-            m_image1.size(), m_offset, static_cast<unsigned>(m_offset), sonvia::kBootBlockSize);
+            _("Firmware image 1 is too short: this device type programs flash 0 from byte %d (0x%X) on, and the "
+              "image holds no whole block of %d bytes beyond that. Nothing was sent."),
+            m_offset, static_cast<unsigned>(m_offset), sonvia::kBootBlockSize);
         Log(reason, nickname);
         UpdateError(reason);
         return;

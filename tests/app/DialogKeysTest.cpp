@@ -65,6 +65,24 @@ wxWindow* Named(wxWindow& dialog, const char* name)
     return wxWindow::FindWindowByName(name, &dialog);
 }
 
+// Answers the message boxes and records "text|caption" of each, as UTF-8 so that a failure
+// prints them as text; every other dialog shows.
+class MessageBoxes : public wxModalDialogHook {
+public:
+    MessageBoxes() { Register(); }
+    ~MessageBoxes() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        if (box == nullptr)
+            return wxID_NONE;
+        messages.push_back((box->GetMessage() + "|" + box->GetTitle()).utf8_string());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<std::string> messages;
+};
+
 // The main window on line with a real, connected loudspeaker.
 CDeviceNode* ConnectedSpeaker(Shell& s)
 {
@@ -179,6 +197,54 @@ TEST(DialogKeys, EnterInTheIdFieldAppliesTheNewId)
     if (wxIsBusy())
         wxEndBusyCursor();
     EXPECT_EQ(s.factory.log.nicknames, (std::vector<std::vector<int>>{{node->GetNickname(), 17}}));
+}
+
+// Enter with an unusable ID, typed in the ID field or where the dialog opens, says why and
+// clears the field; nothing is sent and the dialog stays open. A click on "&Apply New ID"
+// passes over the device's own ID in silence.
+TEST(DialogKeys, EnterRefusesAnUnusableId)
+{
+    TempHome home;
+    Shell s;
+    CDeviceNode* node = ConnectedSpeaker(s);
+    const wxString own = wxString::Format("%d", node->GetNickname());
+    const struct {
+        wxString typed;
+        const char* box;
+    } cases[] = {
+        {own, "New ID value has the same value of actual ID! No changes will be made.|ID Change"},
+        {wxString::Format("%d", s.frame->m_deviceManager.AddNode(38)->GetNickname()),
+         "ID already assigned. Use a different ID number!|ID Change"},
+        {"0", "Invalid ID number!|ID Change"},
+        {"254", "Invalid ID number!|ID Change"},
+    };
+    for (const bool inField : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.utf8_string() + (inField ? " in the field" : " where the dialog opens"));
+            MessageBoxes boxes;
+            dlgIDChange dialog(node, s.frame, "ID Change");
+            dialog.GetIdEdit()->ChangeValue(c.typed);
+            dialog.CallAfter([&] {
+                if (TypeEnter(dialog, inField ? dialog.GetIdEdit() : nullptr))
+                    RunUntil([&] { return !boxes.messages.empty() || !dialog.IsModal(); });
+                if (dialog.IsModal())
+                    dialog.EndModal(kNotEnded);
+            });
+            EXPECT_EQ(dialog.ShowModal(), kNotEnded);
+            EXPECT_EQ(boxes.messages, std::vector<std::string>{c.box});
+            EXPECT_TRUE(dialog.GetIdEdit()->IsEmpty());
+            EXPECT_FALSE(wxIsBusy());
+            EXPECT_TRUE(s.factory.log.nicknames.empty());
+        }
+    }
+    MessageBoxes boxes;
+    dlgIDChange dialog(node, s.frame, "ID Change");
+    dialog.GetIdEdit()->ChangeValue(own);
+    Click(&dialog, wxEVT_BUTTON, wxID_APPLY);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(dialog.GetIdEdit()->GetValue(), own);
+    EXPECT_NE(dialog.GetReturnCode(), wxID_APPLY);
+    EXPECT_TRUE(s.factory.log.nicknames.empty());
 }
 
 TEST(DialogKeys, EnterClosesTheWarnings)

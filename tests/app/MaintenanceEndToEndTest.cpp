@@ -130,16 +130,16 @@ TEST(MaintenanceEndToEnd, FirmwareUpdateReachesTheDeviceFlash)
     EXPECT_FALSE(b.Frame().m_netManager.HasUpdateController());
 }
 
-// An image 1 shorter than one block, so none past the type's start offset: the box says
-// why below its own line, the gauge shows that nothing was sent, and every line of the
-// update in the info pane names the device.
+// An image 1 of 511 bytes, so no block past the type's start offset: the box says why below
+// its own line without the size the image was padded to, the gauge shows that nothing was
+// sent, and every line of the update in the info pane names the device.
 TEST(MaintenanceEndToEnd, FirmwareUpdateRefusedTellsWhy)
 {
     Bench b;
     ASSERT_TRUE(b.daemon.Started()) << b.daemon.Error();
     ASSERT_TRUE(b.TickUntil([&] { return b.Connected(); }));
     const size_t offset = static_cast<size_t>(sonvia::GetFirmwareImageOffset(kType));
-    WriteFile(b.home.File("one.bin"), RandomBytes(500, 1));
+    WriteFile(b.home.File("one.bin"), RandomBytes(511, 1));
     WriteFile(b.home.File("two.bin"), RandomBytes(1000, 2));
     const std::string words = "Sonvia****** Brisa8 15 17 12 2026 one.bin two.bin";
     WriteFile(b.home.File("brisa8.fwr"), std::vector<uint8_t>(words.begin(), words.end()));
@@ -160,8 +160,8 @@ TEST(MaintenanceEndToEnd, FirmwareUpdateRefusedTellsWhy)
     });
     b.shell->Command(MainFrame::ID_FIRMWARE_UPDATE);
     const wxString reason = wxString::Format(
-        "Firmware image 1 is too short: it holds 512 bytes, but this device type programs flash 0 from byte %zu "
-        "(0x%zX) on, so it must hold at least one block of 512 bytes beyond that. Nothing was sent.",
+        "Firmware image 1 is too short: this device type programs flash 0 from byte %zu (0x%zX) on, and the image "
+        "holds no whole block of 512 bytes beyond that. Nothing was sent.",
         offset, offset);
     EXPECT_EQ(b.boxes.messages, std::vector<wxString>{"Remote Firmware updated ERROR!\n" + reason +
                                                       "|Firmware update file"});

@@ -113,6 +113,15 @@ private:
     std::vector<LogLine> m_lines;
 };
 
+// The texts as UTF-8, which a failure prints as text.
+std::vector<std::string> Utf8(const std::vector<wxString>& texts)
+{
+    std::vector<std::string> out;
+    for (const auto& t : texts)
+        out.push_back(t.utf8_string());
+    return out;
+}
+
 template <typename Pred>
 bool WaitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::milliseconds::zero())
 {
@@ -427,10 +436,9 @@ TEST(FirmwareUpdate, ImagesWithoutBlocks)
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
         // The info pane and the dialog say which image and why, under the device's ID.
-        const wxString reason = wxString::Format(
-            "Firmware image 1 is too short: it holds %zu bytes, but this device type programs flash 0 from byte "
-            "24576 (0x6000) on, so it must hold at least one block of 512 bytes beyond that. Nothing was sent.",
-            size1);
+        const wxString reason = "Firmware image 1 is too short: this device type programs flash 0 from byte 24576 "
+                                "(0x6000) on, and the image holds no whole block of 512 bytes beyond that. Nothing "
+                                "was sent.";
         EXPECT_EQ(bench.shell.Count(reason), 1);
         EXPECT_EQ(bench.shell.dialog.reasons, std::vector<wxString>{reason});
         EXPECT_TRUE(bench.OtherNicknames().empty());
@@ -534,6 +542,56 @@ TEST(FirmwareUpdate, FailedChecksEndTheUpdate)
         ASSERT_TRUE(bench.Run(bench.Image1(2), bench.Image2(1)));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
         EXPECT_EQ(bench.shell.dialog.reasons, std::vector<wxString>{c.reason});
+        EXPECT_EQ(bench.shell.Count("Update Error."), 1);
+        bench.Drain();
+        const auto sent = bench.Sent();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back().vscpType, c.lastType);
+        EXPECT_EQ(bench.Boot().Activations(kNick), 0);
+    }
+}
+
+// A refusal or a failed check at a later block, or in flash area 1, names that block and
+// area. Image 1 has 3 blocks past its offset and image 2 has 2, so the n-th reply of a kind
+// answers for (flash0, 0), (flash0, 1), (flash0, 2), (flash1, 0), (flash1, 1).
+TEST(FirmwareUpdate, ReasonsNameTheBlockAndArea)
+{
+    struct Case {
+        const char* name;
+        SimBootFaults faults;
+        uint16_t lastType;
+        int steps; // progress steps: the blocks programmed before the failure
+        const char* reason;
+    };
+    const auto F = [](int fromReply, auto set) {
+        SimBootFaults f;
+        f.fromReply = fromReply;
+        set(f);
+        return f;
+    };
+    const std::vector<Case> cases = {
+        {"start refused", F(3, [](auto& f) { f.nack = 26; }), 15, 2,
+         "The device refused the start of block 2 of flash0."},
+        {"data refused", F(4, [](auto& f) { f.nack = 18; }), 16, 3, "The device refused the data of block 0 of flash1."},
+        {"program refused", F(2, [](auto& f) { f.nack = 21; }), 19, 1,
+         "The device refused to program block 1 of flash0."},
+        {"start ACK for the other area", F(4, [](auto& f) { f.wrongAreaIn = 25; }), 15, 3,
+         "The device started a block of flash0 instead of block 0 of flash1."},
+        {"program ACK for another block", F(2, [](auto& f) { f.wrongBlockIn = 20; }), 19, 1,
+         "The device programmed block 2 of flash0 instead of block 1 of flash0."},
+        {"program ACK for the other area", F(4, [](auto& f) { f.wrongAreaIn = 20; }), 19, 3,
+         "The device programmed block 0 of flash0 instead of block 0 of flash1."},
+        {"wrong CRC four times", F(4, [](auto& f) { f.badCrcTimes = 4; }), 16, 3,
+         "The device did not confirm block 0 of flash1 after four sends."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateBench bench;
+        bench.Boot().SetFaults(kNick, c.faults);
+        ASSERT_TRUE(bench.Run(bench.Image1(3), bench.Image2(2)));
+        EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{1});
+        EXPECT_EQ(Utf8(bench.shell.dialog.reasons), std::vector<std::string>{c.reason});
+        EXPECT_EQ(bench.shell.dialog.steps, c.steps);
         EXPECT_EQ(bench.shell.Count("Update Error."), 1);
         bench.Drain();
         const auto sent = bench.Sent();

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
@@ -540,6 +541,37 @@ TEST(StoreDialog, EmptyNameStoresNothing)
     s.dialog->GetNameField()->SetValue("");
     EXPECT_TRUE(s.dialog->StorePreset(5));
     EXPECT_TRUE(s.Stores().empty());
+    EXPECT_EQ(s.data->Config.CfgPresetNumber.value, 0);
+}
+
+// Enter typed in an emptied name field asks nothing, stores nothing and leaves the dialog
+// open, as "&Store" is disabled then.
+TEST(StoreDialog, EnterWithAnEmptiedNameDoesNothing)
+{
+    StoreRig s;
+    s.data->Presets.Entries[5].SetName("KEEP");
+    int enters = 0;
+    s.dialog->GetNameField()->Bind(wxEVT_TEXT_ENTER, [&enters](wxCommandEvent& event) {
+        ++enters;
+        event.Skip();
+    });
+    s.dialog->GetList()->SetSelection(5);
+    s.dialog->GetNameField()->SetValue("");
+    s.dialog->Show();
+    s.dialog->Raise();
+    s.dialog->GetNameField()->SetFocus();
+    ASSERT_TRUE(sonvia::test::WaitFor([&] { return wxWindow::FindFocus() == s.dialog->GetNameField(); }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    // A dialog that closed is gone once the events have run.
+    const wxWeakRef<BrisaPresetStoredialog> open(s.dialog);
+    ASSERT_TRUE(sonvia::test::WaitFor([&] { return enters > 0; }));
+    EXPECT_TRUE(s.boxes.messages.empty()) << (s.boxes.messages.empty() ? "" : s.boxes.messages[0].utf8_string());
+    EXPECT_TRUE(s.Stores().empty());
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(s.Closing());
+    EXPECT_TRUE(s.dialog->IsShown());
+    EXPECT_EQ(s.data->Presets.Entries[5].GetName(), "KEEP        ");
+    EXPECT_EQ(s.data->PresetName.GetName(), "OLD         ");
     EXPECT_EQ(s.data->Config.CfgPresetNumber.value, 0);
 }
 

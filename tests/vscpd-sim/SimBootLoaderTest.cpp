@@ -115,3 +115,33 @@ TEST(SimBootLoader, RepliesAndBootMode)
     EXPECT_FALSE(b.devices.BootLoader().InBootMode(7));
     EXPECT_EQ(b.HeartbeatFlags() & 1, 0);
 }
+
+// A fault with fromReply n leaves the first n - 1 replies of its kind as they are; a block
+// ACK sent again counts again.
+TEST(SimBootLoader, FaultsFireFromTheNthReply)
+{
+    BootBench b;
+    SimBootFaults faults;
+    faults.nack = 26;
+    faults.badCrcTimes = 1;
+    faults.fromReply = 2;
+    b.devices.BootLoader().SetFaults(7, faults);
+    ASSERT_EQ(b.Send(12, {7, 16, 0, 0, 0, 0, 0, 0}).size(), 1u);
+    const std::vector<uint8_t> block(512, 0x3C);
+    const uint16_t crc = Crc16CcittFalse(block);
+    const auto ack = [](uint16_t value) {
+        return Reply(17, {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value & 0xFF), 0, 0, 0, 0});
+    };
+    const auto sendBlock = [&] {
+        for (int frame = 0; frame < 63; ++frame)
+            EXPECT_TRUE(b.Send(16, {block.begin() + 8 * frame, block.begin() + 8 * frame + 8}).empty());
+        return Lines(b.Send(16, {block.end() - 8, block.end()}));
+    };
+    // The block goes out three times, each after its start; one wrong CRC, at the second.
+    EXPECT_EQ(Lines(b.Send(15, {0, 0, 7, 0})), Lines({Reply(25, {0, 0, 7, 0})}));
+    EXPECT_EQ(sendBlock(), Lines({ack(crc)}));
+    EXPECT_EQ(Lines(b.Send(15, {0, 0, 7, 0})), Lines({Reply(26, {})}));
+    EXPECT_EQ(sendBlock(), Lines({ack(crc ^ 0x5A5A)}));
+    EXPECT_EQ(Lines(b.Send(15, {0, 0, 7, 0})), Lines({Reply(26, {})}));
+    EXPECT_EQ(sendBlock(), Lines({ack(crc)}));
+}

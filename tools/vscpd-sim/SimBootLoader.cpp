@@ -135,17 +135,22 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
         const SimBootFaults& f = d.faults;
         std::vector<uint8_t> out;
         int answer = 0;
+        // Whether this request's reply is one from which on the faults fire.
+        const auto due = [&d, &f, type] { return d.answered[static_cast<size_t>(type)] >= std::max(1, f.fromReply); };
+        if (type != 16 || d.frames == 63)
+            ++d.answered[static_cast<size_t>(type)];
         switch (type) {
         case 12:
             answer = 13;
             out = {0x02, 0x02, 0x00, 0x00, High(d.blocks[0]), High(d.blocks[1]), Low(d.blocks[1]), Low(d.blocks[0])};
-            if (f.nack != 14) {
+            if (!(f.nack == 14 && due())) {
                 // A fresh start in boot mode; capacity, faults and the count of activations stay.
                 Device fresh;
                 fresh.boot = true;
                 fresh.blocks = d.blocks;
                 fresh.activations = d.activations;
                 fresh.faults = d.faults;
+                fresh.answered[12] = 1;
                 d = std::move(fresh);
             }
             break;
@@ -155,7 +160,7 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
             d.frames = 0;
             d.received = false;
             answer = 25;
-            out = {in[0], static_cast<uint8_t>(f.wrongAreaIn == 25 ? d.area ^ 1 : d.area), in[2], in[3]};
+            out = {in[0], static_cast<uint8_t>(f.wrongAreaIn == 25 && due() ? d.area ^ 1 : d.area), in[2], in[3]};
             break;
         }
         case 16:
@@ -165,9 +170,9 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
             d.received = true;
             d.crc = Crc16CcittFalse(d.buffer);
             {
-                const int block = f.wrongBlockIn == 17 ? d.block + 1 : d.block;
+                const int block = f.wrongBlockIn == 17 && due() ? d.block + 1 : d.block;
                 uint16_t crc = d.crc;
-                if (d.faults.badCrcTimes > 0) {
+                if (d.faults.badCrcTimes > 0 && due()) {
                     --d.faults.badCrcTimes;
                     crc ^= 0x5A5A;
                 }
@@ -192,8 +197,8 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
                 if (area == 0)
                     d.sum += d.crc;
             }
-            const int told = f.wrongBlockIn == 20 ? block + 1 : block;
-            out = {High(told), static_cast<uint8_t>(f.wrongAreaIn == 20 ? area ^ 1 : area), 0, Low(told)};
+            const int told = f.wrongBlockIn == 20 && due() ? block + 1 : block;
+            out = {High(told), static_cast<uint8_t>(f.wrongAreaIn == 20 && due() ? area ^ 1 : area), 0, Low(told)};
             d.received = false;
             d.block = -1;
             break;
@@ -202,7 +207,7 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
             if (in.size() < 2)
                 return;
             answer = (in[0] << 8 | in[1]) == static_cast<int>(d.sum & 0xFFFF) ? 23 : 24;
-            if (answer == 23 && f.nack != 24) {
+            if (answer == 23 && !(f.nack == 24 && due())) {
                 d.boot = false;
                 ++d.activations;
             }
@@ -216,13 +221,13 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
             answer = 0;
         }
         const bool negative = answer == 21 || answer == 24;
-        if (!negative && f.nack == answer + 1) {
+        if (!negative && f.nack == answer + 1 && due()) {
             answer = f.nack;
             out.clear();
         } else if (negative || answer == 23) {
             out.clear();
         }
-        if (f.shortReply == answer) {
+        if (f.shortReply == answer && due()) {
             const size_t read = answer == 13 ? 8 : answer == 25 ? 2 : answer == 17 ? 6 : answer == 20 ? 4 : 0;
             if (read > 0)
                 out.resize(read - 1);
@@ -230,7 +235,8 @@ void SimBootLoader::OnSent(Shared& shared, const SimEvent& request)
         // Class 0xFFFF: nothing goes out.
         reply.vscpClass = answer == 0 ? 0xFFFF : 0;
         reply.vscpType = static_cast<uint16_t>(answer);
-        const bool stranger = f.replyNickname > 0 && (f.replyNicknameIn == 0 || f.replyNicknameIn == answer);
+        const bool stranger =
+            f.replyNickname > 0 && (f.replyNicknameIn == 0 || f.replyNicknameIn == answer) && due();
         reply.guid[15] = static_cast<uint8_t>(stranger ? f.replyNickname : nickname);
         reply.data = std::move(out);
     }

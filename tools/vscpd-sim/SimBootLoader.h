@@ -32,6 +32,10 @@ struct SimBootFaults {
     // The positive reply (13, 25, 17 or 20) whose data ends one byte before the last byte
     // that the host reads of it; 0 none.
     int shortReply = 0;
+    // The faults above but silentFrom fire from the n-th reply of the kind they change on,
+    // counted since the boot-loader entry (a block ACK that is sent again counts again);
+    // 0 or 1 the first.
+    int fromReply = 0;
 };
 
 // The boot loader of the simulated devices. Type 12 for a device's nickname answers 13
@@ -73,6 +77,8 @@ private:
         std::array<std::vector<uint8_t>, 2> flash;
         int activations = 0;
         SimBootFaults faults;
+        // The requests answered since the entry, by request type.
+        std::array<int, 23> answered{};
     };
     struct Shared {
         mutable std::mutex mutex;
