@@ -3,8 +3,9 @@
 // the editor open on the level page of the first, whose measurements flow while the page is
 // shown. The event loop runs as the program's does, with every timer real, for a minute
 // (--seconds=N for another time); the figure is this process's CPU time over that time, in
-// percent of one core, the GUI thread's and the other threads' shares apart. The daemon's
-// own CPU time is not counted. Under a display (xvfb-run), beside the program.
+// percent of one core, the GUI thread's and the other threads' shares apart, and how often
+// the GUI thread woke (its voluntary context switches a second). The daemon's own CPU time
+// is not counted. Under a display (xvfb-run), beside the program.
 #include "WindowBench.h"
 
 #include <fcntl.h>
@@ -73,6 +74,17 @@ double MainThreadCpuSeconds()
         return 0;
     const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
     return (std::stod(fields[11]) + std::stod(fields[12])) / ticks;
+}
+
+// How often the GUI thread has gone to sleep and been woken: its voluntary context switches.
+double MainThreadWakeUps()
+{
+    std::ifstream in("/proc/self/task/" + std::to_string(::getpid()) + "/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size()));
+    return 0;
 }
 
 // vscpd-sim beside this program, on a free port, with the devices; its port, 0 when it did
@@ -225,7 +237,7 @@ void BM_StayOnLine(benchmark::State& state)
         return;
     }
     OnLine& o = *gOnLine;
-    double wall = 0, cpu = 0, gui = 0;
+    double wall = 0, cpu = 0, gui = 0, wakeUps = 0;
     uint64_t measures = 0;
     for (auto _ : state) {
         // The loop sleeps in the toolkit until an event or a timer is due, as the program's.
@@ -233,18 +245,21 @@ void BM_StayOnLine(benchmark::State& state)
         const uint64_t measuresBefore = o.measures.count;
         const double cpuBefore = ProcessCpuSeconds();
         const double guiBefore = MainThreadCpuSeconds();
+        const double wakeUpsBefore = MainThreadWakeUps();
         const auto start = std::chrono::steady_clock::now();
         end.StartOnce(gSeconds * 1000);
         o.loop.Run();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += ProcessCpuSeconds() - cpuBefore;
         gui += MainThreadCpuSeconds() - guiBefore;
+        wakeUps += MainThreadWakeUps() - wakeUpsBefore;
         measures += o.measures.count - measuresBefore;
     }
     state.SetIterationTime(wall);
     state.counters["core_percent"] = 100.0 * cpu / wall;
     state.counters["gui_thread_percent"] = 100.0 * gui / wall;
     state.counters["other_threads_percent"] = 100.0 * (cpu - gui) / wall;
+    state.counters["gui_wakeups_per_s"] = wakeUps / wall;
     state.counters["measures_per_s"] = static_cast<double>(measures) / wall;
     state.counters["seconds"] = wall;
 }

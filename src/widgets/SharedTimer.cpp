@@ -5,57 +5,62 @@
 #include <map>
 #include <vector>
 
-#include <wx/app.h>
-
 namespace sonvia {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TimerSource::Clock;
 
-// The toolkit timer that ticks some shared timers of one period together. It is set anew
-// for each tick, so that it never ticks before the time it was set for; each timer takes
-// only ticks that come at least one period after its start.
+class ToolkitSource : public TimerSource {
+public:
+    Clock::time_point Now() override { return Clock::now(); }
+    void Set(wxTimer& timer, int milliseconds) override { timer.StartOnce(milliseconds); }
+    void Cancel(wxTimer& timer) override
+    {
+        if (timer.IsRunning())
+            timer.Stop();
+    }
+};
+
+TimerSource*& CurrentSource()
+{
+    // Never destroyed: a timer may stop after the statics have gone.
+    static TimerSource* const toolkit = new ToolkitSource;
+    static TimerSource* current = toolkit;
+    if (!current)
+        current = toolkit;
+    return current;
+}
+
+// The toolkit timer that ticks some shared timers of one period together. Its ticks are
+// fixed when it begins: one period apart, set anew for each tick so that none comes before
+// the time it was set for. A timer joins it only when one of those ticks comes no sooner
+// than its own first is due and at most one toolkit tick later, and each timer takes only
+// the ticks that come at least one period after its start.
 class PeriodClock : public wxTimer {
 public:
     explicit PeriodClock(int period) : m_period(std::chrono::milliseconds(period)) {}
 
     bool IsIdle() const { return m_members.empty(); }
-    // Starts an idle clock: its first tick comes at `first`.
-    void Begin(Clock::time_point first)
+    bool RunsOn(const TimerSource* source) const { return m_source == source; }
+    // Starts an idle clock for a timer whose first tick is due at `due`. The tick comes one
+    // toolkit tick after that, so that the timers started within that tick share it.
+    void Begin(TimerSource& source, Clock::time_point due)
     {
-        m_next = first;
-        m_ticked = false;
-        m_putOff = Clock::duration::zero();
+        m_source = &source;
+        m_next = due + TimerSource::kTick;
         Arm();
     }
-    // Whether a timer whose first tick is due at `due` can tick from this clock, late by at
-    // most `slack`: the clock's next tick comes no earlier, or it skips the next tick and
-    // the one after comes within `slack`, or the next tick can be put off to `due` (by at
-    // most `slack` in all between two ticks, which makes the others' tick that much late).
-    bool Takes(Clock::time_point due, Clock::duration slack)
+    // Whether one of the coming ticks is no sooner than `due` and at most one toolkit tick
+    // later. An overdue tick says nothing: when it comes is up to the toolkit.
+    bool Serves(Clock::time_point now, Clock::time_point due) const
     {
-        if (m_next <= Clock::now())
+        if (m_next <= now)
             return false;
-        if (m_next >= due)
-            return m_next - due <= slack;
-        if (m_next + m_period - due <= slack)
-            return true;
-        if (m_putOff + (due - m_next) > slack)
-            return false;
-        m_putOff += due - m_next;
-        m_next = due;
-        Arm();
-        return true;
-    }
-    // Timers started in one go: a clock that has not ticked yet puts its first tick off to
-    // the newest one's due time.
-    void WaitFor(Clock::time_point due)
-    {
-        if (!m_ticked && due > m_next) {
-            m_next = due;
-            Arm();
-        }
+        Clock::time_point tick = m_next;
+        if (tick < due)
+            tick += (due - tick + m_period - Clock::duration(1)) / m_period * m_period;
+        return tick - due <= TimerSource::kTick;
     }
     void Add(SharedTimer* timer, Clock::time_point due) { m_members.push_back({timer, due}); }
     void Remove(SharedTimer* timer)
@@ -63,18 +68,16 @@ public:
         m_members.erase(std::remove_if(m_members.begin(), m_members.end(),
                                        [timer](const Member& member) { return member.timer == timer; }),
                         m_members.end());
-        if (m_members.empty())
-            wxTimer::Stop();
+        if (m_members.empty() && m_source)
+            m_source->Cancel(*this);
     }
     void Notify() override
     {
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = m_source->Now();
         if (now < m_next) {
             Arm();
             return;
         }
-        m_ticked = true;
-        m_putOff = Clock::duration::zero();
         m_next += m_period;
         if (m_next <= now)
             m_next = now + m_period;
@@ -101,78 +104,59 @@ private:
 
     void Arm()
     {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_next - Clock::now()).count();
-        wxTimer::StartOnce(static_cast<int>(std::max<decltype(wait)>(wait, 1)));
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_next - m_source->Now()).count();
+        m_source->Set(*this, static_cast<int>(std::max<decltype(wait)>(wait, 1)));
     }
 
     const Clock::duration m_period;
+    TimerSource* m_source = nullptr;
     Clock::time_point m_next;
-    bool m_ticked = false;
-    // How far the next tick was put off for timers that joined since the last one.
-    Clock::duration m_putOff{};
     std::vector<Member> m_members;
 };
 
-// The clocks of one period. Timers started in one go (before the event loop runs again)
-// share the clock the first of them took.
-struct Period {
-    std::vector<PeriodClock*> clocks;
-    PeriodClock* batch = nullptr;
-    bool batchOpen = false;
-};
-
-Period& PeriodOf(int period)
+std::vector<PeriodClock*>& ClocksOf(int period)
 {
     // Never destroyed: a timer may stop after the statics have gone.
-    static auto* periods = new std::map<int, Period>;
+    static auto* periods = new std::map<int, std::vector<PeriodClock*>>;
     return (*periods)[period];
 }
 
 PeriodClock* Join(SharedTimer* timer, int period)
 {
-    Period& clocks = PeriodOf(period);
-    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(period);
-    PeriodClock* clock = clocks.batch && !clocks.batch->IsIdle() ? clocks.batch : nullptr;
-    if (clock) {
-        clock->WaitFor(due);
-    } else {
-        // A running clock that gives this timer its first tick at most an eighth of a period
-        // late.
-        const Clock::duration slack = std::chrono::milliseconds(period) / 8;
-        for (PeriodClock* running : clocks.clocks) {
-            if (!running->IsIdle() && running->Takes(due, slack)) {
-                clock = running;
-                break;
-            }
+    TimerSource& source = *CurrentSource();
+    std::vector<PeriodClock*>& clocks = ClocksOf(period);
+    const Clock::time_point now = source.Now();
+    const Clock::time_point due = now + std::chrono::milliseconds(period);
+    PeriodClock* clock = nullptr;
+    for (PeriodClock* running : clocks) {
+        if (!running->IsIdle() && running->RunsOn(&source) && running->Serves(now, due)) {
+            clock = running;
+            break;
         }
     }
     if (!clock) {
-        const auto idle = std::find_if(clocks.clocks.begin(), clocks.clocks.end(),
-                                       [](const PeriodClock* c) { return c->IsIdle(); });
-        if (idle != clocks.clocks.end()) {
+        const auto idle = std::find_if(clocks.begin(), clocks.end(), [](const PeriodClock* c) { return c->IsIdle(); });
+        if (idle != clocks.end()) {
             clock = *idle;
         } else {
             clock = new PeriodClock(period);
-            clocks.clocks.push_back(clock);
+            clocks.push_back(clock);
         }
-        clock->Begin(due);
+        clock->Begin(source, due);
     }
     clock->Add(timer, due);
-    if (wxTheApp) {
-        clocks.batch = clock;
-        if (!clocks.batchOpen) {
-            clocks.batchOpen = true;
-            wxTheApp->CallAfter([period] {
-                Period& ended = PeriodOf(period);
-                ended.batch = nullptr;
-                ended.batchOpen = false;
-            });
-        }
-    }
     return clock;
 }
 
 } // namespace
+
+TimerSource* UseTimerSource(TimerSource* source)
+{
+    TimerSource*& current = CurrentSource();
+    TimerSource* const was = current;
+    current = source;
+    return was;
+}
 
 SharedTimer::~SharedTimer()
 {

@@ -8,6 +8,7 @@
 #include <wx/dcclient.h>
 
 #include "GuiKit.h"
+#include "ManualTimers.h"
 #include "model/CVum.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxVumBar.h"
@@ -231,10 +232,12 @@ TEST_F(MeterTest, MeterFollowsItsBlockWithinTwoTicks)
     }
 }
 
-// A page of meters wakes the event loop once a period: every meter's tick comes from one
-// timer, which goes on for the others when one is destroyed.
+// A page of meters made together wakes the event loop once a period: every meter's tick
+// comes from one timer, which goes on for the others when one is destroyed.
 TEST_F(MeterTest, MetersTickOnOneTimer)
 {
+    // The meters are made within one toolkit tick of the timers' time.
+    testkit::ManualTimers time;
     std::vector<std::unique_ptr<CVum>> blocks;
     std::vector<sonvia::VumMeter*> meters;
     std::vector<std::vector<const wxTimer*>> timers(5);
@@ -249,10 +252,12 @@ TEST_F(MeterTest, MetersTickOnOneTimer)
     }
     meters[4]->Destroy();
     meters.pop_back();
+    Settle();
     timers[4].clear();
-    ASSERT_TRUE(WaitFor([&] {
-        return std::all_of(timers.begin(), timers.begin() + 4, [](const auto& got) { return got.size() >= 2; });
-    }));
+    ASSERT_TRUE(time.RunUntil(
+        [&] { return std::all_of(timers.begin(), timers.begin() + 4, [](const auto& got) { return got.size() >= 2; }); },
+        time.Now() + std::chrono::milliseconds(3 * sonvia::VumMeter::kPeriodMs)));
+    EXPECT_EQ(time.Rings(), 2);
     for (size_t i = 0; i < 4; ++i)
         for (const wxTimer* timer : timers[i])
             EXPECT_EQ(timer, timers[0][0]) << kinds[i]->name;
