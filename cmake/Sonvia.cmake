@@ -143,7 +143,11 @@ function(_sonvia_write_layers file)
     _sonvia_closure(${lib} deps)
     string(APPEND text "set(SONVIA_FOLDERS_${lib} ${folders})\nset(SONVIA_DEPS_${lib} ${deps})\n")
   endforeach()
-  file(WRITE ${file} "${text}")
+  # Replaced only when it changes: the include check may be reading it while the tree is
+  # configured again.
+  file(WRITE ${file}.new "${text}")
+  file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.new)
 endfunction()
 
 # Links an executable to sonvia libraries (and anything else); every class the libraries
