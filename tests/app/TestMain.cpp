@@ -31,5 +31,6 @@ int main(int argc, char** argv)
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return rc;
+    // A failure while the toolkit closes (a GTK critical) fails the run as well.
+    return rc == 0 && ::testing::UnitTest::GetInstance()->Passed() ? 0 : 1;
 }

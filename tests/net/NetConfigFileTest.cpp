@@ -294,7 +294,8 @@ TEST(NetConfigFile, TextsHoldingStandInsRoundTrip)
     NetConfig config;
     sonvia::BuildDefaultNetConfig(config, {"/cfg/", "/opt/", "secret"});
     config.vscpIfs[0]->description = standIns;
-    config.vscpIfs[0]->username = "A" + standIns + "\x07B";
+    // Ends in the escape character, then a control character.
+    config.vscpIfs[0]->username = "A" + standIns + "\x07" "B";
     config.canalIfs[0]->description = wxString(wxUniChar(0xE007)) + "\x07";
     PasswordVault vault(home.File("SonviaQzNet.key"));
     NetConfig back;

@@ -370,6 +370,69 @@ TEST(Workers, ListeningWorkersSleepOnlyWhenNothingWaits)
     EXPECT_EQ(clock.Pauses(), std::vector<int>(4, 50));
 }
 
+// A listening worker whose count finds events but whose every fetch fails ("-OK", or an
+// answer that is no event line) sleeps after each pass as an idle one does: one count and one
+// fetch per pause, never a run of them.
+TEST(Workers, ListeningWorkersSleepWhenEveryFetchFails)
+{
+    const auto run = [](const SimFault& fault) {
+        ThreadSafeShell shell;
+        GateClock clock;
+        CDeviceManager registry(shell);
+        SimDaemon daemon;
+        ASSERT_TRUE(daemon.Started());
+        ctrlNodes nodes(&registry, shell, nullptr, clock);
+        struct OpenAtEnd {
+            GateClock& clock;
+            ~OpenAtEnd() { clock.Open(); }
+        } openAtEnd{clock};
+        ASSERT_EQ(nodes.StartWorkers(Working(daemon)), 0);
+        ASSERT_TRUE(WaitFor([&] { return clock.Pauses().size() == 2; }, Deadline()));
+
+        // One event waits for each worker, and stays: no fetch takes it.
+        daemon.Bus().SetFault(fault);
+        InjectMeasures(daemon, 1);
+        SimEvent heartbeat;
+        heartbeat.vscpClass = 20;
+        heartbeat.vscpType = 9;
+        heartbeat.guid[15] = 7;
+        heartbeat.data = {0, 1, 2};
+        daemon.Bus().Inject(heartbeat);
+        ASSERT_EQ(daemon.Bus().Waiting(10), 1u);
+        ASSERT_EQ(daemon.Bus().Waiting(20), 1u);
+        const size_t mark = daemon.LineCount();
+        const auto count = [&](const char* line) {
+            const auto lines = daemon.LinesSince(mark);
+            return static_cast<size_t>(std::count(lines.begin(), lines.end(), std::string(line)));
+        };
+        for (size_t round = 1; round <= 3; ++round) {
+            clock.ReleaseHeld();
+            // Both workers sleep again, or one spins: its fetches outrun the pauses.
+            ASSERT_TRUE(WaitFor([&] { return clock.Pauses().size() == 2 + 2 * round || count("RETR\r\n") > 2 * round; },
+                                Deadline()));
+            ASSERT_EQ(count("RETR\r\n"), 2 * round) << "fetches by pass " << round;
+            ASSERT_EQ(count("CDTA\r\n"), 2 * round) << "counts by pass " << round;
+        }
+        EXPECT_EQ(clock.Pauses(), std::vector<int>(8, 50));
+        EXPECT_EQ(daemon.Bus().Waiting(10), 1u);
+        EXPECT_EQ(daemon.Bus().Waiting(20), 1u);
+    };
+    SimFault failed;
+    failed.kind = SimFaultKind::AnswerFail;
+    failed.command = "RETR";
+    SimFault noEvent = failed;
+    noEvent.kind = SimFaultKind::RawAnswer;
+    noEvent.answer = "not an event\r\n+OK - Success.\r\n";
+    {
+        SCOPED_TRACE("-OK");
+        run(failed);
+    }
+    {
+        SCOPED_TRACE("no event line");
+        run(noEvent);
+    }
+}
+
 // A refused login on one channel: one "connect" line, error code -1, one failure event; the
 // other worker runs, the start fails.
 TEST(Workers, RefusedLoginFailsThatWorkerOnly)

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <wx/app.h>
@@ -40,6 +41,19 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         rec.Add("Log", text, {nickname, level});
+        // Only the main thread moves the clock.
+        if (std::this_thread::get_id() == m_main)
+            m_seconds.emplace_back(text, clock.Now());
+    }
+    // The clock's seconds at each line of the text that the main thread logged.
+    std::vector<int64_t> LogSeconds(const wxString& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<int64_t> seconds;
+        for (const auto& [line, second] : m_seconds)
+            if (line == text)
+                seconds.push_back(second);
+        return seconds;
     }
     bool HasLog(const wxString& text, int nickname, int level)
     {
@@ -66,6 +80,8 @@ public:
 
 private:
     std::mutex m_mutex;
+    const std::thread::id m_main = std::this_thread::get_id();
+    std::vector<std::pair<wxString, int64_t>> m_seconds;
 };
 
 inline WorkingInterface Working(const SimDaemon& daemon)

@@ -644,23 +644,27 @@ TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
             count += net.shell.CountLog(text);
         return count;
     };
+    const char* const lostLine = "Connection to the VSCP daemon lost: trying again.";
     const char* const retryLine = "Trying to reach the VSCP daemon again.";
 
     net.daemon.Stop();
     ASSERT_TRUE(tickUntil([&] { return net.manager.IsConnectionLost(); }));
-    const int64_t lostAt = net.shell.clock.Milliseconds();
     EXPECT_EQ(net.shell.feedback.connectionLost, std::vector<bool>{true});
     EXPECT_TRUE(net.manager.IsOpen());
-    EXPECT_EQ(net.shell.CountLog("Connection to the VSCP daemon lost: trying again."), 1);
+    EXPECT_EQ(net.shell.CountLog(lostLine), 1);
     const int givenUp = connectLines();
     EXPECT_GE(givenUp, 1);
     ASSERT_TRUE(tickUntil([&] { return net.State(1) != DEVNODE_COM_ACTIVE && net.State(2) != DEVNODE_COM_ACTIVE; }));
 
     // Attempts one a second, each once the last probe has answered: their one line comes
-    // about a minute after the loss line (the manager counts whole seconds, the test clock
-    // milliseconds), not with the first attempt, and no worker's line.
+    // a minute or more after the loss line, on the manager's own seconds, not with the first
+    // attempt, and no worker's line.
     ASSERT_TRUE(tickUntil([&] { return net.shell.CountLog(retryLine) > 0; }));
-    EXPECT_GE(net.shell.clock.Milliseconds() - lostAt, 50000);
+    const std::vector<int64_t> lostSecond = net.shell.LogSeconds(lostLine);
+    const std::vector<int64_t> retrySecond = net.shell.LogSeconds(retryLine);
+    ASSERT_EQ(lostSecond.size(), 1u);
+    ASSERT_EQ(retrySecond.size(), 1u);
+    EXPECT_GE(retrySecond[0] - lostSecond[0], 60);
     EXPECT_EQ(net.shell.CountLog(retryLine), 1);
     EXPECT_EQ(connectLines(), givenUp);
     EXPECT_TRUE(net.manager.IsConnectionLost());

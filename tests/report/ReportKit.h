@@ -102,9 +102,3 @@ int LowestDarkRow(const wxImage& image, const wxRect& area);
 int RightmostDarkColumn(const wxImage& image, const wxRect& area);
 
 } // namespace reporttest
-
-// Failure messages show texts as texts.
-inline void PrintTo(const wxString& text, std::ostream* out)
-{
-    *out << '"' << text.utf8_string() << '"';
-}
