@@ -27,49 +27,10 @@ using namespace sonvia::test;
 
 namespace {
 
-// Five times the wall clock for the workers: their give-ups come soon, yet a transfer of
-// a loaded machine ends well before its resend.
-class FastClock : public NetClock {
-public:
-    int64_t Now() override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
-                       .count() /
-                   200 +
-               1'000'000;
-    }
-    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 200)); }
-
-private:
-    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
-};
-
 // A one-input, two-output loudspeaker and a two-input, one-output one.
 const std::map<int, int> kDevices = {{1, 32}, {2, 38}};
 constexpr int kStoreLocation = 5;
 constexpr int kFactoryLocation = 0;
-
-std::vector<uint8_t> Config(CDeviceData& data)
-{
-    std::vector<uint8_t> record(CDeviceData::kConfigRecordSize);
-    data.PackConfig(record);
-    return record;
-}
-
-std::vector<uint8_t> Image(CDeviceData& data)
-{
-    std::vector<uint8_t> image(static_cast<size_t>(data.GetSetupImageSize()));
-    data.PackSetupImage(image);
-    return image;
-}
-
-std::array<uint8_t, 12> Chars(const std::string& text)
-{
-    std::array<uint8_t, 12> chars{};
-    chars.fill(' ');
-    std::copy_n(text.begin(), std::min<size_t>(text.size(), chars.size()), chars.begin());
-    return chars;
-}
 
 // The loudspeakers on the stand-in daemon, the program on line with them: workers on real
 // connections, the scan timer driven tick by tick with the devices' seconds.

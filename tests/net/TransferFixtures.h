@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "support/Deadline.h"
 #include "NetFakes.h"
 #include "SimDaemon.h"
+#include "devices/CDeviceData.h"
 #include "net/DaemonControllers.h"
 
 namespace sonvia::test {
@@ -160,6 +162,46 @@ inline void RecordDumpResults(wxEvtHandler& controller, std::vector<DumpResult>&
         into.push_back(std::move(r));
         e.Skip();
     });
+}
+
+// Five times the wall clock, from any thread, for the workers: their give-ups come soon,
+// yet a transfer of a loaded test machine still ends well before its resend.
+class FastClock : public NetClock {
+public:
+    int64_t Now() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+                       .count() /
+                   200 +
+               1'000'000;
+    }
+    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 200)); }
+
+private:
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+inline std::vector<uint8_t> Config(CDeviceData& data)
+{
+    std::vector<uint8_t> record(CDeviceData::kConfigRecordSize);
+    data.PackConfig(record);
+    return record;
+}
+
+inline std::vector<uint8_t> Image(CDeviceData& data)
+{
+    std::vector<uint8_t> image(static_cast<size_t>(data.GetSetupImageSize()));
+    data.PackSetupImage(image);
+    return image;
+}
+
+// The text padded with blanks to 12 characters.
+inline std::array<uint8_t, 12> Chars(const std::string& text)
+{
+    std::array<uint8_t, 12> chars{};
+    for (size_t i = 0; i < 12; ++i)
+        chars[i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+    return chars;
 }
 
 } // namespace sonvia::test

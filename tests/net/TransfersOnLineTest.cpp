@@ -24,23 +24,6 @@ using namespace sonvia::test;
 
 namespace {
 
-// Five times the wall clock, from any thread: the workers' give-ups come soon, yet an
-// upload of a loaded test machine still ends well before its resend.
-class FastClock : public NetClock {
-public:
-    int64_t Now() override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
-                       .count() /
-                   200 +
-               1'000'000;
-    }
-    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 200)); }
-
-private:
-    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
-};
-
 // The program's network on the stand-in daemon with simulated devices: workers on real
 // connections, the scan timer driven tick by tick on the manual clock.
 struct OnLine {
@@ -104,20 +87,6 @@ struct OnLine {
     DaemonControllerFactory factory;
 };
 
-std::vector<uint8_t> Config(CDeviceData& data)
-{
-    std::vector<uint8_t> record(40);
-    data.PackConfig(record);
-    return record;
-}
-
-std::vector<uint8_t> Image(CDeviceData& data)
-{
-    std::vector<uint8_t> image(static_cast<size_t>(data.GetSetupImageSize()));
-    data.PackSetupImage(image);
-    return image;
-}
-
 // A device name written into the configuration record.
 void Rename(CDeviceData& data, const std::string& name)
 {
@@ -125,15 +94,6 @@ void Rename(CDeviceData& data, const std::string& name)
     for (size_t i = 0; i < 12; ++i)
         record[i] = i < name.size() ? static_cast<uint8_t>(name[i]) : ' ';
     data.UnpackConfig(record);
-}
-
-// The text padded with blanks to 12 characters.
-std::array<uint8_t, 12> Chars(const std::string& text)
-{
-    std::array<uint8_t, 12> chars{};
-    for (size_t i = 0; i < 12; ++i)
-        chars[i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
-    return chars;
 }
 
 // The nodes' live data holds their simulated devices' configuration and setup.
