@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "TabWalk.h"
 
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
@@ -125,9 +126,9 @@ wxString PaneFaults(MainFrame& f, const wxRect& shape)
 
 // The path of a user at the default window size: the info pane opened, on line with two
 // loudspeakers, the line-array warning closed, the editor opened by a double click on a
-// shape and scrolled sideways, the window maximized and restored. Each layout leaves the
-// panes usable, and no pane is made lower than GTK can lay it out in (a GTK critical fails
-// the test).
+// shape and scrolled sideways, the window maximized and restored, then Edit mode with every
+// tab clicked, at this size and at 1280 x 900. Each layout leaves the panes usable, and no
+// pane is made lower than GTK can lay it out in (a GTK critical fails the test).
 TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
 {
     TempHome home;
@@ -214,6 +215,19 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
     ASSERT_TRUE(WaitForRepaint(&f));
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "restored: " << PaneFaults(f, box);
     CaptureShot(&f, "wm-editor-and-info-restored", "gui-");
+
+    // Edit mode, where the level page is higher than the pane can be at this size: every
+    // tab clicked, here and at 1280 x 900.
+    s.Command(MainFrame::ID_EDIT_MODE);
+    ASSERT_TRUE(RunUntil([&] { return pane->GetNotebook() != nullptr && pane->GetLastSection() == 1; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "edit mode: " << PaneFaults(f, box);
+    WalkTabsByClicks(f, "wm-900x600");
+    f.SetSize(1280, 900);
+    ASSERT_TRUE(RunUntil([&] { return f.GetSize().y > restored.y + 200; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "1280 x 900: " << PaneFaults(f, box);
+    WalkTabsByClicks(f, "wm-1280x900");
 
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
