@@ -30,27 +30,29 @@ inline std::string PanePlaces(MainFrame& f)
     return places.ToStdString();
 }
 
-// Empty when the tab row lies in what the editor pane shows, above any scroll bar; else
-// where it is.
+// Empty when the tab row lies in what the editor pane shows, above any scroll bar, and is
+// drawn over the pages; else what is wrong.
 inline std::string TabRowFault(CEditorPanel& pane)
 {
     wxAuiTabCtrl* tabs = pane.GetTabRow();
     if (tabs == nullptr)
         return "no tab row";
+    wxString faults;
+    const wxRect visible(pane.GetScreenPosition(), pane.GetClientSize());
+    const wxRect row = tabs->GetScreenRect();
+    if (row.y < visible.y || row.GetBottom() > visible.GetBottom() - OverlayBar(pane))
+        faults << wxString::Format("tab row %d,%d %dx%d outside the editor's view %d,%d %dx%d above a scroll bar of %d; ",
+                                   row.x, row.y, row.width, row.height, visible.x, visible.y, visible.width,
+                                   visible.height, OverlayBar(pane));
     // The toolkit draws a window's children in the order they were added: the row is drawn
     // over the pages only when it comes after them.
     const wxWindowList& children = pane.GetNotebook()->GetChildren();
     for (size_t i = 0; i < pane.GetNotebook()->GetPageCount(); ++i)
-        if (children.IndexOf(pane.GetNotebook()->GetPage(i)) > children.IndexOf(tabs))
-            return "the tab row is drawn under the pages";
-    const wxRect visible(pane.GetScreenPosition(), pane.GetClientSize());
-    const wxRect row = tabs->GetScreenRect();
-    if (row.y >= visible.y && row.GetBottom() <= visible.GetBottom() - OverlayBar(pane))
-        return {};
-    return wxString::Format("tab row %d,%d %dx%d outside the editor's view %d,%d %dx%d above a scroll bar of %d", row.x,
-                            row.y, row.width, row.height, visible.x, visible.y, visible.width, visible.height,
-                            OverlayBar(pane))
-        .ToStdString();
+        if (children.IndexOf(pane.GetNotebook()->GetPage(i)) > children.IndexOf(tabs)) {
+            faults << "the tab row is drawn under the pages; ";
+            break;
+        }
+    return faults.ToStdString();
 }
 
 // The places of the panes at the first repaint in the window once the notebook shows the
