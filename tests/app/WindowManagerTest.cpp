@@ -21,6 +21,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/process.h>
+#include <wx/uiaction.h>
 
 using namespace sonvia::test;
 using sonvia::SimDevices;
@@ -232,4 +233,84 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
     s.Command(MainFrame::ID_OFFLINE);
+}
+
+namespace {
+
+// The top-level window of the window with the keyboard focus; null when none of ours has it.
+wxWindow* FocusedWindow()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
+}
+
+// Types Enter into a native message box once the focus has left the program's own windows
+// for it; past the deadline it types anyway, so that the box ends.
+class BoxEnter : public wxTimer {
+public:
+    BoxEnter() { Start(100); }
+    void Notify() override
+    {
+        if (FocusedWindow() != nullptr && std::chrono::steady_clock::now() < m_end)
+            return;
+        lateOrFocused = FocusedWindow() != nullptr;
+        Stop();
+        wxUIActionSimulator().Char(WXK_RETURN);
+    }
+    bool lateOrFocused = false;
+
+private:
+    std::chrono::steady_clock::time_point m_end = std::chrono::steady_clock::now() + Deadline();
+};
+
+} // namespace
+
+// The several-devices warning is open when a device's data turn out corrupted: the
+// "Device control" box comes over it and Enter closes the box; the warning has the focus
+// again, and Enter closes it too. A warning that opens after the box takes Enter as well.
+TEST(WindowManagerFocus, AWarningTakesEnterAgainAfterTheDeviceControlBox)
+{
+    TempHome home;
+    const std::filesystem::path folder(wxGetenv("SONVIAQZ_HOME"));
+    WindowManager wm(folder);
+    ASSERT_TRUE(wm.Manages()) << "openbox does not manage the display (scripts/setup.sh installs it)";
+    Shell s;
+    MainFrame& f = *s.frame;
+    ASSERT_TRUE(WaitForRepaint(&f));
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    CDeviceNode* node = f.m_deviceManager.AddNode(38);
+    ASSERT_NE(f.m_deviceManager.AddNode(38), nullptr);
+    f.m_settings.m_warnMultipleDevices = 1;
+
+    f.ShowLineArrayWarning();
+    wxWindow* warning = f.FindLineArrayWarning();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == warning; })) << "the warning opened without the focus";
+
+    {
+        BoxEnter enter;
+        f.WarnCorruptedData(*node);
+        EXPECT_FALSE(enter.lateOrFocused) << "the box did not take the focus";
+    }
+    EXPECT_TRUE(warning->IsShown());
+    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == warning; }))
+        << "after the box the focus is on " << (FocusedWindow() != nullptr ? FocusedWindow()->GetName() : "no window of ours");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(RunUntil([&] { return !warning->IsShown(); }));
+
+    // A warning that opens after the box takes Enter as well: the ID-conflict one goes off line.
+    {
+        BoxEnter enter;
+        f.WarnCorruptedData(*node);
+    }
+    f.ShowCommErrorWarning();
+    wxWindow* conflict = wxWindow::FindWindowById(CommErrorWarning::kId);
+    ASSERT_NE(conflict, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == conflict; }))
+        << "the conflict warning has no focus but " << (FocusedWindow() != nullptr ? FocusedWindow()->GetName() : "none");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(RunUntil([&f] { return !f.IsOnline(); }));
+    if (f.IsOnline())
+        s.Command(MainFrame::ID_OFFLINE);
 }
