@@ -19,7 +19,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <dlfcn.h>
+
 #include <wx/aui/auibook.h>
+#include <wx/modalhook.h>
 #include <wx/process.h>
 #include <wx/uiaction.h>
 
@@ -244,22 +247,39 @@ wxWindow* FocusedWindow()
     return focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
 }
 
-// Types Enter into a native message box once the focus has left the program's own windows
-// for it; past the deadline it types anyway, so that the box ends.
-class BoxEnter : public wxTimer {
+// Types Enter into the next message box once the window manager has made it the active
+// window; past the deadline it types anyway, so that the box ends.
+class BoxEnter : public wxTimer, public wxModalDialogHook {
 public:
-    BoxEnter() { Start(100); }
+    BoxEnter()
+    {
+        Register();
+        Start(100);
+    }
+    ~BoxEnter() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        m_box = dialog;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_box = nullptr; }
     void Notify() override
     {
-        if (FocusedWindow() != nullptr && std::chrono::steady_clock::now() < m_end)
+        // The toolkit's own box: no window of ours has the focus while it does.
+        using IsActive = int (*)(void*);
+        static const auto isActive = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+        const bool active = m_box != nullptr && m_box->GetHandle() != nullptr && isActive != nullptr &&
+                            isActive(m_box->GetHandle()) != 0;
+        late = std::chrono::steady_clock::now() >= m_end;
+        if (!active && !late)
             return;
-        lateOrFocused = FocusedWindow() != nullptr;
         Stop();
         wxUIActionSimulator().Char(WXK_RETURN);
     }
-    bool lateOrFocused = false;
+    bool late = false;
 
 private:
+    wxDialog* m_box = nullptr;
     std::chrono::steady_clock::time_point m_end = std::chrono::steady_clock::now() + Deadline();
 };
 
@@ -291,7 +311,7 @@ TEST(WindowManagerFocus, AWarningTakesEnterAgainAfterTheDeviceControlBox)
     {
         BoxEnter enter;
         f.WarnCorruptedData(*node);
-        EXPECT_FALSE(enter.lateOrFocused) << "the box did not take the focus";
+        EXPECT_FALSE(enter.late) << "the box did not become the active window";
     }
     EXPECT_TRUE(warning->IsShown());
     ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == warning; }))
