@@ -497,6 +497,15 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     pane->Scroll(0, rangeY);
     Settle(&f);
     EXPECT_GT(pane->GetViewStart().y, 0);
+    // Scrolled to its foot, the page shows its lowest control above the tab row, which
+    // stayed in view.
+    EXPECT_EQ(TabRowFault(*pane), "");
+    std::vector<wxWindow*> controls;
+    ShownControls(notebook->GetPage(3), controls);
+    int lowest = 0;
+    for (wxWindow* control : controls)
+        lowest = std::max(lowest, control->GetScreenRect().GetBottom());
+    EXPECT_LT(lowest, pane->GetTabRow()->GetScreenPosition().y);
     SaveShot(&f, "editor-low-window-scrolled", "gui-");
 
     f.SetSize(1280, 900);
