@@ -47,6 +47,10 @@ class wxToggleButton;
 class IdleAuiManager : public wxAuiManager {
 public:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+    // Makes the docked pane of the window that high at the next update, with the dock it is
+    // in, which otherwise keeps its height once made; false when it is that high already or
+    // not docked.
+    bool SetDockedHeight(wxWindow* window, int height);
 };
 
 // The program's only top-level window and the owner of its state.
@@ -380,9 +384,12 @@ private:
     // gives up height so that the workspace stays usable, and takes it back when there is
     // room; the window keeps a size in which the workspace can be drawn.
     void FitPanes();
-    // The editor pane as high as its page wants, as far as the window has room.
-    void FitEditorPane();
+    // The editor pane as high as its pages want, as far as the window has room, in one
+    // update of the layout; true when it updated.
+    bool FitEditorPane();
     void KeepWorkspaceOpen();
+    // The frame's client height the panes were last fitted to.
+    int m_fittedHeight = 0;
 
     // Event handlers.
     void OnModeMenu(wxCommandEvent& event);

@@ -149,7 +149,7 @@ void MainFrame::CreateControls()
                                             .Hide()
                                             .PinButton(true));
     m_auiManager.Update();
-    m_editorPanel->onHeightWanted = [this] { CallAfter(&MainFrame::FitPanes); };
+    m_editorPanel->onHeightWanted = [this] { return FitEditorPane(); };
     DrainPaneLines();
 
     m_diagramManager.Clear();
@@ -182,13 +182,16 @@ void MainFrame::CreateControls()
     m_auiManager.Update();
     m_canvasWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        CallAfter(&MainFrame::KeepWorkspaceOpen);
+        KeepWorkspaceOpen();
     });
-    // A higher window gives the editor the height its page wants first.
+    // A higher window gives the editor the height its pages want first; the docking manager
+    // has laid the panes out for the new size by now. Only another height changes that.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        if (event.GetEventObject() == this)
-            CallAfter(&MainFrame::FitEditorPane);
+        if (event.GetEventObject() != this || GetClientSize().y == m_fittedHeight)
+            return;
+        m_fittedHeight = GetClientSize().y;
+        FitEditorPane();
     });
 
     InitStatusBar();
@@ -459,38 +462,44 @@ void MainFrame::FitPanes()
                                height - (kUsableWorkspaceHeight - workspace)});
         else if (height < kInfoHeight)
             wanted = std::min(kInfoHeight, height + workspace - kUsableWorkspaceHeight);
-        if (wanted != height) {
-            // A dock takes the best size of its pane only when it is made.
-            info.Hide();
+        if (m_auiManager.SetDockedHeight(m_infoCtrl, wanted))
             m_auiManager.Update();
-            info.BestSize(wxSize(-1, wanted)).Show();
-            m_auiManager.Update();
-        }
     }
+    m_fittedHeight = GetClientSize().y;
     KeepWorkspaceOpen();
 }
 
-void MainFrame::FitEditorPane()
+bool MainFrame::FitEditorPane()
 {
     wxAuiPaneInfo& pane = m_auiManager.GetPane("EditNotebook");
     if (m_canvasWindow == nullptr || m_editorPanel == nullptr || !pane.IsOk() || !pane.IsShown() ||
         !pane.IsDocked() || m_editorPanel->GetNotebook() == nullptr)
-        return;
-    // Controls can grow once shown: the page is measured again.
-    m_editorPanel->FitCurrentPage();
+        return false;
     const int height = m_editorPanel->GetSize().y;
-    // The page's height as far as the workspace can give it up; below, the pane scrolls.
+    // The pages' height as far as the workspace can give it up; below, the page scrolls.
     const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
     const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
-    if (wanted == height)
-        return;
-    // A dock takes the height of its pane only when it is made; the least height of a pane
-    // makes it at least that high.
-    pane.Hide();
+    if (!m_auiManager.SetDockedHeight(m_editorPanel, wanted))
+        return false;
     m_auiManager.Update();
-    pane.MinSize(wxSize(-1, wanted)).BestSize(wxSize(-1, wanted)).Show();
-    m_auiManager.Update();
-    pane.MinSize(wxSize(-1, kLeastEditorHeight));
+    return true;
+}
+
+bool IdleAuiManager::SetDockedHeight(wxWindow* window, int height)
+{
+    const wxAuiPaneInfo& pane = GetPane(window);
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || window->GetSize().y == height)
+        return false;
+    for (size_t i = 0; i < m_docks.GetCount(); ++i) {
+        wxAuiDockInfo& dock = m_docks.Item(i);
+        if (dock.dock_direction != pane.dock_direction || dock.dock_layer != pane.dock_layer ||
+            dock.dock_row != pane.dock_row)
+            continue;
+        // The dock's height holds the pane's caption and border beside its window.
+        dock.size = std::max(0, dock.size + height - window->GetSize().y);
+        return true;
+    }
+    return false;
 }
 
 void MainFrame::KeepWorkspaceOpen()

@@ -191,6 +191,7 @@ void MainFrame::WarnCorruptedData(CDeviceNode& node)
                         head + node.GetTypeName() +
                             _(") detected.\n *** GO OFFLINE! ***\n and check the correct ID assignment!"),
                         _("Device control"), wxOK | wxICON_ERROR | wxSTAY_ON_TOP);
+    FocusReturn focus;
     box.ShowModal();
 }
 

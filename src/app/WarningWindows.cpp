@@ -97,3 +97,15 @@ bool LineArrayWarning::Show(bool show)
         m_again->SetValue(true);
     return wxDialog::Show(show);
 }
+
+FocusReturn::FocusReturn() : m_focus(wxWindow::FindFocus()) {}
+
+FocusReturn::~FocusReturn()
+{
+    wxWindow* focus = m_focus.get();
+    if (focus == nullptr || !focus->IsShownOnScreen() || wxWindow::FindFocus() == focus)
+        return;
+    if (wxWindow* top = wxGetTopLevelParent(focus))
+        top->Raise();
+    focus->SetFocus();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 class wxCheckBox;
 
@@ -31,4 +32,18 @@ public:
 
 private:
     wxCheckBox* m_again = nullptr;
+};
+
+// Gives the keyboard focus back, once a modal box has ended, to the window that had it
+// before the box opened: the window manager gives it to the box's parent, and a warning
+// that was open would no longer take Enter.
+class FocusReturn {
+public:
+    FocusReturn();
+    ~FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    wxWeakRef<wxWindow> m_focus;
 };

@@ -6,6 +6,7 @@
 
 class CBaseEditorNotebook;
 class wxAuiNotebookEvent;
+class wxAuiTabCtrl;
 class wxBoxSizer;
 class wxSizerItem;
 
@@ -52,13 +53,21 @@ public:
     // Width of the notebook on a screen of that width.
     static wxSize NotebookSize(int screenWidth);
 
-    // The height of this window that shows the current page whole; 0 without a notebook.
+    // The height of this window that shows every page of the notebook whole; 0 without a
+    // notebook.
     int WantedHeight() const;
-    // Fits the current page to the pane's width, then makes the notebook as tall as the page
-    // needs, measured as laid out now, so that a lower pane scrolls to the page's foot; runs
-    // onHeightWanted when that changed.
+    // Fits the current page to the pane's width and measures it again: a page whose content
+    // grew makes the notebook taller, so that a lower pane scrolls to the page's foot. Runs
+    // onHeightWanted, at once, when the wanted height changed.
     void FitCurrentPage();
-    std::function<void()> onHeightWanted;
+    // The host fits the pane to WantedHeight; true when it laid the window out.
+    std::function<bool()> onHeightWanted;
+    // The notebook's tab row: kept at the foot of what the pane shows, over the page, while
+    // the page is taller than the pane.
+    wxAuiTabCtrl* GetTabRow() const;
+
+    // Scrolling moves the notebook; the tab row stays where the pane shows it.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
 protected:
     // A control the user clicks is in view already: only the keyboard scrolls to one.
@@ -66,26 +75,47 @@ protected:
 
 private:
     void OnPanelNotify(wxCommandEvent& event);
+    void OnPageChanging(wxAuiNotebookEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
-    // Lays the notebook and its pages out in the pane as it stands.
-    void LayOutContent();
+    void OnSize(wxSizeEvent& event);
+    // Puts the notebook's caption in the pane's record; true when it changed.
+    bool SetCaption();
+    // Lays a new notebook out once for all its pages: as tall as its tallest page.
+    void LayOutNotebook();
+    // FitCurrentPage without telling the host; true when the wanted height changed.
+    bool RefitCurrentPage();
+    // Fits the page to the width the pane shows and lays it out; the height it needs.
+    int FitPage(wxWindow& page);
+    // Gives the notebook the height its pages need and lays the pane out; true when the
+    // wanted height changed.
+    bool SetPageHeight(int height);
+    void LayOutPane();
+    void PinTabRow();
+    // A page whose content fits the pane shows from its left edge.
+    void ScrollHomeIfFits(wxWindow& page);
     void SetScrolling();
     // GTK draws an overlay scroll bar over the window's foot, where the tab row is, and makes
     // it full size when the pointer comes near: the room kept free under the notebook while
-    // the pane scrolls sideways. A classic bar takes room of its own.
+    // the pane scrolls sideways.
     int OverlayBarRoom() const;
     void DeleteNotebook();
 
     int m_deviceType = 0;
     int m_lastSection = 0;
     int m_rememberedTab = 0;
-    // The client width the current page was last fitted to.
-    int m_fittedWidth = 0;
-    bool m_fitPending = false;
+    // The client size the pane was last laid out in.
+    wxSize m_laidOut;
+    // The height the tallest page of the notebook needs.
+    int m_pageHeight = 0;
+    // Where the notebook lays its tab row out, at its foot.
+    int m_tabRowFoot = 0;
+    // Frozen from the notebook's page-changing event to its page-changed one.
+    bool m_thawOnChange = false;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;
     wxSizerItem* m_foot = nullptr;
+    wxWindow* m_band = nullptr;
     CBaseEditorNotebook* m_notebook = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CEditorPanel);

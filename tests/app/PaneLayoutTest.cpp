@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "TabWalk.h"
 
 #include "app/MainFrame.h"
 #include "app/StatusFields.h"
@@ -370,6 +371,34 @@ TEST(PaneLayoutArrayLivePages, EveryPageShowsWholeAt1280x900)
     ExpectEveryPageWholeAt1280x900(Walk::Array, MainFrame::ID_LIVE_MODE);
 }
 
+// Edit mode with every page, in the default window with the info pane open, where the
+// tallest pages are higher than the pane can be, and at 1280 x 900: each tab is clicked.
+TEST(PaneLayoutTabs, EveryTabClickLeavesThePaneAndItsTabRowInPlace)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s([](MainFrame& f) {
+        f.m_options.m_accessLevel = 3;
+        f.m_options.m_advancedMode = 1;
+    });
+    TwoSpeakers speakers(s);
+    MainFrame& f = *s.frame;
+    s.Command(MainFrame::ID_VIEW_INFO);
+    Settle(&f);
+    speakers.Open(s, speakers.first);
+    CEditorPanel* pane = f.m_editorPanel;
+    ASSERT_NE(pane->GetNotebook(), nullptr);
+    ASSERT_GT(pane->WantedHeight(), pane->GetClientSize().y) << "the pages fit: nothing scrolls at 900 x 600";
+    WalkTabsByClicks(f, "900x600");
+
+    f.SetSize(1280, 900);
+    ASSERT_TRUE(RunUntil([&] { return pane->GetSize().y >= pane->WantedHeight(); }));
+    Settle(&f);
+    WalkTabsByClicks(f, "1280x900");
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
 TEST(PaneLayoutDrag, DraggingAnEqHandleScrollsNothingSideways)
 {
     TempHome home;
@@ -468,6 +497,15 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     pane->Scroll(0, rangeY);
     Settle(&f);
     EXPECT_GT(pane->GetViewStart().y, 0);
+    // Scrolled to its foot, the page shows its lowest control above the tab row, which
+    // stayed in view.
+    EXPECT_EQ(TabRowFault(*pane), "");
+    std::vector<wxWindow*> controls;
+    ShownControls(notebook->GetPage(3), controls);
+    int lowest = 0;
+    for (wxWindow* control : controls)
+        lowest = std::max(lowest, control->GetScreenRect().GetBottom());
+    EXPECT_LT(lowest, pane->GetTabRow()->GetScreenPosition().y);
     SaveShot(&f, "editor-low-window-scrolled", "gui-");
 
     f.SetSize(1280, 900);

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "TabWalk.h"
 
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
@@ -18,8 +19,12 @@
 #include <filesystem>
 #include <memory>
 
+#include <dlfcn.h>
+
 #include <wx/aui/auibook.h>
+#include <wx/modalhook.h>
 #include <wx/process.h>
+#include <wx/uiaction.h>
 
 using namespace sonvia::test;
 using sonvia::SimDevices;
@@ -125,9 +130,9 @@ wxString PaneFaults(MainFrame& f, const wxRect& shape)
 
 // The path of a user at the default window size: the info pane opened, on line with two
 // loudspeakers, the line-array warning closed, the editor opened by a double click on a
-// shape and scrolled sideways, the window maximized and restored. Each layout leaves the
-// panes usable, and no pane is made lower than GTK can lay it out in (a GTK critical fails
-// the test).
+// shape and scrolled sideways, the window maximized and restored, then Edit mode with every
+// tab clicked, at this size and at 1280 x 900. Each layout leaves the panes usable, and no
+// pane is made lower than GTK can lay it out in (a GTK critical fails the test).
 TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
 {
     TempHome home;
@@ -215,7 +220,117 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "restored: " << PaneFaults(f, box);
     CaptureShot(&f, "wm-editor-and-info-restored", "gui-");
 
+    // Edit mode, where the level page is higher than the pane can be at this size: every
+    // tab clicked, here and at 1280 x 900.
+    s.Command(MainFrame::ID_EDIT_MODE);
+    ASSERT_TRUE(RunUntil([&] { return pane->GetNotebook() != nullptr && pane->GetLastSection() == 1; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "edit mode: " << PaneFaults(f, box);
+    WalkTabsByClicks(f, "wm-900x600");
+    f.SetSize(1280, 900);
+    ASSERT_TRUE(RunUntil([&] { return f.GetSize().y > restored.y + 200; }));
+    ASSERT_TRUE(WaitForRepaint(&f));
+    EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "1280 x 900: " << PaneFaults(f, box);
+    WalkTabsByClicks(f, "wm-1280x900");
+
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
     s.Command(MainFrame::ID_OFFLINE);
+}
+
+namespace {
+
+// The top-level window of the window with the keyboard focus; null when none of ours has it.
+wxWindow* FocusedWindow()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
+}
+
+// Types Enter into the next message box once the window manager has made it the active
+// window; past the deadline it types anyway, so that the box ends.
+class BoxEnter : public wxTimer, public wxModalDialogHook {
+public:
+    BoxEnter()
+    {
+        Register();
+        Start(100);
+    }
+    ~BoxEnter() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        m_box = dialog;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_box = nullptr; }
+    void Notify() override
+    {
+        // The toolkit's own box: no window of ours has the focus while it does.
+        using IsActive = int (*)(void*);
+        static const auto isActive = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+        const bool active = m_box != nullptr && m_box->GetHandle() != nullptr && isActive != nullptr &&
+                            isActive(m_box->GetHandle()) != 0;
+        late = std::chrono::steady_clock::now() >= m_end;
+        if (!active && !late)
+            return;
+        Stop();
+        wxUIActionSimulator().Char(WXK_RETURN);
+    }
+    bool late = false;
+
+private:
+    wxDialog* m_box = nullptr;
+    std::chrono::steady_clock::time_point m_end = std::chrono::steady_clock::now() + Deadline();
+};
+
+} // namespace
+
+// The several-devices warning is open when a device's data turn out corrupted: the
+// "Device control" box comes over it and Enter closes the box; the warning has the focus
+// again, and Enter closes it too. A warning that opens after the box takes Enter as well.
+TEST(WindowManagerFocus, AWarningTakesEnterAgainAfterTheDeviceControlBox)
+{
+    TempHome home;
+    const std::filesystem::path folder(wxGetenv("SONVIAQZ_HOME"));
+    WindowManager wm(folder);
+    ASSERT_TRUE(wm.Manages()) << "openbox does not manage the display (scripts/setup.sh installs it)";
+    Shell s;
+    MainFrame& f = *s.frame;
+    ASSERT_TRUE(WaitForRepaint(&f));
+    s.Command(MainFrame::ID_ONLINE);
+    f.EndProgress();
+    CDeviceNode* node = f.m_deviceManager.AddNode(38);
+    ASSERT_NE(f.m_deviceManager.AddNode(38), nullptr);
+    f.m_settings.m_warnMultipleDevices = 1;
+
+    f.ShowLineArrayWarning();
+    wxWindow* warning = f.FindLineArrayWarning();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == warning; })) << "the warning opened without the focus";
+
+    {
+        BoxEnter enter;
+        f.WarnCorruptedData(*node);
+        EXPECT_FALSE(enter.late) << "the box did not become the active window";
+    }
+    EXPECT_TRUE(warning->IsShown());
+    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == warning; }))
+        << "after the box the focus is on " << (FocusedWindow() != nullptr ? FocusedWindow()->GetName() : "no window of ours");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(RunUntil([&] { return !warning->IsShown(); }));
+
+    // A warning that opens after the box takes Enter as well: the ID-conflict one goes off line.
+    {
+        BoxEnter enter;
+        f.WarnCorruptedData(*node);
+    }
+    f.ShowCommErrorWarning();
+    wxWindow* conflict = wxWindow::FindWindowById(CommErrorWarning::kId);
+    ASSERT_NE(conflict, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == conflict; }))
+        << "the conflict warning has no focus but " << (FocusedWindow() != nullptr ? FocusedWindow()->GetName() : "none");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(RunUntil([&f] { return !f.IsOnline(); }));
+    if (f.IsOnline())
+        s.Command(MainFrame::ID_OFFLINE);
 }
