@@ -236,6 +236,12 @@ int CEditorPanel::FitPage(wxWindow& page)
         const int left = CalcUnscrolledPosition(ScreenToClient(m_notebook->GetScreenPosition())).x;
         editorPage->FitToWidth(GetClientSize().x - left);
     }
+    // A shown page fits its panels to their measured fields on idle: that fit comes now,
+    // before the page is drawn.
+    if (page.IsShownOnScreen()) {
+        wxIdleEvent idle;
+        page.SendIdleEvents(idle);
+    }
     page.Layout();
     const Span content = ContentOf(page);
     return std::max({page.GetMinSize().y, page.GetBestSize().y, content.bottom - content.top + 2});

@@ -1,7 +1,7 @@
 #pragma once
 // Every tab of the open editor clicked as a user does, with where the editor pane, its
-// caption and its tab row stand before the click, at the first repaint after it and one
-// page-timer period later.
+// caption, its tab row and the page's controls stand before the click, at the first repaint
+// after it and one page-timer period later.
 #include "ShellFixture.h"
 
 #include "app/MainFrame.h"
@@ -11,7 +11,9 @@
 #include "widgets/MouseDriver.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/aui/auibook.h>
 #include <wx/eventfilter.h>
@@ -28,6 +30,37 @@ inline std::string PanePlaces(MainFrame& f)
                             f.m_auiManager.GetPane("EditNotebook").caption + ", tab row " +
                             (tabs != nullptr ? text(tabs->GetScreenRect()) : wxString("none"));
     return places.ToStdString();
+}
+
+// Where each shown control of the page stands within the page, one entry a control.
+inline std::vector<std::string> PageControlPlaces(wxWindow& page)
+{
+    std::vector<std::string> places;
+    const wxPoint origin = page.GetScreenPosition();
+    const std::function<void(wxWindow&)> walk = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel())
+                continue;
+            const wxRect r = child->GetScreenRect();
+            places.push_back(wxString::Format("%s \"%s\" %d,%d %dx%d", child->GetClassInfo()->GetClassName(),
+                                              child->GetLabel(), r.x - origin.x, r.y - origin.y, r.width, r.height)
+                                 .ToStdString());
+            walk(*child);
+        }
+    };
+    walk(page);
+    return places;
+}
+
+// Empty when both hold the same places; else the first control that moved.
+inline std::string FirstMoved(const std::vector<std::string>& first, const std::vector<std::string>& settled)
+{
+    if (first.size() != settled.size())
+        return std::to_string(first.size()) + " controls shown at first, " + std::to_string(settled.size()) + " later";
+    for (size_t i = 0; i < first.size(); ++i)
+        if (first[i] != settled[i])
+            return first[i] + " at first, then " + settled[i];
+    return "";
 }
 
 // Empty when the tab row lies in what the editor pane shows, above any scroll bar, and is
@@ -70,11 +103,14 @@ public:
     {
         if (places.empty() && event.GetEventType() == wxEVT_PAINT && m_notebook.GetSelection() == m_page)
             if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-                window != nullptr && wxGetTopLevelParent(window) == &m_frame)
+                window != nullptr && wxGetTopLevelParent(window) == &m_frame) {
                 places = PanePlaces(m_frame);
+                controls = PageControlPlaces(*m_notebook.GetPage(static_cast<size_t>(m_page)));
+            }
         return Event_Skip;
     }
     std::string places;
+    std::vector<std::string> controls;
 
 private:
     MainFrame& m_frame;
@@ -117,6 +153,8 @@ inline void WalkTabsByClicks(MainFrame& f, const wxString& what)
             WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
             const std::string settled = PanePlaces(f);
             EXPECT_EQ(first.places, settled) << page << ": the layout moved after the first repaint";
+            EXPECT_EQ(FirstMoved(first.controls, PageControlPlaces(*notebook->GetPage(i))), "")
+                << page << ": a control of the page moved after the first repaint";
             EXPECT_EQ(before, settled) << page << ": the tab click changed the dock";
         }
         EXPECT_EQ(TabRowFault(*pane), "") << page;
