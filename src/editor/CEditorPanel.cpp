@@ -234,7 +234,7 @@ int CEditorPanel::FitPage(wxWindow& page)
     if (auto* editorPage = dynamic_cast<CBaseEditorPage*>(&page)) {
         // The page's left edge in the scrolled area.
         const int left = CalcUnscrolledPosition(ScreenToClient(m_notebook->GetScreenPosition())).x;
-        editorPage->FitToWidth(GetClientSize().x - left);
+        editorPage->FitToWidth(GetSize().x - left);
     }
     // A shown page fits its panels to their measured fields on idle: that fit comes now,
     // before the page is drawn.
@@ -292,7 +292,7 @@ bool CEditorPanel::SetPageHeight(int height)
 
 void CEditorPanel::LayOutPane()
 {
-    m_laidOut = GetClientSize();
+    m_laidOut = GetSize();
     m_foot->AssignSpacer(0, OverlayBarRoom());
     Layout();
     FitInside();
@@ -344,8 +344,10 @@ void CEditorPanel::PinTabRow()
     wxAuiTabCtrl* tabs = GetTabRow();
     if (!tabs)
         return;
-    // The notebook lays its tab row out at its foot; the pane may show less of it.
-    const wxSize client = GetClientSize();
+    // The notebook lays its tab row out at its foot; the pane may show less of it. The
+    // pane's whole height counts: the room kept under the notebook takes the scroll bar,
+    // which the toolkit shows and hides while it lays the pane out.
+    const wxSize client = GetSize();
     const int band = m_foot->GetMinSize().y;
     const int shown = client.y - band - m_notebook->GetPosition().y - tabs->GetSize().y;
     const int y = std::max(0, std::min(m_tabRowFoot, shown));
@@ -374,11 +376,12 @@ void CEditorPanel::ScrollWindow(int dx, int dy, const wxRect* rect)
 void CEditorPanel::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    if (!m_notebook || GetClientSize() == m_laidOut)
+    // Scroll bars shown or hidden change no size that counts here.
+    if (!m_notebook || GetSize() == m_laidOut)
         return;
     // Another width fits the page again; another height only moves the tab row. The host
     // that sized the pane fits it to the wanted height once its layout is done.
-    if (GetClientSize().x != m_laidOut.x)
+    if (GetSize().x != m_laidOut.x)
         RefitCurrentPage();
     else
         LayOutPane();

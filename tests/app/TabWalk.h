@@ -20,15 +20,29 @@
 
 namespace sonvia::test {
 
+inline std::string TextOf(const wxRect& r)
+{
+    return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height).ToStdString();
+}
+
+// The class and place of the window of ours under a point of the screen.
+inline std::string WindowAt(const wxPoint& at)
+{
+    wxWindow* window = wxFindWindowAtPoint(at);
+    if (window == nullptr)
+        return "no window of ours";
+    return std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_str()) + " " +
+           TextOf(window->GetScreenRect());
+}
+
 // The editor pane, its caption and its tab row on the screen.
 inline std::string PanePlaces(MainFrame& f)
 {
-    const auto text = [](const wxRect& r) { return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height); };
     wxAuiTabCtrl* tabs = f.m_editorPanel->GetTabRow();
     // The caption bar is drawn right above the pane.
-    const wxString places = "pane " + text(f.m_editorPanel->GetScreenRect()) + ", caption " +
+    const wxString places = "pane " + TextOf(f.m_editorPanel->GetScreenRect()) + ", caption " +
                             f.m_auiManager.GetPane("EditNotebook").caption + ", tab row " +
-                            (tabs != nullptr ? text(tabs->GetScreenRect()) : wxString("none"));
+                            (tabs != nullptr ? TextOf(tabs->GetScreenRect()) : std::string("none"));
     return places.ToStdString();
 }
 
@@ -144,7 +158,9 @@ inline void WalkTabsByClicks(MainFrame& f, const wxString& what)
             {
                 testkit::MouseDriver mouse(tabs);
                 ASSERT_TRUE(mouse.MoveTo(at)) << page << ": the pointer at " << at.x << "," << at.y
-                                              << " does not reach the tab row";
+                                              << " does not reach the tab row at "
+                                              << TextOf(tabs->GetScreenRect()) << "; the window there: "
+                                              << WindowAt(at);
                 ASSERT_TRUE(mouse.Down()) << page;
                 ASSERT_TRUE(mouse.Up()) << page;
             }
