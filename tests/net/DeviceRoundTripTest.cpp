@@ -11,6 +11,7 @@
 
 #include "DaemonConfig.h"
 #include "DeviceSeconds.h"
+#include "OnLineNetwork.h"
 #include "TransferFixtures.h"
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
@@ -34,39 +35,15 @@ constexpr int kFactoryLocation = 0;
 
 // The loudspeakers on the stand-in daemon, the program on line with them: workers on real
 // connections, the scan timer driven tick by tick with the devices' seconds.
-struct Network {
-    Network() : registry(shell), factory(workerClock)
+struct Network : OnLine {
+    Network()
     {
-        shell.network = &manager;
-        shell.ownNetwork.registry = &registry;
-        shell.onDispatch = [] { RunPendingEvents(); };
-        manager.SetMainFrame(&shell, &registry);
-        manager.SetControllerFactory(&factory);
-        UseDaemon(manager, daemon.Host());
-        devices = std::make_unique<SimDevices>(daemon.Bus(), seconds.Options());
+        SimDevices& simulated = Devices();
         for (const auto& [nickname, type] : kDevices)
-            devices->Add(nickname, type);
+            simulated.Add(nickname, type);
         ready = daemon.Started() && manager.OpenCommunication() && TickUntil([&] { return AllConnected(); });
     }
-    ~Network()
-    {
-        manager.CloseCommunication();
-        manager.SetControllerFactory(nullptr);
-    }
 
-    void Tick()
-    {
-        EXPECT_TRUE(seconds.Next(*devices, daemon.Bus(), manager, registry));
-        shell.clock.Advance(1);
-        manager.Tick();
-    }
-    template <typename Pred>
-    bool TickUntil(Pred pred, int ticks = 60)
-    {
-        for (int i = 0; i < ticks && !pred(); ++i)
-            Tick();
-        return pred();
-    }
     bool AllConnected() const
     {
         for (const auto& [nickname, type] : kDevices) {
@@ -116,14 +93,6 @@ struct Network {
         return bytes;
     }
 
-    SimDaemon daemon;
-    DeviceSeconds seconds;
-    std::unique_ptr<SimDevices> devices;
-    FastClock workerClock;
-    LockedShell shell;
-    CDeviceManager registry;
-    NetManager manager;
-    DaemonControllerFactory factory;
     bool ready = false;
 };
 
