@@ -414,6 +414,9 @@ void CEditorPanel::OnPageChanged(wxAuiNotebookEvent& event)
     event.Skip();
     if (!m_notebook || event.GetEventObject() != m_notebook)
         return;
+    // The toolkit places the children of a page that was hidden in its next layout pass:
+    // that pass comes now, so the page is not drawn first where it stood before.
+    RunToolkitLayout(*wxGetTopLevelParent(this));
     if (m_thawOnChange) {
         m_thawOnChange = false;
         if (wxAuiTabCtrl* tabs = GetTabRow())

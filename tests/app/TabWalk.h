@@ -46,11 +46,13 @@ inline std::string PanePlaces(MainFrame& f)
     return places.ToStdString();
 }
 
-// Where each shown control of the page stands within the page, one entry a control.
+// The page's size, then where each shown control of the page stands within the page (where
+// the toolkit put it on screen), one entry a control.
 inline std::vector<std::string> PageControlPlaces(wxWindow& page)
 {
     std::vector<std::string> places;
     const wxPoint origin = page.GetScreenPosition();
+    places.push_back(wxString::Format("the page %dx%d", page.GetSize().x, page.GetSize().y).ToStdString());
     const std::function<void(wxWindow&)> walk = [&](wxWindow& window) {
         for (wxWindow* child : window.GetChildren()) {
             if (!child->IsShown() || child->IsTopLevel())
