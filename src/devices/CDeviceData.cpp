@@ -252,6 +252,20 @@ void CDeviceData::RequestDump(int nickname, sonvia::ShellServices& shell)
 void CDeviceData::RequestLastUploads(int, sonvia::DumpServices&) {}
 
 void CDeviceData::DecodeStatusWord(std::span<const uint32_t>) {}
+
+void CDeviceData::DecodeMeasurement(int measurementType, std::span<const uint32_t> words)
+{
+    switch (measurementType) {
+    case 50: DecodeMeters(words); break;
+    case 53: DecodeMeters3(words); break;
+    case 54: DecodeStatusWord(words); break;
+    case 55: DecodeMeters2(words); break;
+    case 56: DecodeAnalyserMeters(words); break;
+    case 57: DecodeCtrlFlags(words); break;
+    case 58: DecodeSplMeter(words); break;
+    default: break; // 51, 52: dropped
+    }
+}
 void CDeviceData::DecodeMeters2(std::span<const uint32_t>) {}
 void CDeviceData::DecodeAnalyserMeters(std::span<const uint32_t>) {}
 void CDeviceData::DecodeCtrlFlags(std::span<const uint32_t>) {}

@@ -111,6 +111,9 @@ public:
     virtual void DecodeAnalyserMeters(std::span<const uint32_t> words);
     virtual void DecodeCtrlFlags(std::span<const uint32_t> words);
     virtual void DecodeSplMeter(std::span<const uint32_t> words);
+    // A measurement event's words, by its type (50, 53-58), into the decoder for it; the
+    // other types are dropped.
+    void DecodeMeasurement(int measurementType, std::span<const uint32_t> words);
     virtual void UnpackConfig(std::span<const uint8_t> record);
     virtual void UnpackSetupImage(std::span<const uint8_t> image);
     // Makes entry `index` the current one in the table and the configuration.

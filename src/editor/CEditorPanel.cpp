@@ -347,9 +347,8 @@ void CEditorPanel::PinTabRow()
     // The notebook lays its tab row out at its foot; the pane may show less of it. The
     // pane's whole height counts: the room kept under the notebook takes the scroll bar,
     // which the toolkit shows and hides while it lays the pane out.
-    const wxSize client = GetSize();
     const int band = m_foot->GetMinSize().y;
-    const int shown = client.y - band - m_notebook->GetPosition().y - tabs->GetSize().y;
+    const int shown = GetSize().y - band - m_notebook->GetPosition().y - tabs->GetSize().y;
     const int y = std::max(0, std::min(m_tabRowFoot, shown));
     const bool pinned = y < m_tabRowFoot;
     if (tabs->GetPosition().y != y) {

@@ -103,7 +103,7 @@ private:
     int m_deviceType = 0;
     int m_lastSection = 0;
     int m_rememberedTab = 0;
-    // The client size the pane was last laid out in.
+    // The whole size the pane was last laid out in.
     wxSize m_laidOut;
     // The height the tallest page of the notebook needs.
     int m_pageHeight = 0;

@@ -191,17 +191,7 @@ void ctrlNodes::OnMeasureEvent(wxThreadEvent& event)
     if (!ok || bytes.size() < 8)
         return;
     const std::vector<uint32_t> words = sonvia::MeasurementWords(bytes);
-    CDeviceData* data = node->GetLiveData();
-    switch (event.GetExtraLong()) {
-    case 50: data->DecodeMeters(words); break;
-    case 53: data->DecodeMeters3(words); break;
-    case 54: data->DecodeStatusWord(words); break;
-    case 55: data->DecodeMeters2(words); break;
-    case 56: data->DecodeAnalyserMeters(words); break;
-    case 57: data->DecodeCtrlFlags(words); break;
-    case 58: data->DecodeSplMeter(words); break;
-    default: break; // 51, 52: dropped
-    }
+    node->GetLiveData()->DecodeMeasurement(static_cast<int>(event.GetExtraLong()), words);
 }
 
 void ctrlNodes::OnControlEvent(wxThreadEvent& event)

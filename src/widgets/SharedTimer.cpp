@@ -22,13 +22,16 @@ public:
     }
 };
 
-TimerSource*& CurrentSource()
+TimerSource* ToolkitTimers()
 {
     // Never destroyed: a timer may stop after the statics have gone.
     static TimerSource* const toolkit = new ToolkitSource;
-    static TimerSource* current = toolkit;
-    if (!current)
-        current = toolkit;
+    return toolkit;
+}
+
+TimerSource*& CurrentSource()
+{
+    static TimerSource* current = ToolkitTimers();
     return current;
 }
 
@@ -154,7 +157,7 @@ TimerSource* UseTimerSource(TimerSource* source)
 {
     TimerSource*& current = CurrentSource();
     TimerSource* const was = current;
-    current = source;
+    current = source ? source : ToolkitTimers();
     return was;
 }
 

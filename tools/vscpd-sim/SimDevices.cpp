@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <span>
 
 #include <wx/object.h>
 
@@ -24,21 +23,6 @@ constexpr int kGainPos = 10;
 constexpr int kGainBits = 8;
 // The processor's clock: hour, minute, day of the month, month from 0, years since 1900.
 constexpr int kClockMeasurement = 58;
-
-// The words taken into device data as the program takes a measurement of the type.
-void Decode(CDeviceData& data, int measurementType, std::span<const uint32_t> words)
-{
-    switch (measurementType) {
-    case 50: data.DecodeMeters(words); break;
-    case 53: data.DecodeMeters3(words); break;
-    case 54: data.DecodeStatusWord(words); break;
-    case 55: data.DecodeMeters2(words); break;
-    case 56: data.DecodeAnalyserMeters(words); break;
-    case 57: data.DecodeCtrlFlags(words); break;
-    case 58: data.DecodeSplMeter(words); break;
-    default: break;
-    }
-}
 
 // The data class named by the registry row of a type, enabled or not; empty when none.
 wxString DataClassOf(int type)
@@ -243,7 +227,7 @@ void SimDevices::RecordStatusReadings(Device& d)
 {
     if (std::find(d.measurements.begin(), d.measurements.end(), kStatusMeasurement) == d.measurements.end())
         return;
-    Decode(*d.data, kStatusMeasurement, SentWords(d, kStatusMeasurement));
+    d.data->DecodeMeasurement(kStatusMeasurement, SentWords(d, kStatusMeasurement));
 }
 
 std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType)
@@ -378,7 +362,7 @@ void SimDevices::Run()
                 d.nextMeasure = now + m_options.measurePeriodMs;
                 for (int type : d.measurements) {
                     const std::vector<uint32_t> words = SentWords(d, type);
-                    Decode(*d.data, type, words);
+                    d.data->DecodeMeasurement(type, words);
                     std::vector<uint8_t> data;
                     for (uint32_t w : words)
                         for (int b = 0; b < 4; ++b)
