@@ -25,6 +25,13 @@ endfunction()
 sonvia_wx_target(sonvia_wxbase "base,net,xml")
 sonvia_wx_target(sonvia_wxgui "std,aui,html,xml,net,adv")
 
+# GTK itself, for the few documented GTK calls that wxWidgets has no word for; used only
+# under __WXGTK__.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SONVIA_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+add_library(sonvia_gtk INTERFACE)
+target_link_libraries(sonvia_gtk INTERFACE PkgConfig::SONVIA_GTK)
+
 option(SONVIA_WERROR "Treat compiler warnings as errors" OFF)
 add_library(sonvia_warnings INTERFACE)
 target_compile_options(sonvia_warnings INTERFACE -Wall -Wextra -Wshadow)

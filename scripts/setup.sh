@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing, and
 # generates the decimal-comma locale the number-format tests run under.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth openbox xdotool x11-utils ccache fonts-liberation2 libsodium-dev
           libexpat1-dev libglib2.0-dev poppler-utils locales imagemagick)
 # One query for all of them: a start with nothing missing stays quick.
