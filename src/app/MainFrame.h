@@ -47,10 +47,6 @@ class wxToggleButton;
 class IdleAuiManager : public wxAuiManager {
 public:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
-    // Makes the docked pane of the window that high at the next update, with the dock it is
-    // in, which otherwise keeps its height once made; false when it is that high already or
-    // not docked.
-    bool SetDockedHeight(wxWindow* window, int height);
 };
 
 // The program's only top-level window and the owner of its state.

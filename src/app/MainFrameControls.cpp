@@ -5,6 +5,7 @@
 #include "widgets/TextFit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/evtloop.h>
@@ -15,6 +16,7 @@
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
+#include <wx/wupdlock.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
@@ -448,8 +450,54 @@ void MainFrame::OnViewInfo(wxCommandEvent&)
     FitPanes();
 }
 
+namespace {
+
+// Makes the docked pane of the window that high at the next update, with the dock it is in,
+// which otherwise keeps its height once made; false when it is that high already or not
+// docked. The docking manager's saved layout is the one place that gives a dock its size.
+bool SetDockedHeight(wxAuiManager& manager, wxWindow* window, int height)
+{
+    const wxAuiPaneInfo& pane = manager.GetPane(window);
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || window->GetSize().y == height)
+        return false;
+    // The manager reads a ";" in a caption as the caption's end: the layout goes without
+    // captions, and they are put back.
+    wxAuiPaneInfoArray& panes = manager.GetAllPanes();
+    std::vector<wxString> captions;
+    for (size_t i = 0; i < panes.GetCount(); ++i) {
+        captions.push_back(panes.Item(i).caption);
+        panes.Item(i).caption.clear();
+    }
+    const auto putBack = [&] {
+        for (size_t i = 0; i < panes.GetCount() && i < captions.size(); ++i)
+            panes.Item(i).caption = captions[i];
+    };
+    wxString layout = manager.SavePerspective();
+    putBack();
+    const wxString key =
+        wxString::Format("|dock_size(%d,%d,%d)=", pane.dock_direction, pane.dock_layer, pane.dock_row);
+    const int at = layout.Find(key);
+    if (at == wxNOT_FOUND)
+        return false;
+    const size_t start = static_cast<size_t>(at) + key.length();
+    const size_t end = layout.find('|', start);
+    long size = 0;
+    if (end == wxString::npos || !layout.substr(start, end - start).ToLong(&size))
+        return false;
+    // The dock's height holds the pane's caption and border beside its window.
+    const long wanted = std::max(0L, size + height - window->GetSize().y);
+    layout.replace(start, end - start, wxString::Format("%ld", wanted));
+    const bool loaded = manager.LoadPerspective(layout, false);
+    putBack();
+    return loaded;
+}
+
+} // namespace
+
 void MainFrame::FitPanes()
 {
+    // The editor is drawn once it stands where it stays.
+    wxWindowUpdateLocker noDrawing(m_editorPanel);
     m_auiManager.Update();
     FitEditorPane();
     wxAuiPaneInfo& info = m_auiManager.GetPane("InfoControl");
@@ -462,7 +510,7 @@ void MainFrame::FitPanes()
                                height - (kUsableWorkspaceHeight - workspace)});
         else if (height < kInfoHeight)
             wanted = std::min(kInfoHeight, height + workspace - kUsableWorkspaceHeight);
-        if (m_auiManager.SetDockedHeight(m_infoCtrl, wanted))
+        if (SetDockedHeight(m_auiManager, m_infoCtrl, wanted))
             m_auiManager.Update();
     }
     m_fittedHeight = GetClientSize().y;
@@ -479,28 +527,12 @@ bool MainFrame::FitEditorPane()
     // The pages' height as far as the workspace can give it up; below, the page scrolls.
     const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
     const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
-    if (!m_auiManager.SetDockedHeight(m_editorPanel, wanted))
+    if (!SetDockedHeight(m_auiManager, m_editorPanel, wanted))
         return false;
     m_auiManager.Update();
     return true;
 }
 
-bool IdleAuiManager::SetDockedHeight(wxWindow* window, int height)
-{
-    const wxAuiPaneInfo& pane = GetPane(window);
-    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || window->GetSize().y == height)
-        return false;
-    for (size_t i = 0; i < m_docks.GetCount(); ++i) {
-        wxAuiDockInfo& dock = m_docks.Item(i);
-        if (dock.dock_direction != pane.dock_direction || dock.dock_layer != pane.dock_layer ||
-            dock.dock_row != pane.dock_row)
-            continue;
-        // The dock's height holds the pane's caption and border beside its window.
-        dock.size = std::max(0, dock.size + height - window->GetSize().y);
-        return true;
-    }
-    return false;
-}
 
 void MainFrame::KeepWorkspaceOpen()
 {

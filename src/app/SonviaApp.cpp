@@ -21,12 +21,15 @@
 #include <wx/splash.h>
 #include <wx/utils.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <dlfcn.h>
 #include <vector>
 
 wxIMPLEMENT_CLASS(SonviaApp, wxApp);
@@ -64,12 +67,11 @@ private:
             dialog.EndModal(wxID_CANCEL);
             return;
         }
+#ifdef __WXGTK__
         // A native message box runs the toolkit's own loop: answer it as its close box does.
-        using Respond = void (*)(void*, int);
-        static const auto respond = reinterpret_cast<Respond>(::dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-        constexpr int kResponseCancel = -6;
-        if (respond != nullptr && dynamic_cast<wxMessageDialogBase*>(&dialog) != nullptr && dialog.GetHandle())
-            respond(dialog.GetHandle(), kResponseCancel);
+        if (dynamic_cast<wxMessageDialogBase*>(&dialog) != nullptr && dialog.GetHandle())
+            gtk_dialog_response(GTK_DIALOG(dialog.GetHandle()), GTK_RESPONSE_CANCEL);
+#endif
     }
 
     std::vector<wxDialog*> m_shown;

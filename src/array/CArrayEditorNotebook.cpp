@@ -8,7 +8,6 @@
 #include "array/ArrayPanels.h"
 #include "array/CArrayManager.h"
 #include "canvas/CArrayShape.h"
-#include "editor/family/FitOnIdle.h"
 #include "net/Msg4Vscp.h"
 #include "panels/common/NotifyText.h"
 #include "widgets/PanelNotify.h"
@@ -180,11 +179,6 @@ void ArrayMainpanel::BuildBody()
     m_staticEq = new ArrayStaticEqpanel(this, &m_arrayData->m_eq, m_array->GetMainWindow());
     eqRow->Add(m_staticEq, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_framed = {levelColumn, eqRow};
-    // The rows' value boxes take their height once shown: the rows and the section are
-    // measured again then.
-    sonvia::FitOnIdle(*this, [this] {
-        return m_staticEq ? std::vector<wxWindow*>{m_level, m_staticEq} : std::vector<wxWindow*>{};
-    });
 }
 
 void ArrayMainpanel::RefreshAll()

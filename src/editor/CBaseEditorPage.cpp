@@ -1,24 +1,16 @@
 #include "editor/CBaseEditorPage.h"
 
+#include <wx/mousestate.h>
+#include <wx/sizer.h>
+
 #include "panels/common/NotifyText.h"
 
+// Registered as a panel, as every page is; the scrolling comes with the C++ base.
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
-
-namespace sonvia {
-
-wxDEFINE_EVENT(EVT_PAGE_CONTENT_RESIZED, wxCommandEvent);
-
-void NotifyContentResized(wxWindow& page)
-{
-    wxCommandEvent event(EVT_PAGE_CONTENT_RESIZED, page.GetId());
-    event.SetEventObject(&page);
-    page.ProcessWindowEvent(event);
-}
-
-} // namespace sonvia
 
 wxBEGIN_EVENT_TABLE(CBaseEditorPage, wxPanel)
     EVT_TIMER(wxID_ANY, CBaseEditorPage::OnPageTimer)
+    EVT_SIZE(CBaseEditorPage::OnSize)
 wxEND_EVENT_TABLE()
 
 CBaseEditorPage::~CBaseEditorPage()
@@ -31,7 +23,10 @@ bool CBaseEditorPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
 {
     m_pageTimer.SetOwner(this, wxID_ANY);
     m_pageTimer.Start(kTimerPeriodMs, wxTIMER_CONTINUOUS);
-    return wxPanel::Create(parent, id, pos, size, style, "panel");
+    if (!wxScrolled<wxPanel>::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL, "panel"))
+        return false;
+    SetScrollRate(kScrollStep, kScrollStep);
+    return true;
 }
 
 void CBaseEditorPage::ResetPageControls() {}
@@ -49,6 +44,48 @@ void CBaseEditorPage::RefreshMeters() {}
 void CBaseEditorPage::ClearMeters() {}
 
 void CBaseEditorPage::FitToWidth(int) {}
+
+bool CBaseEditorPage::Layout()
+{
+    // The scrolled area grows and shrinks with the content; setting it lays the page out.
+    if (GetSizer() != nullptr) {
+        const wxSize wanted = GetBestVirtualSize();
+        if (wanted != GetVirtualSize()) {
+            SetVirtualSize(wanted);
+            return true;
+        }
+    }
+    m_laidOutAt = CalcScrolledPosition(wxPoint(0, 0));
+    return wxScrolled<wxPanel>::Layout();
+}
+
+wxPoint CBaseEditorPage::ScrolledSinceLayout() const
+{
+    return CalcScrolledPosition(wxPoint(0, 0)) - m_laidOutAt;
+}
+
+void CBaseEditorPage::OnSize(wxSizeEvent& event)
+{
+    // The scrolled area and the layout follow once this handler is done.
+    event.Skip();
+    const int width = GetClientSize().x;
+    if (width != m_fittedWidth) {
+        m_fittedWidth = width;
+        FitToWidth(width);
+    }
+}
+
+wxSize CBaseEditorPage::DoGetBestSize() const
+{
+    if (GetSizer() == nullptr)
+        return wxScrolled<wxPanel>::DoGetBestSize();
+    return ClientToWindowSize(GetSizer()->CalcMin());
+}
+
+bool CBaseEditorPage::ShouldScrollToChildOnFocus(wxWindow*)
+{
+    return !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
+}
 
 void CBaseEditorPage::SetPageToken(wxCommandEvent& event, const wxString& pageToken)
 {

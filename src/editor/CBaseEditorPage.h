@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include "widgets/SharedTimer.h"
 
 class CArrayShape;
@@ -9,10 +10,13 @@ class COptions;
 
 // Base of every editor page: a panel on one device (node) or one array, with a page timer
 // that ticks every second once Create has run. The notebook that creates a page by class
-// name sets node or array before it calls Create.
-class CBaseEditorPage : public wxPanel {
+// name sets node or array before it calls Create. A page larger than the notebook shows it
+// scrolls inside itself, both ways.
+class CBaseEditorPage : public wxScrolled<wxPanel> {
 public:
     static constexpr int kTimerPeriodMs = 1000;
+    // Pixels a scroll step of the page moves, by the wheel or the arrow of a scroll bar.
+    static constexpr int kScrollStep = 10;
 
     CBaseEditorPage() = default;
     ~CBaseEditorPage() override;
@@ -31,9 +35,15 @@ public:
     virtual void ApplyAccessLevel(const COptions& options, int lockType);
     virtual void RefreshMeters();
     virtual void ClearMeters();
-    // The width that the window showing the page has for it; a page with a plot fits the
-    // plot into it.
+    // The width the page shows its content in; a page with a plot fits the plot into it.
+    // The page calls it whenever its width changes.
     virtual void FitToWidth(int width);
+
+    // Lays the content out in the scrolled area, which follows the content's size.
+    bool Layout() override;
+    // How far the page scrolled since its content was last laid out: the sizers keep the
+    // places they were given then.
+    wxPoint ScrolledSinceLayout() const;
 
     const sonvia::SharedTimer& GetPageTimer() const { return m_pageTimer; }
 
@@ -47,20 +57,21 @@ public:
     CDeviceNode* m_node = nullptr;
     CArrayShape* m_array = nullptr;
 
+protected:
+    // A control the user clicks is in view already: only the keyboard scrolls to one.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
+    // The page asks for the room its whole content takes; it may get less, and scrolls then.
+    wxSize DoGetBestSize() const override;
+
 private:
     void OnPageTimer(wxTimerEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     sonvia::SharedTimer m_pageTimer;
+    // The scrolled position of the content's origin when it was last laid out.
+    wxPoint m_laidOutAt;
+    int m_fittedWidth = -1;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
     wxDECLARE_EVENT_TABLE();
 };
-
-namespace sonvia {
-
-// Goes up from a page whose content took another size after the page was laid out, so
-// that the window holding the notebook measures the page again.
-wxDECLARE_EVENT(EVT_PAGE_CONTENT_RESIZED, wxCommandEvent);
-void NotifyContentResized(wxWindow& page);
-
-} // namespace sonvia

@@ -1,15 +1,14 @@
 #include "editor/CEditorPanel.h"
 
 #include <algorithm>
-#include <vector>
-
-#include <dlfcn.h>
 
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
 #include <wx/mousestate.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/wupdlock.h>
 
 #include "appstate/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
@@ -22,25 +21,10 @@
 
 namespace {
 
-void RunToolkitLayout(wxWindow& top)
-{
-    // GTK styles and sizes what shows in the layout phase of its frame clock; running that
-    // phase now gives the sizes the next drawing will show.
-    using WidgetWindow = void* (*)(void*);
-    using FrameClock = void* (*)(void*);
-    using Emit = void (*)(void*, const char*, ...);
-    static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto frameClock = reinterpret_cast<FrameClock>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_clock"));
-    static const auto emit = reinterpret_cast<Emit>(dlsym(RTLD_DEFAULT, "g_signal_emit_by_name"));
-    void* widget = top.GetHandle();
-    void* window = widget && widgetWindow ? widgetWindow(widget) : nullptr;
-    void* clock = window && frameClock ? frameClock(window) : nullptr;
-    if (clock && emit)
-        emit(clock, "layout");
-}
-
 // The array pseudo-device's type code.
 constexpr int kArrayTypeCode = 260;
+// Room beside the tabs, so that the last one is never cut.
+constexpr int kTabRowMargin = 8;
 
 } // namespace
 
@@ -71,17 +55,10 @@ void CEditorPanel::CreateControls()
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_mainSizer);
     m_notebookRow = new wxBoxSizer(wxHORIZONTAL);
-    // The row takes the pane's height, so the notebook fills the pane below its tabs.
+    // The notebook fills the pane; the pane scrolls only when it is smaller than the
+    // notebook's least size.
     m_mainSizer->Add(m_notebookRow, 1, wxEXPAND | wxALL, 0);
-    m_foot = m_mainSizer->Add(0, 0);
-    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &CEditorPanel::OnPageChanging, this);
-    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CEditorPanel::OnPageChanged, this);
-    // Pages fit their panels once the toolkit has measured them, after they were shown.
-    Bind(sonvia::EVT_PAGE_CONTENT_RESIZED, [this](wxCommandEvent& event) {
-        if (m_notebook && event.GetEventObject() == m_notebook->GetCurrentPage())
-            FitCurrentPage();
-    });
-    Bind(wxEVT_SIZE, &CEditorPanel::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &CEditorPanel::OnCharHook, this);
 }
 
 wxSize CEditorPanel::NotebookSize(int screenWidth)
@@ -127,13 +104,16 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
     if (!info || !info->IsKindOf(wxCLASSINFO(CBaseEditorNotebook)))
         return false;
 
-    const wxSize size = NotebookSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this));
+    // Nothing of the notebook that goes, nor of the new one while it is made, is drawn: the
+    // pane is drawn once, with the new notebook where it stays.
+    wxWindowUpdateLocker noDrawing(this);
     // The previous device's live data stay as they are; only closing the editor stops them.
     DeleteNotebook();
 
     auto* notebook = dynamic_cast<CBaseEditorNotebook*>(info->CreateObject());
     if (!notebook)
         return false;
+    const wxSize size = NotebookSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this));
     if (!notebook->CreateEditor(this, node, array, size)) {
         if (notebook->GetHandle())
             notebook->Destroy();
@@ -142,191 +122,65 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
         return false;
     }
     m_notebook = notebook;
-    m_notebook->SetMinSize(size);
-    m_notebookRow->Add(m_notebook, 0, wxEXPAND | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
+    // The tab row is the notebook's first stop of the keyboard, before its page.
+    if (wxAuiTabCtrl* tabs = GetTabRow(); tabs && m_notebook->GetPageCount() > 0)
+        tabs->MoveBeforeInTabOrder(m_notebook->GetPage(0));
+    m_notebook->SetMinSize(LeastNotebookSize());
+    m_notebookRow->Add(m_notebook, 1, wxEXPAND | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
     SetScrolling();
     sonvia::ApplyEditorColours(*m_notebook, view.GetSettings());
+    Layout();
+    FitInside();
+    m_wantedHeight = m_notebook->GetHeightForPageHeight(TallestPage());
 
-    // The toolkit draws the notebook's children in the order they were added, and the pages
-    // came after the tab row: added again, the row is drawn over a page it is pinned on.
-    if (wxAuiTabCtrl* tabs = GetTabRow()) {
-        tabs->Reparent(this);
-        tabs->Reparent(m_notebook);
-    }
-    // Covers the page in the room kept for the scroll bar under a pinned tab row.
-    m_band = new wxWindow(m_notebook, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxBORDER_NONE, "band");
-    m_band->Hide();
-    // The notebook's own layout comes after the docking manager's, so that the tab row
-    // stays where the pane shows it.
-    m_notebook->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        if (wxAuiTabCtrl* tabs = GetTabRow())
-            m_tabRowFoot = tabs->GetPosition().y;
-        PinTabRow();
-    });
-
-    LayOutNotebook();
     // One layout of the window for the new caption and the new height.
     const bool captioned = SetCaption();
     if (!(onHeightWanted && onHeightWanted()) && captioned)
         if (wxAuiManager* manager = wxAuiManager::GetManager(this))
             manager->Update();
-    Refresh(true);
+    m_notebook->Refresh(true);
     return true;
 }
 
-namespace {
-
-// Where the shown windows inside reach on the screen: the highest top edge, the lowest
-// bottom one and the rightmost right one. Controls that a stale least size of their parent
-// lets hang out, or that a short window centres above its top, count whole.
-struct Span {
-    int top, right, bottom;
-};
-
-void ContentSpan(const wxWindow& window, Span& span)
+wxSize CEditorPanel::LeastNotebookSize() const
 {
-    // On the screen: a child's place is taken from its parent's client area, which a
-    // static box begins below its label.
-    for (const wxWindow* child : window.GetChildren()) {
-        if (!child->IsShown())
-            continue;
-        const wxRect rect = child->GetScreenRect();
-        span.top = std::min(span.top, rect.y);
-        span.right = std::max(span.right, rect.GetRight() + 1);
-        span.bottom = std::max(span.bottom, rect.GetBottom() + 1);
-        ContentSpan(*child, span);
+    int width = 0;
+    if (wxAuiTabCtrl* tabs = GetTabRow(); tabs && tabs->GetArtProvider()) {
+        wxClientDC dc(tabs);
+        for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+            int extent = 0;
+            tabs->GetArtProvider()->GetTabSize(dc, tabs, m_notebook->GetPageText(i), m_notebook->GetPageBitmap(i),
+                                               true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+            width += extent;
+        }
+        width += tabs->GetArtProvider()->GetIndentSize() + kTabRowMargin;
     }
+    return wxSize(width, kNotebookHeight);
 }
 
-Span ContentOf(const wxWindow& window)
+int CEditorPanel::TallestPage() const
 {
-    const wxPoint at = window.GetScreenPosition();
-    Span span{at.y, at.x, at.y};
-    ContentSpan(window, span);
-    return span;
+    int height = 0;
+    for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
+        if (const wxWindow* page = m_notebook->GetPage(i); page && page->GetSizer())
+            height = std::max(height, page->GetSizer()->CalcMin().y);
+    return height;
 }
-
-} // namespace
 
 int CEditorPanel::WantedHeight() const
 {
     if (!m_notebook)
         return 0;
-    int height = m_notebook->GetMinSize().y + m_foot->GetMinSize().y;
-    // A classic horizontal scroll bar takes room from the notebook.
-    if (GetVirtualSize().x > GetClientSize().x)
-        height += GetSize().y - GetClientSize().y;
-    return height;
-}
-
-int CEditorPanel::OverlayBarRoom() const
-{
-    // Measured against the window's whole width: its client width changes as the toolkit
-    // shows and hides the scroll bars while it lays the window out.
-    if (!m_notebook || m_notebook->GetMinSize().x <= GetSize().x)
-        return 0;
-    return wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this);
-}
-
-int CEditorPanel::FitPage(wxWindow& page)
-{
-    if (auto* editorPage = dynamic_cast<CBaseEditorPage*>(&page)) {
-        // The page's left edge in the scrolled area.
-        const int left = CalcUnscrolledPosition(ScreenToClient(m_notebook->GetScreenPosition())).x;
-        editorPage->FitToWidth(GetSize().x - left);
-    }
-    // A shown page fits its panels to their measured fields on idle: that fit comes now,
-    // before the page is drawn.
-    if (page.IsShownOnScreen()) {
-        wxIdleEvent idle;
-        page.SendIdleEvents(idle);
-    }
-    page.Layout();
-    const Span content = ContentOf(page);
-    return std::max({page.GetMinSize().y, page.GetBestSize().y, content.bottom - content.top + 2});
-}
-
-void CEditorPanel::LayOutNotebook()
-{
-    // The toolkit styles a window's fields only once the window shows, and until then
-    // measures them in the default font: every page shows for one layout pass of the
-    // toolkit and fits its panels to what it measured, before anything is drawn.
-    const bool paneHidden = !IsShown();
-    if (paneHidden) {
-        // A hidden pane has not been laid out: it gets the host's width until it shows.
-        if (wxWindow* host = GetParent())
-            SetSize(wxSize(host->GetClientSize().x, std::max(GetSize().y, kNotebookHeight)));
-        Show();
-    }
-    std::vector<wxWindow*> hidden;
+    int height = std::max(m_wantedHeight, kNotebookHeight);
+    // A page wider than the notebook shows scrolls sideways; a classic scroll bar takes its
+    // room from the page.
     for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
-        if (wxWindow* page = m_notebook->GetPage(i); page && !page->IsShown()) {
-            page->Show();
-            hidden.push_back(page);
+        if (const wxWindow* page = m_notebook->GetPage(i);
+            page && page->GetSizer() && page->GetSizer()->CalcMin().x > page->GetSize().x) {
+            height += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this);
+            break;
         }
-    RunToolkitLayout(*wxGetTopLevelParent(this));
-    m_pageHeight = 0;
-    for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
-        if (wxWindow* page = m_notebook->GetPage(i))
-            m_pageHeight = std::max(m_pageHeight, FitPage(*page));
-
-    for (wxWindow* page : hidden)
-        page->Hide();
-    if (paneHidden)
-        Hide();
-    SetPageHeight(m_pageHeight);
-    if (wxWindow* page = m_notebook->GetCurrentPage())
-        ScrollHomeIfFits(*page);
-}
-
-bool CEditorPanel::SetPageHeight(int height)
-{
-    const int wanted = WantedHeight();
-    // The tab row and the notebook's frame around the page.
-    height += m_notebook->GetTabCtrlHeight() + 2;
-    m_notebook->SetMinSize(wxSize(m_notebook->GetMinSize().x, std::max(height, kNotebookHeight)));
-    LayOutPane();
-    return WantedHeight() != wanted;
-}
-
-void CEditorPanel::LayOutPane()
-{
-    m_laidOut = GetSize();
-    m_foot->AssignSpacer(0, OverlayBarRoom());
-    Layout();
-    FitInside();
-    PinTabRow();
-}
-
-void CEditorPanel::FitCurrentPage()
-{
-    if (RefitCurrentPage() && onHeightWanted)
-        onHeightWanted();
-}
-
-bool CEditorPanel::RefitCurrentPage()
-{
-    wxWindow* page = m_notebook ? m_notebook->GetCurrentPage() : nullptr;
-    if (!page)
-        return false;
-    m_pageHeight = std::max(m_pageHeight, FitPage(*page));
-    const bool changed = SetPageHeight(m_pageHeight);
-    ScrollHomeIfFits(*page);
-    return changed;
-}
-
-void CEditorPanel::ScrollHomeIfFits(wxWindow& page)
-{
-    // The notebook is as wide as the screen: a page whose content fits the pane shows from
-    // its left edge, however far the pane was scrolled while it was narrower.
-    const Span content = ContentOf(page);
-    const int right = CalcUnscrolledPosition(ScreenToClient(wxPoint(content.right, 0))).x;
-    int x = 0;
-    int y = 0;
-    GetViewStart(&x, &y);
-    if (x != 0 && right <= GetClientSize().x)
-        Scroll(0, y);
+    return height;
 }
 
 wxAuiTabCtrl* CEditorPanel::GetTabRow() const
@@ -339,94 +193,30 @@ wxAuiTabCtrl* CEditorPanel::GetTabRow() const
     return nullptr;
 }
 
-void CEditorPanel::PinTabRow()
-{
-    wxAuiTabCtrl* tabs = GetTabRow();
-    if (!tabs)
-        return;
-    // The notebook lays its tab row out at its foot; the pane may show less of it. The
-    // pane's whole height counts: the room kept under the notebook takes the scroll bar,
-    // which the toolkit shows and hides while it lays the pane out.
-    const int band = m_foot->GetMinSize().y;
-    const int shown = GetSize().y - band - m_notebook->GetPosition().y - tabs->GetSize().y;
-    const int y = std::max(0, std::min(m_tabRowFoot, shown));
-    const bool pinned = y < m_tabRowFoot;
-    if (tabs->GetPosition().y != y) {
-        tabs->Move(tabs->GetPosition().x, y);
-        tabs->Raise();
-    }
-    if (!m_band)
-        return;
-    if (pinned && band > 0) {
-        m_band->SetBackgroundColour(GetBackgroundColour());
-        m_band->SetSize(tabs->GetPosition().x, y + tabs->GetSize().y, tabs->GetSize().x, band);
-        m_band->Show();
-    } else if (m_band->IsShown()) {
-        m_band->Hide();
-    }
-}
-
-void CEditorPanel::ScrollWindow(int dx, int dy, const wxRect* rect)
-{
-    wxScrolledWindow::ScrollWindow(dx, dy, rect);
-    PinTabRow();
-}
-
-void CEditorPanel::OnSize(wxSizeEvent& event)
-{
-    event.Skip();
-    // Scroll bars shown or hidden change no size that counts here.
-    if (!m_notebook || GetSize() == m_laidOut)
-        return;
-    // Another width fits the page again; another height only moves the tab row. The host
-    // that sized the pane fits it to the wanted height once its layout is done.
-    if (GetSize().x != m_laidOut.x)
-        RefitCurrentPage();
-    else
-        LayOutPane();
-}
-
 bool CEditorPanel::ShouldScrollToChildOnFocus(wxWindow*)
 {
     return !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
 }
 
-void CEditorPanel::OnPageChanging(wxAuiNotebookEvent& event)
+void CEditorPanel::OnCharHook(wxKeyEvent& event)
 {
-    event.Skip();
-    if (!m_notebook || event.GetEventObject() != m_notebook || event.GetSelection() < 0 ||
-        static_cast<size_t>(event.GetSelection()) >= m_notebook->GetPageCount())
+    const int key = event.GetKeyCode();
+    const bool tab = key == WXK_TAB;
+    const bool pageKey = key == WXK_PAGEDOWN || key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEDOWN ||
+                         key == WXK_NUMPAD_PAGEUP;
+    if (!m_notebook || !event.RawControlDown() || event.AltDown() || (!tab && !pageKey) ||
+        (pageKey && event.ShiftDown()) || m_notebook->GetPageCount() < 2) {
+        event.Skip();
         return;
-    // The page is laid out before the notebook shows it. The pages share one size, so the
-    // notebook need not lay itself out again: with its tab row frozen it leaves the row
-    // where the pane shows it, and nothing is drawn until the page is in place.
-    FitPage(*m_notebook->GetPage(static_cast<size_t>(event.GetSelection())));
-    wxAuiTabCtrl* tabs = GetTabRow();
-    if (tabs && !tabs->IsFrozen()) {
-        tabs->Freeze();
-        m_thawOnChange = true;
     }
-}
-
-void CEditorPanel::OnPageChanged(wxAuiNotebookEvent& event)
-{
-    event.Skip();
-    if (!m_notebook || event.GetEventObject() != m_notebook)
-        return;
-    // The toolkit places the children of a page that was hidden in its next layout pass:
-    // that pass comes now, so the page is not drawn first where it stood before.
-    RunToolkitLayout(*wxGetTopLevelParent(this));
-    if (m_thawOnChange) {
-        m_thawOnChange = false;
+    const bool forward = tab ? !event.ShiftDown() : key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEDOWN;
+    // The keyboard stays in the notebook: on the tab row, whose arrows change the page too.
+    wxWindow* focus = FindFocus();
+    const bool inNotebook = focus && (focus == m_notebook || m_notebook->IsDescendant(focus));
+    m_notebook->AdvanceSelection(forward);
+    if (inNotebook)
         if (wxAuiTabCtrl* tabs = GetTabRow())
-            tabs->Thaw();
-    }
-    // The notebook raised the page it shows over the tab row.
-    PinTabRow();
-    if (wxAuiTabCtrl* tabs = GetTabRow())
-        tabs->Raise();
-    if (wxWindow* page = m_notebook->GetCurrentPage())
-        ScrollHomeIfFits(*page);
+            tabs->SetFocus();
 }
 
 void CEditorPanel::CloseEditor()
@@ -480,11 +270,10 @@ void CEditorPanel::SetScrolling()
 
 void CEditorPanel::DeleteNotebook()
 {
-    m_band = nullptr;
     if (!m_notebook)
         return;
     CBaseEditorNotebook* notebook = m_notebook;
     m_notebook = nullptr;
-    m_thawOnChange = false;
+    m_wantedHeight = 0;
     notebook->Destroy();
 }

@@ -5,10 +5,9 @@
 #include <wx/scrolwin.h>
 
 class CBaseEditorNotebook;
-class wxAuiNotebookEvent;
 class wxAuiTabCtrl;
 class wxBoxSizer;
-class wxSizerItem;
+class wxKeyEvent;
 
 namespace sonvia {
 class MainWindow;
@@ -16,12 +15,15 @@ class MainWindow;
 
 // The scrolled window of the main window's editor pane ("EditNotebook"). It holds the
 // editor notebook of the selected device or array, captions the pane from it, and keeps
-// the tab the user last had open across notebooks. Any window can host it; the caption
-// goes to the pane of the docking manager that manages the host, when there is one.
+// the tab the user last had open across notebooks. The notebook fills what the pane shows,
+// so that its own layout keeps its tab row at its foot; a page that does not fit scrolls
+// inside itself. Any window can host the pane; the caption goes to the pane of the docking
+// manager that manages the host, when there is one.
 class CEditorPanel : public wxScrolledWindow {
 public:
     static constexpr int kWindowId = 10148;
     static constexpr int kMinNotebookWidth = 1320;
+    // The notebook's least height.
     static constexpr int kNotebookHeight = 300;
 
     CEditorPanel() = default;
@@ -50,24 +52,16 @@ public:
     int GetRememberedTab() const { return m_rememberedTab; }
     void SetRememberedTab(int tab) { m_rememberedTab = tab; }
 
-    // Width of the notebook on a screen of that width.
+    // The size a notebook is made with on a screen of that width; it then fills the pane.
     static wxSize NotebookSize(int screenWidth);
 
-    // The height of this window that shows every page of the notebook whole; 0 without a
-    // notebook.
+    // The height of this window that shows the notebook's tallest page whole; 0 without a
+    // notebook. Measured once for each notebook: a tab change changes nothing.
     int WantedHeight() const;
-    // Fits the current page to the pane's width and measures it again: a page whose content
-    // grew makes the notebook taller, so that a lower pane scrolls to the page's foot. Runs
-    // onHeightWanted, at once, when the wanted height changed.
-    void FitCurrentPage();
-    // The host fits the pane to WantedHeight; true when it laid the window out.
+    // Set by the host: fits the pane to WantedHeight; true when it laid the window out.
     std::function<bool()> onHeightWanted;
-    // The notebook's tab row: kept at the foot of what the pane shows, over the page, while
-    // the page is taller than the pane.
+    // The notebook's tab row.
     wxAuiTabCtrl* GetTabRow() const;
-
-    // Scrolling moves the notebook; the tab row stays where the pane shows it.
-    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
 protected:
     // A control the user clicks is in view already: only the keyboard scrolls to one.
@@ -75,47 +69,27 @@ protected:
 
 private:
     void OnPanelNotify(wxCommandEvent& event);
-    void OnPageChanging(wxAuiNotebookEvent& event);
-    void OnPageChanged(wxAuiNotebookEvent& event);
-    void OnSize(wxSizeEvent& event);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp change the page from anywhere
+    // in the editor.
+    void OnCharHook(wxKeyEvent& event);
     // Puts the notebook's caption in the pane's record; true when it changed.
     bool SetCaption();
-    // Lays a new notebook out once for all its pages: as tall as its tallest page.
-    void LayOutNotebook();
-    // FitCurrentPage without telling the host; true when the wanted height changed.
-    bool RefitCurrentPage();
-    // Fits the page to the width the pane shows and lays it out; the height it needs.
-    int FitPage(wxWindow& page);
-    // Gives the notebook the height its pages need and lays the pane out; true when the
-    // wanted height changed.
-    bool SetPageHeight(int height);
-    void LayOutPane();
-    void PinTabRow();
-    // A page whose content fits the pane shows from its left edge.
-    void ScrollHomeIfFits(wxWindow& page);
+    // The notebook's least size: 300 high and wide enough to show its whole tab row.
+    wxSize LeastNotebookSize() const;
+    // The height the tallest page of the notebook needs for its content, and the room of a
+    // sideways scroll bar when a page is wider than the notebook shows.
+    int TallestPage() const;
     void SetScrolling();
-    // GTK draws an overlay scroll bar over the window's foot, where the tab row is, and makes
-    // it full size when the pointer comes near: the room kept free under the notebook while
-    // the pane scrolls sideways.
-    int OverlayBarRoom() const;
     void DeleteNotebook();
 
     int m_deviceType = 0;
     int m_lastSection = 0;
     int m_rememberedTab = 0;
-    // The whole size the pane was last laid out in.
-    wxSize m_laidOut;
-    // The height the tallest page of the notebook needs.
-    int m_pageHeight = 0;
-    // Where the notebook lays its tab row out, at its foot.
-    int m_tabRowFoot = 0;
-    // Frozen from the notebook's page-changing event to its page-changed one.
-    bool m_thawOnChange = false;
+    // What the notebook's tallest page needs, with its tab row and frame.
+    int m_wantedHeight = 0;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;
-    wxSizerItem* m_foot = nullptr;
-    wxWindow* m_band = nullptr;
     CBaseEditorNotebook* m_notebook = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CEditorPanel);

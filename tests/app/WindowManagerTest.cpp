@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <memory>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <wx/aui/auibook.h>
 #include <wx/modalhook.h>
@@ -266,10 +266,8 @@ public:
     void Notify() override
     {
         // The toolkit's own box: no window of ours has the focus while it does.
-        using IsActive = int (*)(void*);
-        static const auto isActive = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
-        const bool active = m_box != nullptr && m_box->GetHandle() != nullptr && isActive != nullptr &&
-                            isActive(m_box->GetHandle()) != 0;
+        const bool active = m_box != nullptr && m_box->GetHandle() != nullptr &&
+                            gtk_window_is_active(GTK_WINDOW(m_box->GetHandle())) != 0;
         late = std::chrono::steady_clock::now() >= m_end;
         if (!active && !late)
             return;

@@ -196,8 +196,9 @@ TEST(ChannelPageFrame, FramesFollowTheLayoutInTheFamilyColour)
         ASSERT_EQ(rects.size(), c.frames) << c.page << " " << c.type;
         EXPECT_EQ(page->GetFrameColour(), c.colour) << c.page;
 
-        // A frame line on the top edge of each, the background inside.
-        wxBitmap bitmap(page->GetClientSize());
+        // A frame line on the top edge of each, the background inside, over the whole
+        // scrolled area.
+        wxBitmap bitmap(page->GetVirtualSize());
         wxMemoryDC dc(bitmap);
         page->DrawFrames(dc);
         dc.SelectObject(wxNullBitmap);

@@ -5,7 +5,6 @@
 #include <wx/sizer.h>
 
 #include "devices/CDeviceData.h"
-#include "editor/family/FitOnIdle.h"
 #include "editor/family/SectionGraphPage.h"
 #include "model/CLevel.h"
 #include "model/CStaticEq.h"
@@ -34,7 +33,6 @@ void ChannelInEqPage::BuildBody()
     EqResponseGraph* graph = MakeGraph(block);
     PlaceSectionAndGraph(row, section, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, graph,
                          wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT);
-    FitOnIdle(*this, [this] { return m_graph ? std::vector<wxWindow*>{m_section} : std::vector<wxWindow*>{}; });
     if (RefreshesWhenBuilt())
         UpdatePage(256, 256, 256, 256);
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
@@ -70,13 +68,6 @@ void ChannelOutPage::BuildBody()
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     LinkBandRows(*m_section, *m_graph);
     LinkFilterRows(*m_xover, *m_graph);
-    // The crossover's bold types need more room than the lists are made with.
-    FitOnIdle(*this, [this] {
-        if (!m_graph)
-            return std::vector<wxWindow*>{};
-        m_xover->FitTypeLists();
-        return std::vector<wxWindow*>{m_xover, m_delay, m_level, m_section};
-    });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData->GetLockType());
 }
 

@@ -7,7 +7,6 @@
 
 #include "appstate/MainWindow.h"
 #include "panels/device/DelayPanel.h"
-#include "widgets/IdleEvents.h"
 
 namespace sonvia {
 
@@ -54,11 +53,6 @@ void ColumnPage::BuildPage()
     if (IsBuilt())
         return;
     FamilyPage::BuildPage();
-    // A panel sizes itself when it is made; the toolkit measures its boxed fields later.
-    if (IsBuilt()) {
-        WantIdleEvents(*this);
-        Bind(wxEVT_IDLE, &ColumnPage::OnIdle, this);
-    }
 }
 
 bool ColumnPage::FitPanels()
@@ -78,18 +72,9 @@ bool ColumnPage::FitPanels()
         for (const wxSizerItem* item : box->GetChildren())
             if (item->IsWindow())
                 fit(item->GetWindow());
-    if (fitted) {
+    if (fitted)
         Layout();
-        NotifyContentResized(*this);
-    }
     return fitted;
-}
-
-void ColumnPage::OnIdle(wxIdleEvent& event)
-{
-    event.Skip();
-    if (IsShownOnScreen() && FitPanels())
-        Refresh();
 }
 
 void ColumnPage::ResetPageControls()

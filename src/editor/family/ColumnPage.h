@@ -62,8 +62,7 @@ public:
         wxWindow* panel = nullptr;
     };
 
-    // The family frame; the panels' minimum sizes follow what they hold once the toolkit
-    // has measured their shown controls.
+    // The family frame, built once.
     void BuildPage() override;
     // Whether a panel's minimum size (columns and boxes) was brought to what it holds.
     bool FitPanels();
@@ -109,8 +108,6 @@ protected:
     void SetTitle(int index, const wxString& label);
 
 private:
-    void OnIdle(wxIdleEvent& event);
-
     std::vector<Column> m_columns;
     std::vector<wxBoxSizer*> m_boxes;
     std::vector<int> m_channels;

@@ -10,6 +10,7 @@
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "panels/device/BrisaNodeStatepanel.h"
+#include "widgets/FontSizes.h"
 #include "widgets/KitFont.h"
 #include "widgets/PanelNotify.h"
 
@@ -36,9 +37,6 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     BuildPage();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     return true;
 }
 
@@ -76,6 +74,10 @@ void FamilyPage::BuildPage()
         UpdatePage(256, 256, 256, 256);
         ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
     }
+    // Measured now, while hidden, the page keeps its sizes once the toolkit shows it.
+    FitToFonts(*this);
+    // The page scrolls what it cannot show; its content sets the scrolled area, not its size.
+    FitInside();
 }
 
 const COptions& FamilyPage::CurrentAccessOptions() const
@@ -148,9 +150,10 @@ void FamilyPage::ApplyLock(const COptions& options, int lockType)
     ApplyLockRule(*this, options, lockType);
 }
 
-wxRect FamilyPage::SizerRect(const wxSizer* sizer)
+wxRect FamilyPage::SizerRect(const wxSizer* sizer) const
 {
-    return sizer ? wxRect(sizer->GetPosition(), sizer->GetSize()) : wxRect();
+    // The sizer keeps the place it had when the page was last laid out.
+    return sizer ? wxRect(sizer->GetPosition() + ScrolledSinceLayout(), sizer->GetSize()) : wxRect();
 }
 
 void FamilyPage::DrawFrames(wxDC& dc)

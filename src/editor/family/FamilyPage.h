@@ -104,7 +104,7 @@ protected:
     // The access options of the node's main window; the defaults without one.
     const COptions& CurrentAccessOptions() const;
 
-    static wxRect SizerRect(const wxSizer* sizer);
+    wxRect SizerRect(const wxSizer* sizer) const;
 
     CDeviceData* m_deviceData = nullptr;
     BrisaNodeStatepanel* m_strip = nullptr;

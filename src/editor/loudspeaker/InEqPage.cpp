@@ -4,7 +4,6 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreinputch.h"
-#include "editor/family/FitOnIdle.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
 #include "panels/plot/EqResponseGraph.h"
@@ -22,7 +21,6 @@ void InEqPage::BuildBody()
     auto* graph = new BrisaInEqGraphpanel(this, &input->StaticEq, m_node);
     PlaceSectionAndGraph(AddSectionRow(), section, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, graph,
                          wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP);
-    FitOnIdle(*this, [this] { return m_graph ? std::vector<wxWindow*>{m_section} : std::vector<wxWindow*>{}; });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
 }
 

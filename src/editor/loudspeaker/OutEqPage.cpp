@@ -4,7 +4,6 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreoutputch.h"
-#include "editor/family/FitOnIdle.h"
 #include "editor/family/SectionGraphPage.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/StaticEqSection.h"
@@ -44,14 +43,6 @@ void OutEqPage::BuildBody()
     m_graphBox->Add(m_graph, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     LinkBandRows(*m_section, *m_graph);
     LinkFilterRows(*m_xover, *m_graph);
-    // The rows' boxed fields and the crossover's bold types need more room than they are
-    // made with once the toolkit has measured them.
-    FitOnIdle(*this, [this] {
-        if (!m_graph)
-            return std::vector<wxWindow*>{};
-        m_xover->FitTypeLists();
-        return std::vector<wxWindow*>{m_xover, m_level, m_section};
-    });
     ApplyAccessLevel(CurrentAccessOptions(), m_deviceData ? m_deviceData->GetLockType() : 0);
 }
 

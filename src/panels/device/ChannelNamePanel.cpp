@@ -92,8 +92,6 @@ void ChannelNamePanel::CreateControls()
     }
     if (!m_showTitle)
         m_title->Hide();
-    if (!m_fields.empty())
-        RefitWhenShown(*this, *m_fields.front());
     UpdateFromDevice(256, 256, 256, 256);
     ApplyAccessState(CurrentAccessOptions());
 }

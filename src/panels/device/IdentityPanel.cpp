@@ -141,7 +141,6 @@ void IdentityPanel::CreateControls()
         ApplyValueLook(*m_deviceId);
         ApplyValueLook(*m_name);
         ApplyValueLook(*m_groupList);
-        RefitWhenShown(*this, *m_name);
     }
     m_groupList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();

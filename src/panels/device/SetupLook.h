@@ -17,8 +17,5 @@ void ApplyValueLook(wxWindow& control);
 // A drop-down list at least `width` wide and wide enough to show its widest entry whole
 // in its own font beside its button.
 void WidenToEntries(wxControlWithItems& list, int width);
-// GTK measures a text field in its own font only once the field is on screen: then the
-// fields' sizes are taken again and the panel and its parent are laid out anew.
-void RefitWhenShown(wxWindow& panel, wxWindow& field);
 
 } // namespace sonvia

@@ -23,9 +23,11 @@
 #include "panels/eq/EqTables.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/PresetExchange.h"
+#include "widgets/FontSizes.h"
 #include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/KitColour.h"
 #include "widgets/PanelNotify.h"
+#include "widgets/FontSizes.h"
 #include "widgets/TextFit.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 #include "widgets/zwxSpinButton.h"
@@ -145,7 +147,7 @@ void XovRow::ApplyAccessState(const COptions& options)
 bool XovRow::FitTypeList()
 {
     const wxSize size = m_typeList->GetMinSize();
-    const int needed = m_typeList->GetSizeFromTextSize(WidestText(*m_typeList, m_typeList->GetStrings())).x;
+    const int needed = ListWidthForEntries(*m_typeList);
     if (needed <= size.x)
         return false;
     m_typeList->SetMinSize(wxSize(needed, size.y));
@@ -340,6 +342,7 @@ void XoverSection::CreateControls()
         Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveToFile(); }, kMenuSave);
         Bind(wxEVT_MENU, [this](wxCommandEvent&) { LoadFromFile(); }, kMenuLoad);
     }
+    FitTypeLists();
     ApplyAccessState(CurrentAccessOptions());
 }
 

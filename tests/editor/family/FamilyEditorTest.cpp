@@ -10,7 +10,6 @@
 #include "editor/CEditorPanel.h"
 #include "editor/family/FamilyNotebook.h"
 #include "editor/family/FamilyPage.h"
-#include "editor/family/FitOnIdle.h"
 #include "panels/PanelsKit.h"
 #include "panels/device/BrisaNodeStatepanel.h"
 #include "widgets/GuiKit.h"
@@ -205,25 +204,4 @@ TEST_F(FamilyEditor, CaptionAndPageFrames)
     EXPECT_EQ(RegisterWrites(), (std::vector<std::vector<int>>{{5, 1, 0}, {5, 4, 0}, {5, 5, 0}}));
     quiet->Destroy();
     testkit::Settle();
-}
-
-// With idle events only for the windows that ask for them, as in the program, a page that
-// fits its panels on idle still does.
-TEST(FitOnIdle, FitsWhenIdleEventsGoOnRequest)
-{
-    struct OnRequest {
-        OnRequest() { wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED); }
-        ~OnRequest() { wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL); }
-    } onRequest;
-    testkit::TestFrame host;
-    wxWindow* page = host.panel;
-    auto* panel = new wxPanel(page);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    panel->SetSizer(sizer);
-    sizer->Add(new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(57, 43)));
-    FitOnIdle(*page, [panel] { return std::vector<wxWindow*>{panel}; });
-    EXPECT_TRUE(testkit::WaitFor([&] {
-        wxWakeUpIdle();
-        return panel->GetMinSize() == wxSize(57, 43);
-    }));
 }
