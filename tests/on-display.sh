@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display of its own and ends with the command's status.
+# Runs a command on a virtual X display of its own and ends with the command's status. The
+# screen is 1280 x 1024 unless SONVIA_TEST_SCREEN gives another (for example 1920x1200x24).
 # The X server picks a free display number itself (-displayfd), so test programs started
 # side by side never land on one display, as they can with xvfb-run -a.
 set -euo pipefail
@@ -24,7 +25,7 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$dir/server" add :0 . "$cookie"
 
 mkfifo "$dir/ready"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$dir/server" \
+Xvfb -displayfd 3 -screen 0 "${SONVIA_TEST_SCREEN:-1280x1024x24}" -nolisten tcp -auth "$dir/server" \
     3>"$dir/ready" >"$dir/log" 2>&1 &
 server=$!
 # The server writes its display number once clients can connect, or closes the pipe on failure.

@@ -119,6 +119,8 @@ MainFrame::~MainFrame()
     m_modalProgress = nullptr;
     delete m_progressDialog;
     m_progressDialog = nullptr;
+    if (m_drawnAfterSizing)
+        RemoveEventHandler(m_drawnAfterSizing.get());
     m_auiManager.UnInit();
     // The nodes go while their shapes and the log still exist, then every window while
     // the members they read still exist.

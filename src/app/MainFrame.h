@@ -31,6 +31,7 @@
 #include "net/NodeEditorRefresh.h"
 #include "app/NetDeviceCommands.h"
 #include "report/PrintOptions.h"
+#include "widgets/HeldDrawing.h"
 
 class CArrayShape;
 class DesktopShapeCanvas;
@@ -423,6 +424,7 @@ private:
     sonvia::NoShapes m_noShapes;
     sonvia::WorkspaceShapes* m_shapes = &m_noShapes;
     std::unique_ptr<sonvia::CanvasShapes> m_canvasShapes;
+    std::unique_ptr<sonvia::DrawnAfterSizing> m_drawnAfterSizing;
     sonvia::NodeEditorRefresh m_editorRefresh{*this};
     std::unique_ptr<sonvia::ControllerFactory> m_controllerFactory;
     // The canvas, or its placeholder until there is one.

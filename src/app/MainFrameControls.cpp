@@ -1,6 +1,7 @@
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
 #include "app/StatusFields.h"
+#include "widgets/HeldDrawing.h"
 #include "widgets/IdleEvents.h"
 #include "widgets/TextFit.h"
 
@@ -16,7 +17,7 @@
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
-#include <wx/wupdlock.h>
+
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
@@ -54,8 +55,9 @@ constexpr int kStatusTextRoom = 4;
 constexpr int kInfoHeight = 80;
 constexpr int kSmallestInfoHeight = 40;
 constexpr int kUsableWorkspaceHeight = 120;
-// The editor pane's least height; above it, the height of its current page when there is room.
-constexpr int kLeastEditorHeight = 320;
+// The editor pane's least height, its notebook's; above it, the height of its tallest page
+// when there is room.
+constexpr int kLeastEditorHeight = CEditorPanel::kNotebookHeight;
 const wxSize kSmallestWorkspace(120, 80);
 
 // The look every pane starts from: the docking library's default pane.
@@ -102,6 +104,9 @@ void MainFrame::CreateControls()
     m_settings.LoadFile(m_dataDir);
     m_online = m_settings.m_startOffline == 0;
     m_auiManager.SetManagedWindow(this);
+    // Ahead of the docking manager, which draws parts of the window at once as it lays it out.
+    m_drawnAfterSizing = std::make_unique<sonvia::DrawnAfterSizing>(*this);
+    PushEventHandler(m_drawnAfterSizing.get());
 
     BuildMenuBar();
     BuildModeToolBar();
@@ -496,8 +501,8 @@ bool SetDockedHeight(wxAuiManager& manager, wxWindow* window, int height)
 
 void MainFrame::FitPanes()
 {
-    // The editor is drawn once it stands where it stays.
-    wxWindowUpdateLocker noDrawing(m_editorPanel);
+    // The panes are drawn once they stand where they stay.
+    sonvia::HeldDrawing held(this);
     m_auiManager.Update();
     FitEditorPane();
     wxAuiPaneInfo& info = m_auiManager.GetPane("InfoControl");
@@ -527,6 +532,7 @@ bool MainFrame::FitEditorPane()
     // The pages' height as far as the workspace can give it up; below, the page scrolls.
     const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
     const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
+    sonvia::HeldDrawing held(this);
     if (!SetDockedHeight(m_auiManager, m_editorPanel, wanted))
         return false;
     m_auiManager.Update();

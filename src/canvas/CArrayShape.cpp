@@ -42,7 +42,7 @@ void CArrayShape::SetColour(const wxColour& colour)
 {
     m_data.m_colour = colour;
     SetFill(wxBrush(colour));
-    Refresh(false);
+    Refresh();
 }
 
 wxColour CArrayShape::GetContrastColour() const
@@ -63,7 +63,7 @@ void CArrayShape::SetBlink(bool on)
         m_blinkTimer->Start(kBlinkMilliseconds, wxTIMER_CONTINUOUS);
         m_blinkPhase = 1;
     }
-    Refresh(false);
+    Refresh();
 }
 
 void CArrayShape::BlinkTick()

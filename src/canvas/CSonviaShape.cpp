@@ -123,7 +123,9 @@ void CSonviaShape::BlinkTick()
 {
     m_blinkPhase = 1 - m_blinkPhase;
     SetHighlight(m_blinkPhase == 1);
-    Refresh(false);
+    // Drawn with the window's next frame: drawing at once would draw the rest of the
+    // window too, in the middle of its layout.
+    Refresh();
 }
 
 void CSonviaShape::ReleaseNode()

@@ -11,7 +11,29 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
 wxBEGIN_EVENT_TABLE(CBaseEditorPage, wxPanel)
     EVT_TIMER(wxID_ANY, CBaseEditorPage::OnPageTimer)
     EVT_SIZE(CBaseEditorPage::OnSize)
+    EVT_CHILD_FOCUS(CBaseEditorPage::OnChildFocus)
 wxEND_EVENT_TABLE()
+
+namespace {
+
+// The pixels the view moves along one axis so that [start, end) of the content, measured
+// from the view's start, lies in the view; none when it cannot lie there whole.
+int ViewShift(int start, int end, int view)
+{
+    if (end - start > view)
+        return 0;
+    if (start < 0)
+        return start;
+    return end > view ? end - view : 0;
+}
+
+// View start units for a shift in pixels, rounded away from the current start.
+int UnitsFor(int shift, int step)
+{
+    return shift >= 0 ? (shift + step - 1) / step : -((-shift + step - 1) / step);
+}
+
+} // namespace
 
 CBaseEditorPage::~CBaseEditorPage()
 {
@@ -45,23 +67,47 @@ void CBaseEditorPage::ClearMeters() {}
 
 void CBaseEditorPage::FitToWidth(int) {}
 
-bool CBaseEditorPage::Layout()
+wxSize CBaseEditorPage::ContentMargin() const
 {
-    // The scrolled area grows and shrinks with the content; setting it lays the page out.
-    if (GetSizer() != nullptr) {
-        const wxSize wanted = GetBestVirtualSize();
-        if (wanted != GetVirtualSize()) {
-            SetVirtualSize(wanted);
-            return true;
-        }
-    }
-    m_laidOutAt = CalcScrolledPosition(wxPoint(0, 0));
-    return wxScrolled<wxPanel>::Layout();
+    return wxSize();
 }
 
-wxPoint CBaseEditorPage::ScrolledSinceLayout() const
+wxSize CBaseEditorPage::ContentSize() const
 {
-    return CalcScrolledPosition(wxPoint(0, 0)) - m_laidOutAt;
+    return GetSizer() != nullptr ? GetSizer()->CalcMin() + ContentMargin() : wxSize();
+}
+
+wxSize CBaseEditorPage::GetBestVirtualSize() const
+{
+    wxSize size = GetClientSize();
+    size.IncTo(ContentSize());
+    return size;
+}
+
+bool CBaseEditorPage::Layout()
+{
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr)
+        return wxScrolled<wxPanel>::Layout();
+    // The scrolled area grows and shrinks with the content; setting it lays the page out.
+    const wxSize wanted = GetBestVirtualSize();
+    if (wanted != GetVirtualSize()) {
+        SetVirtualSize(wanted);
+        return true;
+    }
+    // The content takes the whole scrolled area but its margin, whether or not the toolkit
+    // shows its scroll bars yet.
+    sizer->SetDimension(CalcScrolledPosition(wxPoint(0, 0)), wanted - ContentMargin());
+    return true;
+}
+
+void CBaseEditorPage::ScrollWindow(int dx, int dy, const wxRect*)
+{
+    // Called before the scrolled position is taken over: the content moves on from where it
+    // stands.
+    if (wxSizer* sizer = GetSizer())
+        sizer->SetDimension(sizer->GetPosition() + wxPoint(dx, dy), GetVirtualSize() - ContentMargin());
+    Refresh();
 }
 
 void CBaseEditorPage::OnSize(wxSizeEvent& event)
@@ -79,7 +125,28 @@ wxSize CBaseEditorPage::DoGetBestSize() const
 {
     if (GetSizer() == nullptr)
         return wxScrolled<wxPanel>::DoGetBestSize();
-    return ClientToWindowSize(GetSizer()->CalcMin());
+    return ClientToWindowSize(ContentSize());
+}
+
+void CBaseEditorPage::ScrollIntoView(const wxWindow& window)
+{
+    const wxRect rect(ScreenToClient(window.GetScreenPosition()), window.GetSize());
+    const wxSize view = GetClientSize();
+    const int dx = ViewShift(rect.x, rect.GetRight() + 1, view.x);
+    const int dy = ViewShift(rect.y, rect.GetBottom() + 1, view.y);
+    if (dx == 0 && dy == 0)
+        return;
+    const wxPoint start = GetViewStart();
+    Scroll(start.x + UnitsFor(dx, kScrollStep), start.y + UnitsFor(dy, kScrollStep));
+}
+
+void CBaseEditorPage::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    // The window that takes the focus: the toolkit tells the page before it moves it.
+    wxWindow* focus = event.GetWindow();
+    if (focus != nullptr && focus != this && IsDescendant(focus) && ShouldScrollToChildOnFocus(focus))
+        ScrollIntoView(*focus);
 }
 
 bool CBaseEditorPage::ShouldScrollToChildOnFocus(wxWindow*)

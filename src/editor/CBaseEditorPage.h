@@ -39,11 +39,18 @@ public:
     // The page calls it whenever its width changes.
     virtual void FitToWidth(int width);
 
-    // Lays the content out in the scrolled area, which follows the content's size.
+    // The room the page's content takes: what its sizer holds and the margin drawn around it.
+    wxSize ContentSize() const;
+    // Lays the content out in the scrolled area, which follows the content's size, at the
+    // place the page is scrolled to.
     bool Layout() override;
-    // How far the page scrolled since its content was last laid out: the sizers keep the
-    // places they were given then.
-    wxPoint ScrolledSinceLayout() const;
+    wxSize GetBestVirtualSize() const override;
+    // The content moves with its sizer. The toolkit's own scrolling of a window's pixels
+    // would move the page's hidden windows too, which the toolkit refuses.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+    // Scrolls the page so that the window inside it shows whole; not along an axis where it
+    // is larger than the page's view.
+    void ScrollIntoView(const wxWindow& window);
 
     const sonvia::SharedTimer& GetPageTimer() const { return m_pageTimer; }
 
@@ -62,14 +69,17 @@ protected:
     bool ShouldScrollToChildOnFocus(wxWindow* child) override;
     // The page asks for the room its whole content takes; it may get less, and scrolls then.
     wxSize DoGetBestSize() const override;
+    // Room right and below the sizer's content for what the page draws around it.
+    virtual wxSize ContentMargin() const;
 
 private:
     void OnPageTimer(wxTimerEvent& event);
     void OnSize(wxSizeEvent& event);
+    // The toolkit's own scrolling to a focused control leaves out every control inside a
+    // panel of the page, which are all of them.
+    void OnChildFocus(wxChildFocusEvent& event);
 
     sonvia::SharedTimer m_pageTimer;
-    // The scrolled position of the content's origin when it was last laid out.
-    wxPoint m_laidOutAt;
     int m_fittedWidth = -1;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);

@@ -8,7 +8,6 @@
 #include <wx/mousestate.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/wupdlock.h>
 
 #include "appstate/MainWindow.h"
 #include "devices/DeviceTypeRegistry.h"
@@ -59,6 +58,23 @@ void CEditorPanel::CreateControls()
     // notebook's least size.
     m_mainSizer->Add(m_notebookRow, 1, wxEXPAND | wxALL, 0);
     Bind(wxEVT_CHAR_HOOK, &CEditorPanel::OnCharHook, this);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &CEditorPanel::OnPageChanging, this);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CEditorPanel::OnPageChanged, this);
+}
+
+void CEditorPanel::OnPageChanging(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    // The notebook draws its tab row at once as it sizes it, before it shows the page.
+    if (m_notebook && event.GetEventObject() == m_notebook && !m_changing)
+        m_changing = std::make_unique<sonvia::HeldDrawing>(this);
+}
+
+void CEditorPanel::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == m_notebook)
+        m_changing.reset();
 }
 
 wxSize CEditorPanel::NotebookSize(int screenWidth)
@@ -105,8 +121,8 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
         return false;
 
     // Nothing of the notebook that goes, nor of the new one while it is made, is drawn: the
-    // pane is drawn once, with the new notebook where it stays.
-    wxWindowUpdateLocker noDrawing(this);
+    // pane is drawn once, with its caption and the new notebook where they stay.
+    sonvia::HeldDrawing held(this);
     // The previous device's live data stay as they are; only closing the editor stops them.
     DeleteNotebook();
 
@@ -162,8 +178,8 @@ int CEditorPanel::TallestPage() const
 {
     int height = 0;
     for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
-        if (const wxWindow* page = m_notebook->GetPage(i); page && page->GetSizer())
-            height = std::max(height, page->GetSizer()->CalcMin().y);
+        if (const auto* page = dynamic_cast<const CBaseEditorPage*>(m_notebook->GetPage(i)))
+            height = std::max(height, page->ContentSize().y);
     return height;
 }
 
@@ -175,12 +191,28 @@ int CEditorPanel::WantedHeight() const
     // A page wider than the notebook shows scrolls sideways; a classic scroll bar takes its
     // room from the page.
     for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
-        if (const wxWindow* page = m_notebook->GetPage(i);
-            page && page->GetSizer() && page->GetSizer()->CalcMin().x > page->GetSize().x) {
+        if (const auto* page = dynamic_cast<const CBaseEditorPage*>(m_notebook->GetPage(i));
+            page && page->ContentSize().x > page->GetClientSize().x) {
             height += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this);
             break;
         }
     return height;
+}
+
+bool CEditorPanel::Layout()
+{
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr)
+        return wxScrolledWindow::Layout();
+    wxSize size = GetClientSize();
+    size.IncTo(sizer->CalcMin());
+    // Setting the scrolled area lays the pane out again.
+    if (size != GetVirtualSize()) {
+        SetVirtualSize(size);
+        return true;
+    }
+    sizer->SetDimension(CalcScrolledPosition(wxPoint(0, 0)), size);
+    return true;
 }
 
 wxAuiTabCtrl* CEditorPanel::GetTabRow() const
@@ -201,6 +233,12 @@ bool CEditorPanel::ShouldScrollToChildOnFocus(wxWindow*)
 void CEditorPanel::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
+    // Tab on the tab row goes on into the page it shows.
+    if (key == WXK_TAB && !event.HasAnyModifiers() && m_notebook && FindFocus() == GetTabRow())
+        if (wxWindow* page = m_notebook->GetCurrentPage()) {
+            page->SetFocus();
+            return;
+        }
     const bool tab = key == WXK_TAB;
     const bool pageKey = key == WXK_PAGEDOWN || key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEDOWN ||
                          key == WXK_NUMPAD_PAGEUP;
@@ -270,6 +308,7 @@ void CEditorPanel::SetScrolling()
 
 void CEditorPanel::DeleteNotebook()
 {
+    m_changing.reset();
     if (!m_notebook)
         return;
     CBaseEditorNotebook* notebook = m_notebook;

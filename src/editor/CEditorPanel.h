@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/scrolwin.h>
+
+#include "widgets/HeldDrawing.h"
 
 class CBaseEditorNotebook;
 class wxAuiTabCtrl;
 class wxBoxSizer;
+class wxAuiNotebookEvent;
 class wxKeyEvent;
 
 namespace sonvia {
@@ -63,6 +67,10 @@ public:
     // The notebook's tab row.
     wxAuiTabCtrl* GetTabRow() const;
 
+    // The notebook gets the pane's whole view, and never less than its least size, whether
+    // or not the toolkit shows the pane's scroll bars yet.
+    bool Layout() override;
+
 protected:
     // A control the user clicks is in view already: only the keyboard scrolls to one.
     bool ShouldScrollToChildOnFocus(wxWindow* child) override;
@@ -72,6 +80,9 @@ private:
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp change the page from anywhere
     // in the editor.
     void OnCharHook(wxKeyEvent& event);
+    // A tab change is drawn once, the tab row with the page it shows.
+    void OnPageChanging(wxAuiNotebookEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
     // Puts the notebook's caption in the pane's record; true when it changed.
     bool SetCaption();
     // The notebook's least size: 300 high and wide enough to show its whole tab row.
@@ -91,6 +102,8 @@ private:
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;
     CBaseEditorNotebook* m_notebook = nullptr;
+    // From a page-changing event of the notebook to its page-changed one.
+    std::unique_ptr<sonvia::HeldDrawing> m_changing;
 
     wxDECLARE_DYNAMIC_CLASS(CEditorPanel);
     wxDECLARE_EVENT_TABLE();

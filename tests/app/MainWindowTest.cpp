@@ -781,12 +781,10 @@ TEST(MainWindowEditor, OpensAndClosesANotebookAndFollowsTheMode)
     EXPECT_TRUE(f.IsEditorOpen());
     EXPECT_TRUE(f.m_auiManager.GetPane("EditNotebook").IsShown());
     ASSERT_NE(f.m_editorPanel->GetNotebook(), nullptr);
-    // As wide as the screen, and as tall as the pane but at least 300; a pane that scrolls
-    // sideways keeps the room of the scroll bar free under it.
+    // The notebook fills the pane, at least 300 high.
     CEditorPanel* pane = f.m_editorPanel;
-    const int width = std::max(wxGetDisplaySize().x, 1320);
-    const int band = width > pane->GetSize().x ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, pane) : 0;
-    EXPECT_EQ(pane->GetNotebook()->GetSize(), wxSize(width, std::max(pane->GetClientSize().y - band, 300)));
+    EXPECT_EQ(pane->GetNotebook()->GetSize(),
+              wxSize(pane->GetClientSize().x, std::max(pane->GetClientSize().y, 300)));
     SaveShot(&f, "editor-open");
 
     // A mode change shows the device again, in the new mode.

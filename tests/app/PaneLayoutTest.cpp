@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "TabWalk.h"
+#include "PaneShots.h"
 
 #include "app/MainFrame.h"
 #include "app/StatusFields.h"
@@ -153,18 +153,15 @@ TEST(PaneLayout, AnotherDeviceInTheEditorFillsThePaneAndIsLaidOut)
     EXPECT_EQ(notebook->GetSelection(), 1);
     EXPECT_TRUE(boxes.messages.empty());
 
-    // No band under the tabs but the room of an overlay scroll bar: the notebook is as tall
-    // as the pane, and never lower than its page needs.
-    const wxSize pane = f.m_editorPanel->GetClientSize();
-    EXPECT_GE(notebook->GetMinSize().y, CEditorPanel::kNotebookHeight);
-    EXPECT_EQ(notebook->GetSize().y, std::max(pane.y - OverlayBar(*f.m_editorPanel), notebook->GetMinSize().y));
-    EXPECT_EQ(notebook->GetSize().x, std::max(wxGetDisplaySize().x, CEditorPanel::kMinNotebookWidth));
+    // The notebook fills the pane; the page fills the notebook but for the tab row.
+    CEditorPanel* pane = f.m_editorPanel;
+    EXPECT_EQ(notebook->GetSize(), pane->GetClientSize());
+    EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0));
     wxWindow* page = notebook->GetCurrentPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->IsShownOnScreen());
-    // The page fills the notebook but for the tab row.
     EXPECT_EQ(page->GetSize().x, notebook->GetClientSize().x - 2);
-    EXPECT_GT(page->GetSize().y, notebook->GetSize().y - 40);
+    EXPECT_EQ(page->GetSize().y, notebook->GetClientSize().y - notebook->GetTabCtrlHeight() - 2);
     EXPECT_TRUE(IsLaidOut(page));
     SaveShot(&f, "editor-second-device", "gui-");
 }
@@ -186,7 +183,7 @@ TEST(PaneLayout, EditorAndInfoPaneLeaveTheWorkspaceUsable)
     // The editor keeps its least height; the info pane gives up height for the workspace,
     // down to the least height GTK lays it out in, which leaves the workspace about 80.
     const int roomy = 72;
-    EXPECT_GE(f.m_editorPanel->GetSize().y, 320);
+    EXPECT_GE(f.m_editorPanel->GetSize().y, CEditorPanel::kNotebookHeight);
     EXPECT_GE(workspace->GetSize().y, roomy);
     EXPECT_GE(f.m_infoCtrl->GetSize().y, std::max(40, f.m_infoCtrl->GetLeastHeight()));
     SaveShot(&f, "editor-and-info-900x600", "gui-");
@@ -235,11 +232,12 @@ wxRect ScreenClientRect(wxWindow* window)
 }
 
 // The controls and frames of the page that the pane does not show whole, with where they
-// are: each must lie in the pane's visible area and in the client area of every window
-// around it up to the page, which clip it.
+// are: each must lie in the pane's visible area, in the page's view and in the client area of
+// every window around it up to the page, which clip it.
 std::vector<wxString> CutControls(CEditorPanel* pane, wxWindow* page)
 {
-    const wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
+    wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
+    visible.Intersect(ScreenClientRect(page));
     std::vector<wxString> cut;
     const auto check = [&](const wxString& what, const wxRect& rect, wxWindow* parent) {
         wxRect shown = visible;
@@ -264,9 +262,9 @@ std::vector<wxString> CutControls(CEditorPanel* pane, wxWindow* page)
     return cut;
 }
 
-// Every page of the notebook selected in turn: once the pane has taken the page's height,
-// each control on screen lies in the pane's visible area, which starts at the page's top
-// left. Stops at the first page that stays cut.
+// Every page of the notebook selected in turn: each control on screen lies in the pane's
+// visible area and the page's view, which starts at the page's top left, with no scroll bar.
+// Stops at the first page that stays cut.
 void ExpectEveryPageWhole(MainFrame& f, CBaseEditorNotebook* notebook, const wxString& what)
 {
     CEditorPanel* pane = f.m_editorPanel;
@@ -280,6 +278,10 @@ void ExpectEveryPageWhole(MainFrame& f, CBaseEditorNotebook* notebook, const wxS
         EXPECT_FALSE(controls.empty()) << page;
         const bool whole = RunUntil([&] { return CutControls(pane, window).empty(); });
         EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0)) << page;
+        auto* scrolled = dynamic_cast<CBaseEditorPage*>(window);
+        ASSERT_NE(scrolled, nullptr) << page;
+        EXPECT_EQ(scrolled->GetViewStart(), wxPoint(0, 0)) << page;
+        EXPECT_EQ(scrolled->GetVirtualSize(), scrolled->GetClientSize()) << page << ": the page scrolls";
         for (const wxString& cut : CutControls(pane, window))
             ADD_FAILURE() << page << ": " << cut;
         page.Replace(" ", "-");
@@ -371,34 +373,6 @@ TEST(PaneLayoutArrayLivePages, EveryPageShowsWholeAt1280x900)
     ExpectEveryPageWholeAt1280x900(Walk::Array, MainFrame::ID_LIVE_MODE);
 }
 
-// Edit mode with every page, in the default window with the info pane open, where the
-// tallest pages are higher than the pane can be, and at 1280 x 900: each tab is clicked.
-TEST(PaneLayoutTabs, EveryTabClickLeavesThePaneAndItsTabRowInPlace)
-{
-    TempHome home;
-    Boxes boxes;
-    Shell s([](MainFrame& f) {
-        f.m_options.m_accessLevel = 3;
-        f.m_options.m_advancedMode = 1;
-    });
-    TwoSpeakers speakers(s);
-    MainFrame& f = *s.frame;
-    s.Command(MainFrame::ID_VIEW_INFO);
-    Settle(&f);
-    speakers.Open(s, speakers.first);
-    CEditorPanel* pane = f.m_editorPanel;
-    ASSERT_NE(pane->GetNotebook(), nullptr);
-    ASSERT_GT(pane->WantedHeight(), pane->GetClientSize().y) << "the pages fit: nothing scrolls at 900 x 600";
-    WalkTabsByClicks(f, "900x600");
-
-    f.SetSize(1280, 900);
-    ASSERT_TRUE(RunUntil([&] { return pane->GetSize().y >= pane->WantedHeight(); }));
-    Settle(&f);
-    WalkTabsByClicks(f, "1280x900");
-    for (const wxString& m : boxes.messages)
-        ADD_FAILURE() << m;
-}
-
 TEST(PaneLayoutDrag, DraggingAnEqHandleScrollsNothingSideways)
 {
     TempHome home;
@@ -417,6 +391,9 @@ TEST(PaneLayoutDrag, DraggingAnEqHandleScrollsNothingSideways)
     ASSERT_GT(plot->GetHandleCount(), 0u);
     CEditorPanel* pane = f.m_editorPanel;
     ASSERT_EQ(pane->GetViewStart(), wxPoint(0, 0));
+    auto* page = dynamic_cast<CBaseEditorPage*>(notebook->GetPage(1));
+    ASSERT_NE(page, nullptr);
+    const wxPoint view = page->GetViewStart();
 
     const zwxFilterDragControl& handle = plot->GetHandle(0);
     const wxPoint from = plot->ClientToScreen(plot->ValueToPixel(handle.frequency, handle.value));
@@ -432,8 +409,7 @@ TEST(PaneLayoutDrag, DraggingAnEqHandleScrollsNothingSideways)
     mouse.MouseUp();
     Settle(&f);
     EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0));
-    // The page's first column is still in view.
-    EXPECT_GE(notebook->GetPage(1)->GetScreenPosition().x, pane->GetScreenPosition().x);
+    EXPECT_EQ(page->GetViewStart(), view);
     SaveShot(&f, "editor-after-eq-drag", "gui-");
 }
 
@@ -469,8 +445,9 @@ TEST(PaneLayoutStrip, NodeStateStripIsReadableOnALockedDevice)
     SaveShot(&f, "locked-device-editor", "gui-");
 }
 
-// A window too low for the page: the pane scrolls down to the page's foot. Made higher,
-// the window gives the pane the page's height before the workspace gets any.
+// A window too low for the page: the page scrolls down to its foot inside the pane, and the
+// tab row stays at the pane's foot. Made higher, the window gives the pane the page's height
+// before the workspace gets any.
 TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
 {
     TempHome home;
@@ -478,38 +455,46 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     Shell s([](MainFrame& f) {
         f.m_options.m_accessLevel = 3;
         f.m_options.m_advancedMode = 1;
-    }, true, wxSize(1280, 560));
+    }, true, wxSize(1280, 540));
     TwoSpeakers speakers(s);
     MainFrame& f = *s.frame;
     speakers.Open(s, speakers.first);
     CBaseEditorNotebook* notebook = speakers.Notebook();
     ASSERT_NE(notebook, nullptr);
-    // The dynamic EQ page, the tallest.
-    notebook->SetSelection(3);
+    // The tallest page.
+    size_t tallest = 0;
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+        if (dynamic_cast<CBaseEditorPage*>(notebook->GetPage(i))->ContentSize().y >
+            dynamic_cast<CBaseEditorPage*>(notebook->GetPage(tallest))->ContentSize().y)
+            tallest = i;
+    notebook->SetSelection(tallest);
     Settle(&f);
     CEditorPanel* pane = f.m_editorPanel;
     const int wanted = pane->WantedHeight();
     ASSERT_GT(wanted, pane->GetClientSize().y);
-    EXPECT_GE(pane->GetVirtualSize().y, notebook->GetMinSize().y);
-    EXPECT_GE(f.GetCanvasWindow()->GetSize().y, 80);
-    int rangeY = 0;
-    pane->GetVirtualSize(nullptr, &rangeY);
-    pane->Scroll(0, rangeY);
+    EXPECT_EQ(notebook->GetSize(), pane->GetClientSize());
+    EXPECT_GE(f.GetCanvasWindow()->GetSize().y, 60);
+    auto* page = dynamic_cast<CBaseEditorPage*>(notebook->GetPage(tallest));
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y);
+    page->Scroll(0, page->GetVirtualSize().y);
     Settle(&f);
-    EXPECT_GT(pane->GetViewStart().y, 0);
-    // Scrolled to its foot, the page shows its lowest control above the tab row, which
-    // stayed in view.
-    EXPECT_EQ(TabRowFault(*pane), "");
+    EXPECT_GT(page->GetViewStart().y, 0);
+    EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0));
+    // Scrolled to its foot, the page shows its lowest control above the tab row, which stayed
+    // at the pane's foot.
     std::vector<wxWindow*> controls;
-    ShownControls(notebook->GetPage(3), controls);
+    ShownControls(page, controls);
     int lowest = 0;
     for (wxWindow* control : controls)
         lowest = std::max(lowest, control->GetScreenRect().GetBottom());
-    EXPECT_LT(lowest, pane->GetTabRow()->GetScreenPosition().y);
+    const wxRect row = pane->GetTabRow()->GetScreenRect();
+    EXPECT_LT(lowest, row.y);
+    EXPECT_TRUE(wxRect(pane->GetScreenPosition(), pane->GetClientSize()).Contains(row)) << TextOf(row);
     SaveShot(&f, "editor-low-window-scrolled", "gui-");
 
     f.SetSize(1280, 900);
     ASSERT_TRUE(RunUntil([&] { return pane->GetSize().y >= wanted; }));
     EXPECT_GE(f.GetCanvasWindow()->GetSize().y, 80);
+    EXPECT_EQ(page->GetVirtualSize(), page->GetClientSize());
 }
-

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "TabWalk.h"
+#include "PaneShots.h"
 
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
@@ -73,29 +73,17 @@ wxString Describe(const wxRect& r)
     return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height);
 }
 
-// The rightmost screen edge of the shown windows in the window.
-int ContentRight(const wxWindow& window)
-{
-    int right = window.GetScreenPosition().x;
-    for (const wxWindow* child : window.GetChildren())
-        if (child->IsShown())
-            right = std::max({right, child->GetScreenRect().GetRight() + 1, ContentRight(*child)});
-    return right;
-}
-
-// Whether the current page's content, measured from the notebook's left edge, fits the
-// editor pane's width.
-bool PageFits(CEditorPanel& pane)
+// The current page of the editor, scrolled inside itself.
+CBaseEditorPage* CurrentPage(CEditorPanel& pane)
 {
     CBaseEditorNotebook* notebook = pane.GetNotebook();
-    wxWindow* page = notebook != nullptr ? notebook->GetCurrentPage() : nullptr;
-    return page != nullptr && ContentRight(*page) - notebook->GetScreenPosition().x <= pane.GetClientSize().x;
+    return notebook != nullptr ? dynamic_cast<CBaseEditorPage*>(notebook->GetCurrentPage()) : nullptr;
 }
 
 // What is wrong with the panes as they stand: the info pane lower than its control can be
-// laid out in, the editor's tab row out of the editor pane's view, under its overlay scroll
-// bar or under the info pane, the workspace too low for the shape at its top. Empty when all
-// is well.
+// laid out in, the editor's tab row out of the editor pane's view or under the info pane, a
+// page whose content fits its view not shown from its left edge, the workspace too low for
+// the shape at its top. Empty when all is well.
 wxString PaneFaults(MainFrame& f, const wxRect& shape)
 {
     wxString faults;
@@ -106,19 +94,13 @@ wxString PaneFaults(MainFrame& f, const wxRect& shape)
     const wxRect visible(pane->GetScreenPosition(), pane->GetClientSize());
     if (visible.Intersects(info))
         faults << "editor " << Describe(visible) << " under the info pane " << Describe(info) << "; ";
-    CBaseEditorNotebook* notebook = pane->GetNotebook();
-    auto* tabs = notebook != nullptr ? FindChild<wxAuiTabCtrl>(notebook) : nullptr;
-    if (tabs == nullptr)
+    if (wxAuiTabCtrl* tabs = pane->GetTabRow(); tabs == nullptr)
         faults << "no tab row; ";
-    else if (const wxRect row = tabs->GetScreenRect();
-             row.y < visible.y || row.GetBottom() > visible.GetBottom() - OverlayBar(*pane))
-        faults << "tab row " << Describe(row) << " outside the editor's view " << Describe(visible)
-               << " above a scroll bar of " << OverlayBar(*pane) << "; ";
-    // A page whose content fits the pane's width shows from its left edge, whatever the pane
-    // was scrolled to while it was narrower.
-    if (notebook != nullptr && PageFits(*pane) && notebook->GetScreenPosition().x != visible.x)
-        faults << "notebook at " << notebook->GetScreenPosition().x << " though its page fits the editor's view "
-               << Describe(visible) << "; ";
+    else if (const wxRect row = tabs->GetScreenRect(); !visible.Contains(row))
+        faults << "tab row " << Describe(row) << " outside the editor's view " << Describe(visible) << "; ";
+    if (CBaseEditorPage* page = CurrentPage(*pane);
+        page != nullptr && page->GetVirtualSize().x <= page->GetClientSize().x && page->GetViewStart().x != 0)
+        faults << "page scrolled to " << page->GetViewStart().x << " though it fits its view; ";
     auto* canvas = dynamic_cast<DesktopShapeCanvas*>(f.GetCanvasWindow());
     const wxRect shown(canvas->LP2DP(shape.GetTopLeft()), canvas->LP2DP(shape.GetBottomRight()));
     if (!canvas->GetClientRect().Contains(shown))
@@ -137,6 +119,7 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
 {
     TempHome home;
     Boxes boxes;
+    NoThemeAnimations noAnimations;
     const std::filesystem::path folder(wxGetenv("SONVIAQZ_HOME"));
     WindowManager wm(folder);
     ASSERT_TRUE(wm.Manages()) << "openbox does not manage the display (scripts/setup.sh installs it)";
@@ -201,16 +184,19 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "opened: " << PaneFaults(f, box);
     CaptureShot(&f, "wm-editor-and-info-opened", "gui-");
 
-    // Scrolled sideways to the end while the window is small.
+    // The page scrolled sideways to its end while the window is small.
     CEditorPanel* pane = f.m_editorPanel;
-    ASSERT_GT(pane->GetVirtualSize().x, pane->GetClientSize().x);
-    pane->Scroll(pane->GetVirtualSize().x, -1);
-    ASSERT_TRUE(RunUntil([&] { return pane->GetNotebook()->GetScreenPosition().x < pane->GetScreenPosition().x; }));
+    CBaseEditorPage* page = CurrentPage(*pane);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->GetVirtualSize().x, page->GetClientSize().x);
+    page->Scroll(page->GetVirtualSize().x, -1);
+    ASSERT_TRUE(RunUntil([&] { return page->GetViewStart().x > 0; }));
 
     f.Maximize(true);
     ASSERT_TRUE(RunUntil([&] { return f.IsMaximized() && f.GetSize().y > restored.y; }));
     ASSERT_TRUE(WaitForRepaint(&f));
-    EXPECT_TRUE(PageFits(*pane)) << "the page is wider than the maximized pane: its scroll is not checked";
+    EXPECT_LE(page->GetVirtualSize().x, page->GetClientSize().x)
+        << "the page is wider than the maximized pane: its scroll is not checked";
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "maximized: " << PaneFaults(f, box);
     CaptureShot(&f, "wm-editor-and-info-maximized", "gui-");
 
@@ -226,12 +212,12 @@ TEST(WindowManagerPanes, InfoPaneAndEditorThroughMaximizeAndRestore)
     ASSERT_TRUE(RunUntil([&] { return pane->GetNotebook() != nullptr && pane->GetLastSection() == 1; }));
     ASSERT_TRUE(WaitForRepaint(&f));
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "edit mode: " << PaneFaults(f, box);
-    WalkTabsByClicks(f, "wm-900x600");
+    ClickEveryTabFinal(f, "wm-900x600");
     f.SetSize(1280, 900);
     ASSERT_TRUE(RunUntil([&] { return f.GetSize().y > restored.y + 200; }));
     ASSERT_TRUE(WaitForRepaint(&f));
     EXPECT_TRUE(RunUntil([&] { return PaneFaults(f, box).empty(); })) << "1280 x 900: " << PaneFaults(f, box);
-    WalkTabsByClicks(f, "wm-1280x900");
+    ClickEveryTabFinal(f, "wm-1280x900");
 
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;

@@ -124,7 +124,7 @@ TEST(ChannelDynEqPage, Shots)
         ASSERT_NE(page, nullptr) << c.page;
         page->GetGraph()->UpdateCurves(1);
         for (int pass = 0; pass < 2; ++pass) {
-            t.frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
+            t.frame->SetClientSize(page->ContentSize() + wxSize(8, 8));
             t.host->Layout();
             testkit::Settle();
         }

@@ -242,7 +242,7 @@ TEST(ChannelGlobalPages, Shots)
             }
         }
         page->UpdatePage(256, 256, 256, 256);
-        t.frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
+        t.frame->SetClientSize(page->ContentSize() + wxSize(8, 8));
         t.host->Layout();
         testkit::Settle();
         EXPECT_TRUE(testkit::WaitForPaint(page)) << c.page;

@@ -44,7 +44,7 @@ void ShootPages(std::initializer_list<PageShot> cases)
         }
         sonvia::ColumnPage* page = t.Build(c.page);
         ASSERT_NE(page, nullptr) << c.page;
-        const wxSize best = page->GetSizer()->GetMinSize();
+        const wxSize best = page->ContentSize();
         t.frame->SetClientSize(best + wxSize(8, 8));
         t.host->Layout();
         testkit::Settle();
@@ -178,7 +178,7 @@ TEST(ChannelShots, EqPages)
         }
         // Twice: the panels take the room their measured fields need when idle.
         for (int pass = 0; pass < 2; ++pass) {
-            t.frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
+            t.frame->SetClientSize(page->ContentSize() + wxSize(8, 8));
             t.host->Layout();
             testkit::Settle();
         }

@@ -190,7 +190,7 @@ TEST(UtilityPages, Shots)
         t.frame->SetClientSize(wxSize(1300, 1000));
         t.host->Layout();
         testkit::Settle();
-        t.frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
+        t.frame->SetClientSize(page->ContentSize() + wxSize(8, 8));
         t.host->Layout();
         testkit::Settle();
         EXPECT_TRUE(testkit::WaitForPaint(page)) << name;

@@ -85,10 +85,14 @@ TEST_F(EditorFixture, PaneHostsTheNotebookOfTheSelection)
     EXPECT_EQ(notebook->GetPageCount(), 5u);
     EXPECT_EQ(notebook->GetPageText(4), "P4");
 
-    const int screen = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    EXPECT_EQ(notebook->GetSize(), wxSize(std::max(screen, 1320), 300));
-    // The pane is narrower than the notebook: the panel scrolls over it.
-    EXPECT_GE(panel->GetVirtualSize().x, std::max(screen, 1320));
+    // The notebook fills the pane, but is at least 300 high and as wide as its tab row; the
+    // pane scrolls only below that.
+    const wxSize least = notebook->GetMinSize();
+    EXPECT_EQ(least.y, 300);
+    EXPECT_GT(least.x, 0);
+    EXPECT_EQ(notebook->GetSize(), wxSize(std::max(panel->GetClientSize().x, least.x),
+                                          std::max(panel->GetClientSize().y, least.y)));
+    EXPECT_EQ(panel->GetVirtualSize(), notebook->GetSize());
 
     EXPECT_EQ(host->Caption(), "test notebook 1");
     EXPECT_EQ(panel->GetBackgroundColour(), wxColour(200, 210, 220));

@@ -150,10 +150,15 @@ void FamilyPage::ApplyLock(const COptions& options, int lockType)
     ApplyLockRule(*this, options, lockType);
 }
 
-wxRect FamilyPage::SizerRect(const wxSizer* sizer) const
+wxSize FamilyPage::ContentMargin() const
 {
-    // The sizer keeps the place it had when the page was last laid out.
-    return sizer ? wxRect(sizer->GetPosition() + ScrolledSinceLayout(), sizer->GetSize()) : wxRect();
+    // A frame grows its box by up to 4 pixels right and 8 down; its pen is 2 pixels wide.
+    return wxSize(6, 10);
+}
+
+wxRect FamilyPage::SizerRect(const wxSizer* sizer)
+{
+    return sizer ? wxRect(sizer->GetPosition(), sizer->GetSize()) : wxRect();
 }
 
 void FamilyPage::DrawFrames(wxDC& dc)

@@ -104,7 +104,9 @@ protected:
     // The access options of the node's main window; the defaults without one.
     const COptions& CurrentAccessOptions() const;
 
-    wxRect SizerRect(const wxSizer* sizer) const;
+    static wxRect SizerRect(const wxSizer* sizer);
+    // The frames' pen reaches beyond their boxes, and some frames are drawn larger.
+    wxSize ContentMargin() const override;
 
     CDeviceData* m_deviceData = nullptr;
     BrisaNodeStatepanel* m_strip = nullptr;

@@ -24,6 +24,9 @@ public:
     }
 
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY);
+    // The strip only shows the state: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
     void CreateControls();
     void RefreshState();
 

@@ -55,7 +55,7 @@ Page* PageOnFrame(const char* className, CDeviceNode* node, const std::function<
     RunUntil([frame] { return frame->IsShownOnScreen(); });
     // The page takes the room its rows need once they are measured.
     for (int pass = 0; pass < 2; ++pass) {
-        frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(8, 8));
+        frame->SetClientSize(page->ContentSize() + wxSize(8, 8));
         page->SetSize(frame->GetClientSize());
         RunUntil([] { return true; });
     }

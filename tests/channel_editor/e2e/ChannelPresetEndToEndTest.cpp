@@ -52,7 +52,7 @@ Page* BuildOnFrame(const char* className, CDeviceNode* node)
     for (int pass = 0; pass < 2; ++pass) {
         RunUntil([] { return true; });
         page->FitPanels();
-        frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 40));
+        frame->SetClientSize(page->ContentSize() + wxSize(20, 40));
         page->SetSize(frame->GetClientSize());
         page->Layout();
     }

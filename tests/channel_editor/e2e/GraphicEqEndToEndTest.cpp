@@ -57,7 +57,7 @@ TEST(GraphicEqEndToEnd, FaderAndDeviceChangeAgainstASimulatedProcessor)
     page->SetChannelIndex(0);
     page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1300, 400), 0);
     page->BuildPage();
-    frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 20));
+    frame->SetClientSize(page->ContentSize() + wxSize(20, 20));
     frame->Show();
     ASSERT_TRUE(RunUntil([frame] { return frame->IsShownOnScreen(); }));
     page->SetSize(frame->GetClientSize());

@@ -16,7 +16,7 @@ Page* BuildOnFrame(wxFrame* frame, const char* className, CDeviceNode* node)
     page->SetPageData(node, node->GetLiveData());
     page->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(1300, 500), 0);
     page->BuildPage();
-    frame->SetClientSize(page->GetSizer()->GetMinSize() + wxSize(20, 60));
+    frame->SetClientSize(page->ContentSize() + wxSize(20, 60));
     frame->Show();
     sonvia::test::RunUntil([frame] { return frame->IsShownOnScreen(); });
     page->SetSize(frame->GetClientSize());

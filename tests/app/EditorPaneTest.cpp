@@ -1,0 +1,373 @@
+// The editor pane as a user sees it: what each step draws first is what stays, the tab row is
+// in view at every window size and mode, the keyboard reaches every control of every page and
+// sees it whole, and a page larger than the pane scrolls inside itself.
+#include "PaneShots.h"
+
+#include "ShellFixture.h"
+#include "app/MainFrame.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/CBaseEditorPage.h"
+#include "editor/CEditorPanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+using namespace sonvia::test;
+
+namespace {
+
+struct Speakers {
+    explicit Speakers(Shell& s) : frame(*s.frame)
+    {
+        satellite = frame.m_deviceManager.AddNode(32);
+        subwoofer = frame.m_deviceManager.AddNode(33);
+        frame.SetSelectionSource([this] { return MainFrame::Selection{{chosen, nullptr}}; });
+    }
+    void Choose(CDeviceNode* node) { chosen = node; }
+    CBaseEditorNotebook* Notebook() const { return frame.m_editorPanel->GetNotebook(); }
+
+    MainFrame& frame;
+    CDeviceNode* satellite = nullptr;
+    CDeviceNode* subwoofer = nullptr;
+    CDeviceNode* chosen = nullptr;
+};
+
+// The main window with every page and section, on two loudspeakers.
+struct Window {
+    explicit Window(wxSize size, bool info = false)
+        : shell(
+              [](MainFrame& frame) {
+                  frame.m_options.m_accessLevel = 3;
+                  frame.m_options.m_advancedMode = 1;
+              },
+              true, size),
+          f(*shell.frame), speakers(shell)
+    {
+        if (info)
+            shell.Command(MainFrame::ID_VIEW_INFO);
+        EXPECT_TRUE(WaitForRepaint(&f));
+        // The pointer over the status bar: without a window manager the window the pointer is
+        // in has the keyboard, and the toolkit draws a window without it in other colours.
+        const wxRect bar = f.m_statusBar->GetScreenRect();
+        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
+        EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
+        EXPECT_TRUE(WaitForRepaint(&f));
+    }
+    // Opens the editor of the node: the first repaint after it is the final one.
+    void Open(CDeviceNode* node, const wxString& name)
+    {
+        CBaseEditorNotebook* before = speakers.Notebook();
+        speakers.Choose(node);
+        ExpectFirstRepaintFinal(
+            f, name, [this] { shell.Command(MainFrame::ID_OPEN_EDITOR); },
+            [this, before] {
+                CBaseEditorNotebook* now = speakers.Notebook();
+                return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
+                       now->GetCurrentPage()->IsShownOnScreen();
+            });
+    }
+    void ClickEveryTab(const wxString& name) { ClickEveryTabFinal(f, name); }
+
+    NoThemeAnimations noAnimations;
+    Shell shell;
+    MainFrame& f;
+    Speakers speakers;
+};
+
+// One window size: in each mode both loudspeakers opened one after the other and every tab
+// clicked, then the window resized and back; each step's first repaint is its final picture.
+void WalkOneSize(wxSize size, bool info)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w(size, info);
+    const wxString at = wxString::Format("%dx%d%s", size.x, size.y, info ? "-info" : "");
+    const std::pair<int, const char*> modes[] = {
+        {MainFrame::ID_SETUP_MODE, "setup"}, {MainFrame::ID_EDIT_MODE, "edit"}, {MainFrame::ID_LIVE_MODE, "live"}};
+    for (const auto& [mode, label] : modes) {
+        w.shell.Command(mode);
+        const wxString name = at + "-" + label;
+        w.Open(w.speakers.satellite, name + "-open");
+        w.ClickEveryTab(name);
+        w.Open(w.speakers.subwoofer, name + "-another");
+    }
+    for (const wxSize other : {size + wxSize(120, 90), size}) {
+        // The window keeps its workspace: it may not go back quite as low.
+        wxSize reached = other;
+        reached.IncTo(w.f.GetMinSize());
+        ExpectFirstRepaintFinal(
+            w.f, wxString::Format("%s-resized-%dx%d", at, other.x, other.y), [&] { w.f.SetSize(other); },
+            [&] { return w.f.GetSize() == reached; });
+    }
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
+} // namespace
+
+// One suite for each size, so that they run side by side.
+TEST(EditorPaneShots700x500, EveryStepDrawsItsFinalPictureFirst)
+{
+    WalkOneSize(wxSize(700, 500), false);
+}
+
+TEST(EditorPaneShots900x600, EveryStepDrawsItsFinalPictureFirst)
+{
+    WalkOneSize(wxSize(900, 600), true);
+}
+
+TEST(EditorPaneShots1280x900, EveryStepDrawsItsFinalPictureFirst)
+{
+    WalkOneSize(wxSize(1280, 900), false);
+}
+
+TEST(EditorPaneShots1600x1000, EveryStepDrawsItsFinalPictureFirst)
+{
+    WalkOneSize(wxSize(1600, 1000), false);
+}
+
+namespace {
+
+bool IsInside(const wxWindow* window, const wxWindow* ancestor)
+{
+    for (; window != nullptr; window = window->GetParent())
+        if (window == ancestor)
+            return true;
+    return false;
+}
+
+// What is wrong with the focused window as the user sees it: hidden, empty, cut by what
+// shows the page, or covered by another window at a point of it.
+std::string FocusFault(wxWindow* focus, CEditorPanel& pane)
+{
+    if (focus == nullptr)
+        return "no window has the focus";
+    const std::string what = std::string(wxString(focus->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
+                             std::string(focus->GetLabel().utf8_str()) + "\" " + TextOf(focus->GetScreenRect());
+    if (!focus->IsShownOnScreen() || focus->GetSize().x <= 0 || focus->GetSize().y <= 0)
+        return what + ": not shown";
+    wxRect shown(pane.GetScreenPosition(), pane.GetClientSize());
+    for (wxWindow* around = focus->GetParent(); around != nullptr && around != &pane; around = around->GetParent())
+        shown.Intersect(wxRect(around->ClientToScreen(wxPoint(0, 0)), around->GetClientSize()));
+    const wxRect rect = focus->GetScreenRect();
+    if (!shown.Contains(rect)) {
+        std::string chain;
+        for (wxWindow* around = focus->GetParent(); around != nullptr; around = around->GetParent()) {
+            chain += std::string(" < ") + std::string(wxString(around->GetClassInfo()->GetClassName()).utf8_str()) + " " +
+                     TextOf(wxRect(around->ClientToScreen(wxPoint(0, 0)), around->GetClientSize()));
+            if (auto* sw = dynamic_cast<wxScrollHelper*>(around))
+                chain += " view " + std::to_string(sw->GetViewStart().x) + "," + std::to_string(sw->GetViewStart().y) + " virtual " + std::to_string(around->GetVirtualSize().x) + "x" + std::to_string(around->GetVirtualSize().y) + " sizer-min " + (around->GetSizer() ? std::to_string(around->GetSizer()->CalcMin().x) : std::string("-"));
+            if (around == &pane)
+                break;
+        }
+        return what + ": not whole in the view " + TextOf(shown) + chain;
+    }
+    const wxPoint points[] = {rect.GetTopLeft() + wxPoint(1, 1), rect.GetTopRight() + wxPoint(-1, 1),
+                              rect.GetBottomLeft() + wxPoint(1, -1), rect.GetBottomRight() + wxPoint(-1, -1),
+                              wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)};
+    for (const wxPoint& point : points)
+        if (wxWindow* there = wxFindWindowAtPoint(point); !IsInside(there, focus))
+            return what + ": covered at " + std::to_string(point.x) + "," + std::to_string(point.y) + " by " +
+                   (there != nullptr ? std::string(wxString(there->GetClassInfo()->GetClassName()).utf8_str())
+                                     : std::string("no window"));
+    return "";
+}
+
+bool FocusOn(wxWindow* window)
+{
+    window->SetFocus();
+    return RunUntil([window] { return wxWindow::FindFocus() == window; });
+}
+
+// Presses the key and waits until the focus moved off `from`; false when it stayed there
+// (a later timer marks that the key was taken).
+bool PressAndWaitForFocusMove(wxWindow* from, int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator().Char(key, modifiers);
+    const bool moved = RunUntil([&] { return wxWindow::FindFocus() != from; }, std::chrono::milliseconds(0));
+    return moved;
+}
+
+} // namespace
+
+// At 900 x 600 with the info pane, in every mode: from the tab row, Tab goes through every
+// control of every page, each shown whole and covered by nothing, and leaves the notebook
+// after the page's last one. The four page keys change the page from inside it.
+TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w(wxSize(900, 600), true);
+    CEditorPanel* pane = w.f.m_editorPanel;
+    for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
+        w.shell.Command(mode);
+        w.speakers.Choose(w.speakers.satellite);
+        w.shell.Command(MainFrame::ID_OPEN_EDITOR);
+        CBaseEditorNotebook* notebook = w.speakers.Notebook();
+        ASSERT_NE(notebook, nullptr);
+        ASSERT_TRUE(WaitForRepaint(&w.f));
+        for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+            notebook->SetSelection(i);
+            wxAuiTabCtrl* tabs = pane->GetTabRow();
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_TRUE(FocusOn(tabs));
+            ASSERT_TRUE(WaitForRepaint(&w.f));
+            const wxString page = wxString::Format("mode %d %s", mode, notebook->GetPageText(i));
+            wxWindow* focus = tabs;
+            int stops = 0;
+            // Every stop of the page, until the focus leaves the notebook.
+            while (PressAndWaitForFocusMove(focus, WXK_TAB)) {
+                focus = wxWindow::FindFocus();
+                if (!IsInside(focus, notebook))
+                    break;
+                ++stops;
+                ASSERT_LT(stops, 400) << page << ": Tab never leaves the page";
+                EXPECT_TRUE(IsInside(focus, notebook->GetPage(i))) << page << ": Tab went to another page's "
+                                                                   << focus->GetClassInfo()->GetClassName();
+                // The page scrolls a control into view when the keyboard reaches it.
+                ASSERT_TRUE(WaitForRepaint(&w.f));
+                EXPECT_EQ(FocusFault(focus, *pane), "") << page << " stop " << stops;
+            }
+            EXPECT_FALSE(IsInside(wxWindow::FindFocus(), notebook)) << page << ": Tab stays in the notebook";
+            EXPECT_GT(stops, 0) << page << ": Tab reaches nothing on the page";
+        }
+        if (notebook->GetPageCount() < 2)
+            continue;
+        // From a control inside the page, each page key moves one page on or back, and the
+        // keyboard stays on the tab row.
+        notebook->SetSelection(0);
+        ASSERT_TRUE(FocusOn(pane->GetTabRow()));
+        ASSERT_TRUE(PressAndWaitForFocusMove(pane->GetTabRow(), WXK_TAB));
+        ASSERT_TRUE(IsInside(wxWindow::FindFocus(), notebook->GetPage(0)));
+        const struct {
+            int key;
+            int modifiers;
+            int step;
+        } keys[] = {{WXK_PAGEDOWN, wxMOD_CONTROL, 1},
+                    {WXK_PAGEUP, wxMOD_CONTROL, -1},
+                    {WXK_TAB, wxMOD_CONTROL, 1},
+                    {WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1}};
+        const int count = static_cast<int>(notebook->GetPageCount());
+        for (const auto& k : keys) {
+            const int before = notebook->GetSelection();
+            const int wanted = (before + k.step + count) % count;
+            wxUIActionSimulator().Char(k.key, k.modifiers);
+            EXPECT_TRUE(RunUntil([&] { return notebook->GetSelection() == wanted; }))
+                << "mode " << mode << " key " << k.key << " with " << k.modifiers << ": page " << notebook->GetSelection()
+                << ", not " << wanted;
+            EXPECT_EQ(wxWindow::FindFocus(), pane->GetTabRow()) << "mode " << mode << " key " << k.key;
+        }
+    }
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
+namespace {
+
+// Turns the mouse wheel over the point: `button` 4 and 5 up and down, 6 and 7 left and right.
+void Wheel(const wxPoint& at, int button, int clicks)
+{
+    wxUIActionSimulator().MouseMove(at);
+    RunUntil([&] { return wxGetMousePosition() == at; });
+    wxArrayString out, err;
+    wxExecute(wxString::Format("xdotool click --repeat %d --delay 20 %d", clicks, button), out, err,
+              wxEXEC_SYNC | wxEXEC_NOEVENTS);
+}
+
+// A point of the page that shows the page itself, not one of its controls.
+wxPoint BareSpot(wxWindow& page)
+{
+    const wxRect view(page.ClientToScreen(wxPoint(0, 0)), page.GetClientSize());
+    for (int y = view.y + 4; y < view.GetBottom() - 4; y += 3)
+        for (int x = view.x + 4; x < view.GetRight() - 4; x += 3)
+            if (wxFindWindowAtPoint(wxPoint(x, y)) == &page)
+                return wxPoint(x, y);
+    return view.GetTopLeft() + wxPoint(2, 2);
+}
+
+} // namespace
+
+// At 700 x 500 the level page is larger than the pane both ways: the wheel scrolls it down
+// and sideways to its far corner, the tab row stays where it stood, and the last value box
+// there takes a typed value.
+TEST(EditorPaneLargePage, TheWheelScrollsItBothWaysToItsFarControls)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w(wxSize(700, 500));
+    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.speakers.Choose(w.speakers.satellite);
+    w.shell.Command(MainFrame::ID_OPEN_EDITOR);
+    CBaseEditorNotebook* notebook = w.speakers.Notebook();
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_EQ(notebook->GetSelection(), 0);
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    auto* page = dynamic_cast<CBaseEditorPage*>(notebook->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->GetVirtualSize().x, page->GetClientSize().x) << "the page fits the pane's width";
+    ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page fits the pane's height";
+    CEditorPanel* pane = w.f.m_editorPanel;
+    EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0));
+    const std::string tabRow = TextOf(pane->GetTabRow()->GetScreenRect());
+
+    // Scrolled as far as it goes: the view's far edge at the scrolled area's.
+    const auto farEnough = [&](bool sideways) {
+        const wxPoint end = page->CalcUnscrolledPosition(wxPoint(page->GetClientSize().x, page->GetClientSize().y));
+        return sideways ? end.x >= page->GetVirtualSize().x : end.y >= page->GetVirtualSize().y;
+    };
+    Wheel(BareSpot(*page), 5, 40);
+    EXPECT_TRUE(RunUntil([&] { return farEnough(false); })) << "the wheel scrolled the page down to "
+                                                            << page->GetViewStart().y;
+    Wheel(BareSpot(*page), 7, 80);
+    EXPECT_TRUE(RunUntil([&] { return farEnough(true); })) << "the wheel scrolled the page sideways to "
+                                                           << page->GetViewStart().x;
+    EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0)) << "the pane scrolled, not the page";
+    EXPECT_EQ(TextOf(pane->GetTabRow()->GetScreenRect()), tabRow) << "the tab row moved with the page";
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    const wxRect area = EditorArea(w.f);
+    EXPECT_GE(ActiveTabGrey(Grab(area), area, *pane), kActiveTabGreyShown) << "the tab row is out of view";
+    CaptureShot(&w.f, "editor-large-page-far-corner", "gui-");
+
+    // The value box farthest right and down, now in view, takes a typed value.
+    std::vector<wxTextCtrl*> boxesOnPage;
+    const std::function<void(wxWindow&)> collect = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && box->IsShownOnScreen() && box->IsEditable())
+                boxesOnPage.push_back(box);
+            collect(*child);
+        }
+    };
+    collect(*page);
+    ASSERT_FALSE(boxesOnPage.empty());
+    wxTextCtrl* farBox = *std::max_element(boxesOnPage.begin(), boxesOnPage.end(), [](wxTextCtrl* a, wxTextCtrl* b) {
+        const wxRect ra = a->GetScreenRect();
+        const wxRect rb = b->GetScreenRect();
+        return ra.GetRight() + ra.GetBottom() < rb.GetRight() + rb.GetBottom();
+    });
+    const wxRect farRect = farBox->GetScreenRect();
+    const wxRect view(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+    ASSERT_TRUE(view.Contains(farRect)) << "the far box " << TextOf(farRect) << " is not in the view " << TextOf(view);
+    {
+        testkit::MouseDriver mouse(farBox);
+        const wxPoint at(farRect.x + farRect.width / 2, farRect.y + farRect.height / 2);
+        ASSERT_TRUE(mouse.MoveTo(at));
+        ASSERT_TRUE(mouse.Down());
+        ASSERT_TRUE(mouse.Up());
+    }
+    ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == farBox; }));
+    const wxString before = farBox->GetValue();
+    farBox->SelectAll();
+    wxUIActionSimulator().Text("25");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    // The box shows the value the page took, in its own form.
+    EXPECT_TRUE(RunUntil([&] { return farBox->GetValue() != before && farBox->GetValue() != "25"; }))
+        << "the far box shows \"" << farBox->GetValue() << "\"";
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}

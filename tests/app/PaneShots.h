@@ -1,0 +1,233 @@
+#pragma once
+// What the display shows of the editor pane at the first repaint after a user's step and one
+// page-timer period later, compared pixel for pixel; where its tab row stands.
+#include "ShellFixture.h"
+
+#include "app/MainFrame.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/CBaseEditorPage.h"
+#include "editor/CEditorPanel.h"
+#include "widgets/MouseDriver.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <gtk/gtk.h>
+#include <glib.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/dockart.h>
+#include <wx/eventfilter.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+namespace sonvia::test {
+
+inline std::string TextOf(const wxRect& r)
+{
+    return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height).ToStdString();
+}
+
+// The editor pane on the screen with its caption bar above it.
+inline wxRect EditorArea(MainFrame& f)
+{
+    const int caption = f.m_auiManager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    wxRect area = f.m_editorPanel->GetScreenRect();
+    area.y -= caption;
+    area.height += caption;
+    return area;
+}
+
+// The display's pixels of the screen rectangle, once it has drawn everything the program sent
+// it. The toolkit's own screen copy can repeat an earlier picture under a virtual display;
+// the display's own capture does not.
+inline wxImage Grab(const wxRect& area)
+{
+    gdk_display_sync(gdk_display_get_default());
+    static std::atomic<int> count{0};
+    const wxString path = wxFileName::CreateTempFileName("pane-shot") + wxString::Format("-%d.png", ++count);
+    wxArrayString out, err;
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s", area.width,
+                                              area.height, area.x, area.y, path);
+    wxImage image;
+    if (wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NOEVENTS) == 0)
+        image.LoadFile(path, wxBITMAP_TYPE_PNG);
+    wxRemoveFile(path);
+    return image;
+}
+
+// The first pixel where the two pictures differ, or "" when they agree.
+inline std::string FirstDifference(const wxImage& first, const wxImage& settled)
+{
+    if (!first.IsOk() || !settled.IsOk())
+        return "no picture";
+    if (first.GetSize() != settled.GetSize())
+        return wxString::Format("%dx%d at first, %dx%d later", first.GetWidth(), first.GetHeight(), settled.GetWidth(),
+                                settled.GetHeight())
+            .ToStdString();
+    int differing = 0;
+    wxString at;
+    for (int y = 0; y < first.GetHeight(); ++y)
+        for (int x = 0; x < first.GetWidth(); ++x)
+            if (first.GetRed(x, y) != settled.GetRed(x, y) || first.GetGreen(x, y) != settled.GetGreen(x, y) ||
+                first.GetBlue(x, y) != settled.GetBlue(x, y)) {
+                if (differing++ == 0)
+                    at = wxString::Format("first at %d,%d: %d,%d,%d at first, %d,%d,%d later", x, y,
+                                          first.GetRed(x, y), first.GetGreen(x, y), first.GetBlue(x, y),
+                                          settled.GetRed(x, y), settled.GetGreen(x, y), settled.GetBlue(x, y));
+            }
+    return differing == 0 ? std::string() : wxString::Format("%d pixels differ, %s", differing, at).ToStdString();
+}
+
+// The picture of `area` taken at the end of the first frame in which the toolkit repainted a
+// window of `top` once `ready` holds: the first picture the user sees after a step.
+class FirstRepaint : public wxEventFilter {
+public:
+    FirstRepaint(wxWindow& top, std::function<bool()> ready, std::function<wxRect()> area)
+        : m_top(top), m_ready(std::move(ready)), m_area(std::move(area))
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~FirstRepaint() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        if (m_clock != nullptr)
+            g_signal_handlers_disconnect_by_data(m_clock, this);
+    }
+    FirstRepaint(const FirstRepaint&) = delete;
+    FirstRepaint& operator=(const FirstRepaint&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (m_clock != nullptr || event.GetEventType() != wxEVT_PAINT)
+            return Event_Skip;
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window == nullptr || wxGetTopLevelParent(window) != &m_top || !m_ready())
+            return Event_Skip;
+        m_clock = gtk_widget_get_frame_clock(m_top.GetHandle());
+        if (m_clock != nullptr)
+            g_signal_connect(m_clock, "after-paint", G_CALLBACK(&FirstRepaint::AfterPaint), this);
+        return Event_Skip;
+    }
+    bool Taken() const { return image.IsOk(); }
+
+    wxImage image;
+
+private:
+    static void AfterPaint(GdkFrameClock* clock, gpointer self)
+    {
+        auto* first = static_cast<FirstRepaint*>(self);
+        g_signal_handlers_disconnect_by_data(clock, self);
+        first->image = Grab(first->m_area());
+    }
+
+    wxWindow& m_top;
+    std::function<bool()> m_ready;
+    std::function<wxRect()> m_area;
+    GdkFrameClock* m_clock = nullptr;
+};
+
+// How many pixels of the active tab's own grey the picture of `area` shows where the
+// notebook's tab row stands: none when the row is out of view or under another window.
+inline int ActiveTabGrey(const wxImage& shot, const wxRect& area, CEditorPanel& pane)
+{
+    CBaseEditorNotebook* notebook = pane.GetNotebook();
+    wxAuiTabCtrl* tabs = pane.GetTabRow();
+    if (notebook == nullptr || tabs == nullptr || !shot.IsOk() || notebook->GetSelection() < 0)
+        return 0;
+    const wxRect tab = tabs->GetPage(static_cast<size_t>(notebook->GetSelection())).rect;
+    wxRect onScreen(tabs->ClientToScreen(tab.GetPosition()), tab.GetSize());
+    onScreen.Intersect(wxRect(area.GetPosition(), shot.GetSize()));
+    int grey = 0;
+    for (int y = onScreen.y; y < onScreen.GetBottom(); ++y)
+        for (int x = onScreen.x; x < onScreen.GetRight(); ++x) {
+            const int px = x - area.x;
+            const int py = y - area.y;
+            if (shot.GetRed(px, py) == 115 && shot.GetGreen(px, py) == 115 && shot.GetBlue(px, py) == 115)
+                ++grey;
+        }
+    return grey;
+}
+
+// The toolkit's theme animations (a field fading to its disabled look, a check mark easing
+// in) off while the object lives: like the meters, they are no step's final picture.
+class NoThemeAnimations {
+public:
+    NoThemeAnimations()
+    {
+        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+    }
+    ~NoThemeAnimations() { g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr); }
+    NoThemeAnimations(const NoThemeAnimations&) = delete;
+    NoThemeAnimations& operator=(const NoThemeAnimations&) = delete;
+
+private:
+    gboolean m_before = TRUE;
+};
+
+// The active tab's grey that a tab row in view shows at least: its left edge.
+constexpr int kActiveTabGreyShown = 8;
+
+// Runs the user's step, then checks what the display showed of the editor at the first
+// repaint once `done` holds against what it shows one page-timer period later, and that the
+// tab row is in view in both. `name` names the pictures in the test's screenshots folder.
+inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const std::function<void()>& step,
+                                    const std::function<bool()>& done)
+{
+    FirstRepaint first(f, done, [&f] { return EditorArea(f); });
+    step();
+    ASSERT_TRUE(RunUntil([&] { return done() && first.Taken(); })) << name << ": no repaint after the step";
+    WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
+    ASSERT_TRUE(WaitForRepaint(&f)) << name;
+    const wxRect area = EditorArea(f);
+    const wxImage settled = Grab(area);
+    wxString file = name;
+    file.Replace(" ", "-");
+    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    first.image.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
+    settled.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(FirstDifference(first.image, settled), "")
+        << name << ": the first repaint is not the final picture (screenshots/" << file << "-first.png)";
+    if (f.m_editorPanel->GetNotebook() != nullptr && f.m_editorPanel->GetNotebook()->GetPageCount() > 0) {
+        EXPECT_GE(ActiveTabGrey(first.image, area, *f.m_editorPanel), kActiveTabGreyShown)
+            << name << ": the first repaint shows no tab row";
+        EXPECT_GE(ActiveTabGrey(settled, area, *f.m_editorPanel), kActiveTabGreyShown)
+            << name << ": the tab row is not in view";
+    }
+}
+
+// Clicks every tab of the open notebook with the pointer, the first one last: each first
+// repaint is final, and no click changes where the pane stands.
+inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
+{
+    CBaseEditorNotebook* notebook = f.m_editorPanel->GetNotebook();
+    ASSERT_NE(notebook, nullptr) << name;
+    const size_t count = notebook->GetPageCount();
+    for (size_t n = 1; n < count + 1 && count > 1; ++n) {
+        const size_t i = n % count;
+        const wxString page = name + " " + notebook->GetPageText(i);
+        wxAuiTabCtrl* tabs = f.m_editorPanel->GetTabRow();
+        ASSERT_NE(tabs, nullptr) << page;
+        const wxRect tab = tabs->GetPage(i).rect;
+        ASSERT_FALSE(tab.IsEmpty()) << page << ": its tab is not shown";
+        const wxPoint at = tabs->ClientToScreen(tab.GetPosition() + wxSize(tab.width / 2, tab.height / 2));
+        ASSERT_EQ(wxFindWindowAtPoint(at), tabs)
+            << page << ": the tab at " << at.x << "," << at.y << " is under another window";
+        const std::string pane = TextOf(f.m_editorPanel->GetScreenRect());
+        ExpectFirstRepaintFinal(
+            f, page,
+            [&] {
+                testkit::MouseDriver mouse(tabs);
+                ASSERT_TRUE(mouse.MoveTo(at)) << page;
+                ASSERT_TRUE(mouse.Down()) << page;
+                ASSERT_TRUE(mouse.Up()) << page;
+            },
+            [&] { return notebook->GetSelection() == static_cast<int>(i) && notebook->GetPage(i)->IsShownOnScreen(); });
+        EXPECT_EQ(TextOf(f.m_editorPanel->GetScreenRect()), pane) << page << ": the click changed the dock";
+    }
+}
+
+} // namespace sonvia::test
