@@ -170,8 +170,8 @@ void MainFrame::ShowCommErrorWarning()
         return;
     if (window == nullptr)
         window = new CommErrorWarning(this, _("WARNING!"), wxDefaultPosition, wxSize(400, 400));
-    window->Show();
-    window->Centre(wxBOTH);
+    if (auto* warning = dynamic_cast<ModelessWarning*>(window))
+        warning->ShowPlaced();
 }
 
 void MainFrame::ShowConnectionLost(bool lost)
@@ -207,13 +207,10 @@ void MainFrame::ShowLineArrayWarning()
     m_lineArrayWarning = FindLineArrayWarning();
     if (m_settings.m_warnMultipleDevices != 1)
         return;
-    if (m_lineArrayWarning) {
-        m_lineArrayWarning->Show();
-        m_lineArrayWarning->Centre(wxBOTH);
-        return;
+    auto* window = dynamic_cast<ModelessWarning*>(m_lineArrayWarning.get());
+    if (window == nullptr) {
+        window = new LineArrayWarning(this, _("WARNING!"), wxDefaultPosition, wxSize(400, 300));
+        m_lineArrayWarning = window;
     }
-    auto* window = new LineArrayWarning(this, _("WARNING!"), wxDefaultPosition, wxSize(400, 300));
-    m_lineArrayWarning = window;
-    window->Centre(wxBOTH);
-    window->Show();
+    window->ShowPlaced();
 }

@@ -4,8 +4,12 @@
 #include "appstate/MainWindow.h"
 #include "widgets/DefaultButton.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -17,6 +21,10 @@ constexpr long kStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDE
 // The main window's "Offline" command.
 constexpr int kOfflineCommand = 10021;
 
+// Between two warnings side by side; the step of a cascade, more than a title bar.
+constexpr int kGap = 8;
+constexpr int kCascade = 40;
+
 wxStaticText* Text(wxWindow* parent, const wxString& text, long style = 0)
 {
     auto* label = new wxStaticText(parent, wxID_STATIC, text, wxDefaultPosition, wxDefaultSize, style, "wxID_STATIC");
@@ -24,10 +32,61 @@ wxStaticText* Text(wxWindow* parent, const wxString& text, long style = 0)
     return label;
 }
 
+bool OverlapsAny(const wxRect& place, const std::vector<wxRect>& shown)
+{
+    return std::any_of(shown.begin(), shown.end(), [&place](const wxRect& other) { return place.Intersects(other); });
+}
+
 } // namespace
 
+namespace sonvia {
+
+wxRect PlaceBeside(const wxRect& wanted, const std::vector<wxRect>& shown, const wxRect& area)
+{
+    if (!OverlapsAny(wanted, shown))
+        return wanted;
+    const wxSize size = wanted.GetSize();
+    std::vector<wxRect> beside;
+    for (const wxRect& other : shown) {
+        beside.emplace_back(wxPoint(other.GetRight() + 1 + kGap, other.y), size);
+        beside.emplace_back(wxPoint(other.x - kGap - size.x, other.y), size);
+        beside.emplace_back(wxPoint(other.x, other.GetBottom() + 1 + kGap), size);
+        beside.emplace_back(wxPoint(other.x, other.y - kGap - size.y), size);
+    }
+    const auto distance = [&wanted](const wxRect& place) {
+        return std::abs(place.x - wanted.x) + std::abs(place.y - wanted.y);
+    };
+    std::stable_sort(beside.begin(), beside.end(),
+                     [&distance](const wxRect& a, const wxRect& b) { return distance(a) < distance(b); });
+    for (const wxRect& place : beside)
+        if (area.Contains(place) && !OverlapsAny(place, shown))
+            return place;
+    // No room beside them: the title bar of the last one stays in view.
+    wxRect place(shown.back().GetPosition() + wxPoint(kCascade, kCascade), size);
+    place.x = std::max(area.x, std::min(place.x, area.GetRight() + 1 - size.x));
+    place.y = std::max(area.y, std::min(place.y, area.GetBottom() + 1 - size.y));
+    return place;
+}
+
+} // namespace sonvia
+
+void ModelessWarning::ShowPlaced()
+{
+    std::vector<wxRect> shown;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != this && window->IsShown() && dynamic_cast<ModelessWarning*>(window) != nullptr)
+            shown.push_back(window->GetRect());
+    Centre(wxBOTH);
+    const int display = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
+    const wxRect area = wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0).GetClientArea();
+    const wxRect place = sonvia::PlaceBeside(GetRect(), shown, area);
+    if (place.GetPosition() != GetPosition())
+        Move(place.GetPosition());
+    Show();
+}
+
 CommErrorWarning::CommErrorWarning(wxWindow* parent, const wxString& caption, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, kId, caption, pos, size, kStyle, "ID_DLGCOMMERRORWARNING")
+    : ModelessWarning(parent, kId, caption, pos, size, kStyle, "ID_DLGCOMMERRORWARNING")
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
@@ -58,7 +117,7 @@ void CommErrorWarning::OnOffline(wxCommandEvent&)
 }
 
 LineArrayWarning::LineArrayWarning(wxWindow* parent, const wxString& caption, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, kId, caption, pos, size, kStyle, "ID_DLGLINEARRAYWARNING")
+    : ModelessWarning(parent, kId, caption, pos, size, kStyle, "ID_DLGLINEARRAYWARNING")
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);

@@ -134,9 +134,7 @@ wxString CDeviceData::GetStoredDeviceName() const
 
 void CDeviceData::SetDeviceName(const wxString& name)
 {
-    CBaseName& field = *Shared().name;
-    field.SetName(name);
-    field.length = static_cast<int32_t>(std::min<size_t>(name.length(), sonvia::kNameLength));
+    Shared().name->SetName(name);
 }
 
 bool CDeviceData::PresetHoldsDeviceName() const
@@ -372,7 +370,12 @@ void CDeviceData::TakeLoadedPresetNumber(const CDeviceData& loaded, bool current
 {
     const PresetBook book = GetPresetBook();
     if (!currentForm || !book.rules.streamHoldsNumber) {
-        book.status->value = 1;
+        // A type without a factory set keeps its status at 0: the mark would leave it
+        // outside its limits, and the file saved next would be refused.
+        constexpr int32_t kChanged = 1;
+        const CGlobalInfo& limits = book.status->GlobalInfo;
+        if (limits.min <= kChanged && kChanged <= limits.max)
+            book.status->value = kChanged;
         return;
     }
     const PresetBook from = loaded.Book();

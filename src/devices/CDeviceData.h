@@ -65,8 +65,8 @@ public:
     virtual wxString GetDeviceName() const;
     // The device name of as many characters as its length, trailing blanks kept.
     wxString GetStoredDeviceName() const;
-    // At most 12 characters, padded with blanks; the length becomes the number taken, so
-    // that the text GetStoredDeviceName gave comes back with its length.
+    // At most 12 characters, padded with blanks. The length stays: a shorter one would cut
+    // every later name, from a rename or from the device, to the text taken here.
     void SetDeviceName(const wxString& name);
     // Whether the preset stream carries the device name (else loading one keeps the name).
     virtual bool PresetHoldsDeviceName() const;
@@ -136,8 +136,8 @@ public:
     virtual void RecallPreset(int nickname, int index);
     // After a preset file's current preset was copied from `loaded`: the number and
     // user-preset flag the file holds (`currentForm`: read from the current stream form),
-    // or, when it holds none, the preset marked changed, as the setup now differs from the
-    // one stored at the current number.
+    // or, when it holds none, the preset marked changed where the status's limits allow
+    // the mark, as the setup now differs from the one stored at the current number.
     void TakeLoadedPresetNumber(const CDeviceData& loaded, bool currentForm);
     // Entries 0 up to this are the factory locations.
     int GetFactoryPresetCount() const { return Book().factoryCount; }

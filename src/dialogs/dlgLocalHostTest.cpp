@@ -61,6 +61,8 @@ void dlgLocalHostTest::CreateControls()
     auto* close = new wxButton(this, wxID_CLOSE, _("&Close"));
     top->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     sonvia::SetDefaultButton(*this, *close);
+    // Escape presses a Cancel button by itself, not a Close one.
+    SetEscapeId(wxID_CLOSE);
     ShowInterface();
 }
 

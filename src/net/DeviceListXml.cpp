@@ -17,7 +17,7 @@ bool CDeviceNode::WriteXml(wxXmlNode* parent, const wxString& folder)
     element->AddAttribute("ID", wxString::Format("%d", m_nickname));
     element->AddAttribute("Type", GetTypeName());
     // Where the data file holds no device name, the list's copy of it keeps its trailing
-    // blanks, so that it comes back with its length.
+    // blanks, so that all twelve characters come back.
     const CDeviceData* data = GetLiveData();
     element->AddAttribute("DeviceName", data && !data->PresetHoldsDeviceName() ? data->GetStoredDeviceName()
                                                                                 : GetDeviceName());

@@ -161,10 +161,6 @@ int CDeviceNode::LoadPresetFile(const wxString& path, int part)
     // The parts that take the file's current preset name but not its whole configuration.
     if (scope == sonvia::CopyScope::ChannelValues || scope == sonvia::CopyScope::ConfigAndChannels)
         live->TakeLoadedPresetNumber(*uploaded, h.magic == kMagic);
-    // The live data's own limits bound what the copy and the changed-preset mark left (a
-    // type without a factory set keeps a preset status of 0..0), so that the file saved
-    // next loads again.
-    live->ClampValues();
     if (m_dataState == kDemo && (h.magic == kOlderMagic || !uploaded->IsModified())) {
         m_dataState = kVirtual;
         live->SetModifiedAll(false);

@@ -121,6 +121,12 @@ public:
     // tries again every retry interval and takes the devices back once the daemon answers.
     bool IsConnectionLost() const { return m_connectionLost; }
     void SetRetrySeconds(int seconds) { m_retrySeconds = seconds; }
+    // An attempt to reach the lost daemon has not answered yet; the next tick then waits for
+    // it instead of trying again.
+    bool IsRetryUnderWay() const
+    {
+        return m_probe.valid() && m_probe.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
     bool HasControllers() const { return m_nodes || m_dump || m_rdwr; }
     bool HasUpdateController() const { return m_update != nullptr; }
 

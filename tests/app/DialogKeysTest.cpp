@@ -1,5 +1,6 @@
 // Enter, typed through the display's keyboard, presses each dialog's default button, also
-// while a check box, a choice or a list has the focus.
+// while a check box, a choice or a list has the focus; Escape closes every dialog with a
+// Close or Cancel button.
 #include "ShellFixture.h"
 
 #include "app/WarningWindows.h"
@@ -15,6 +16,7 @@
 #include "dialogs/dlgNetworkConfig.h"
 #include "dialogs/dlgSelectDaemonInterface.h"
 #include "dialogs/dlgSettingsDialog.h"
+#include "panels/preset/PresetPanels.h"
 
 #include <wx/anybutton.h>
 #include <wx/checkbox.h>
@@ -22,6 +24,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 using namespace sonvia::test;
 
@@ -31,8 +34,9 @@ namespace {
 constexpr int kNotEnded = -2;
 
 // Gives `focus` the keyboard focus (null: waits for the focus the dialog opens with, on a
-// window of its own that is not another button than its default) and types Enter.
-bool TypeEnter(wxDialog& dialog, wxWindow* focus)
+// window of its own that is, for Enter, not another button than its default) and types
+// the key.
+bool TypeKey(wxDialog& dialog, wxWindow* focus, int key = WXK_RETURN)
 {
     dialog.Raise();
     if (focus != nullptr)
@@ -42,22 +46,35 @@ bool TypeEnter(wxDialog& dialog, wxWindow* focus)
         if (focus != nullptr)
             return now == focus;
         return now != nullptr && wxGetTopLevelParent(now) == &dialog &&
-               (dynamic_cast<wxAnyButton*>(now) == nullptr || now == dialog.GetDefaultItem());
+               (key != WXK_RETURN || dynamic_cast<wxAnyButton*>(now) == nullptr || now == dialog.GetDefaultItem());
     });
     if (!focused)
         return false;
-    wxUIActionSimulator().Char(WXK_RETURN);
+    wxUIActionSimulator().Char(key);
     return true;
 }
 
-// Shows the dialog modally and types Enter into it; what ShowModal returned.
-int EnterInModal(wxDialog& dialog, const std::function<wxWindow*()>& focus = {})
+bool TypeEnter(wxDialog& dialog, wxWindow* focus)
 {
-    dialog.CallAfter([&dialog, focus] {
-        if (!TypeEnter(dialog, focus ? focus() : nullptr) || !RunUntil([&dialog] { return !dialog.IsModal(); }))
-            dialog.EndModal(kNotEnded);
+    return TypeKey(dialog, focus);
+}
+
+// Shows the dialog modally and types the key into it; what ShowModal returned. A dialog
+// that destroys itself when it closes may be gone once the key is handled.
+int KeyInModal(wxDialog& dialog, int key, const std::function<wxWindow*()>& focus = {})
+{
+    const wxWeakRef<wxDialog> open(&dialog);
+    dialog.CallAfter([open, key, focus] {
+        if (!TypeKey(*open, focus ? focus() : nullptr, key) || !RunUntil([open] { return !open || !open->IsModal(); }))
+            if (open)
+                open->EndModal(kNotEnded);
     });
     return dialog.ShowModal();
+}
+
+int EnterInModal(wxDialog& dialog, const std::function<wxWindow*()>& focus = {})
+{
+    return KeyInModal(dialog, WXK_RETURN, focus);
 }
 
 wxWindow* Named(wxWindow& dialog, const char* name)
@@ -276,4 +293,89 @@ TEST(DialogKeys, EnterClosesTheWarnings)
     ASSERT_TRUE(TypeEnter(*conflict, nullptr));
     EXPECT_TRUE(RunUntil([&f] { return !f.m_online; }));
     EXPECT_TRUE(RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; }));
+}
+
+// Escape typed into each dialog with a Close or Cancel button ends it as that button does;
+// the several-devices warning, which is not modal, hides.
+TEST(DialogKeys, EscapeClosesEveryDialogWithACloseOrCancelButton)
+{
+    TempHome home;
+    Shell s;
+    MainFrame& f = *s.frame;
+    CDeviceNode* speaker = ConnectedSpeaker(s);
+    CDeviceNode* brisa = f.m_deviceManager.AddNode(32);
+    ASSERT_NE(brisa, nullptr);
+    wxFrame host(nullptr, wxID_ANY, "Presets");
+    auto* presets = new BrisaPresetDevicepanel(&host, brisa);
+
+    const struct {
+        const char* name;
+        std::function<wxDialog*()> make;
+        int ended;
+    } cases[] = {
+        {"Change Group", [&] { return new dlgChangeGroup(&f, "Change Group"); }, wxID_CANCEL},
+        {"Array assign",
+         [&] {
+             wxArrayString arrays;
+             arrays.Add("Left");
+             return new dlgArrayAssignSelection(&f, "Array assign", arrays);
+         },
+         wxID_CANCEL},
+        {"Help", [&] { return new dlgHelpLauncher(&f, "Help"); }, wxID_CANCEL},
+        {"About", [&] { return new dlgAboutDialog(&f, "About"); }, wxID_CANCEL},
+        {"General Settings", [&] { return new dlgSettingsDialog(&f, f, "General Settings"); }, wxID_CANCEL},
+        {"Print device", [&] { return new dlgDevicePrint(&f, 0, "Print device", f.m_deviceManager, f.m_printOptions); },
+         wxID_CANCEL},
+        {"Select interface", [&] { return new dlgSelectDaemonInterface(&f, "Select interface"); }, wxID_CANCEL},
+        {"Network Interface Configuration",
+         [&] { return new dlgNetworkConfig(&f, &f.m_netManager, "Network Interface Configuration"); }, wxID_CANCEL},
+        {"Localhost Test", [&] { return new dlgLocalHostTest(&f, &f.m_netManager, "Localhost Test"); }, wxID_CLOSE},
+        {"Add New Demo Device",
+         [&] {
+             return new dlgDeviceTypeSet(&f, f.m_deviceManager, f.m_deviceTypes, "Add New Demo Device",
+                                         wxDefaultPosition, wxSize(400, 300));
+         },
+         wxID_CANCEL},
+        {"ID Change", [&] { return new dlgIDChange(speaker, &f, "ID Change"); }, wxID_CANCEL},
+        {"Firmware Update", [&] { return new dlgFwrUpdate(speaker, &f, "Firmware Update"); }, wxID_CANCEL},
+    };
+    // Without a window manager a dialog that stays on top opens without the focus: the key
+    // is typed on its default button, where the dialog has one. Escape is the dialog's
+    // wherever the focus is.
+    const auto onDefault = [](wxDialog* dialog) { return [dialog] { return dialog->GetDefaultItem(); }; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxDialog* dialog = c.make();
+        EXPECT_EQ(KeyInModal(*dialog, WXK_ESCAPE, onDefault(dialog)), c.ended);
+        dialog->Destroy();
+    }
+
+    // The preset dialogs destroy themselves when they close: they are shown without a
+    // modal loop of the test's that would still hold them.
+    const struct {
+        const char* name;
+        std::function<wxDialog*()> make;
+    } closing[] = {
+        {"Device Preset Recall",
+         [&] { return new BrisaPresetRecalldialog(presets, brisa, "Device Preset Recall", wxSize(400, 300)); }},
+        {"Device Preset Store",
+         [&] { return new BrisaPresetStoredialog(presets, brisa, "Device Preset Store", wxSize(400, 300)); }},
+    };
+    for (const auto& c : closing) {
+        SCOPED_TRACE(c.name);
+        const wxWeakRef<wxDialog> dialog(c.make());
+        dialog->Show();
+        ASSERT_TRUE(TypeKey(*dialog, onDefault(dialog)(), WXK_ESCAPE));
+        EXPECT_TRUE(RunUntil([&dialog] { return !dialog; }));
+        if (dialog)
+            dialog->Destroy();
+    }
+
+    f.m_deviceManager.AddNode(38);
+    f.m_settings.m_warnMultipleDevices = 1;
+    f.ShowLineArrayWarning();
+    auto* warning = dynamic_cast<wxDialog*>(f.FindLineArrayWarning());
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(TypeKey(*warning, nullptr, WXK_ESCAPE));
+    EXPECT_TRUE(RunUntil([warning] { return !warning->IsShown(); }));
 }

@@ -41,6 +41,37 @@ public:
     std::vector<wxString> messages;
 };
 
+// The lines that the info pane's view shows at its top and foot, and the pane's last line
+// of text (its text ends with a line feed).
+struct PaneView {
+    long top = -1;
+    long foot = -1;
+    long last = -1;
+    bool ShowsLast() const { return top <= last && last <= foot; }
+};
+
+PaneView ViewOf(InfoTextCtrl& pane)
+{
+    PaneView view;
+    long column = 0;
+    pane.HitTest(wxPoint(2, 2), &column, &view.top);
+    pane.HitTest(wxPoint(2, pane.GetClientSize().y - 4), &column, &view.foot);
+    view.last = pane.GetNumberOfLines() - 2;
+    return view;
+}
+
+std::string Describe(const PaneView& view)
+{
+    return "lines " + std::to_string(view.top) + " to " + std::to_string(view.foot) + " in view, the last is " +
+           std::to_string(view.last);
+}
+
+void LogLines(MainFrame& f, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        f.logMsg(wxString::Format("line %d", i), 0, 0);
+}
+
 } // namespace
 
 TEST(MainFrameStartup, WindowStateAndStartupFiles)
@@ -198,4 +229,47 @@ TEST(InfoPane, KeepsItsLastLines)
     EXPECT_EQ(pane->GetLineText(InfoTextCtrl::kMaxLines - 1), "last");
     EXPECT_TRUE(wxClassInfo::FindClass("InfoTextCtrl") != nullptr);
     frame->Destroy();
+}
+
+// The pane shows the newest line when it is shown after lines were logged while it was
+// hidden, and keeps it in view while lines come; a view the user scrolled up stays, and
+// follows again once it is scrolled back to the end.
+TEST(InfoPane, ShowsTheNewestLineWhileItsViewIsAtTheEnd)
+{
+    TempHome home;
+    Window w;
+    MainFrame& f = *w.frame;
+    InfoTextCtrl& pane = *f.m_infoCtrl;
+    ASSERT_FALSE(pane.IsShownOnScreen());
+    LogLines(f, 0, 200);
+    // The hidden pane lays the lines out and scrolls to them, as it does while the program runs.
+    ASSERT_TRUE(RunUntil([&] { return pane.GetScrollPos(wxVERTICAL) > 0; }));
+
+    wxCommandEvent view(wxEVT_MENU, MainFrame::ID_VIEW_INFO);
+    f.ProcessWindowEvent(view);
+    ASSERT_TRUE(RunUntil([&] { return pane.IsShownOnScreen(); }));
+    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).ShowsLast(); })) << "shown: " << Describe(ViewOf(pane));
+
+    LogLines(f, 200, 230);
+    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).last == 229 && ViewOf(pane).ShowsLast(); }))
+        << "logged at the end: " << Describe(ViewOf(pane));
+
+    // The user scrolls up by a page: lines logged then leave the view where it is.
+    const int range = pane.GetScrollRange(wxVERTICAL);
+    pane.ScrollPages(-1);
+    ASSERT_TRUE(RunUntil([&] { return !ViewOf(pane).ShowsLast(); })) << Describe(ViewOf(pane));
+    const long top = ViewOf(pane).top;
+    LogLines(f, 230, 260);
+    // Once the new lines are laid out and the loop has run again, whatever would move the
+    // view has moved it.
+    ASSERT_TRUE(RunUntil([&] { return pane.GetScrollRange(wxVERTICAL) > range; }));
+    ASSERT_TRUE(WaitTimerPeriod(std::chrono::milliseconds(1)));
+    EXPECT_EQ(ViewOf(pane).top, top) << "scrolled up: " << Describe(ViewOf(pane));
+    EXPECT_EQ(ViewOf(pane).last, 259);
+
+    // Scrolled back to the end, the view follows again.
+    pane.ScrollPages(1000);
+    LogLines(f, 260, 290);
+    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).last == 289 && ViewOf(pane).ShowsLast(); }))
+        << "back at the end: " << Describe(ViewOf(pane));
 }

@@ -131,9 +131,8 @@ struct Shell {
 
 // What the display shows of the window now, without running events first, for the test
 // output and the shared screenshot folder; the file's path.
-inline wxString CaptureShot(wxWindow* window, const wxString& name, const wxString& prefix = "i21-")
+inline wxString CaptureArea(const wxRect& area, const wxString& name, const wxString& prefix = "i21-")
 {
-    const wxRect area = window->GetScreenRect();
     wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString path = wxFileName("screenshots", name + ".png").GetAbsolutePath();
     // The toolkit's screen copy can repeat an earlier picture under a virtual display; the
@@ -153,6 +152,11 @@ inline wxString CaptureShot(wxWindow* window, const wxString& name, const wxStri
     if (wxFileName::DirExists("/work/wt/shots"))
         wxCopyFile(path, "/work/wt/shots/" + prefix + name + ".png");
     return path;
+}
+
+inline wxString CaptureShot(wxWindow* window, const wxString& name, const wxString& prefix = "i21-")
+{
+    return CaptureArea(window->GetScreenRect(), name, prefix);
 }
 
 // A picture of the window once it is drawn afresh.

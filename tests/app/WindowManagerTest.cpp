@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "PaneShots.h"
+#include "WindowManager.h"
 
 #include "app/InfoTextCtrl.h"
 #include "app/MainFrame.h"
@@ -30,43 +31,6 @@ using namespace sonvia::test;
 using sonvia::SimDevices;
 
 namespace {
-
-// openbox managing the test's display while the object lives: the window gets decorations
-// and can be maximized and restored as a user does.
-class WindowManager {
-public:
-    explicit WindowManager(const std::filesystem::path& folder) : m_ready((folder / "wm-ready").string())
-    {
-        m_process = std::make_unique<Process>();
-        const std::string startup = "touch " + m_ready;
-        const char* const argv[] = {"openbox", "--sm-disable", "--startup", startup.c_str(), nullptr};
-        m_pid = wxExecute(argv, wxEXEC_ASYNC, m_process.get());
-    }
-    ~WindowManager()
-    {
-        if (m_pid <= 0)
-            return;
-        if (!m_process->ended)
-            wxKill(m_pid, wxSIGTERM);
-        // The process object must outlive the child.
-        WaitFor([this] { return m_process->ended; });
-    }
-    // Whether openbox manages the screen; false when it ended or did not start in time.
-    bool Manages()
-    {
-        return m_pid > 0 && WaitFor([this] { return m_process->ended || std::filesystem::exists(m_ready); }) &&
-               !m_process->ended;
-    }
-
-private:
-    struct Process : wxProcess {
-        void OnTerminate(int, int) override { ended = true; }
-        bool ended = false;
-    };
-    std::string m_ready;
-    std::unique_ptr<Process> m_process;
-    long m_pid = 0;
-};
 
 wxString Describe(const wxRect& r)
 {

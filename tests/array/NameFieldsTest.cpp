@@ -1,12 +1,17 @@
 // Every field that takes a name keeps control characters out of it: "\aX" typed through
 // the display's keyboard or "\aX\t" pasted, then Enter, leaves "X" in the field and nothing
 // but "X" in the name stored and sent. (Tab typed is the key that leaves a field, so it is
-// not typed here.)
+// not typed here.) A control key such as Ctrl+G puts no character into a GTK field: the bell
+// is typed through the input method's Unicode entry, and reaches the field once its
+// validator is taken off.
 #include "CanvasFixture.h"
+
+#include <memory>
 
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/validate.h>
 
 #include "array/ArrayPanels.h"
 #include "array/CArrayManager.h"
@@ -165,6 +170,12 @@ const NameFieldCase kNameFields[] = {
      "X", {}},
 };
 
+// Types the bell (Ctrl+Shift+U, its code, Space), then "X".
+bool TypeBellAndX(wxUIActionSimulator& keys)
+{
+    return keys.Char('u', wxMOD_CONTROL | wxMOD_SHIFT) && keys.Char('7') && keys.Char(' ') && keys.Text("X");
+}
+
 // The name as a failure prints it.
 std::string Shown(const wxString& text)
 {
@@ -196,12 +207,26 @@ TEST_F(NameFieldsTest, TypedAndPastedControlCharactersNeverReachTheName)
             ASSERT_TRUE(field.entry->IsShownOnScreen());
             ASSERT_TRUE(field.entry->IsEnabled());
             wxGetTopLevelParent(field.entry)->Raise();
-            const wxString before = field.stored();
-            field.entry->ChangeValue(wxString());
             ASSERT_TRUE(testkit::FocusOn(field.entry));
             wxUIActionSimulator keys;
             if (typed) {
-                ASSERT_TRUE(keys.Text("\aX"));
+                // Without the validator the typed bell reaches the field.
+                ASSERT_NE(field.entry->GetValidator(), nullptr);
+                const std::unique_ptr<wxValidator> validator(
+                    static_cast<wxValidator*>(field.entry->GetValidator()->Clone()));
+                field.entry->SetValidator(wxDefaultValidator);
+                field.entry->ChangeValue(wxString());
+                ASSERT_TRUE(TypeBellAndX(keys));
+                ASSERT_TRUE(testkit::WaitFor([&] { return field.entry->GetValue().Contains("X"); }))
+                    << Shown(field.entry->GetValue());
+                ASSERT_EQ(Shown(field.entry->GetValue()), "\\x07X") << "the typed bell does not reach the field";
+                field.entry->SetValidator(*validator);
+                shell.rec.Clear();
+            }
+            const wxString before = field.stored();
+            field.entry->ChangeValue(wxString());
+            if (typed) {
+                ASSERT_TRUE(TypeBellAndX(keys));
                 ASSERT_TRUE(testkit::WaitFor([&] { return field.entry->GetValue().Contains("X"); }));
             } else {
                 field.entry->WriteText("\aX\t");

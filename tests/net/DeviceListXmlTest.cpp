@@ -139,7 +139,7 @@ TEST_F(DeviceList, DeviceNamesComeBack)
     }
 }
 
-// The configuration name of a family's device data: its cells and its length.
+// The configuration name of a family's device data.
 template <typename Family>
 CBaseName* FamilyName(CDeviceData& data)
 {
@@ -155,28 +155,27 @@ CBaseName* ConfigName(CDeviceData& data)
     return FamilyName<CLmDeviceData>(data);
 }
 
-// A device name comes back with the length it was written with, shorter than twelve or
-// twelve with trailing blanks, whether the data file or the list holds it.
-TEST_F(DeviceList, NamesComeBackWithTheirLength)
+// A device name comes back from a snapshot as the user saw it, whether the data file or the
+// list holds it: shown without its trailing blanks, its twelve characters kept, and a longer
+// name given afterwards shows whole.
+TEST_F(DeviceList, NamesComeBackAsShown)
 {
     struct Case {
         int type;
         const char* name;
-        int32_t length;
+        const char* shown;
     };
     const Case cases[] = {
-        {kBrisa8, "Fill L", 6},   {kBrisa8, "Fill R", 12}, {64, "Lm rack", 7},      {65, "Lm six", 6},
-        {65, "Lm six", 12},       {66, "Spare", 5},        {70, "Amp rack", 8},     {70, "Amp rack", 12},
-        {kRuvo4, "Amp four", 8}, {72, "Amp 12 chars", 12}, {72, "Amp 12 chars", 3},
+        {kBrisa8, "Fill L", "Fill L"},        {kBrisa8, "Fill R  ", "Fill R"}, {kBrisa15S, "", ""},
+        {64, "Lm rack", "Lm rack"},           {65, " Lm  six ", " Lm  six"},   {66, "Spare", "Spare"},
+        {70, "Amp rack", "Amp rack"},         {70, "", ""},                    {kRuvo4, "Amp four", "Amp four"},
+        {72, "Amp 12 chars", "Amp 12 chars"},
     };
     int nickname = 1;
     for (const Case& c : cases) {
         CDeviceNode* node = saved.AddNode(c.type);
         node->SetNickName(nickname++);
-        CBaseName* name = ConfigName(*node->GetLiveData());
-        ASSERT_NE(name, nullptr) << c.type;
-        name->SetName(c.name);
-        name->length = c.length;
+        node->GetLiveData()->SetDeviceName(c.name);
     }
     ASSERT_TRUE(saved.SaveDeviceList(root, folder));
     // Through the snapshot file, whose reader keeps an attribute's trailing blanks.
@@ -186,16 +185,16 @@ TEST_F(DeviceList, NamesComeBackWithTheirLength)
     ASSERT_TRUE(loaded.LoadDeviceList(read.GetRoot(), folder, true));
     for (int n = 1; n < nickname; ++n) {
         const Case& c = cases[n - 1];
-        SCOPED_TRACE(testing::Message() << c.type << " " << c.name << "/" << c.length);
+        SCOPED_TRACE(testing::Message() << c.type << " \"" << c.name << "\"");
         CDeviceNode* back = loaded.FindNode(n);
         ASSERT_NE(back, nullptr);
-        const CBaseName* name = ConfigName(*back->GetLiveData());
+        CBaseName* name = ConfigName(*back->GetLiveData());
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->length, c.length);
-        EXPECT_EQ(back->GetDeviceName(), saved.FindNode(n)->GetDeviceName());
-        const auto cells = static_cast<size_t>(c.length);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(name->text), cells),
-                  std::string(wxString(c.name).Pad(12 - strlen(c.name)).utf8_string(), 0, cells));
+        EXPECT_EQ(back->GetDeviceName(), c.shown);
+        EXPECT_EQ(name->GetName(), wxString(c.name).Pad(12 - strlen(c.name)));
+        const wxString renamed = "Stage left 2";
+        name->SetName(renamed);
+        EXPECT_EQ(back->GetDeviceName(), renamed);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "devices/CDeviceData.h"
 #include "devices/amp/CRuvoDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
+#include "devices/processor/CLmDeviceData.h"
 #include "model/CVscpInfo.h"
 #include "net/CDeviceManager.h"
 #include "net/CDeviceNode.h"
@@ -170,9 +171,32 @@ TEST_F(PresetFiles, FreshDataFileOfEveryTypeLoadsBack)
     }
 }
 
+// A configuration value that a load of `part` does not bring into data of this family: the
+// temperature code where the part leaves the status readings, else the group, which the
+// amplifier's and the processor's streams do not hold. Null where the part is the whole data
+// (a loudspeaker's part 0).
+CBaseData* ValueOutsidePart(CDeviceData& data, int part)
+{
+    using sonvia::CopyScope;
+    const auto scope = static_cast<CopyScope>(part);
+    if (auto* core = dynamic_cast<CCoreDeviceData*>(&data))
+        return scope == CopyScope::Everything ? nullptr : &core->Config.CfgAmpTemp;
+    if (auto* amp = dynamic_cast<CRuvoDeviceData*>(&data)) {
+        const bool config = scope == CopyScope::Everything || scope == CopyScope::ConfigValues ||
+                            scope == CopyScope::ConfigAndChannels;
+        return config ? &amp->Config.CfgGroup : &amp->Config.CfgTemp;
+    }
+    if (auto* lm = dynamic_cast<CLmDeviceData*>(&data))
+        return &lm->Config.CfgGroup;
+    ADD_FAILURE() << "no family for " << data.GetClassInfo()->GetClassName();
+    return nullptr;
+}
+
 // Every row with device data and every part: a node loads its own file, saves it again, and
 // that file loads into a fresh node of the type with the same data; neither load leaves a
-// value outside its limits.
+// value outside its limits. A value that the part does not bring stays as it was, also one
+// outside its limits, as a register message may leave a status reading (an amplifier's
+// temperature code of 20).
 TEST_F(PresetFiles, OwnFileLoadedSavedAndLoadedAgainOfEveryTypeAndPart)
 {
     for (const DeviceTypeEntry& row : DeviceTypeRegistry()) {
@@ -189,6 +213,14 @@ TEST_F(PresetFiles, OwnFileLoadedSavedAndLoadedAgainOfEveryTypeAndPart)
             EXPECT_TRUE(DeviceBytes(fresh) == DeviceBytes(node));
             EXPECT_FALSE(node.GetLiveData()->ClampValues());
             EXPECT_FALSE(fresh.GetLiveData()->ClampValues());
+
+            CDeviceNode kept(row.code, 1, shell);
+            if (CBaseData* outside = ValueOutsidePart(*kept.GetLiveData(), part)) {
+                const int32_t before = outside->GlobalInfo.max + 5;
+                outside->value = before;
+                EXPECT_EQ(kept.LoadPresetFile(dir + "own.dvp", part), 0);
+                EXPECT_EQ(outside->value, before);
+            }
         }
     }
 }

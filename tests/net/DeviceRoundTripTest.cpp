@@ -24,7 +24,8 @@ using namespace sonvia::test;
 // The program's setup of a loudspeaker goes to the device along each path the program has
 // (register writes, the configuration record and setup image of Sync Down, a preset store
 // and recall) and comes back read up unchanged and within its limits, for each kind of edit
-// a user makes.
+// a user makes. The meters' readings in the setup image are the device's, and move while the
+// meters run: they are left out of the comparison.
 
 namespace {
 
@@ -182,6 +183,28 @@ const EditCase kEdits[] = {
      }},
 };
 
+// The setup image of the data, its meters' readings 0.
+std::vector<uint8_t> SetupOf(const CDeviceData& data)
+{
+    CCoreDeviceData copy(dynamic_cast<const CCoreDeviceData&>(data));
+    for (CCoreinputch& in : copy.Inputs) {
+        in.Vum.Reading.value = in.Comp.Vum.Reading.value = 0;
+        for (CDynEq& band : in.DynamicEq.Bands)
+            band.InputVum.Reading.value = band.GainVum.Reading.value = 0;
+    }
+    for (CCoreoutputch& out : copy.Outputs)
+        out.Vum.Reading.value = out.Comp.Vum.Reading.value = 0;
+    return Image(copy);
+}
+
+// The same of an image, as data like these take it.
+std::vector<uint8_t> SetupOf(const CDeviceData& like, const std::vector<uint8_t>& image)
+{
+    CCoreDeviceData copy(dynamic_cast<const CCoreDeviceData&>(like));
+    copy.UnpackSetupImage(image);
+    return SetupOf(copy);
+}
+
 // No value of the device's data lies outside its limits.
 bool WithinLimits(const CCoreDeviceData& data)
 {
@@ -210,7 +233,7 @@ TEST(DeviceRoundTrip, EveryPathReadsUpWhatWasSent)
         settle();
         for (const auto& [n, type] : kDevices) {
             config[n] = Config(net.Live(n));
-            image[n] = Image(net.Live(n));
+            image[n] = SetupOf(net.Live(n));
             EXPECT_TRUE(WithinLimits(net.Live(n))) << "live data of " << n;
         }
         ASSERT_TRUE(net.ReadUpAgain(false)) << "register writes";
@@ -218,7 +241,7 @@ TEST(DeviceRoundTrip, EveryPathReadsUpWhatWasSent)
             SCOPED_TRACE("register writes, device " + std::to_string(n));
             EXPECT_FALSE(net.Node(n).IsCorrupted());
             EXPECT_EQ(Config(*net.Node(n).GetUploadedData()), config[n]);
-            EXPECT_EQ(Image(*net.Node(n).GetUploadedData()), image[n]);
+            EXPECT_EQ(SetupOf(*net.Node(n).GetUploadedData()), image[n]);
         }
 
         // Sync Down: the edit made while off line goes back with the configuration record
@@ -243,7 +266,7 @@ TEST(DeviceRoundTrip, EveryPathReadsUpWhatWasSent)
             SCOPED_TRACE("Sync Down, device " + std::to_string(n));
             EXPECT_FALSE(net.Node(n).IsCorrupted());
             EXPECT_EQ(Config(*net.Node(n).GetUploadedData()), config[n]);
-            EXPECT_EQ(Image(*net.Node(n).GetUploadedData()), image[n]);
+            EXPECT_EQ(SetupOf(*net.Node(n).GetUploadedData()), SetupOf(*net.Node(n).GetUploadedData(), image[n]));
             EXPECT_TRUE(WithinLimits(net.Live(n)));
         }
 
@@ -255,11 +278,11 @@ TEST(DeviceRoundTrip, EveryPathReadsUpWhatWasSent)
             SCOPED_TRACE("preset, device " + std::to_string(n));
             const auto name = Chars("STORED");
             net.Live(n).StorePreset(n, kStoreLocation, name);
-            image[n] = Image(net.Live(n));
+            image[n] = SetupOf(net.Live(n));
             ASSERT_TRUE(net.Node(n).SendPresetStore(kStoreLocation, name));
             ASSERT_TRUE(net.Node(n).SendPresetRecall(kFactoryLocation));
             ASSERT_TRUE(net.Node(n).SendPresetRecall(kStoreLocation));
-            EXPECT_EQ(Image(net.Live(n)), image[n]);
+            EXPECT_EQ(SetupOf(net.Live(n)), image[n]);
             EXPECT_TRUE(WithinLimits(net.Live(n)));
         }
 

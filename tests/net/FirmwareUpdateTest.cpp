@@ -414,19 +414,28 @@ TEST(FirmwareUpdate, CompletesAfterTheDaemonClosedTheConnection)
 }
 
 // No read past an image: an image 2 without a whole block leaves flash area 1 out and the
-// activation follows the last block of area 0; an image 1 without a whole block past its
-// start offset is refused before anything is sent.
+// activation follows the last block of area 0; an image 1 of exactly one block past its
+// start offset (0x6000 + 512 bytes) is sent, and one byte less, without a whole block past
+// it, is refused before anything is sent.
 TEST(FirmwareUpdate, ImagesWithoutBlocks)
 {
-    {
+    struct Sent {
+        int blocks0;
+        int blocks1;
+    };
+    for (const Sent c : {Sent{2, 0}, Sent{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.blocks0 << " + " << c.blocks1);
         UpdateBench bench;
-        const auto image1 = bench.Image1(2);
-        ASSERT_TRUE(bench.Run(image1, {}));
+        const auto image1 = bench.Image1(c.blocks0);
+        const auto image2 = bench.Image2(c.blocks1);
+        ASSERT_TRUE(bench.Run(image1, image2));
         EXPECT_EQ(bench.shell.dialog.codes, std::vector<int>{0});
-        EXPECT_EQ(bench.shell.dialog.steps, 1);
+        EXPECT_EQ(bench.shell.dialog.steps, c.blocks0 + c.blocks1 - 1);
         const Area area0{{image1.begin() + 0x6000, image1.end()}};
-        EXPECT_EQ(bench.SentLines(), ExpectedRequests(area0, Area{}));
-        EXPECT_TRUE(bench.Boot().Flash(kNick, 1).empty());
+        const Area area1{image2};
+        EXPECT_EQ(bench.SentLines(), ExpectedRequests(area0, area1));
+        EXPECT_EQ(bench.Boot().Flash(kNick, 0), area0.bytes);
+        EXPECT_EQ(bench.Boot().Flash(kNick, 1), area1.bytes);
     }
     for (const size_t size1 : {size_t{0}, size_t{0x6000}, size_t{0x6000 + 511}}) {
         SCOPED_TRACE(size1);

@@ -525,11 +525,17 @@ TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
     Connected net;
     ASSERT_TRUE(net.ready);
     net.manager.SetRetrySeconds(1);
-    // The manager's seconds move on while real time passes for the workers.
+    // The manager's seconds move on one a tick while real time passes for the workers: the
+    // milliseconds its own pauses add within a tick do not add up to a further second, and
+    // while one of its attempts to reach the daemon has not answered, the next second waits
+    // for that answer, however long the probe takes.
     const auto tickUntil = [&net](const std::function<bool()>& done) {
         return WaitUntil(
             [&] {
-                net.Tick();
+                if (!net.manager.IsRetryUnderWay()) {
+                    net.shell.clock.SetSeconds(net.shell.clock.Now());
+                    net.Tick();
+                }
                 return done();
             },
             Deadline());
@@ -557,13 +563,16 @@ TEST(ConnectionLoss, LostDaemonShownAndTakenBackAfterRestart)
 
     // Attempts one a second, each once the last probe has answered: their one line comes
     // a minute or more after the loss line, on the manager's own seconds, not with the first
-    // attempt, and no worker's line.
+    // attempt, and no worker's line. It goes with the first attempt at least 60 whole seconds
+    // after the loss; as one tick sends a probe and the next takes its answer, an attempt
+    // comes every other second, so that one is at most 61 seconds after the loss.
     ASSERT_TRUE(tickUntil([&] { return net.shell.CountLog(retryLine) > 0; }));
     const std::vector<int64_t> lostSecond = net.shell.LogSeconds(lostLine);
     const std::vector<int64_t> retrySecond = net.shell.LogSeconds(retryLine);
     ASSERT_EQ(lostSecond.size(), 1u);
     ASSERT_EQ(retrySecond.size(), 1u);
     EXPECT_GE(retrySecond[0] - lostSecond[0], 60);
+    EXPECT_LE(retrySecond[0] - lostSecond[0], 61);
     EXPECT_EQ(net.shell.CountLog(retryLine), 1);
     EXPECT_EQ(connectLines(), givenUp);
     EXPECT_TRUE(net.manager.IsConnectionLost());

@@ -60,6 +60,12 @@ struct DeviceBench {
     SimDevices devices;
 };
 
+// Bits 10-17 of word 1 of a loudspeaker's meters: the gain of its inputs.
+int GainOf(const std::vector<uint8_t>& data)
+{
+    return (data[5] >> 2 | data[6] << 6) & 0xFF;
+}
+
 } // namespace
 
 TEST(SimDevices, DeviceListItems)
@@ -163,8 +169,9 @@ TEST(SimDevices, HeartbeatsAndTheirFaults)
     EXPECT_TRUE(b.Quiet().empty());
 }
 
-// Registers 1, 4 or 5 of page 0 switch live data: measurement events with the marker words,
-// the device's input gain in the meters' word 1; every register write is echoed.
+// Registers 1, 4 or 5 of page 0 switch live data: measurement events of two words, the
+// device's input gain in the meters' word 1 bits 10-17, the status word the marker's word 0;
+// every register write is echoed.
 TEST(SimDevices, LiveDataAndRegisterEcho)
 {
     DeviceBench b;
@@ -181,12 +188,16 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_EQ(got[i].vscpClass, 10);
         types.push_back(got[i].vscpType);
+        ASSERT_EQ(got[i].data.size(), 8u);
         if (got[i].vscpType == 50) {
-            // Word 1 bits 10-17: the factory gain 150.
-            EXPECT_EQ(got[i].data, (std::vector<uint8_t>{3, 0, 0, 50, 0xFF, 0x5B, 0xFE, 0xFF}));
+            // Word 1 bits 10-17: the factory gain 150; bits 18-31 unused.
+            EXPECT_EQ(GainOf(got[i].data), 150);
+            EXPECT_EQ(got[i].data[6] & 0xFC, 0);
+            EXPECT_EQ(got[i].data[7], 0);
         }
         if (got[i].vscpType == 54) {
-            EXPECT_EQ(got[i].data, (std::vector<uint8_t>{3, 0, 0, 54, 0xFF, 0xFF, 0xFF, 0xFF}));
+            // Supply code 3 (the nickname), no overload.
+            EXPECT_EQ(got[i].data, (std::vector<uint8_t>{3, 0, 0, 54, 0, 0, 0, 0}));
         }
     }
     EXPECT_EQ(types, (std::vector<int>{50, 53, 54}));
@@ -201,11 +212,13 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].vscpType, 37);
     EXPECT_EQ(got[1].vscpType, 50);
-    EXPECT_EQ(got[1].data, (std::vector<uint8_t>{3, 0, 0, 50, 0xFF, 0xE3, 0xFD, 0xFF}));
-    b.devices.ChangeData(3, [](CDeviceData& d) {
+    ASSERT_EQ(got[1].data.size(), 8u);
+    EXPECT_EQ(GainOf(got[1].data), 120);
+    const std::vector<uint8_t> meters = got[1].data;
+    b.devices.ChangeData(3, [&meters](CDeviceData& d) {
         const auto& core = dynamic_cast<CCoreDeviceData&>(d);
-        EXPECT_EQ(core.Inputs[0].Vum.Reading.value, 3);
-        EXPECT_EQ(core.Outputs[0].Comp.Vum.Reading.value, 31);
+        EXPECT_EQ(core.Inputs[0].Vum.Reading.value, meters[0] & 0x1F);
+        EXPECT_EQ(core.Outputs[0].Comp.Vum.Reading.value, meters[4] & 0x1F);
         EXPECT_EQ(core.Inputs[0].Level.Gain.value, 120);
     });
 
@@ -232,7 +245,7 @@ TEST(SimDevices, LiveDataAndRegisterEcho)
     EXPECT_EQ(status(), (std::vector<uint8_t>{0x6C, 0x01, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(recorded(), (std::vector<int>{12, 6, 1}));
     ASSERT_TRUE(b.devices.SetMeasurement(3, 54, {}));
-    EXPECT_EQ(status(), (std::vector<uint8_t>{3, 0, 0, 54, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(status(), (std::vector<uint8_t>{3, 0, 0, 54, 0, 0, 0, 0}));
     EXPECT_EQ(recorded(), (std::vector<int>{3, 0, 0}));
     EXPECT_FALSE(b.devices.SetMeasurement(4, 54, {1}));
 
@@ -282,12 +295,13 @@ TEST(SimDevices, EveryFamilySendsItsMeasurements)
             if (e.vscpClass != 10)
                 continue;  // the echo
             EXPECT_EQ(e.guid[15], 7);
+            EXPECT_EQ(e.data.size(), 8u);
             if (e.vscpType == 58) {
                 // 1 January 2026, 00:07: minute 7, day 1, month 0, years since 1900 126.
                 EXPECT_EQ(e.data, (std::vector<uint8_t>{0xE0, 0x08, 0xC0, 0x0F, 0, 0, 0, 0}));
-            } else {
-                EXPECT_EQ(e.data[0], 7);
-                EXPECT_EQ(e.data[3], e.vscpType);
+            }
+            if (e.vscpType == 54) {
+                EXPECT_EQ(e.data, (std::vector<uint8_t>{7, 0, 0, 54, 0, 0, 0, 0}));
             }
             types.push_back(e.vscpType);
         }

@@ -7,7 +7,6 @@
 
 #include "devices/CDeviceData.h"
 #include "devices/DeviceTypeRegistry.h"
-#include "devices/core/CCoreDeviceData.h"
 #include "util/Bits.h"
 #include "vscpd-sim/SimBootLoader.h"
 
@@ -17,10 +16,6 @@ namespace {
 
 // The measurement that carries the status word: supply, temperature, overload.
 constexpr int kStatusMeasurement = 54;
-// The loudspeakers' meters, with the gain of their inputs in word 1 bits 10-17.
-constexpr int kMeterMeasurement = 50;
-constexpr int kGainPos = 10;
-constexpr int kGainBits = 8;
 // The processor's clock: hour, minute, day of the month, month from 0, years since 1900.
 constexpr int kClockMeasurement = 58;
 
@@ -230,12 +225,12 @@ void SimDevices::RecordStatusReadings(Device& d)
     d.data->DecodeMeasurement(kStatusMeasurement, SentWords(d, kStatusMeasurement));
 }
 
-std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType)
+std::vector<uint32_t> SimDevices::SentWords(const Device& d, int measurementType, const MeterMoment& at)
 {
     const auto set = d.measured.find(measurementType);
     if (set != d.measured.end())
         return set->second;
-    return LiveWords(*d.data, d.faults.nickname > 0 ? d.faults.nickname : d.nickname, measurementType);
+    return LiveWords(*d.data, d.faults.nickname > 0 ? d.faults.nickname : d.nickname, measurementType, at);
 }
 
 bool SimDevices::IsLive(int nickname, int reg) const
@@ -296,11 +291,15 @@ std::vector<uint32_t> SimDevices::MarkerWords(int nickname, int measurementType)
     return {static_cast<uint32_t>(measurementType) << 24 | static_cast<uint32_t>(nickname & 0xFF), 0xFFFFFFFFu};
 }
 
-std::vector<uint32_t> SimDevices::LiveWords(const CDeviceData& data, int nickname, int measurementType)
+std::vector<uint32_t> SimDevices::LiveWords(const CDeviceData& data, int nickname, int measurementType,
+                                            const MeterMoment& at)
 {
-    std::vector<uint32_t> words = MarkerWords(nickname, measurementType);
-    if (const auto* core = dynamic_cast<const CCoreDeviceData*>(&data); core && measurementType == kMeterMeasurement)
-        words[1] = PackBits(words[1], kGainPos, kGainBits, static_cast<uint32_t>(core->Inputs[0].Level.Gain.value));
+    std::vector<uint32_t> words = MeterWords(data, nickname, measurementType, at);
+    if (!words.empty())
+        return words;
+    words = MarkerWords(nickname, measurementType);
+    if (measurementType == kStatusMeasurement)
+        words[1] = 0;
     return words;
 }
 
@@ -360,8 +359,9 @@ void SimDevices::Run()
             const bool live = d.live[0] || d.live[1] || d.live[2];
             if (live && now >= d.nextMeasure) {
                 d.nextMeasure = now + m_options.measurePeriodMs;
+                const MeterMoment at{now, d.rounds++, d.faults.overdriven};
                 for (int type : d.measurements) {
-                    const std::vector<uint32_t> words = SentWords(d, type);
+                    const std::vector<uint32_t> words = SentWords(d, type, at);
                     d.data->DecodeMeasurement(type, words);
                     std::vector<uint8_t> data;
                     for (uint32_t w : words)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vscpd-sim/SimBus.h"
+#include "vscpd-sim/SimMeters.h"
 
 class CDeviceData;
 
@@ -34,6 +35,9 @@ struct SimDeviceFaults {
     bool shortEvents = false;
     // Another heartbeat period; 0 keeps one second.
     int heartbeatPeriodMs = 0;
+    // Meters that swing over their clip and limit marks (the channel flags' second flag on
+    // there), reductions deeper.
+    bool overdriven = false;
 
     // Transfers and register writes: taken in but never answered.
     bool noReplies = false;
@@ -107,16 +111,18 @@ public:
 
     // The measurement types a device of the type sends.
     static std::vector<int> MeasurementTypes(int type);
-    // The words that mark a device's measurement events in the fields that hold readings,
-    // each within its range: the measurement type in the high byte of word 0 and the
-    // nickname in its low byte, word 1 all ones; the processor's clock (58) the first of
-    // January 2026 at the nickname's minute of the day. Fields that mirror a setting are
-    // LiveWords'.
+    // Words that mark a measurement as the device's: the measurement type in the high byte
+    // of word 0 and the nickname in its low byte, word 1 all ones; the processor's clock (58)
+    // the first of January 2026 at the nickname's minute of the day. The status word (54) a
+    // device sends is its word 0: supply code and temperature code from the nickname's low
+    // bits, no overload.
     static std::vector<uint32_t> MarkerWords(int nickname, int measurementType);
-    // The words a device of these data sends for a measurement while live: the marker words,
-    // except in the fields that mirror one of its settings, which carry the setting (word 1
-    // bits 10-17 of a loudspeaker's type 50: the gain of its inputs).
-    static std::vector<uint32_t> LiveWords(const CDeviceData& data, int nickname, int measurementType);
+    // The words a device of these data sends for a measurement while live at that moment:
+    // its meters as they swing (MeterWords: within their ranges, below the clip and limit
+    // marks unless overdriven, its input gain its own), its status word (word 1 zero) and
+    // its clock.
+    static std::vector<uint32_t> LiveWords(const CDeviceData& data, int nickname, int measurementType,
+                                           const MeterMoment& at = {});
 
     // What a device starts from and returns to on a reset: its type's factory defaults,
     // clamped, and readable (a read lock, record byte 25 of the families that have one,
@@ -141,6 +147,8 @@ private:
         bool remote = false;
         int64_t nextHeartbeat = 0;
         int64_t nextMeasure = 0;
+        // Measurement rounds sent.
+        uint32_t rounds = 0;
         bool boot = false;
         // Download bytes gathered so far, by command; setup images of stored presets.
         std::map<int, std::vector<uint8_t>> downloads;
@@ -175,7 +183,7 @@ private:
     // into its configuration record from the start (here), the others once it sends them.
     static void RecordStatusReadings(Device& d);
     // The words it sends for a measurement: those set in place of its own, or its own.
-    static std::vector<uint32_t> SentWords(const Device& d, int measurementType);
+    static std::vector<uint32_t> SentWords(const Device& d, int measurementType, const MeterMoment& at = {});
     // The reply frames, with the device's reply faults applied.
     void Reply(Device& d, const SimEvent& request, std::vector<std::vector<uint8_t>> frames, uint16_t type,
                std::vector<SimEvent>& replies);

@@ -164,6 +164,8 @@ void PresetDialog::AddCaptionBox(wxSizer* column, const wxString& label)
 wxSizer* PresetDialog::ButtonRow(wxButton* action, wxButton* closing)
 {
     SetDefaultButton(*this, *closing);
+    // Escape presses a Cancel button by itself, not the recall dialog's Close.
+    SetEscapeId(closing->GetId());
     closing->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(action, 0, wxALL, 5);
