@@ -214,6 +214,9 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
         const wxRect tab = tabs->GetPage(i).rect;
         ASSERT_FALSE(tab.IsEmpty()) << page << ": its tab is not shown";
         const wxPoint at = tabs->ClientToScreen(tab.GetPosition() + wxSize(tab.width / 2, tab.height / 2));
+        ASSERT_TRUE(wxRect(f.m_editorPanel->GetScreenPosition(), f.m_editorPanel->GetClientSize()).Contains(at))
+            << page << ": the tab at " << at.x << "," << at.y << " is out of the editor's view "
+            << TextOf(wxRect(f.m_editorPanel->GetScreenPosition(), f.m_editorPanel->GetClientSize()));
         ASSERT_EQ(wxFindWindowAtPoint(at), tabs)
             << page << ": the tab at " << at.x << "," << at.y << " is under another window";
         const std::string pane = TextOf(f.m_editorPanel->GetScreenRect());
