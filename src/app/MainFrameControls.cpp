@@ -191,14 +191,14 @@ void MainFrame::CreateControls()
         event.Skip();
         KeepWorkspaceOpen();
     });
-    // A higher window gives the editor the height its pages want first; the docking manager
-    // has laid the panes out for the new size by now. Only another height changes that.
+    // A higher window gives the editor the height its pages want first, a lower one takes it
+    // from the editor and the info pane down to their least; the docking manager has laid the
+    // panes out for the new size by now. Only another height changes that.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         if (event.GetEventObject() != this || GetClientSize().y == m_fittedHeight)
             return;
-        m_fittedHeight = GetClientSize().y;
-        FitEditorPane();
+        FitPanes();
     });
 
     InitStatusBar();
@@ -544,12 +544,20 @@ void MainFrame::KeepWorkspaceOpen()
 {
     if (m_canvasWindow == nullptr)
         return;
-    // The docks keep their sizes when the window shrinks; only the workspace gives way, and
-    // below its smallest size its scroll bars cannot be laid out.
+    // The docks keep their sizes when the window shrinks, but for the editor and the info pane,
+    // which give up height down to their least (FitPanes); the workspace gives way, and below
+    // its smallest size its scroll bars cannot be laid out.
     const wxSize frame = GetSize();
     const wxSize workspace = m_canvasWindow->GetSize();
+    int slack = 0;
+    if (const wxAuiPaneInfo& pane = m_auiManager.GetPane("EditNotebook");
+        m_editorPanel != nullptr && pane.IsOk() && pane.IsShown() && pane.IsDocked())
+        slack += std::max(0, m_editorPanel->GetSize().y - kLeastEditorHeight);
+    if (const wxAuiPaneInfo& pane = m_auiManager.GetPane("InfoControl");
+        m_infoCtrl != nullptr && pane.IsOk() && pane.IsShown() && pane.IsDocked())
+        slack += std::max(0, m_infoCtrl->GetSize().y - std::max(kSmallestInfoHeight, m_infoCtrl->GetLeastHeight()));
     SetMinSize(wxSize(std::min(frame.x, frame.x - workspace.x + kSmallestWorkspace.x),
-                      std::min(frame.y, frame.y - workspace.y + kSmallestWorkspace.y)));
+                      std::min(frame.y, frame.y - workspace.y + kSmallestWorkspace.y - slack)));
 }
 
 void MainFrame::OnPaneClose(wxAuiManagerEvent& event)

@@ -132,6 +132,29 @@ TEST(EditorPaneShots1600x1000, EveryStepDrawsItsFinalPictureFirst)
     WalkOneSize(wxSize(1600, 1000), false);
 }
 
+// A window made smaller with the editor open (as a maximized window restored) takes the size
+// asked: the editor and the info pane give up height, and take it back when it grows again.
+TEST(EditorPaneShots1600x1000, MadeSmallItTakesTheSizeAsked)
+{
+    Window w(wxSize(1600, 1000), true);
+    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Open(w.speakers.satellite, "1600x1000-info-edit-open");
+    const int tall = w.f.m_editorPanel->GetSize().y;
+    ASSERT_GT(tall, CEditorPanel::kNotebookHeight);
+    ExpectFirstRepaintFinal(
+        w.f, "1600x1000-info-edit-to-900x600", [&] { w.f.SetSize(900, 600); },
+        [&] { return w.f.GetSize() == wxSize(900, 600); });
+    ASSERT_EQ(w.f.GetSize(), wxSize(900, 600)) << "the window's least size is above the size asked";
+    EXPECT_GE(w.f.m_editorPanel->GetSize().y, CEditorPanel::kNotebookHeight);
+    EXPECT_GE(w.f.GetCanvasWindow()->GetSize().y, 72);
+    w.ClickEveryTab("900x600-info-edit-shrunk");
+    ExpectFirstRepaintFinal(
+        w.f, "900x600-info-edit-to-1600x1000", [&] { w.f.SetSize(1600, 1000); },
+        [&] { return w.f.GetSize() == wxSize(1600, 1000); });
+    EXPECT_EQ(w.f.m_editorPanel->GetSize().y, tall);
+    EXPECT_EQ(w.f.m_infoCtrl->GetSize().y, 80);
+}
+
 namespace {
 
 bool IsInside(const wxWindow* window, const wxWindow* ancestor)
