@@ -1,5 +1,7 @@
 #include "editor/CBaseEditorPage.h"
 
+#include "editor/CEditorPanel.h"
+
 #include <wx/mousestate.h>
 #include <wx/sizer.h>
 
@@ -145,8 +147,17 @@ void CBaseEditorPage::OnChildFocus(wxChildFocusEvent& event)
     event.Skip();
     // The window that takes the focus: the toolkit tells the page before it moves it.
     wxWindow* focus = event.GetWindow();
-    if (focus != nullptr && focus != this && IsDescendant(focus) && ShouldScrollToChildOnFocus(focus))
+    if (focus != nullptr && focus != this && IsDescendant(focus) && !InOpeningEditor() &&
+        ShouldScrollToChildOnFocus(focus))
         ScrollIntoView(*focus);
+}
+
+bool CBaseEditorPage::InOpeningEditor() const
+{
+    for (const wxWindow* around = GetParent(); around != nullptr; around = around->GetParent())
+        if (const auto* pane = dynamic_cast<const CEditorPanel*>(around))
+            return pane->IsOpening();
+    return false;
 }
 
 bool CBaseEditorPage::ShouldScrollToChildOnFocus(wxWindow*)

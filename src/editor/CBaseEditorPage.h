@@ -73,6 +73,8 @@ protected:
     virtual wxSize ContentMargin() const;
 
 private:
+    // The editor pane that shows the page is making its notebook.
+    bool InOpeningEditor() const;
     void OnPageTimer(wxTimerEvent& event);
     void OnSize(wxSizeEvent& event);
     // The toolkit's own scrolling to a focused control leaves out every control inside a

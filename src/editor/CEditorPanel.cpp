@@ -123,6 +123,13 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
     // Nothing of the notebook that goes, nor of the new one while it is made, is drawn: the
     // pane is drawn once, with its caption and the new notebook where they stay.
     sonvia::HeldDrawing held(this);
+    // The notebook puts the focus into the page it selects while the page has its first
+    // size; the focused control is scrolled into view once the pane is laid out.
+    m_opening = true;
+    struct Opening {
+        bool& flag;
+        ~Opening() { flag = false; }
+    } opening{m_opening};
     // The previous device's live data stay as they are; only closing the editor stops them.
     DeleteNotebook();
 
@@ -155,6 +162,10 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
         if (wxAuiManager* manager = wxAuiManager::GetManager(this))
             manager->Update();
     m_notebook->Refresh(true);
+    m_opening = false;
+    if (auto* page = dynamic_cast<CBaseEditorPage*>(m_notebook->GetCurrentPage()))
+        if (wxWindow* focus = FindFocus(); focus != nullptr && page->IsDescendant(focus))
+            page->ScrollIntoView(*focus);
     return true;
 }
 

@@ -66,6 +66,8 @@ public:
     std::function<bool()> onHeightWanted;
     // The notebook's tab row.
     wxAuiTabCtrl* GetTabRow() const;
+    // While a notebook is made and laid out: its pages do not have the pane's size yet.
+    bool IsOpening() const { return m_opening; }
 
     // The notebook gets the pane's whole view, and never less than its least size, whether
     // or not the toolkit shows the pane's scroll bars yet.
@@ -98,6 +100,7 @@ private:
     int m_rememberedTab = 0;
     // What the notebook's tallest page needs, with its tab row and frame.
     int m_wantedHeight = 0;
+    bool m_opening = false;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;

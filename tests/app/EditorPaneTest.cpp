@@ -71,6 +71,17 @@ struct Window {
                 return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
                        now->GetCurrentPage()->IsShownOnScreen();
             });
+        ExpectPageAtItsOrigin(name);
+    }
+    // A notebook opens on its page's top left corner, wherever the focus went while it opened.
+    void ExpectPageAtItsOrigin(const wxString& name)
+    {
+        CBaseEditorNotebook* notebook = speakers.Notebook();
+        const auto* page = notebook ? dynamic_cast<CBaseEditorPage*>(notebook->GetCurrentPage()) : nullptr;
+        ASSERT_NE(page, nullptr) << name;
+        const wxPoint start = page->GetViewStart();
+        EXPECT_TRUE(start == wxPoint(0, 0))
+            << name << ": the page opens scrolled to " << start.x << "," << start.y << " (scroll units)";
     }
     void ClickEveryTab(const wxString& name) { ClickEveryTabFinal(f, name); }
 
@@ -91,8 +102,18 @@ void WalkOneSize(wxSize size, bool info)
     const std::pair<int, const char*> modes[] = {
         {MainFrame::ID_SETUP_MODE, "setup"}, {MainFrame::ID_EDIT_MODE, "edit"}, {MainFrame::ID_LIVE_MODE, "live"}};
     for (const auto& [mode, label] : modes) {
-        w.shell.Command(mode);
         const wxString name = at + "-" + label;
+        // With the editor open, the mode opens it again.
+        CBaseEditorNotebook* before = w.speakers.Notebook();
+        w.shell.Command(mode);
+        if (before != nullptr) {
+            EXPECT_TRUE(RunUntil([&] {
+                CBaseEditorNotebook* now = w.speakers.Notebook();
+                return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
+                       now->GetCurrentPage()->IsShownOnScreen();
+            })) << name << ": the mode does not open the editor again";
+            w.ExpectPageAtItsOrigin(name + "-mode");
+        }
         w.Open(w.speakers.satellite, name + "-open");
         w.ClickEveryTab(name);
         w.Open(w.speakers.subwoofer, name + "-another");
