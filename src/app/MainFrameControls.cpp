@@ -18,7 +18,6 @@
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
 
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_CHAR(MainFrame::OnChar)
@@ -457,6 +456,12 @@ void MainFrame::OnViewInfo(wxCommandEvent&)
 
 namespace {
 
+// The info pane gives up height down to this.
+int LeastInfoHeight(const InfoTextCtrl& info)
+{
+    return std::max(kSmallestInfoHeight, info.GetLeastHeight());
+}
+
 // Makes the docked pane of the window that high at the next update, with the dock it is in,
 // which otherwise keeps its height once made; false when it is that high already or not
 // docked. The docking manager's saved layout is the one place that gives a dock its size.
@@ -511,8 +516,7 @@ void MainFrame::FitPanes()
         const int height = m_infoCtrl->GetSize().y;
         int wanted = height;
         if (workspace < kUsableWorkspaceHeight)
-            wanted = std::max({kSmallestInfoHeight, m_infoCtrl->GetLeastHeight(),
-                               height - (kUsableWorkspaceHeight - workspace)});
+            wanted = std::max(LeastInfoHeight(*m_infoCtrl), height - (kUsableWorkspaceHeight - workspace));
         else if (height < kInfoHeight)
             wanted = std::min(kInfoHeight, height + workspace - kUsableWorkspaceHeight);
         if (SetDockedHeight(m_auiManager, m_infoCtrl, wanted))
@@ -539,7 +543,6 @@ bool MainFrame::FitEditorPane()
     return true;
 }
 
-
 void MainFrame::KeepWorkspaceOpen()
 {
     if (m_canvasWindow == nullptr)
@@ -555,7 +558,7 @@ void MainFrame::KeepWorkspaceOpen()
         slack += std::max(0, m_editorPanel->GetSize().y - kLeastEditorHeight);
     if (const wxAuiPaneInfo& pane = m_auiManager.GetPane("InfoControl");
         m_infoCtrl != nullptr && pane.IsOk() && pane.IsShown() && pane.IsDocked())
-        slack += std::max(0, m_infoCtrl->GetSize().y - std::max(kSmallestInfoHeight, m_infoCtrl->GetLeastHeight()));
+        slack += std::max(0, m_infoCtrl->GetSize().y - LeastInfoHeight(*m_infoCtrl));
     SetMinSize(wxSize(std::min(frame.x, frame.x - workspace.x + kSmallestWorkspace.x),
                       std::min(frame.y, frame.y - workspace.y + kSmallestWorkspace.y - slack)));
 }

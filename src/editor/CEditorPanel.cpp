@@ -162,7 +162,6 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
         if (wxAuiManager* manager = wxAuiManager::GetManager(this))
             manager->Update();
     m_notebook->Refresh(true);
-    m_opening = false;
     if (auto* page = dynamic_cast<CBaseEditorPage*>(m_notebook->GetCurrentPage()))
         if (wxWindow* focus = FindFocus(); focus != nullptr && page->IsDescendant(focus))
             page->ScrollIntoView(*focus);

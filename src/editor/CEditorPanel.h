@@ -89,8 +89,7 @@ private:
     bool SetCaption();
     // The notebook's least size: 300 high and wide enough to show its whole tab row.
     wxSize LeastNotebookSize() const;
-    // The height the tallest page of the notebook needs for its content, and the room of a
-    // sideways scroll bar when a page is wider than the notebook shows.
+    // The height the tallest page of the notebook needs for its content.
     int TallestPage() const;
     void SetScrolling();
     void DeleteNotebook();

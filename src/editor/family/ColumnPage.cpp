@@ -55,28 +55,6 @@ void ColumnPage::BuildPage()
     FamilyPage::BuildPage();
 }
 
-bool ColumnPage::FitPanels()
-{
-    bool fitted = false;
-    auto fit = [&fitted](wxWindow* panel) {
-        const wxSize held = panel->GetBestSize();
-        if (panel->GetMinSize() != held) {
-            panel->SetMinSize(held);
-            fitted = true;
-        }
-    };
-    for (const Column& column : m_columns)
-        if (column.panel)
-            fit(column.panel);
-    for (const wxBoxSizer* box : m_boxes)
-        for (const wxSizerItem* item : box->GetChildren())
-            if (item->IsWindow())
-                fit(item->GetWindow());
-    if (fitted)
-        Layout();
-    return fitted;
-}
-
 void ColumnPage::ResetPageControls()
 {
     FamilyPage::ResetPageControls();

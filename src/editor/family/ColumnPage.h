@@ -64,8 +64,6 @@ public:
 
     // The family frame, built once.
     void BuildPage() override;
-    // Whether a panel's minimum size (columns and boxes) was brought to what it holds.
-    bool FitPanels();
     void ResetPageControls() override;
     // The columns whose title is shown, then the boxes.
     std::vector<wxRect> FrameRects() const override;

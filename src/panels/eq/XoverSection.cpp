@@ -23,7 +23,6 @@
 #include "panels/eq/EqTables.h"
 #include "panels/eq/ParEqRow.h"
 #include "panels/eq/PresetExchange.h"
-#include "widgets/FontSizes.h"
 #include "panels/plot/GraphicPlotFrame.h"
 #include "widgets/KitColour.h"
 #include "widgets/PanelNotify.h"

@@ -48,14 +48,10 @@ Page* BuildOnFrame(const char* className, CDeviceNode* node)
     page->BuildPage();
     frame->Show();
     RunUntil([frame] { return frame->IsShownOnScreen(); });
-    // The panels take the room their measured fields need when idle.
-    for (int pass = 0; pass < 2; ++pass) {
-        RunUntil([] { return true; });
-        page->FitPanels();
-        frame->SetClientSize(page->ContentSize() + wxSize(20, 40));
-        page->SetSize(frame->GetClientSize());
-        page->Layout();
-    }
+    // The frame shows the page's whole content, which the page measured as it was built.
+    frame->SetClientSize(page->ContentSize() + wxSize(20, 40));
+    page->SetSize(frame->GetClientSize());
+    page->Layout();
     RunUntil([] { return true; });
     return page;
 }
