@@ -333,11 +333,13 @@ void DesktopShapeCanvas::PostToParent(wxEvent& event)
 
 void DesktopShapeCanvas::OnLeftDown(wxMouseEvent& event)
 {
+    // Where the press is on the diagram, before anything the press does can move the view.
+    const wxPoint pressed = DP2LP(event.GetPosition());
     wxSFShapeCanvas::OnLeftDown(event);
     event.Skip();
     if (m_mainFrame && m_mainFrame->GetEditorSelection().IsEditorOpen()) {
         sonvia::EditorSelection& editor = m_mainFrame->GetEditorSelection();
-        wxSFShapeBase* shape = ShapeAt(event);
+        wxSFShapeBase* shape = GetShapeAtPosition(pressed);
         if (auto* device = dynamic_cast<CSonviaShape*>(shape)) {
             CDeviceNode* node = device->GetDeviceNode();
             if (node && node != editor.GetEditedNode()) {

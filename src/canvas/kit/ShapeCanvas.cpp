@@ -1,6 +1,9 @@
 #include "canvas/kit/ShapeCanvas.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/eventfilter.h>
+
+#include "canvas/kit/RectShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,33 @@ wxBEGIN_EVENT_TABLE(wxSFShapeCanvas, wxScrolledWindow)
     EVT_SCROLLWIN(wxSFShapeCanvas::HandleScroll)
 wxEND_EVENT_TABLE()
 
+// Whether the user's latest press of a mouse button or a key was a mouse press. It sees each
+// event before any window does, so it knows before the press moves the focus.
+class wxSFShapeCanvas::InputWatch : public wxEventFilter {
+public:
+    InputWatch() { wxEvtHandler::AddFilter(this); }
+    ~InputWatch() override { wxEvtHandler::RemoveFilter(this); }
+    InputWatch(const InputWatch&) = delete;
+    InputWatch& operator=(const InputWatch&) = delete;
+
+    bool LastWasPress() const { return m_press; }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_MIDDLE_DOWN ||
+            type == wxEVT_MIDDLE_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK ||
+            type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN)
+            m_press = true;
+        else if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN)
+            m_press = false;
+        return Event_Skip;
+    }
+
+private:
+    bool m_press = false;
+};
+
 wxSFShapeCanvas::wxSFShapeCanvas() = default;
 
 wxSFShapeCanvas::wxSFShapeCanvas(wxSFDiagramManager* manager, wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -37,11 +67,13 @@ bool wxSFShapeCanvas::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
         return false;
     SetScrollRate(5, 5);
     SetVirtualSize(2000, 2000);
+    m_inputWatch = std::make_unique<InputWatch>();
     return true;
 }
 
 wxSFShapeCanvas::~wxSFShapeCanvas()
 {
+    m_inputWatch.reset();
     if (!m_manager)
         return;
     // Hosted windows are our children and die with us; their shapes must not touch them again.
@@ -277,10 +309,22 @@ wxRect wxSFShapeCanvas::RubberRect() const
                   wxPoint(std::max(m_pressPos.x, m_rubberEnd.x), std::max(m_pressPos.y, m_rubberEnd.y)));
 }
 
+bool wxSFShapeCanvas::ShouldScrollToChildOnFocus(wxWindow* child)
+{
+    return !(m_inputWatch && m_inputWatch->LastWasPress()) && wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+}
+
 void wxSFShapeCanvas::OnLeftDown(wxMouseEvent& event)
 {
-    SetFocus();
+    // The place pressed, before the focus moves.
     const wxPoint lpos = DP2LP(event.GetPosition());
+    // The keyboard goes on from the window of the shape pressed.
+    const auto* hosting = dynamic_cast<const wxSFControlShape*>(GetShapeAtPosition(lpos));
+    wxWindow* control = hosting ? hosting->GetControl() : nullptr;
+    if (control && control->IsShownOnScreen() && control->IsEnabled() && control->AcceptsFocusRecursively())
+        control->SetFocus();
+    else
+        SetFocus();
     m_pressPos = m_lastPos = m_rubberEnd = lpos;
     m_dragged.clear();
     if (!m_manager)

@@ -6,6 +6,8 @@
 
 #include <wx/scrolwin.h>
 
+#include <memory>
+
 class wxSFShapeCanvas : public wxScrolledWindow {
 public:
     enum STYLE : long {
@@ -83,9 +85,13 @@ public:
 
 protected:
     virtual void DrawContent(wxDC& dc);
+    // A press acts where it is made: the focus that a press moves never scrolls the view
+    // under the pointer. The keyboard's focus is scrolled into view.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
 
 private:
     enum class Mode { Ready, DragInit, Drag, Handle, MultiSelect };
+    class InputWatch;
 
     void Init();
     void HandlePaint(wxPaintEvent& event);
@@ -121,6 +127,7 @@ private:
         wxRealPoint startAbs;
     };
     std::vector<Dragged> m_dragged;
+    std::unique_ptr<InputWatch> m_inputWatch;
 
     wxDECLARE_DYNAMIC_CLASS(wxSFShapeCanvas);
     wxDECLARE_EVENT_TABLE();
