@@ -13,6 +13,7 @@
 #include "canvas/CSonviaShape.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "net/CDeviceNode.h"
+#include "widgets/SidewaysWheel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DesktopShapeCanvas, wxSFShapeCanvas);
 
@@ -113,6 +114,7 @@ DesktopShapeCanvas::DesktopShapeCanvas(wxSFDiagramManager* manager, wxWindow* pa
     SetHoverColour(wxColour(0, 255, 0));
     if (m_manager && m_manager->GetAcceptedShapes().Index("All") == wxNOT_FOUND)
         m_manager->AcceptShape("All");
+    sonvia::ScrollSidewaysOnShiftWheel(*this);
     Refresh();
 }
 

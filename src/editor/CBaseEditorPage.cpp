@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "panels/common/NotifyText.h"
+#include "widgets/SidewaysWheel.h"
 
 // Registered as a panel, as every page is; the scrolling comes with the C++ base.
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorPage, wxPanel);
@@ -50,6 +51,7 @@ bool CBaseEditorPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     if (!wxScrolled<wxPanel>::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL, "panel"))
         return false;
     SetScrollRate(kScrollStep, kScrollStep);
+    sonvia::ScrollSidewaysOnShiftWheel(*this);
     return true;
 }
 

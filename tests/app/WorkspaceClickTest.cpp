@@ -273,3 +273,64 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
     }
     EXPECT_GT(scrolled, 0) << "the walk never left the first view";
 }
+
+// Shift with the wheel down scrolls the workspace to the right and not down; its faces move
+// with it.
+TEST(ShiftWheel, ScrollsTheWorkspaceSideways)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+    w.canvas.Scroll(0, 0);
+    ASSERT_GT(w.canvas.GetVirtualSize().x, w.canvas.GetClientSize().x);
+    ASSERT_GT(w.canvas.GetVirtualSize().y, w.canvas.GetClientSize().y);
+    wxWindow* face = w.ShapeOf(w.nodes.front())->GetControl();
+    ASSERT_NE(face, nullptr);
+    const wxPoint faceAt = face->GetPosition();
+    const wxRect view = w.View();
+    Wheel(wxPoint(view.x + view.width - 40, view.y + view.height / 2), 5, 3, true);
+    EXPECT_TRUE(RunUntil([&] { return w.canvas.GetViewStart().x > 0; }))
+        << "Shift and the wheel scrolled the workspace to " << Text(w.canvas.GetViewStart());
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    EXPECT_EQ(w.canvas.GetViewStart().y, 0) << "Shift and the wheel scrolled the workspace down";
+    int unitX = 0, unitY = 0;
+    w.canvas.GetScrollPixelsPerUnit(&unitX, &unitY);
+    EXPECT_EQ(Text(face->GetPosition()), Text(faceAt - wxPoint(w.canvas.GetViewStart().x * unitX, 0)))
+        << "the face did not move with the workspace";
+}
+
+// On a page wider and taller than the pane, Shift with the wheel down scrolls it to the right
+// and back up with the wheel up, and never down.
+TEST(ShiftWheel, ScrollsAWidePageSideways)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+    auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->GetVirtualSize().x, page->GetClientSize().x) << "the page fits the pane's width";
+    ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page fits the pane's height";
+    ASSERT_EQ(Text(page->GetViewStart()), "0,0");
+    // A point where the page itself is under the pointer, not one of its controls.
+    const wxRect view(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+    wxPoint bare = view.GetTopLeft() + wxPoint(2, 2);
+    for (int y = view.y + 4; y < view.GetBottom() - 4 && wxFindWindowAtPoint(bare) != page; y += 3)
+        for (int x = view.x + 4; x < view.GetRight() - 4; x += 3)
+            if (wxFindWindowAtPoint(wxPoint(x, y)) == page) {
+                bare = wxPoint(x, y);
+                break;
+            }
+    Wheel(bare, 5, 2, true);
+    EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x > 0; }))
+        << "Shift and the wheel scrolled the page to " << Text(page->GetViewStart());
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    EXPECT_EQ(page->GetViewStart().y, 0) << "Shift and the wheel scrolled the page down";
+    Wheel(bare, 4, 2, true);
+    EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x == 0; }))
+        << "Shift and the wheel up left the page at " << Text(page->GetViewStart());
+    EXPECT_EQ(page->GetViewStart().y, 0) << "Shift and the wheel scrolled the page down";
+}
