@@ -16,7 +16,7 @@ void ScrollSidewaysOnShiftWheel(wxScrollHelper& scrolled)
     // The part of a notch not scrolled yet, in scroll units: touchpads turn the wheel in
     // fractions of one.
     auto rest = std::make_shared<double>(0.0);
-    window->Bind(wxEVT_MOUSEWHEEL, [&scrolled, window, rest](wxMouseEvent& event) {
+    window->Bind(wxEVT_MOUSEWHEEL, [&scrolled, rest](wxMouseEvent& event) {
         int unitX = 0, unitY = 0;
         scrolled.GetScrollPixelsPerUnit(&unitX, &unitY);
         if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetModifiers() != wxMOD_SHIFT || unitX <= 0 ||
@@ -24,10 +24,8 @@ void ScrollSidewaysOnShiftWheel(wxScrollHelper& scrolled)
             event.Skip();
             return;
         }
-        // The toolkit's step for a notch along an axis: the view's length in scroll units to
-        // the power of two thirds.
-        const double view = static_cast<double>(window->GetClientSize().x) / unitX;
-        const double step = std::max(1.0, std::pow(std::max(view, 1.0), 2.0 / 3.0));
+        // The toolkit's step for a notch up or down: a scroll unit for each line of the action.
+        const double step = std::max(1, event.GetLinesPerAction());
         // A notch away from the user scrolls left, as it scrolls up.
         *rest -= step * event.GetWheelRotation() / event.GetWheelDelta();
         const int units = static_cast<int>(std::trunc(*rest));

@@ -14,6 +14,7 @@
 #include "net/CDeviceNode.h"
 #include "widgets/MouseDriver.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,8 +275,20 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
     EXPECT_GT(scrolled, 0) << "the walk never left the first view";
 }
 
-// Shift with the wheel down scrolls the workspace to the right and not down; its faces move
-// with it.
+// Scrolled to its top left, a notch of the wheel down at the point moves the window's view
+// start down by so many scroll units.
+int NotchDown(wxScrollHelper& window, const wxPoint& at)
+{
+    window.Scroll(0, 0);
+    Wheel(at, 5, 1);
+    EXPECT_TRUE(RunUntil([&] { return window.GetViewStart().y > 0; })) << "the wheel does not scroll";
+    const int units = window.GetViewStart().y;
+    window.Scroll(0, 0);
+    return units;
+}
+
+// Shift with the wheel down scrolls the workspace to the right, a notch as far as a notch
+// without Shift scrolls it down, and not down; its faces move with it.
 TEST(ShiftWheel, ScrollsTheWorkspaceSideways)
 {
     TempHome home;
@@ -283,26 +296,30 @@ TEST(ShiftWheel, ScrollsTheWorkspaceSideways)
     Workspace w;
     w.shell.Command(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
-    w.canvas.Scroll(0, 0);
     ASSERT_GT(w.canvas.GetVirtualSize().x, w.canvas.GetClientSize().x);
     ASSERT_GT(w.canvas.GetVirtualSize().y, w.canvas.GetClientSize().y);
+    const wxRect view = w.View();
+    const wxPoint bare(view.x + view.width - 40, view.y + view.height / 2);
+    const int notch = NotchDown(w.canvas, bare);
+    ASSERT_TRUE(WaitForRepaint(&w.f));
     wxWindow* face = w.ShapeOf(w.nodes.front())->GetControl();
     ASSERT_NE(face, nullptr);
     const wxPoint faceAt = face->GetPosition();
-    const wxRect view = w.View();
-    Wheel(wxPoint(view.x + view.width - 40, view.y + view.height / 2), 5, 3, true);
-    EXPECT_TRUE(RunUntil([&] { return w.canvas.GetViewStart().x > 0; }))
-        << "Shift and the wheel scrolled the workspace to " << Text(w.canvas.GetViewStart());
+    Wheel(bare, 5, 2, true);
+    EXPECT_TRUE(RunUntil([&] { return w.canvas.GetViewStart().x >= 2 * notch; }))
+        << "Shift and two notches of the wheel scrolled the workspace to " << Text(w.canvas.GetViewStart())
+        << ", a notch down is " << notch;
     ASSERT_TRUE(WaitForRepaint(&w.f));
-    EXPECT_EQ(w.canvas.GetViewStart().y, 0) << "Shift and the wheel scrolled the workspace down";
+    EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(wxPoint(2 * notch, 0)));
     int unitX = 0, unitY = 0;
     w.canvas.GetScrollPixelsPerUnit(&unitX, &unitY);
     EXPECT_EQ(Text(face->GetPosition()), Text(faceAt - wxPoint(w.canvas.GetViewStart().x * unitX, 0)))
         << "the face did not move with the workspace";
 }
 
-// On a page wider and taller than the pane, Shift with the wheel down scrolls it to the right
-// and back up with the wheel up, and never down.
+// On a page wider and taller than the pane, Shift with the wheel down scrolls it to the right,
+// a notch as far as a notch without Shift scrolls it down, and back with the wheel up; never
+// down.
 TEST(ShiftWheel, ScrollsAWidePageSideways)
 {
     TempHome home;
@@ -314,7 +331,6 @@ TEST(ShiftWheel, ScrollsAWidePageSideways)
     ASSERT_NE(page, nullptr);
     ASSERT_GT(page->GetVirtualSize().x, page->GetClientSize().x) << "the page fits the pane's width";
     ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page fits the pane's height";
-    ASSERT_EQ(Text(page->GetViewStart()), "0,0");
     // A point where the page itself is under the pointer, not one of its controls.
     const wxRect view(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
     wxPoint bare = view.GetTopLeft() + wxPoint(2, 2);
@@ -324,12 +340,17 @@ TEST(ShiftWheel, ScrollsAWidePageSideways)
                 bare = wxPoint(x, y);
                 break;
             }
-    Wheel(bare, 5, 2, true);
+    const int notch = NotchDown(*page, bare);
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    const int far = (page->GetVirtualSize().x - page->GetClientSize().x) / CBaseEditorPage::kScrollStep;
+    ASSERT_GT(far, 0);
+    Wheel(bare, 5, 1, true);
     EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x > 0; }))
         << "Shift and the wheel scrolled the page to " << Text(page->GetViewStart());
     ASSERT_TRUE(WaitForRepaint(&w.f));
-    EXPECT_EQ(page->GetViewStart().y, 0) << "Shift and the wheel scrolled the page down";
-    Wheel(bare, 4, 2, true);
+    EXPECT_EQ(Text(page->GetViewStart()), Text(wxPoint(std::min(notch, far), 0)))
+        << "a notch with Shift is not a notch down sideways";
+    Wheel(bare, 4, 1, true);
     EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x == 0; }))
         << "Shift and the wheel up left the page at " << Text(page->GetViewStart());
     EXPECT_EQ(page->GetViewStart().y, 0) << "Shift and the wheel scrolled the page down";
