@@ -24,8 +24,8 @@ wxBEGIN_EVENT_TABLE(wxSFShapeCanvas, wxScrolledWindow)
     EVT_SCROLLWIN(wxSFShapeCanvas::HandleScroll)
 wxEND_EVENT_TABLE()
 
-// Whether the user's latest press of a mouse button or a key was a mouse press. It sees each
-// event before any window does, so it knows before the press moves the focus.
+// Whether the user's latest input was the mouse's (a press or the wheel) rather than a key.
+// It sees each event before any window does, so it knows before a press moves the focus.
 class wxSFShapeCanvas::InputWatch : public wxEventFilter {
 public:
     InputWatch() { wxEvtHandler::AddFilter(this); }
@@ -33,22 +33,22 @@ public:
     InputWatch(const InputWatch&) = delete;
     InputWatch& operator=(const InputWatch&) = delete;
 
-    bool LastWasPress() const { return m_press; }
+    bool LastWasMouse() const { return m_mouse; }
 
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_MIDDLE_DOWN ||
             type == wxEVT_MIDDLE_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK ||
-            type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN)
-            m_press = true;
+            type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN || type == wxEVT_MOUSEWHEEL)
+            m_mouse = true;
         else if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN)
-            m_press = false;
+            m_mouse = false;
         return Event_Skip;
     }
 
 private:
-    bool m_press = false;
+    bool m_mouse = false;
 };
 
 wxSFShapeCanvas::wxSFShapeCanvas() = default;
@@ -311,7 +311,7 @@ wxRect wxSFShapeCanvas::RubberRect() const
 
 bool wxSFShapeCanvas::ShouldScrollToChildOnFocus(wxWindow* child)
 {
-    return !(m_inputWatch && m_inputWatch->LastWasPress()) && wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+    return !(m_inputWatch && m_inputWatch->LastWasMouse()) && wxScrolledWindow::ShouldScrollToChildOnFocus(child);
 }
 
 void wxSFShapeCanvas::OnLeftDown(wxMouseEvent& event)

@@ -85,8 +85,9 @@ public:
 
 protected:
     virtual void DrawContent(wxDC& dc);
-    // A press acts where it is made: the focus that a press moves never scrolls the view
-    // under the pointer. The keyboard's focus is scrolled into view.
+    // A press acts where it is made: the focus that the mouse moves (or that comes back to
+    // the window after the mouse was used) never scrolls the view under the pointer. The
+    // focus that keys move is scrolled into view.
     bool ShouldScrollToChildOnFocus(wxWindow* child) override;
 
 private:
