@@ -217,8 +217,9 @@ TEST(WorkspaceClick, OnAScrolledWorkspaceOpensTheDeviceUnderThePointer)
             CDeviceNode* opened = w.f.GetEditedNode();
             EXPECT_EQ(opened, target) << click << " ID:" << target->GetNickname() << " opened ID:"
                                       << (opened ? opened->GetNickname() : -1);
-            EXPECT_TRUE(shape->IsSelected()) << click << " does not select the shape pressed";
-            EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(start)) << click << " scrolled the workspace";
+            EXPECT_TRUE(shape->IsSelected()) << click << " ID:" << target->GetNickname() << " does not select it";
+            EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(start))
+                << click << " ID:" << target->GetNickname() << " scrolled the workspace";
             CaptureShot(&w.f, wxString::Format("workspace-click-%s-%s-%s", name, twice ? "double" : "single", spots[spot]),
                         "gui-");
         }
