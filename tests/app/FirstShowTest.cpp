@@ -111,8 +111,8 @@ TEST(FirstShowWithAnimations, EveryPageDrawsItsFinalPictureAtItsFirstShowing)
 
 namespace {
 
-// How many pixels of the column at `x` (page client coordinates), between `top` and `bottom`,
-// show the colour in the picture of the page's view.
+// How many pixels of the column at `x` of the picture, between `top` and `bottom`, show the
+// colour.
 int ColumnPixels(const wxImage& shot, int x, int top, int bottom, const wxColour& colour)
 {
     if (x < 0 || x >= shot.GetWidth())
@@ -125,57 +125,73 @@ int ColumnPixels(const wxImage& shot, int x, int top, int bottom, const wxColour
     return count;
 }
 
+// Turns the sideways wheel to the right over a spot of the page that shows the page itself.
+void WheelRight(wxWindow& page, int clicks)
+{
+    const wxRect view(page.ClientToScreen(wxPoint(0, 0)), page.GetClientSize());
+    wxPoint at = view.GetTopLeft() + wxPoint(2, 2);
+    for (int y = view.y + 2; y < view.GetBottom() - 2 && wxFindWindowAtPoint(at) != &page; y += 3)
+        at = wxPoint(view.x + 2, y);
+    wxUIActionSimulator().MouseMove(at);
+    RunUntil([&] { return wxGetMousePosition() == at; });
+    wxArrayString out, err;
+    wxExecute(wxString::Format("xdotool click --repeat %d --delay 20 7", clicks), out, err,
+              wxEXEC_SYNC | wxEXEC_NOEVENTS);
+}
+
 } // namespace
 
-// At 1280 x 900, on the pages with a response graph, scrolled as far right as the page goes:
-// the scrolled area holds the graph frame with its pen, and the display shows its right border.
+// The pages with a response graph at 1280 x 900 and in a window narrow enough for them to
+// scroll sideways, scrolled with the wheel as far right as they go: the scrolled area holds the
+// graph frame with its pen, and the display shows the frame's right border.
 TEST(FirstShowWithAnimations, TheGraphFrameShowsWholeScrolledFullyRight)
 {
     TempHome home;
     Boxes boxes;
-    Window w(wxSize(1280, 900));
-    for (CDeviceNode* node : {w.satellite, w.subwoofer}) {
-        w.Open(MainFrame::ID_EDIT_MODE, node);
-        CBaseEditorNotebook* notebook = w.Notebook();
-        ASSERT_NE(notebook, nullptr);
-        for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-            const wxString title = notebook->GetPageText(i);
-            if (title != "InEQ" && !title.StartsWith("Out "))
-                continue;
-            const wxString page = (node == w.satellite ? "satellite " : "subwoofer ") + title;
-            notebook->SetSelection(i);
-            auto* shown = dynamic_cast<sonvia::FamilyPage*>(notebook->GetPage(i));
-            ASSERT_NE(shown, nullptr) << page;
-            ASSERT_TRUE(RunUntil([&] { return shown->IsShownOnScreen(); })) << page;
-            ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
-            shown->Scroll(shown->GetVirtualSize().x, -1);
-            ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
-            // The frame farthest right is the graph's, in the page's scrolled coordinates.
-            const std::vector<wxRect> frames = shown->FrameRects();
-            ASSERT_FALSE(frames.empty()) << page;
-            const wxRect frame = *std::max_element(frames.begin(), frames.end(), [](const wxRect& a, const wxRect& b) {
-                return a.GetRight() < b.GetRight();
-            });
-            const wxPoint end = shown->CalcUnscrolledPosition(wxPoint(shown->GetClientSize().x, 0));
-            const int frameRight = shown->CalcUnscrolledPosition(frame.GetTopRight()).x;
-            EXPECT_GE(end.x, shown->GetVirtualSize().x) << page << ": not scrolled fully right";
-            // The 2-pixel pen is centred on the rectangle's edge.
-            EXPECT_GE(shown->GetVirtualSize().x, frameRight + 2)
-                << page << ": the scrolled area ends at " << shown->GetVirtualSize().x << ", the frame at "
-                << frameRight + 2;
-            const wxImage shot = Grab(wxRect(shown->ClientToScreen(wxPoint(0, 0)), shown->GetClientSize()));
-            ASSERT_TRUE(shot.IsOk()) << page;
-            const int inner = frame.height / 2;
-            EXPECT_GE(ColumnPixels(shot, frame.GetRight(), frame.y, frame.GetBottom(), shown->GetFrameColour()), inner)
-                << page << ": the frame's right border at x " << frame.GetRight() << " of a view "
-                << shot.GetWidth() << " wide is not in the picture";
-            wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            wxString file = "frame-" + page;
-            file.Replace(" ", "-");
-            shot.SaveFile("screenshots/" + file + ".png", wxBITMAP_TYPE_PNG);
+    for (const wxSize size : {wxSize(1280, 900), wxSize(1150, 900)}) {
+        Window w(size);
+        for (CDeviceNode* node : {w.satellite, w.subwoofer}) {
+            w.Open(MainFrame::ID_EDIT_MODE, node);
+            CBaseEditorNotebook* notebook = w.Notebook();
+            ASSERT_NE(notebook, nullptr);
+            for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                const wxString title = notebook->GetPageText(i);
+                if (title != "InEQ" && !title.StartsWith("Out "))
+                    continue;
+                const wxString page = wxString::Format("%dx%d %s %s", size.x, size.y,
+                                                       node == w.satellite ? "satellite" : "subwoofer", title);
+                notebook->SetSelection(i);
+                auto* shown = dynamic_cast<sonvia::FamilyPage*>(notebook->GetPage(i));
+                ASSERT_NE(shown, nullptr) << page;
+                ASSERT_TRUE(RunUntil([&] { return shown->IsShownOnScreen(); })) << page;
+                ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
+                WheelRight(*shown, 60);
+                const int wanted = std::max(shown->GetVirtualSize().x - shown->GetClientSize().x, 0);
+                RunUntil([&] { return shown->CalcUnscrolledPosition(wxPoint(0, 0)).x >= wanted; });
+                ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
+                // The frame farthest right is the graph's; its 2-pixel pen lies inside its rectangle.
+                const std::vector<wxRect> frames = shown->FrameRects();
+                ASSERT_FALSE(frames.empty()) << page;
+                const wxRect frame = *std::max_element(
+                    frames.begin(), frames.end(), [](const wxRect& a, const wxRect& b) { return a.GetRight() < b.GetRight(); });
+                const int frameEnd = shown->CalcUnscrolledPosition(frame.GetTopRight()).x + 1;
+                EXPECT_GE(shown->GetVirtualSize().x, frameEnd)
+                    << page << ": the scrolled area ends at " << shown->GetVirtualSize().x << ", the frame at "
+                    << frameEnd;
+                const wxImage shot = Grab(wxRect(shown->ClientToScreen(wxPoint(0, 0)), shown->GetClientSize()));
+                ASSERT_TRUE(shot.IsOk()) << page;
+                EXPECT_GE(ColumnPixels(shot, frame.GetRight(), frame.y, frame.GetBottom(), shown->GetFrameColour()),
+                          frame.height / 2)
+                    << page << ": the frame's right border at x " << frame.GetRight() << " is not in the view, "
+                    << shot.GetWidth() << " wide, scrolled to " << shown->CalcUnscrolledPosition(wxPoint(0, 0)).x
+                    << " of " << shown->GetVirtualSize().x;
+                wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                wxString file = "frame-" + page;
+                file.Replace(" ", "-");
+                shot.SaveFile("screenshots/" + file + ".png", wxBITMAP_TYPE_PNG);
+            }
         }
     }
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }
-

@@ -1,5 +1,6 @@
 #include "editor/family/FamilyPage.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -34,9 +35,11 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     }
     if (!TakePageData())
         return false;
-    // Made hidden, its controls stay off the screen until the notebook shows the page: the
-    // toolkit styles them in their built state then, with nothing to fade from.
-    Hide();
+    // A notebook's page is made hidden, as the notebook keeps every page it does not show: its
+    // controls stay off the screen until the page shows, and the toolkit styles them in their
+    // built state then, with nothing to fade from.
+    if (dynamic_cast<wxAuiNotebook*>(parent) != nullptr)
+        Hide();
     if (!CBaseEditorPage::Create(parent, id, pos, size, style))
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
