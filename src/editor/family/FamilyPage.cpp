@@ -1,5 +1,6 @@
 #include "editor/family/FamilyPage.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -9,6 +10,7 @@
 #include "panels/common/EditorColours.h"
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
+#include "panels/common/PresentStates.h"
 #include "panels/device/BrisaNodeStatepanel.h"
 #include "widgets/FontSizes.h"
 #include "widgets/KitFont.h"
@@ -33,6 +35,11 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     }
     if (!TakePageData())
         return false;
+    // A notebook's page is made hidden, as the notebook keeps every page it does not show: its
+    // controls stay off the screen until the page shows, and the toolkit styles them in their
+    // built state then, with nothing to fade from.
+    if (dynamic_cast<wxAuiNotebook*>(parent) != nullptr)
+        Hide();
     if (!CBaseEditorPage::Create(parent, id, pos, size, style))
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -78,6 +85,8 @@ void FamilyPage::BuildPage()
     FitToFonts(*this);
     // The page scrolls what it cannot show; its content sets the scrolled area, not its size.
     FitInside();
+    // Its controls' states are set: the toolkit takes them into their look before it shows them.
+    TakePresentStates(*this);
 }
 
 const COptions& FamilyPage::CurrentAccessOptions() const

@@ -1,0 +1,197 @@
+// The loudspeaker editor's pages with the desktop's theme animations on, as a user has them:
+// the first showing of every page draws its final picture at once (a greyed list or a checked
+// box does not fade into its state), and a page with a graph, scrolled fully right, shows the
+// graph frame whole.
+#include "PaneShots.h"
+
+#include "ShellFixture.h"
+#include "app/MainFrame.h"
+#include "editor/CBaseEditorNotebook.h"
+#include "editor/CBaseEditorPage.h"
+#include "editor/CEditorPanel.h"
+#include "editor/family/FamilyPage.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <wx/uiaction.h>
+
+using namespace sonvia::test;
+
+namespace {
+
+// The toolkit's theme animations on while the object lives, whatever the test display set.
+class ThemeAnimations {
+public:
+    ThemeAnimations()
+    {
+        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", TRUE, nullptr);
+    }
+    ~ThemeAnimations() { g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr); }
+    ThemeAnimations(const ThemeAnimations&) = delete;
+    ThemeAnimations& operator=(const ThemeAnimations&) = delete;
+
+private:
+    gboolean m_before = TRUE;
+};
+
+// The main window at full access on a satellite and a subwoofer loudspeaker.
+struct Window {
+    explicit Window(wxSize size)
+        : shell(
+              [](MainFrame& frame) {
+                  frame.m_options.m_accessLevel = 3;
+                  frame.m_options.m_advancedMode = 1;
+              },
+              true, size),
+          f(*shell.frame)
+    {
+        satellite = f.m_deviceManager.AddNode(32);
+        subwoofer = f.m_deviceManager.AddNode(33);
+        f.SetSelectionSource([this] { return MainFrame::Selection{{chosen, nullptr}}; });
+        EXPECT_TRUE(WaitForRepaint(&f));
+        // Without a window manager the window under the pointer has the keyboard.
+        const wxRect bar = f.m_statusBar->GetScreenRect();
+        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
+        EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
+        EXPECT_TRUE(WaitForRepaint(&f));
+    }
+    CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
+    // A fresh editor of the node in the mode, on its first page, once its picture has settled.
+    void Open(int mode, CDeviceNode* node)
+    {
+        shell.Command(mode);
+        CBaseEditorNotebook* before = Notebook();
+        chosen = node;
+        f.m_editorPanel->SetRememberedTab(0);
+        shell.Command(MainFrame::ID_OPEN_EDITOR);
+        EXPECT_TRUE(RunUntil([this, before] {
+            CBaseEditorNotebook* now = Notebook();
+            return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
+                   now->GetCurrentPage()->IsShownOnScreen();
+        }));
+        WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
+        EXPECT_TRUE(WaitForRepaint(&f));
+    }
+
+    ThemeAnimations animations;
+    Shell shell;
+    MainFrame& f;
+    CDeviceNode* satellite = nullptr;
+    CDeviceNode* subwoofer = nullptr;
+    CDeviceNode* chosen = nullptr;
+};
+
+const std::pair<int, const char*> kModes[] = {
+    {MainFrame::ID_SETUP_MODE, "setup"}, {MainFrame::ID_EDIT_MODE, "edit"}, {MainFrame::ID_LIVE_MODE, "live"}};
+
+} // namespace
+
+// In every mode, for both loudspeakers, each page of a fresh editor but the one it opens on,
+// as its tab is first clicked, draws at the first repaint what it shows once every fade of the
+// theme would have ended.
+TEST(FirstShowWithAnimations, EveryPageDrawsItsFinalPictureAtItsFirstShowing)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w(wxSize(1280, 900));
+    for (const auto& [mode, label] : kModes) {
+        for (CDeviceNode* node : {w.satellite, w.subwoofer}) {
+            w.Open(mode, node);
+            ClickEveryTabFinal(w.f, wxString::Format("first-%s-%s", label,
+                                                     node == w.satellite ? "satellite" : "subwoofer"));
+        }
+    }
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
+namespace {
+
+// How many pixels of the column at `x` of the picture, between `top` and `bottom`, show the
+// colour.
+int ColumnPixels(const wxImage& shot, int x, int top, int bottom, const wxColour& colour)
+{
+    if (x < 0 || x >= shot.GetWidth())
+        return 0;
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, shot.GetHeight()); ++y)
+        if (shot.GetRed(x, y) == colour.Red() && shot.GetGreen(x, y) == colour.Green() &&
+            shot.GetBlue(x, y) == colour.Blue())
+            ++count;
+    return count;
+}
+
+// Turns the sideways wheel to the right over a spot of the page that shows the page itself.
+void WheelRight(wxWindow& page, int clicks)
+{
+    const wxRect view(page.ClientToScreen(wxPoint(0, 0)), page.GetClientSize());
+    wxPoint at = view.GetTopLeft() + wxPoint(2, 2);
+    for (int y = view.y + 2; y < view.GetBottom() - 2 && wxFindWindowAtPoint(at) != &page; y += 3)
+        at = wxPoint(view.x + 2, y);
+    wxUIActionSimulator().MouseMove(at);
+    RunUntil([&] { return wxGetMousePosition() == at; });
+    wxArrayString out, err;
+    wxExecute(wxString::Format("xdotool click --repeat %d --delay 20 7", clicks), out, err,
+              wxEXEC_SYNC | wxEXEC_NOEVENTS);
+}
+
+} // namespace
+
+// The pages with a response graph at 1280 x 900 and in a window narrow enough for them to
+// scroll sideways, scrolled with the wheel as far right as they go: the scrolled area holds the
+// graph frame with its pen, and the display shows the frame's right border.
+TEST(FirstShowWithAnimations, TheGraphFrameShowsWholeScrolledFullyRight)
+{
+    TempHome home;
+    Boxes boxes;
+    for (const wxSize size : {wxSize(1280, 900), wxSize(1150, 900)}) {
+        Window w(size);
+        for (CDeviceNode* node : {w.satellite, w.subwoofer}) {
+            w.Open(MainFrame::ID_EDIT_MODE, node);
+            CBaseEditorNotebook* notebook = w.Notebook();
+            ASSERT_NE(notebook, nullptr);
+            for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                const wxString title = notebook->GetPageText(i);
+                if (title != "InEQ" && !title.StartsWith("Out "))
+                    continue;
+                const wxString page = wxString::Format("%dx%d %s %s", size.x, size.y,
+                                                       node == w.satellite ? "satellite" : "subwoofer", title);
+                notebook->SetSelection(i);
+                auto* shown = dynamic_cast<sonvia::FamilyPage*>(notebook->GetPage(i));
+                ASSERT_NE(shown, nullptr) << page;
+                ASSERT_TRUE(RunUntil([&] { return shown->IsShownOnScreen(); })) << page;
+                ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
+                WheelRight(*shown, 60);
+                const int wanted = std::max(shown->GetVirtualSize().x - shown->GetClientSize().x, 0);
+                RunUntil([&] { return shown->CalcUnscrolledPosition(wxPoint(0, 0)).x >= wanted; });
+                ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
+                // The frame farthest right is the graph's; its 2-pixel pen lies inside its rectangle.
+                const std::vector<wxRect> frames = shown->FrameRects();
+                ASSERT_FALSE(frames.empty()) << page;
+                const wxRect frame = *std::max_element(
+                    frames.begin(), frames.end(), [](const wxRect& a, const wxRect& b) { return a.GetRight() < b.GetRight(); });
+                const int frameEnd = shown->CalcUnscrolledPosition(frame.GetTopRight()).x + 1;
+                EXPECT_GE(shown->GetVirtualSize().x, frameEnd)
+                    << page << ": the scrolled area ends at " << shown->GetVirtualSize().x << ", the frame at "
+                    << frameEnd;
+                const wxImage shot = Grab(wxRect(shown->ClientToScreen(wxPoint(0, 0)), shown->GetClientSize()));
+                ASSERT_TRUE(shot.IsOk()) << page;
+                EXPECT_GE(ColumnPixels(shot, frame.GetRight(), frame.y, frame.GetBottom(), shown->GetFrameColour()),
+                          frame.height / 2)
+                    << page << ": the frame's right border at x " << frame.GetRight() << " is not in the view, "
+                    << shot.GetWidth() << " wide, scrolled to " << shown->CalcUnscrolledPosition(wxPoint(0, 0)).x
+                    << " of " << shown->GetVirtualSize().x;
+                wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                wxString file = "frame-" + page;
+                file.Replace(" ", "-");
+                shot.SaveFile("screenshots/" + file + ".png", wxBITMAP_TYPE_PNG);
+            }
+        }
+    }
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
