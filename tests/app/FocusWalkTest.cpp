@@ -14,7 +14,9 @@
 #include "net/CDeviceNode.h"
 #include "widgets/zwxFader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -277,15 +279,18 @@ struct Window {
 
 } // namespace
 
-// From the tab row, Tab through every control of every page of the editor in Edit mode.
-TEST(FocusWalk, EveryStopOfEveryEditorPageIsSeenAndMarked)
+namespace {
+
+// From the tab row, Tab through every control of each page of the editor in Edit mode whose
+// place in the tab row is from `first` to before `end`.
+void WalkEditorPages(size_t first, size_t end)
 {
     TempHome home;
     Boxes boxes;
     Window w;
     CBaseEditorNotebook* notebook = w.f.m_editorPanel->GetNotebook();
     ASSERT_NE(notebook, nullptr);
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+    for (size_t i = first; i < std::min(end, notebook->GetPageCount()); ++i) {
         notebook->SetSelection(i);
         wxAuiTabCtrl* tabs = w.f.m_editorPanel->GetTabRow();
         ASSERT_NE(tabs, nullptr);
@@ -296,6 +301,19 @@ TEST(FocusWalk, EveryStopOfEveryEditorPageIsSeenAndMarked)
     }
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
+}
+
+} // namespace
+
+// Two suites, so that the long walks run side by side.
+TEST(FocusWalkFirstPages, EveryStopIsSeenAndMarked)
+{
+    WalkEditorPages(0, 3);
+}
+
+TEST(FocusWalkLaterPages, EveryStopIsSeenAndMarked)
+{
+    WalkEditorPages(3, SIZE_MAX);
 }
 
 // Tab walks every face of the workspace, each brought into view and marked.
