@@ -3,7 +3,24 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "widgets/DrawnAttributes.h"
+
 namespace sonvia {
+
+namespace {
+
+// The face takes the keyboard focus as a whole and its controls cover most of it: each one
+// draws its share of the face's focus mark.
+void DrawShareOfFaceMark(const wxWindow& control, wxDC& dc)
+{
+    const wxWindow* face = control.GetParent();
+    if (face == nullptr || !face->HasFocus())
+        return;
+    dc.DestroyClippingRegion();
+    DrawFocusMark(dc, wxRect(-control.GetPosition(), face->GetClientSize()));
+}
+
+} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(FaceLabel, wxControl);
 wxIMPLEMENT_DYNAMIC_CLASS(FaceButton, FaceLabel);
@@ -84,6 +101,7 @@ void FaceLabel::OnPaint(wxPaintEvent&)
     dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxColour(128, 128, 128));
     dc.SetClippingRegion(area);
     dc.DrawLabel(GetLabel(), area.Deflate(1, 0), (m_align & (wxALIGN_CENTRE_HORIZONTAL | wxALIGN_RIGHT)) | wxALIGN_CENTRE_VERTICAL);
+    DrawShareOfFaceMark(*this, dc);
 }
 
 FaceButton::FaceButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size,
@@ -153,6 +171,7 @@ void FaceButton::OnButtonPaint(wxPaintEvent&)
     if (m_pressed)
         text.Offset(1, 1);
     dc.DrawLabel(GetLabel(), text, wxALIGN_CENTRE);
+    DrawShareOfFaceMark(*this, dc);
 }
 
 } // namespace sonvia

@@ -18,6 +18,7 @@
 #include "net/CDeviceNode.h"
 #include "net/DeviceCommands.h"
 #include "net/NetServices.h"
+#include "widgets/DrawnAttributes.h"
 #include "widgets/KitFont.h"
 
 namespace sonvia {
@@ -94,6 +95,21 @@ bool ShapeFace::Create(wxWindow* parent, const wxPoint& pos)
     if (!wxPanel::Create(parent, m_traits->panelId, pos, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL, "panel"))
         return false;
     CreateControls();
+    // Its controls take no focus, so the face takes it as a whole and shows it with a mark
+    // round itself; where a control covers the mark, the control draws that part.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        if (HasFocus())
+            DrawFocusMark(dc, wxRect(GetClientSize()));
+    });
+    const auto markChanged = [this](wxFocusEvent& event) {
+        Refresh();
+        for (wxWindow* child : GetChildren())
+            child->Refresh(false);
+        event.Skip();
+    };
+    Bind(wxEVT_SET_FOCUS, markChanged);
+    Bind(wxEVT_KILL_FOCUS, markChanged);
     SetName(m_traits->windowName);
     // Sized with every control shown: the widest layout, so that no view is cut off.
     GetSizer()->Fit(this);

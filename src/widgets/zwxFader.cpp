@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include "widgets/DrawnAttributes.h"
 #include "widgets/KitColour.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(zwxFader, wxWindow);
@@ -377,6 +378,11 @@ zwxFader::ScaleKey zwxFader::MakeScaleKey() const
 void zwxFader::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void zwxFader::Draw(wxDC& dc)
+{
     // Slot, ticks and labels change rarely: drawn once into a bitmap, then copied in one go.
     ScaleKey key = MakeScaleKey();
     const wxSize size = key.size;
@@ -394,6 +400,8 @@ void zwxFader::OnPaint(wxPaintEvent&)
     }
     dc.DrawBitmap(m_scaleCache, 0, 0);
     DrawThumb(dc);
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(GetClientSize()));
 }
 
 void zwxFader::OnSetFocus(wxFocusEvent& event)
@@ -520,7 +528,9 @@ void zwxFader::OnChar(wxKeyEvent& event)
     const float n = std::trunc(m_value);
     auto stepped = [this](float v) { return std::trunc(Clamp(v, m_min, m_max)); };
     float v = n;
-    bool navigated = false;
+    // The fader's own keys stop here: Tab and Enter moved the focus already, and on GTK a
+    // passed-on arrow or page key moves the focus away, which disarms the fader.
+    bool handled = true;
     switch (event.GetKeyCode()) {
     case WXK_LEFT:
     case WXK_DOWN: v = stepped(m_value - static_cast<float>(m_lineStep)); break;
@@ -533,13 +543,11 @@ void zwxFader::OnChar(wxKeyEvent& event)
         if (GetParent())
             Navigate(event.GetModifiers() == wxMOD_SHIFT ? wxNavigationKeyEvent::IsBackward
                                                          : wxNavigationKeyEvent::IsForward);
-        navigated = true;
         break;
-    default: break;
+    default: handled = false; break;
     }
     ChangeValue(v);
     Refresh();
-    // Tab and Enter moved the focus already; passing them on would move it again.
-    if (!navigated)
+    if (!handled)
         event.Skip();
 }

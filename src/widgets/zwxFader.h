@@ -52,6 +52,8 @@ public:
     void RecalcLayout();
     // Widens the control when its scale labels do not fit beside the ruler.
     void FitLabels();
+    // Paints the whole fader on `dc`, with the focus mark while it has the keyboard focus.
+    void Draw(wxDC& dc);
 
     bool IsReadOnly() const { return m_readOnly; }
     bool IsHighlighted() const { return m_inputHighlight; }

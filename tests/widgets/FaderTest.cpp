@@ -178,6 +178,43 @@ TEST_F(FaderTest, KeysStepFromTheValueAndSnapToItsIntegerPart)
     EXPECT_TRUE(events.empty());
 }
 
+// Real key presses: each step key steps once and the fader keeps the focus (on GTK a step
+// key passed on moves the focus to a neighbour); Tab and Shift+Tab still move it.
+TEST_F(FaderTest, StepKeysStepOnceEachAndKeepTheFocus)
+{
+    zwxFader* fader = Make();
+    fader->SetValue(50);
+    // Neighbours above and below, where a passed-on arrow key would take the focus.
+    fader->Move(50, 70);
+    new wxButton(t.panel, wxID_ANY, "above", wxPoint(40, 20));
+    new wxButton(t.panel, wxID_ANY, "below", wxPoint(40, 230));
+    Settle();
+    ASSERT_TRUE(FocusOn(fader));
+    wxUIActionSimulator sim;
+    const struct {
+        int key;
+        int expected;
+    } presses[] = {{WXK_UP, 51}, {WXK_UP, 52}, {WXK_UP, 53}, {WXK_PAGEUP, 58}, {WXK_PAGEDOWN, 53},
+                   {WXK_DOWN, 52}, {WXK_RIGHT, 53}, {WXK_LEFT, 52}};
+    std::vector<int> expected;
+    for (const auto& press : presses) {
+        expected.push_back(press.expected);
+        sim.Char(press.key);
+        EXPECT_TRUE(WaitFor([&] { return events.size() >= expected.size(); }))
+            << "key " << press.key << " after " << expected.size() - 1 << " steps; the focus is on "
+            << (wxWindow::FindFocus() == fader ? "the fader" : "another window");
+        EXPECT_EQ(events, expected) << "key " << press.key;
+        ASSERT_EQ(wxWindow::FindFocus(), fader) << "key " << press.key << " moved the focus away";
+        ASSERT_TRUE(fader->IsHighlighted());
+    }
+    EXPECT_EQ(fader->GetValue(), 52);
+    sim.Char(WXK_TAB);
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == other; })) << "Tab does not move on";
+    sim.Char(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == fader; })) << "Shift+Tab does not come back";
+    EXPECT_EQ(events, expected);
+}
+
 TEST_F(FaderTest, ReadOnlyOrUnarmedFaderIgnoresInput)
 {
     zwxFader* fader = Make();

@@ -14,10 +14,12 @@
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxCheckBox.h"
 #include "widgets/zwxDropList.h"
+#include "widgets/zwxFader.h"
 #include "widgets/zwxLed.h"
 #include "widgets/zwxMeterBar.h"
 #include "widgets/zwxSpinButton.h"
 #include "widgets/zwxVumBar.h"
+#include "widgets/plot/zwxGraphicPlot.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void ExpectFocusMark(Control* control, wxWindow* elsewhere, const char* name)
 
 TEST(FocusMark, DrawnControlsThatTakeTheFocusDrawIt)
 {
-    testkit::TestFrame t(wxSize(400, 200));
+    testkit::TestFrame t(wxSize(400, 220));
     // Where the focus goes in between.
     auto* elsewhere = new wxTextCtrl(t.panel, wxID_ANY, "", wxPoint(250, 120), wxSize(100, -1));
     auto* up = new zwxSpinButton(t.panel, wxID_ANY, wxDefaultPosition, wxSize(16, 20), true);
@@ -74,6 +76,16 @@ TEST(FocusMark, DrawnControlsThatTakeTheFocusDrawIt)
     ExpectFocusMark(new zwxCheckBox(t.panel, wxID_ANY, wxPoint(180, 10), wxSize(20, 20)), elsewhere, "check-box");
     ExpectFocusMark(new zwxDropList(t.panel, wxID_ANY, wxPoint(220, 10), wxSize(90, 20), Choices()), elsewhere,
                     "drop-list");
+    // The level panels' fader, whose thumb looks the same armed or not.
+    auto* fader = new zwxFader(t.panel, wxID_ANY, wxDefaultPosition, wxSize(30, 150), 0x2001F0, "fader", nullptr,
+                               nullptr, nullptr);
+    fader->SetRange(0, 100);
+    fader->Move(10, 40);
+    ExpectFocusMark(fader, elsewhere, "fader");
+    auto* plot = new zwxGraphicPlot(t.panel, wxID_ANY, wxDefaultPosition, wxSize(180, 120));
+    plot->Move(60, 40);
+    plot->ResetPlot();
+    ExpectFocusMark(plot, elsewhere, "plot");
 }
 
 TEST(FocusMark, ControlsThatOnlyShowTakeNoFocus)

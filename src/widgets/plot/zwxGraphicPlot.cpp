@@ -6,6 +6,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 
+#include "widgets/DrawnAttributes.h"
 #include "widgets/plot/PlotCursors.h"
 #include "widgets/plot/PlotLayout.h"
 
@@ -21,6 +22,8 @@ wxBEGIN_EVENT_TABLE(zwxGraphicPlot, wxPanel)
     EVT_LEFT_UP(zwxGraphicPlot::OnLeftUp)
     EVT_MOTION(zwxGraphicPlot::OnMotion)
     EVT_MOUSEWHEEL(zwxGraphicPlot::OnWheel)
+    EVT_SET_FOCUS(zwxGraphicPlot::OnFocus)
+    EVT_KILL_FOCUS(zwxGraphicPlot::OnFocus)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -387,15 +390,23 @@ void zwxGraphicPlot::Draw(wxDC& dc)
         dc.SetPen(wxPen(m_colours[GridColour], m_basePenWidth + 1));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(m_plotArea);
-        return;
+    } else {
+        dc.DrawBitmap(AxesLayer(), 0, 0);
+        dc.SetTextBackground(m_background);
+        dc.SetFont(m_labelFont);
+        dc.SetClippingRegion(m_plotArea);
+        DrawCurves(dc);
+        dc.DestroyClippingRegion();
+        DrawHandles(dc);
     }
-    dc.DrawBitmap(AxesLayer(), 0, 0);
-    dc.SetTextBackground(m_background);
-    dc.SetFont(m_labelFont);
-    dc.SetClippingRegion(m_plotArea);
-    DrawCurves(dc);
-    dc.DestroyClippingRegion();
-    DrawHandles(dc);
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(GetClientSize()));
+}
+
+void zwxGraphicPlot::OnFocus(wxFocusEvent& event)
+{
+    Refresh(false);
+    event.Skip();
 }
 
 bool zwxGraphicPlot::AxesKey::operator==(const AxesKey& other) const

@@ -104,7 +104,8 @@ public:
     void PixelToValue(const wxPoint& pixel, double& frequency, double& value) const;
     bool HitHandle(const wxPoint& pixel, int index) const;
 
-    // Paints the whole plot on `dc` (the paint handler's buffered context, or a bitmap).
+    // Paints the whole plot on `dc` (the paint handler's buffered context, or a bitmap), with
+    // the focus mark while the plot has the keyboard focus.
     void Draw(wxDC& dc);
 
     // False while an axis range is empty or the plot area has no width or height: the
@@ -158,6 +159,7 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
+    void OnFocus(wxFocusEvent& event);
 
     wxColour m_colours[ColourCount];
     wxFont m_labelFont;
