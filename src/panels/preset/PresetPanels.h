@@ -31,6 +31,10 @@ public:
     wxStaticText* GetCaption() const { return m_caption; }
     wxButton* GetRecallButton() const { return m_recall; }
     wxButton* GetStoreButton() const { return m_store; }
+    // The keyboard reaches RECALL and STORE; with both greyed the panel is no stop itself,
+    // since nothing on it would show the focus.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
     // The dialogs a click opens (shown modally; they destroy themselves on closing).
     virtual wxDialog* MakeRecallDialog() = 0;
