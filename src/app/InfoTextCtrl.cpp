@@ -23,11 +23,11 @@ bool InfoTextCtrl::Create(wxWindow* parent, wxWindowID, const wxString& value, c
         return false;
     SetName("InfoControl");
     Bind(wxEVT_SHOW, &InfoTextCtrl::OnShown, this);
-    Bind(wxEVT_SIZE, &InfoTextCtrl::OnSized, this);
 #ifdef __WXGTK__
-    // GTK may lay the view out after wxWidgets' size event, and keeps the view's top line:
-    // the view is scrolled again once it has its new size.
+    // GTK lays the view out in its new size after wxWidgets' size event.
     g_signal_connect_after(GetHandle(), "size-allocate", G_CALLBACK(&InfoTextCtrl::OnLaidOut), this);
+#else
+    Bind(wxEVT_SIZE, &InfoTextCtrl::OnSized, this);
 #endif
     return true;
 }
@@ -112,9 +112,23 @@ void InfoTextCtrl::OnSized(wxSizeEvent& event)
     event.Skip();
 }
 
-void InfoTextCtrl::OnLaidOut(void*, void*, void* self)
+void InfoTextCtrl::OnLaidOut(void*, void* allocation, void* self)
 {
-    static_cast<InfoTextCtrl*>(self)->ShowLastLine();
+#ifdef __WXGTK__
+    // GTK lays the view out again when its text or its scroll bars change (an overlay scroll
+    // bar grows under the pointer): only a new size moves the view, once GTK has ended the
+    // layout, in which the view keeps its top line.
+    auto* pane = static_cast<InfoTextCtrl*>(self);
+    const auto* area = static_cast<const GtkAllocation*>(allocation);
+    const wxSize size(area->width, area->height);
+    if (size == pane->m_laidOut)
+        return;
+    pane->m_laidOut = size;
+    pane->CallAfter([pane] { pane->ShowLastLine(); });
+#else
+    wxUnusedVar(allocation);
+    wxUnusedVar(self);
+#endif
 }
 
 void InfoTextCtrl::OnContextMenu(wxContextMenuEvent& event)

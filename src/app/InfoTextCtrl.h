@@ -34,11 +34,13 @@ private:
     void OnContextMenu(wxContextMenuEvent& event);
     void OnShown(wxShowEvent& event);
     void OnSized(wxSizeEvent& event);
-    // The toolkit gave the control its size (widget, allocation, control).
+    // The toolkit laid the control out (widget, its allocation, the control).
     static void OnLaidOut(void* widget, void* allocation, void* self);
     void TrimToLimit();
 
     int m_lines = 0;
+    // The size the toolkit last laid the control out in.
+    wxSize m_laidOut;
 
     wxDECLARE_DYNAMIC_CLASS(InfoTextCtrl);
     wxDECLARE_EVENT_TABLE();
