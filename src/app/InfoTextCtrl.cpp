@@ -10,39 +10,10 @@ wxBEGIN_EVENT_TABLE(InfoTextCtrl, wxTextCtrl)
     EVT_CONTEXT_MENU(InfoTextCtrl::OnContextMenu)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-#ifdef __WXGTK__
-GtkAdjustment* VerticalRange(wxWindow& control)
-{
-    GtkWidget* scrolled = control.GetHandle();
-    return scrolled != nullptr && GTK_IS_SCROLLED_WINDOW(scrolled)
-               ? gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled))
-               : nullptr;
-}
-
-GtkTextBuffer* TextBuffer(wxWindow& control)
-{
-    GtkWidget* scrolled = control.GetHandle();
-    GtkWidget* view = scrolled != nullptr && GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
-    return view != nullptr && GTK_IS_TEXT_VIEW(view) ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)) : nullptr;
-}
-#endif
-
-} // namespace
-
 InfoTextCtrl::InfoTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                            const wxSize& size)
 {
     Create(parent, id, value, pos, size);
-}
-
-InfoTextCtrl::~InfoTextCtrl()
-{
-#ifdef __WXGTK__
-    if (GtkAdjustment* range = VerticalRange(*this))
-        g_signal_handlers_disconnect_by_data(range, this);
-#endif
 }
 
 bool InfoTextCtrl::Create(wxWindow* parent, wxWindowID, const wxString& value, const wxPoint&, const wxSize& size)
@@ -51,77 +22,49 @@ bool InfoTextCtrl::Create(wxWindow* parent, wxWindowID, const wxString& value, c
                             wxTE_MULTILINE | wxTE_READONLY | wxBORDER_SIMPLE | wxHSCROLL))
         return false;
     SetName("InfoControl");
+    Bind(wxEVT_SHOW, &InfoTextCtrl::OnShown, this);
 #ifdef __WXGTK__
-    // wxWidgets reports no scrolling of a text control, nor the new page of a view that is
-    // shown or resized: the view's range tells both.
-    if (GtkAdjustment* range = VerticalRange(*this)) {
-        g_signal_connect(range, "value-changed", G_CALLBACK(&InfoTextCtrl::OnViewMoved), this);
-        g_signal_connect(range, "changed", G_CALLBACK(&InfoTextCtrl::OnRangeChanged), this);
-    }
+    // GTK lays the view out in its new size after wxWidgets' size event.
+    g_signal_connect_after(GetHandle(), "size-allocate", G_CALLBACK(&InfoTextCtrl::OnLaidOut), this);
+#else
+    Bind(wxEVT_SIZE, &InfoTextCtrl::OnSized, this);
 #endif
     return true;
+}
+
+InfoTextCtrl::~InfoTextCtrl()
+{
+#ifdef __WXGTK__
+    if (GtkWidget* widget = GetHandle())
+        g_signal_handlers_disconnect_by_data(widget, this);
+#endif
 }
 
 int InfoTextCtrl::GetLeastHeight() const
 {
 #ifdef __WXGTK__
     // A scrolled window asks no more than its scroll bars need: below that GTK cannot
-    // allocate them.
-    return GTKGetPreferredSize(GetHandle()).y;
+    // allocate them. The widget class's own request, without the size wxWidgets requests.
+    GtkWidget* widget = GetHandle();
+    int least = 0;
+    if (widget != nullptr)
+        GTK_WIDGET_GET_CLASS(widget)->get_preferred_height(widget, &least, nullptr);
+    return least;
 #else
     return GetMinHeight();
 #endif
 }
 
-void InfoTextCtrl::OnViewMoved(void* adjustment, void* self)
+void InfoTextCtrl::ShowLastLine()
 {
-#ifdef __WXGTK__
-    auto* range = static_cast<GtkAdjustment*>(adjustment);
-    auto* pane = static_cast<InfoTextCtrl*>(self);
-    const double page = gtk_adjustment_get_page_size(range);
-    // A hidden view has no page of its own: the toolkit's figures then are guesses.
-    if (!pane->IsShownOnScreen() || page <= 0)
-        return;
-    // Within a pixel of the end, as a dragged scroll bar leaves it.
-    pane->m_following = gtk_adjustment_get_value(range) + page >= gtk_adjustment_get_upper(range) - 1;
-#else
-    wxUnusedVar(adjustment);
-    wxUnusedVar(self);
-#endif
-}
-
-void InfoTextCtrl::OnRangeChanged(void* adjustment, void* self)
-{
-#ifdef __WXGTK__
-    // New lines laid out, or a new page when the view is shown or resized: the toolkit keeps
-    // the top of the view, a following view keeps its end.
-    auto* range = static_cast<GtkAdjustment*>(adjustment);
-    if (!static_cast<InfoTextCtrl*>(self)->m_following)
-        return;
-    const double end = gtk_adjustment_get_upper(range) - gtk_adjustment_get_page_size(range);
-    if (gtk_adjustment_get_value(range) < end)
-        gtk_adjustment_set_value(range, end);
-#else
-    wxUnusedVar(adjustment);
-    wxUnusedVar(self);
-#endif
+    ShowPosition(GetLastPosition());
 }
 
 void InfoTextCtrl::Append(const wxString& text)
 {
-#ifdef __WXGTK__
-    // Appending through the control puts the cursor at the end and scrolls it into view;
-    // a view the user scrolled up stays where it is.
-    if (!m_following)
-        if (GtkTextBuffer* buffer = TextBuffer(*this)) {
-            const wxScopedCharBuffer utf8 = text.utf8_str();
-            GtkTextIter end;
-            gtk_text_buffer_get_end_iter(buffer, &end);
-            gtk_text_buffer_insert(buffer, &end, utf8.data(), static_cast<int>(utf8.length()));
-            return;
-        }
-#endif
+    // The control scrolls to appended text only while its view is at the end.
     AppendText(text);
+    ShowLastLine();
 }
 
 void InfoTextCtrl::AppendLine(const wxString& text)
@@ -153,10 +96,39 @@ void InfoTextCtrl::TrimToLimit()
     if (end > 0)
         Remove(0, end);
     m_lines = kMaxLines;
-    if (m_following) {
-        SetInsertionPointEnd();
-        ShowPosition(GetLastPosition());
-    }
+    ShowLastLine();
+}
+
+void InfoTextCtrl::OnShown(wxShowEvent& event)
+{
+    if (event.IsShown())
+        ShowLastLine();
+    event.Skip();
+}
+
+void InfoTextCtrl::OnSized(wxSizeEvent& event)
+{
+    ShowLastLine();
+    event.Skip();
+}
+
+void InfoTextCtrl::OnLaidOut(void*, void* allocation, void* self)
+{
+#ifdef __WXGTK__
+    // GTK lays the view out again when its text or its scroll bars change (an overlay scroll
+    // bar grows under the pointer): only a new size moves the view, once GTK has ended the
+    // layout, in which the view keeps its top line.
+    auto* pane = static_cast<InfoTextCtrl*>(self);
+    const auto* area = static_cast<const GtkAllocation*>(allocation);
+    const wxSize size(area->width, area->height);
+    if (size == pane->m_laidOut)
+        return;
+    pane->m_laidOut = size;
+    pane->CallAfter([pane] { pane->ShowLastLine(); });
+#else
+    wxUnusedVar(allocation);
+    wxUnusedVar(self);
+#endif
 }
 
 void InfoTextCtrl::OnContextMenu(wxContextMenuEvent& event)

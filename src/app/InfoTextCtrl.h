@@ -4,9 +4,8 @@
 
 #include <wx/textctrl.h>
 
-// The info pane: a read-only log view that keeps its last kMaxLines lines. While its view
-// shows the end it follows the newest line, also when it is shown or resized; a view the
-// user scrolled up stays where it is until it is scrolled to the end again.
+// The info pane: a read-only log view that keeps its last kMaxLines lines and shows its
+// last line after every append and whenever it is shown or resized.
 class InfoTextCtrl : public wxTextCtrl {
 public:
     static constexpr int kId = 10068;
@@ -30,16 +29,18 @@ public:
     int GetLeastHeight() const;
 
 private:
-    // The toolkit's vertical scroll range (its adjustment) of this control moved, or its
-    // extent or page changed.
-    static void OnViewMoved(void* adjustment, void* self);
-    static void OnRangeChanged(void* adjustment, void* self);
     void Append(const wxString& text);
+    void ShowLastLine();
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnShown(wxShowEvent& event);
+    void OnSized(wxSizeEvent& event);
+    // The toolkit laid the control out (widget, its allocation, the control).
+    static void OnLaidOut(void* widget, void* allocation, void* self);
     void TrimToLimit();
 
     int m_lines = 0;
-    bool m_following = true;
+    // The size the toolkit last laid the control out in.
+    wxSize m_laidOut;
 
     wxDECLARE_DYNAMIC_CLASS(InfoTextCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -15,6 +15,7 @@ wxBEGIN_EVENT_TABLE(dlgLocalHostTest, wxDialog)
     EVT_BUTTON(dlgLocalHostTest::ID_BtnLocalHTestConnection, dlgLocalHostTest::OnTestConnection)
     EVT_BUTTON(dlgLocalHostTest::ID_BtnLocalHGetInterfaces, dlgLocalHostTest::OnGetInterfaces)
     EVT_BUTTON(wxID_CLOSE, dlgLocalHostTest::OnClose)
+    EVT_CLOSE(dlgLocalHostTest::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
 dlgLocalHostTest::dlgLocalHostTest(wxWindow* parent, NetManager* manager, const wxString& caption,
@@ -124,4 +125,15 @@ void dlgLocalHostTest::OnGetInterfaces(wxCommandEvent&)
 void dlgLocalHostTest::OnClose(wxCommandEvent&)
 {
     EndModal(wxID_CLOSE);
+}
+
+void dlgLocalHostTest::OnCloseWindow(wxCloseEvent&)
+{
+    // Left alone, the close box would press the Escape button, "Close".
+    if (IsModal()) {
+        EndModal(wxID_CANCEL);
+    } else {
+        SetReturnCode(wxID_CANCEL);
+        Hide();
+    }
 }

@@ -31,6 +31,7 @@ private:
     void OnTestConnection(wxCommandEvent& event);
     void OnGetInterfaces(wxCommandEvent& event);
     void OnClose(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
 
     NetManager* m_pNetManager = nullptr;
     wxStaticText* m_description = nullptr;

@@ -203,5 +203,9 @@ bool wxReportWriter::Preview()
     frame->InitializeWithModality(wxPreviewFrame_AppModal);
     frame->Maximize();
     frame->Show();
+    // The frame takes the keyboard focus as it opens, which its Escape key needs: shown, it
+    // has none inside it.
+    if (wxWindow* canvas = preview->GetCanvas())
+        canvas->SetFocus();
     return true;
 }

@@ -1,5 +1,6 @@
 // Settings, help, printing and closing the main window, answered through the dialog hook.
 #include "ShellFixture.h"
+#include "WindowManager.h"
 
 #include "appstate/COptions.h"
 #include "appstate/Paths.h"
@@ -19,6 +20,10 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
 
 using namespace sonvia::test;
 
@@ -275,6 +280,41 @@ TEST(ShellAppCommands, PrintPreviewShowsTheReportAndEndsItsWriterWhenClosed)
     ASSERT_NE(f.m_printOptions.writer, nullptr);
     preview->Close(true);
     EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; }));
+    EXPECT_TRUE(f.IsEnabled());
+}
+
+// Under a window manager, as a user has it (a suite of its own: the toolkit keeps what it
+// learnt of the manager's frames): the preview opens with the keyboard focus, so that
+// Escape typed at once closes it.
+TEST(PrintPreviewKeys, EscapeClosesThePreviewAsItOpens)
+{
+    TempHome home;
+    WindowManager wm(std::filesystem::path(wxGetenv("SONVIAQZ_HOME")));
+    ASSERT_TRUE(wm.Manages()) << "openbox does not manage the display (scripts/setup.sh installs it)";
+    Boxes boxes;
+    Shell s;
+    MainFrame& f = *s.frame;
+    ASSERT_TRUE(WaitForRepaint(&f));
+    f.m_deviceManager.AddNode(38);
+    boxes.answer = wxID_OK;
+    s.Command(MainFrame::ID_PRINT_PREVIEW);
+    wxWeakRef<ReportPreviewFrame> preview;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<ReportPreviewFrame*>(window))
+            preview = p;
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(RunUntil([&] { return preview && preview->IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitForRepaint(preview));
+    const auto focusInPreview = [&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return preview && preview->IsActive() && focus != nullptr && wxGetTopLevelParent(focus) == preview.get();
+    };
+    EXPECT_TRUE(RunUntil(focusInPreview)) << "the preview opened without the keyboard focus";
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(RunUntil([&] { return f.m_printOptions.writer == nullptr; })) << "Escape left the preview open";
+    if (preview)
+        preview->Close(true);
+    EXPECT_TRUE(RunUntil([&] { return !preview; }));
     EXPECT_TRUE(f.IsEnabled());
 }
 

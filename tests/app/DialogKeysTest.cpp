@@ -295,6 +295,22 @@ TEST(DialogKeys, EnterClosesTheWarnings)
     EXPECT_TRUE(RunUntil([] { return wxWindow::FindWindowById(CommErrorWarning::kId) == nullptr; }));
 }
 
+// The driver test's close box ends it with Cancel (Escape presses its Close button: below).
+TEST(DialogKeys, TheDriverTestsCloseBoxEndsItWithCancel)
+{
+    TempHome home;
+    Shell s;
+    MainFrame& f = *s.frame;
+    dlgLocalHostTest dialog(&f, &f.m_netManager, "Localhost Test");
+    dialog.CallAfter([&dialog] {
+        // As the window manager's close box does.
+        dialog.Close();
+        if (!RunUntil([&dialog] { return !dialog.IsModal(); }))
+            dialog.EndModal(kNotEnded);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
 // Escape typed into each dialog with a Close or Cancel button ends it as that button does;
 // the several-devices warning, which is not modal, hides.
 TEST(DialogKeys, EscapeClosesEveryDialogWithACloseOrCancelButton)

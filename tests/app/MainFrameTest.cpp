@@ -7,6 +7,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -231,45 +232,73 @@ TEST(InfoPane, KeepsItsLastLines)
     frame->Destroy();
 }
 
-// The pane shows the newest line when it is shown after lines were logged while it was
-// hidden, and keeps it in view while lines come; a view the user scrolled up stays, and
-// follows again once it is scrolled back to the end.
-TEST(InfoPane, ShowsTheNewestLineWhileItsViewIsAtTheEnd)
+// The pane shows its last line after every append, however the user scrolled it, and when
+// it is shown again or resized: shown after lines were logged while it was hidden, after a
+// line logged while its view is scrolled up, after it was closed scrolled up and opened
+// again, and after the window or the pane changed its size.
+TEST(InfoPane, ShowsItsLastLineAfterEachAppendAndWhenShownOrResized)
 {
     TempHome home;
     Window w;
     MainFrame& f = *w.frame;
     InfoTextCtrl& pane = *f.m_infoCtrl;
+    const auto showPane = [&] {
+        wxCommandEvent view(wxEVT_MENU, MainFrame::ID_VIEW_INFO);
+        f.ProcessWindowEvent(view);
+        return RunUntil([&] { return pane.IsShownOnScreen(); });
+    };
+    const auto scrollUp = [&] {
+        pane.ScrollPages(-3);
+        return RunUntil([&] { return !ViewOf(pane).ShowsLast(); });
+    };
     ASSERT_FALSE(pane.IsShownOnScreen());
     LogLines(f, 0, 200);
-    // The hidden pane lays the lines out and scrolls to them, as it does while the program runs.
-    ASSERT_TRUE(RunUntil([&] { return pane.GetScrollPos(wxVERTICAL) > 0; }));
-
-    wxCommandEvent view(wxEVT_MENU, MainFrame::ID_VIEW_INFO);
-    f.ProcessWindowEvent(view);
-    ASSERT_TRUE(RunUntil([&] { return pane.IsShownOnScreen(); }));
+    ASSERT_TRUE(showPane());
     EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).ShowsLast(); })) << "shown: " << Describe(ViewOf(pane));
 
-    LogLines(f, 200, 230);
-    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).last == 229 && ViewOf(pane).ShowsLast(); }))
-        << "logged at the end: " << Describe(ViewOf(pane));
+    ASSERT_TRUE(scrollUp()) << Describe(ViewOf(pane));
+    LogLines(f, 200, 201);
+    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).last == 200 && ViewOf(pane).ShowsLast(); }))
+        << "logged while scrolled up: " << Describe(ViewOf(pane));
 
-    // The user scrolls up by a page: lines logged then leave the view where it is.
-    const int range = pane.GetScrollRange(wxVERTICAL);
-    pane.ScrollPages(-1);
-    ASSERT_TRUE(RunUntil([&] { return !ViewOf(pane).ShowsLast(); })) << Describe(ViewOf(pane));
-    const long top = ViewOf(pane).top;
-    LogLines(f, 230, 260);
-    // Once the new lines are laid out and the loop has run again, whatever would move the
-    // view has moved it.
-    ASSERT_TRUE(RunUntil([&] { return pane.GetScrollRange(wxVERTICAL) > range; }));
-    ASSERT_TRUE(WaitTimerPeriod(std::chrono::milliseconds(1)));
-    EXPECT_EQ(ViewOf(pane).top, top) << "scrolled up: " << Describe(ViewOf(pane));
-    EXPECT_EQ(ViewOf(pane).last, 259);
+    ASSERT_TRUE(scrollUp()) << Describe(ViewOf(pane));
+    f.m_auiManager.ClosePane(f.m_auiManager.GetPane("InfoControl"));
+    f.m_auiManager.Update();
+    ASSERT_TRUE(RunUntil([&] { return !pane.IsShownOnScreen(); }));
+    ASSERT_TRUE(showPane());
+    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).ShowsLast(); }))
+        << "closed scrolled up and shown again: " << Describe(ViewOf(pane));
 
-    // Scrolled back to the end, the view follows again.
-    pane.ScrollPages(1000);
-    LogLines(f, 260, 290);
-    EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).last == 289 && ViewOf(pane).ShowsLast(); }))
-        << "back at the end: " << Describe(ViewOf(pane));
+    // The window wider, then the pane's dock higher and lower, as a drag of its sash makes it.
+    const auto dockBy = [&](int change) {
+        return [&f, change] {
+            const wxString key = "|dock_size(3,4,0)=";
+            wxString layout = f.m_auiManager.SavePerspective();
+            const int at = layout.Find(key);
+            ASSERT_NE(at, wxNOT_FOUND) << layout;
+            const size_t start = static_cast<size_t>(at) + key.length();
+            const size_t end = layout.find('|', start);
+            long size = 0;
+            ASSERT_TRUE(layout.substr(start, end - start).ToLong(&size)) << layout;
+            layout.replace(start, end - start, wxString::Format("%ld", size + change));
+            ASSERT_TRUE(f.m_auiManager.LoadPerspective(layout, true));
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> resize;
+    } resizes[] = {
+        {"window wider", [&] { f.SetSize(wxSize(1000, 600)); }},
+        {"pane higher", dockBy(60)},
+        {"pane lower", dockBy(-60)},
+    };
+    for (const auto& r : resizes) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(scrollUp()) << Describe(ViewOf(pane));
+        const wxSize before = pane.GetSize();
+        r.resize();
+        ASSERT_TRUE(RunUntil([&] { return pane.GetSize() != before; }));
+        EXPECT_TRUE(RunUntil([&] { return ViewOf(pane).ShowsLast(); }))
+            << "resized to " << pane.GetSize().x << " x " << pane.GetSize().y << ": " << Describe(ViewOf(pane));
+    }
 }
