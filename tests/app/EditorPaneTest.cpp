@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,43 @@ bool IsInside(const wxWindow* window, const wxWindow* ancestor)
     return false;
 }
 
+// The window at each point, found as wxFindWindowAtPoint finds it: the last shown top-level
+// window and, inside, the last child whose rectangle holds the point, depth first. Each
+// window's place on the screen is asked of the display once for all the points.
+class WindowsAt {
+public:
+    wxWindow* At(const wxPoint& point)
+    {
+        for (auto node = wxTopLevelWindows.GetLast(); node != nullptr; node = node->GetPrevious())
+            if (wxWindow* found = Inside(node->GetData(), point))
+                return found;
+        return nullptr;
+    }
+
+private:
+    wxWindow* Inside(wxWindow* window, const wxPoint& point)
+    {
+        if (!window->IsShown())
+            return nullptr;
+        for (auto node = window->GetChildren().GetLast(); node != nullptr; node = node->GetPrevious())
+            if (wxWindow* found = Inside(node->GetData(), point))
+                return found;
+        wxPoint at = window->GetPosition();
+        if (!window->IsTopLevel() && window->GetParent() != nullptr)
+            at += ClientOrigin(window->GetParent());
+        return wxRect(at, window->GetSize()).Contains(point) ? window : nullptr;
+    }
+    wxPoint ClientOrigin(wxWindow* window)
+    {
+        auto known = m_origins.find(window);
+        if (known == m_origins.end())
+            known = m_origins.emplace(window, window->ClientToScreen(wxPoint(0, 0))).first;
+        return known->second;
+    }
+
+    std::map<wxWindow*, wxPoint> m_origins;
+};
+
 // What is wrong with the focused window as the user sees it: hidden, empty, cut by what
 // shows the page, or covered by another window at a point of it.
 std::string FocusFault(wxWindow* focus, CEditorPanel& pane)
@@ -235,8 +273,9 @@ std::string FocusFault(wxWindow* focus, CEditorPanel& pane)
     const wxPoint points[] = {rect.GetTopLeft() + wxPoint(1, 1), rect.GetTopRight() + wxPoint(-1, 1),
                               rect.GetBottomLeft() + wxPoint(1, -1), rect.GetBottomRight() + wxPoint(-1, -1),
                               wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)};
+    WindowsAt windows;
     for (const wxPoint& point : points)
-        if (wxWindow* there = wxFindWindowAtPoint(point); !IsInside(there, focus))
+        if (wxWindow* there = windows.At(point); !IsInside(there, focus))
             return what + ": covered at " + std::to_string(point.x) + "," + std::to_string(point.y) + " by " +
                    (there != nullptr ? std::string(wxString(there->GetClassInfo()->GetClassName()).utf8_str())
                                      : std::string("no window"));

@@ -497,8 +497,10 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     ASSERT_TRUE(RunUntil([&] { return f.GetSize() == wxSize(1280, 900); }));
     Settle(&f);
     EXPECT_GE(f.GetCanvasWindow()->GetSize().y, 80);
-    // The window has room for every page of either loudspeaker now: none scrolls down.
+    // The window has room for every page of either loudspeaker now, opened afresh on its
+    // first page: none scrolls down.
     for (CDeviceNode* node : {speakers.second, speakers.first}) {
+        s.Command(MainFrame::ID_CLOSE_EDITOR);
         speakers.Open(s, node);
         CBaseEditorNotebook* shown = speakers.Notebook();
         ASSERT_NE(shown, nullptr);
