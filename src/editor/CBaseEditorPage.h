@@ -43,10 +43,12 @@ public:
     wxSize ContentSize() const;
     // Lays the content out in the scrolled area, which follows the content's size, at the
     // place the page is scrolled to.
+    // Kept, not one content panel per page: the families' panels are the page's own children.
     bool Layout() override;
     wxSize GetBestVirtualSize() const override;
     // The content moves with its sizer. The toolkit's own scrolling of a window's pixels
     // would move the page's hidden windows too, which the toolkit refuses.
+    // Kept for the same reason as Layout: a content panel would be the panels' parent.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     // Scrolls the page so that the window inside it shows whole; not along an axis where it
     // is larger than the page's view.

@@ -65,6 +65,7 @@ public:
 
     // The notebook gets the pane's whole view, and never less than its least size, whether
     // or not the toolkit shows the pane's scroll bars yet.
+    // Kept: a content panel inside the pages takes nothing of the pane's own layout away.
     bool Layout() override;
 
 protected:
