@@ -1,6 +1,7 @@
 #include "editor/CBaseEditorNotebook.h"
 
 #include "editor/CBaseEditorPage.h"
+#include "widgets/HeldDrawing.h"
 #include "widgets/PanelNotify.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseEditorNotebook, wxAuiNotebook);
@@ -19,6 +20,26 @@ bool CBaseEditorNotebook::CreateEditor(wxWindow* parent, CDeviceNode* node, CArr
 bool CBaseEditorNotebook::CreateNotebookWindow(wxWindow* parent, const wxSize& size, long style)
 {
     return wxAuiNotebook::Create(parent, wxID_ANY, wxDefaultPosition, size, style);
+}
+
+void CBaseEditorNotebook::SetOpening(bool opening)
+{
+    m_opening = opening;
+    for (size_t i = 0; i < GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CBaseEditorPage*>(GetPage(i)))
+            page->SetOpening(opening);
+}
+
+int CBaseEditorNotebook::SetSelection(size_t page)
+{
+    sonvia::HeldDrawing held(this);
+    return wxAuiNotebook::SetSelection(page);
+}
+
+int CBaseEditorNotebook::ChangeSelection(size_t page)
+{
+    sonvia::HeldDrawing held(this);
+    return wxAuiNotebook::ChangeSelection(page);
 }
 
 void CBaseEditorNotebook::ApplyAccessLevel(const COptions&, int) {}
@@ -48,6 +69,7 @@ CBaseEditorPage* CBaseEditorNotebook::CreatePageByName(const wxString& className
         return nullptr;
     page->m_node = m_node;
     page->m_array = m_array;
+    page->SetOpening(m_opening);
     if (!page->Create(this, wxID_ANY, wxDefaultPosition, wxSize(kPageWidth, kPageHeight), kPageStyle)) {
         if (page->GetHandle())
             page->Destroy();

@@ -39,8 +39,19 @@ public:
     // The text of the editor pane's title bar; empty unless a family gives one.
     virtual wxString GetCaption();
 
+    // A page change is drawn once, the tab row with the page it shows: the notebook draws
+    // its tab row at once as it sizes it, before it shows the page. Vetoed or not, the
+    // drawing is held for the call only.
+    int SetSelection(size_t page) override;
+    int ChangeSelection(size_t page) override;
+
     CDeviceNode* GetEditedNode() const { return m_node; }
     CArrayShape* GetEditedArray() const { return m_array; }
+
+    // While the pane makes the notebook and lays it out: its pages do not have their size yet.
+    // Tells every page, and each page made meanwhile.
+    void SetOpening(bool opening);
+    bool IsOpening() const { return m_opening; }
 
     // Creates a page (500 x 200) by its class name on this notebook's node or array; null
     // when the name names no registered page class or the page could not be created. The
@@ -55,6 +66,8 @@ protected:
     CArrayShape* m_array = nullptr;
 
 private:
+    bool m_opening = false;
+
     // Takes every notification that reaches the notebook: families dispatch in their own
     // tables, which come first; what they leave ends here.
     void OnPanelNotify(wxCommandEvent& event);

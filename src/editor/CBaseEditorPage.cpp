@@ -1,7 +1,5 @@
 #include "editor/CBaseEditorPage.h"
 
-#include "editor/CEditorPanel.h"
-
 #include <wx/mousestate.h>
 #include <wx/sizer.h>
 
@@ -149,22 +147,14 @@ void CBaseEditorPage::OnChildFocus(wxChildFocusEvent& event)
     event.Skip();
     // The window that takes the focus: the toolkit tells the page before it moves it.
     wxWindow* focus = event.GetWindow();
-    if (focus != nullptr && focus != this && IsDescendant(focus) && !InOpeningEditor() &&
-        ShouldScrollToChildOnFocus(focus))
+    if (focus != nullptr && focus != this && IsDescendant(focus) && !m_opening &&
+        !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
         ScrollIntoView(*focus);
-}
-
-bool CBaseEditorPage::InOpeningEditor() const
-{
-    for (const wxWindow* around = GetParent(); around != nullptr; around = around->GetParent())
-        if (const auto* pane = dynamic_cast<const CEditorPanel*>(around))
-            return pane->IsOpening();
-    return false;
 }
 
 bool CBaseEditorPage::ShouldScrollToChildOnFocus(wxWindow*)
 {
-    return !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
+    return false;
 }
 
 void CBaseEditorPage::SetPageToken(wxCommandEvent& event, const wxString& pageToken)

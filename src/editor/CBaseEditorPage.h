@@ -43,16 +43,22 @@ public:
     wxSize ContentSize() const;
     // Lays the content out in the scrolled area, which follows the content's size, at the
     // place the page is scrolled to.
+    // Kept, not one content panel per page: the families' panels are the page's own children.
     bool Layout() override;
     wxSize GetBestVirtualSize() const override;
     // The content moves with its sizer. The toolkit's own scrolling of a window's pixels
     // would move the page's hidden windows too, which the toolkit refuses.
+    // Kept for the same reason as Layout: a content panel would be the panels' parent.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     // Scrolls the page so that the window inside it shows whole; not along an axis where it
     // is larger than the page's view.
     void ScrollIntoView(const wxWindow& window);
 
     const sonvia::SharedTimer& GetPageTimer() const { return m_pageTimer; }
+
+    // Set by the notebook while it is made and laid out: the page has not its size yet, and
+    // the focus put into it scrolls nothing.
+    void SetOpening(bool opening) { m_opening = opening; }
 
     // The page step of a notification: a page with a token puts it in front of the text,
     // does its own part and posts the event on to the notebook. Posting sends a copy, so
@@ -65,7 +71,7 @@ public:
     CArrayShape* m_array = nullptr;
 
 protected:
-    // A control the user clicks is in view already: only the keyboard scrolls to one.
+    // The page scrolls a focused control into view itself (OnChildFocus), not the toolkit.
     bool ShouldScrollToChildOnFocus(wxWindow* child) override;
     // The page asks for the room its whole content takes; it may get less, and scrolls then.
     wxSize DoGetBestSize() const override;
@@ -73,16 +79,16 @@ protected:
     virtual wxSize ContentMargin() const;
 
 private:
-    // The editor pane that shows the page is making its notebook.
-    bool InOpeningEditor() const;
     void OnPageTimer(wxTimerEvent& event);
     void OnSize(wxSizeEvent& event);
-    // The toolkit's own scrolling to a focused control leaves out every control inside a
-    // panel of the page, which are all of them.
+    // Scrolls the control that takes the focus into view whole where it fits, which the
+    // toolkit's own scrolling does not; a control the user clicks is in view already: only
+    // the keyboard scrolls to one.
     void OnChildFocus(wxChildFocusEvent& event);
 
     sonvia::SharedTimer m_pageTimer;
     int m_fittedWidth = -1;
+    bool m_opening = false;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
     wxDECLARE_EVENT_TABLE();

@@ -16,6 +16,7 @@
 #include "panels/common/EditorColours.h"
 #include "panels/common/NotifyText.h"
 #include "net/CDeviceNode.h"
+#include "widgets/HeldDrawing.h"
 #include "widgets/PanelNotify.h"
 
 namespace {
@@ -58,23 +59,6 @@ void CEditorPanel::CreateControls()
     // notebook's least size.
     m_mainSizer->Add(m_notebookRow, 1, wxEXPAND | wxALL, 0);
     Bind(wxEVT_CHAR_HOOK, &CEditorPanel::OnCharHook, this);
-    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &CEditorPanel::OnPageChanging, this);
-    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CEditorPanel::OnPageChanged, this);
-}
-
-void CEditorPanel::OnPageChanging(wxAuiNotebookEvent& event)
-{
-    event.Skip();
-    // The notebook draws its tab row at once as it sizes it, before it shows the page.
-    if (m_notebook && event.GetEventObject() == m_notebook && !m_changing)
-        m_changing = std::make_unique<sonvia::HeldDrawing>(this);
-}
-
-void CEditorPanel::OnPageChanged(wxAuiNotebookEvent& event)
-{
-    event.Skip();
-    if (event.GetEventObject() == m_notebook)
-        m_changing.reset();
 }
 
 wxSize CEditorPanel::NotebookSize(int screenWidth)
@@ -123,19 +107,15 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
     // Nothing of the notebook that goes, nor of the new one while it is made, is drawn: the
     // pane is drawn once, with its caption and the new notebook where they stay.
     sonvia::HeldDrawing held(this);
-    // The notebook puts the focus into the page it selects while the page has its first
-    // size; the focused control is scrolled into view once the pane is laid out.
-    m_opening = true;
-    struct Opening {
-        bool& flag;
-        ~Opening() { flag = false; }
-    } opening{m_opening};
     // The previous device's live data stay as they are; only closing the editor stops them.
     DeleteNotebook();
 
     auto* notebook = dynamic_cast<CBaseEditorNotebook*>(info->CreateObject());
     if (!notebook)
         return false;
+    // The notebook puts the focus into the page it selects while the page has its first
+    // size; the focused control is scrolled into view once the pane is laid out.
+    notebook->SetOpening(true);
     const wxSize size = NotebookSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X, this));
     if (!notebook->CreateEditor(this, node, array, size)) {
         if (notebook->GetHandle())
@@ -162,6 +142,7 @@ bool CEditorPanel::ShowDevice(sonvia::MainWindow& mainWindow)
         if (wxAuiManager* manager = wxAuiManager::GetManager(this))
             manager->Update();
     m_notebook->Refresh(true);
+    m_notebook->SetOpening(false);
     if (auto* page = dynamic_cast<CBaseEditorPage*>(m_notebook->GetCurrentPage()))
         if (wxWindow* focus = FindFocus(); focus != nullptr && page->IsDescendant(focus))
             page->ScrollIntoView(*focus);
@@ -318,7 +299,6 @@ void CEditorPanel::SetScrolling()
 
 void CEditorPanel::DeleteNotebook()
 {
-    m_changing.reset();
     if (!m_notebook)
         return;
     CBaseEditorNotebook* notebook = m_notebook;

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include <wx/scrolwin.h>
-
-#include "widgets/HeldDrawing.h"
 
 class CBaseEditorNotebook;
 class wxAuiTabCtrl;
 class wxBoxSizer;
-class wxAuiNotebookEvent;
 class wxKeyEvent;
 
 namespace sonvia {
@@ -66,11 +62,10 @@ public:
     std::function<bool()> onHeightWanted;
     // The notebook's tab row.
     wxAuiTabCtrl* GetTabRow() const;
-    // While a notebook is made and laid out: its pages do not have the pane's size yet.
-    bool IsOpening() const { return m_opening; }
 
     // The notebook gets the pane's whole view, and never less than its least size, whether
     // or not the toolkit shows the pane's scroll bars yet.
+    // Kept: a content panel inside the pages takes nothing of the pane's own layout away.
     bool Layout() override;
 
 protected:
@@ -82,9 +77,6 @@ private:
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp change the page from anywhere
     // in the editor.
     void OnCharHook(wxKeyEvent& event);
-    // A tab change is drawn once, the tab row with the page it shows.
-    void OnPageChanging(wxAuiNotebookEvent& event);
-    void OnPageChanged(wxAuiNotebookEvent& event);
     // Puts the notebook's caption in the pane's record; true when it changed.
     bool SetCaption();
     // The notebook's least size: 300 high and wide enough to show its whole tab row.
@@ -99,13 +91,10 @@ private:
     int m_rememberedTab = 0;
     // What the notebook's tallest page needs, with its tab row and frame.
     int m_wantedHeight = 0;
-    bool m_opening = false;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;
     CBaseEditorNotebook* m_notebook = nullptr;
-    // From a page-changing event of the notebook to its page-changed one.
-    std::unique_ptr<sonvia::HeldDrawing> m_changing;
 
     wxDECLARE_DYNAMIC_CLASS(CEditorPanel);
     wxDECLARE_EVENT_TABLE();

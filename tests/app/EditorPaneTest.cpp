@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <wx/aui/auibook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 using namespace sonvia::test;
 
@@ -36,6 +38,13 @@ struct Speakers {
     CDeviceNode* satellite = nullptr;
     CDeviceNode* subwoofer = nullptr;
     CDeviceNode* chosen = nullptr;
+};
+
+// The notebook shown before a step, followed until it is deleted.
+struct OldNotebook {
+    explicit OldNotebook(CBaseEditorNotebook* notebook) : ref(notebook), had(notebook != nullptr) {}
+    wxWeakRef<CBaseEditorNotebook> ref;
+    bool had;
 };
 
 // The main window with every page and section, on two loudspeakers.
@@ -59,18 +68,31 @@ struct Window {
         EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
         EXPECT_TRUE(WaitForRepaint(&f));
     }
+    // A notebook other than `before`, with its page on the screen: `before` is gone, or there
+    // was none. The new one can stand where the old one stood in memory.
+    bool NewNotebookShown(const OldNotebook& before) const
+    {
+        CBaseEditorNotebook* now = speakers.Notebook();
+        return now != nullptr && (!before.had || before.ref.get() == nullptr) && now->GetCurrentPage() != nullptr &&
+               now->GetCurrentPage()->IsShownOnScreen();
+    }
     // Opens the editor of the node: the first repaint after it is the final one.
     void Open(CDeviceNode* node, const wxString& name)
     {
-        CBaseEditorNotebook* before = speakers.Notebook();
+        const OldNotebook before(speakers.Notebook());
         speakers.Choose(node);
+        // Nothing of the window, its meters neither, is drawn while the editor is made and
+        // laid out: the display shows what it showed before.
+        const wxRect window = f.GetScreenRect();
+        const wxImage shown = Grab(window);
         ExpectFirstRepaintFinal(
-            f, name, [this] { shell.Command(MainFrame::ID_OPEN_EDITOR); },
-            [this, before] {
-                CBaseEditorNotebook* now = speakers.Notebook();
-                return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
-                       now->GetCurrentPage()->IsShownOnScreen();
-            });
+            f, name,
+            [&] {
+                shell.Command(MainFrame::ID_OPEN_EDITOR);
+                EXPECT_EQ(FirstDifference(shown, Grab(window)), "")
+                    << name << ": the display changed while the editor was made";
+            },
+            [this, &before] { return NewNotebookShown(before); });
         ExpectPageAtItsOrigin(name);
     }
     // A notebook opens on its page's top left corner, wherever the focus went while it opened.
@@ -86,6 +108,8 @@ struct Window {
     void ClickEveryTab(const wxString& name) { ClickEveryTabFinal(f, name); }
 
     NoThemeAnimations noAnimations;
+    // Made before the window, whose timers run on it, and gone after it.
+    PageTime time;
     Shell shell;
     MainFrame& f;
     Speakers speakers;
@@ -104,14 +128,11 @@ void WalkOneSize(wxSize size, bool info)
     for (const auto& [mode, label] : modes) {
         const wxString name = at + "-" + label;
         // With the editor open, the mode opens it again.
-        CBaseEditorNotebook* before = w.speakers.Notebook();
+        const OldNotebook before(w.speakers.Notebook());
         w.shell.Command(mode);
-        if (before != nullptr) {
-            EXPECT_TRUE(RunUntil([&] {
-                CBaseEditorNotebook* now = w.speakers.Notebook();
-                return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
-                       now->GetCurrentPage()->IsShownOnScreen();
-            })) << name << ": the mode does not open the editor again";
+        if (before.had) {
+            EXPECT_TRUE(RunUntil([&] { return w.NewNotebookShown(before); }))
+                << name << ": the mode does not open the editor again";
             w.ExpectPageAtItsOrigin(name + "-mode");
         }
         w.Open(w.speakers.satellite, name + "-open");
@@ -186,6 +207,43 @@ bool IsInside(const wxWindow* window, const wxWindow* ancestor)
     return false;
 }
 
+// The window at each point, found as wxFindWindowAtPoint finds it: the last shown top-level
+// window and, inside, the last child whose rectangle holds the point, depth first. Each
+// window's place on the screen is asked of the display once for all the points.
+class WindowsAt {
+public:
+    wxWindow* At(const wxPoint& point)
+    {
+        for (auto node = wxTopLevelWindows.GetLast(); node != nullptr; node = node->GetPrevious())
+            if (wxWindow* found = Inside(node->GetData(), point))
+                return found;
+        return nullptr;
+    }
+
+private:
+    wxWindow* Inside(wxWindow* window, const wxPoint& point)
+    {
+        if (!window->IsShown())
+            return nullptr;
+        for (auto node = window->GetChildren().GetLast(); node != nullptr; node = node->GetPrevious())
+            if (wxWindow* found = Inside(node->GetData(), point))
+                return found;
+        wxPoint at = window->GetPosition();
+        if (!window->IsTopLevel() && window->GetParent() != nullptr)
+            at += ClientOrigin(window->GetParent());
+        return wxRect(at, window->GetSize()).Contains(point) ? window : nullptr;
+    }
+    wxPoint ClientOrigin(wxWindow* window)
+    {
+        auto known = m_origins.find(window);
+        if (known == m_origins.end())
+            known = m_origins.emplace(window, window->ClientToScreen(wxPoint(0, 0))).first;
+        return known->second;
+    }
+
+    std::map<wxWindow*, wxPoint> m_origins;
+};
+
 // What is wrong with the focused window as the user sees it: hidden, empty, cut by what
 // shows the page, or covered by another window at a point of it.
 std::string FocusFault(wxWindow* focus, CEditorPanel& pane)
@@ -215,8 +273,9 @@ std::string FocusFault(wxWindow* focus, CEditorPanel& pane)
     const wxPoint points[] = {rect.GetTopLeft() + wxPoint(1, 1), rect.GetTopRight() + wxPoint(-1, 1),
                               rect.GetBottomLeft() + wxPoint(1, -1), rect.GetBottomRight() + wxPoint(-1, -1),
                               wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)};
+    WindowsAt windows;
     for (const wxPoint& point : points)
-        if (wxWindow* there = wxFindWindowAtPoint(point); !IsInside(there, focus))
+        if (wxWindow* there = windows.At(point); !IsInside(there, focus))
             return what + ": covered at " + std::to_string(point.x) + "," + std::to_string(point.y) + " by " +
                    (there != nullptr ? std::string(wxString(there->GetClassInfo()->GetClassName()).utf8_str())
                                      : std::string("no window"));
@@ -230,12 +289,24 @@ bool FocusOn(wxWindow* window)
 }
 
 // Presses the key and waits until the focus moved off `from`; false when it stayed there
-// (a later timer marks that the key was taken).
+// once the key's release, which comes after the press was handled, has reached the program.
 bool PressAndWaitForFocusMove(wxWindow* from, int key, int modifiers = wxMOD_NONE)
 {
+    struct Released : wxEventFilter {
+        explicit Released(int code) : key(code) { wxEvtHandler::AddFilter(this); }
+        ~Released() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
+                seen = true;
+            return Event_Skip;
+        }
+        int key;
+        bool seen = false;
+    } released(key);
     wxUIActionSimulator().Char(key, modifiers);
-    const bool moved = RunUntil([&] { return wxWindow::FindFocus() != from; }, std::chrono::milliseconds(0));
-    return moved;
+    RunUntil([&] { return wxWindow::FindFocus() != from || released.seen; });
+    return wxWindow::FindFocus() != from;
 }
 
 } // namespace
@@ -274,8 +345,9 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
                 ASSERT_LT(stops, 400) << page << ": Tab never leaves the page";
                 EXPECT_TRUE(IsInside(focus, notebook->GetPage(i))) << page << ": Tab went to another page's "
                                                                    << focus->GetClassInfo()->GetClassName();
-                // The page scrolls a control into view when the keyboard reaches it.
-                ASSERT_TRUE(WaitForRepaint(&w.f));
+                // The page scrolls a control into view when the keyboard reaches it; the
+                // toolkit has placed its windows by the page's next repaint.
+                ASSERT_TRUE(WaitForRepaint(notebook->GetPage(i)));
                 EXPECT_EQ(FocusFault(focus, *pane), "") << page << " stop " << stops;
             }
             EXPECT_FALSE(IsInside(wxWindow::FindFocus(), notebook)) << page << ": Tab stays in the notebook";

@@ -494,7 +494,26 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     SaveShot(&f, "editor-low-window-scrolled", "gui-");
 
     f.SetSize(1280, 900);
-    ASSERT_TRUE(RunUntil([&] { return pane->GetSize().y >= wanted; }));
+    ASSERT_TRUE(RunUntil([&] { return f.GetSize() == wxSize(1280, 900); }));
+    Settle(&f);
     EXPECT_GE(f.GetCanvasWindow()->GetSize().y, 80);
-    EXPECT_EQ(page->GetVirtualSize(), page->GetClientSize());
+    // The window has room for every page of either loudspeaker now, opened afresh on its
+    // first page: none scrolls down.
+    for (CDeviceNode* node : {speakers.second, speakers.first}) {
+        s.Command(MainFrame::ID_CLOSE_EDITOR);
+        speakers.Open(s, node);
+        CBaseEditorNotebook* shown = speakers.Notebook();
+        ASSERT_NE(shown, nullptr);
+        for (size_t i = 0; i < shown->GetPageCount(); ++i) {
+            shown->SetSelection(i);
+            Settle(&f);
+            auto* each = dynamic_cast<CBaseEditorPage*>(shown->GetPage(i));
+            ASSERT_NE(each, nullptr);
+            EXPECT_LE(each->GetVirtualSize().y, each->GetClientSize().y)
+                << node->GetTypeCode() << " " << shown->GetPageText(i) << ": the page scrolls down in "
+                << ::testing::PrintToString(each->GetClientSize()) << ", the editor "
+                << ::testing::PrintToString(pane->GetSize()) << ", the workspace "
+                << ::testing::PrintToString(f.GetCanvasWindow()->GetSize());
+        }
+    }
 }

@@ -1,18 +1,22 @@
 #pragma once
 // What the display shows of the editor pane at the first repaint after a user's step and one
 // page-timer period later, compared pixel for pixel; where its tab row stands.
+#include "ScreenPixels.h"
 #include "ShellFixture.h"
 
 #include "app/MainFrame.h"
 #include "editor/CBaseEditorNotebook.h"
 #include "editor/CBaseEditorPage.h"
 #include "editor/CEditorPanel.h"
+#include "widgets/ManualTimers.h"
 #include "widgets/MouseDriver.h"
 
-#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <glib.h>
@@ -40,22 +44,11 @@ inline wxRect EditorArea(MainFrame& f)
     return area;
 }
 
-// The display's pixels of the screen rectangle, once it has drawn everything the program sent
-// it. The toolkit's own screen copy can repeat an earlier picture under a virtual display;
-// the display's own capture does not.
+// The display's pixels of the screen rectangle, as the X server shows them once it has drawn
+// everything the program sent it; what lies off the screen is left out.
 inline wxImage Grab(const wxRect& area)
 {
-    gdk_display_sync(gdk_display_get_default());
-    static std::atomic<int> count{0};
-    const wxString path = wxFileName::CreateTempFileName("pane-shot") + wxString::Format("-%d.png", ++count);
-    wxArrayString out, err;
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s", area.width,
-                                              area.height, area.x, area.y, path);
-    wxImage image;
-    if (wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NOEVENTS) == 0)
-        image.LoadFile(path, wxBITMAP_TYPE_PNG);
-    wxRemoveFile(path);
-    return image;
+    return ScreenPixels::Read(area).Picture(area);
 }
 
 // The first pixel where the two pictures differ, or "" when they agree.
@@ -67,6 +60,9 @@ inline std::string FirstDifference(const wxImage& first, const wxImage& settled)
         return wxString::Format("%dx%d at first, %dx%d later", first.GetWidth(), first.GetHeight(), settled.GetWidth(),
                                 settled.GetHeight())
             .ToStdString();
+    const size_t bytes = static_cast<size_t>(first.GetWidth()) * static_cast<size_t>(first.GetHeight()) * 3;
+    if (std::memcmp(first.GetData(), settled.GetData(), bytes) == 0)
+        return std::string();
     int differing = 0;
     wxString at;
     for (int y = 0; y < first.GetHeight(); ++y)
@@ -168,29 +164,57 @@ private:
     gboolean m_before = TRUE;
 };
 
+// The time of the shared timers (page ticks, the notebook's live data, meter polls) while the
+// object lives: a test that has it moves a page-timer period on at once where the others wait
+// for one to pass.
+class PageTime : public testkit::ManualTimers {
+public:
+    PageTime() { Current() = this; }
+    ~PageTime() override { Current() = nullptr; }
+    static PageTime*& Current()
+    {
+        static PageTime* current = nullptr;
+        return current;
+    }
+};
+
+// One page-timer period: every shared timer due in it has ticked.
+inline void PassPageTimerPeriod()
+{
+    const std::chrono::milliseconds period(CBaseEditorPage::kTimerPeriodMs);
+    if (PageTime* time = PageTime::Current())
+        time->RunFor(period);
+    else
+        WaitTimerPeriod(period);
+}
+
 // The active tab's grey that a tab row in view shows at least: its left edge.
 constexpr int kActiveTabGreyShown = 8;
 
 // Runs the user's step, then checks what the display showed of the editor at the first
 // repaint once `done` holds against what it shows one page-timer period later, and that the
-// tab row is in view in both. `name` names the pictures in the test's screenshots folder.
+// tab row is in view in both. `name` names the pictures in the test's screenshots folder,
+// saved when the check fails.
 inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const std::function<void()>& step,
                                     const std::function<bool()>& done)
 {
     FirstRepaint first(f, done, [&f] { return EditorArea(f); });
     step();
     ASSERT_TRUE(RunUntil([&] { return done() && first.Taken(); })) << name << ": no repaint after the step";
-    WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
+    PassPageTimerPeriod();
     ASSERT_TRUE(WaitForRepaint(&f)) << name;
     const wxRect area = EditorArea(f);
     const wxImage settled = Grab(area);
     wxString file = name;
     file.Replace(" ", "-");
-    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    first.image.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
-    settled.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
-    EXPECT_EQ(FirstDifference(first.image, settled), "")
-        << name << ": the first repaint is not the final picture (screenshots/" << file << "-first.png)";
+    const std::string difference = FirstDifference(first.image, settled);
+    if (!difference.empty()) {
+        wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        first.image.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
+        settled.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
+    }
+    EXPECT_EQ(difference, "") << name << ": the first repaint is not the final picture (screenshots/" << file
+                              << "-first.png)";
     if (f.m_editorPanel->GetNotebook() != nullptr && f.m_editorPanel->GetNotebook()->GetPageCount() > 0) {
         EXPECT_GE(ActiveTabGrey(first.image, area, *f.m_editorPanel), kActiveTabGreyShown)
             << name << ": the first repaint shows no tab row";

@@ -5,12 +5,18 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "EditorKit.h"
 #include "editor/CEditorPanel.h"
 #include "editor/PanelMessageEvent.h"
 #include "net/NetFakes.h"
+#include "support/Wait.h"
 #include "widgets/GuiKit.h"
 #include "widgets/PanelNotify.h"
 
@@ -113,7 +119,8 @@ TEST_F(EditorFixture, UneditableSelectionKeepsTheShownEditor)
 {
     CEditorPanel* panel = host->panel;
     ASSERT_TRUE(panel->ShowDevice(main));
-    CBaseEditorNotebook* shown = panel->GetNotebook();
+    // Followed until deleted: a new notebook can stand where the shown one stood in memory.
+    const wxWeakRef<CBaseEditorNotebook> shown(panel->GetNotebook());
     const wxString caption = host->Caption();
 
     // A registered class that is no notebook, under a name of its own that this test's
@@ -138,7 +145,7 @@ TEST_F(EditorFixture, UneditableSelectionKeepsTheShownEditor)
         main.node = c.node;
         main.array = nullptr;
         EXPECT_FALSE(panel->ShowDevice(main)) << c.what;
-        EXPECT_EQ(panel->GetNotebook(), shown) << c.what;
+        EXPECT_TRUE(shown.get() != nullptr && panel->GetNotebook() == shown.get()) << c.what;
         EXPECT_EQ(host->Caption(), caption) << c.what;
     }
     EXPECT_EQ(TestNotebook::alive, 1);
@@ -341,4 +348,145 @@ TEST_F(EditorFixture, MessageTravelsWithTheNotificationByValue)
 
     wxCommandEvent plain(EVT_PANEL_NOTIFY);
     EXPECT_EQ(sonvia::FindPanelMessage(plain), nullptr);
+}
+
+namespace {
+
+// A page whose only focus stop stands below the view the page has while its notebook opens,
+// inside the view it has once the pane is laid out, with more of the page below it.
+class FarStopPage : public CBaseEditorPage {
+public:
+    static constexpr int kStopTop = CEditorPanel::kNotebookHeight;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) override
+    {
+        if (!CBaseEditorPage::Create(parent, id, pos, size, style))
+            return false;
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->AddSpacer(kStopTop);
+        stop = new wxTextCtrl(this, wxID_ANY, "stop");
+        sizer->Add(stop);
+        sizer->AddSpacer(3 * kStopTop);
+        SetSizer(sizer);
+        Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+            event.Skip();
+            if (event.GetWindow() == stop && viewWhenFocused < 0)
+                viewWhenFocused = GetClientSize().y;
+        });
+        return true;
+    }
+
+    wxTextCtrl* stop = nullptr;
+    int viewWhenFocused = -1;
+    wxDECLARE_DYNAMIC_CLASS(FarStopPage);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(FarStopPage, CBaseEditorPage);
+
+// A notebook of two far-stop pages that ends on its first, as a family notebook selects its
+// remembered tab: the toolkit puts the focus into the page it selects.
+class FarStopNotebook : public CBaseEditorNotebook {
+public:
+    bool CreateEditor(wxWindow* parent, CDeviceNode* node, CArrayShape* array, const wxSize& size) override
+    {
+        if (!CBaseEditorNotebook::CreateEditor(parent, node, array, size))
+            return false;
+        for (const char* title : {"P0", "P1"})
+            if (CBaseEditorPage* page = CreatePageByName("FarStopPage"))
+                AddPage(page, title);
+        if (GetPageCount() == 2) {
+            SetSelection(1);
+            SetSelection(0);
+        }
+        return true;
+    }
+    wxDECLARE_DYNAMIC_CLASS(FarStopNotebook);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(FarStopNotebook, CBaseEditorNotebook);
+
+// A page that counts the widths it is fitted to.
+class RefitPage : public CBaseEditorPage {
+public:
+    void FitToWidth(int width) override { widths.push_back(width); }
+    std::vector<int> widths;
+    wxDECLARE_DYNAMIC_CLASS(RefitPage);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(RefitPage, CBaseEditorPage);
+
+} // namespace
+
+// The notebook puts the focus on the page's first stop while the page has its first size,
+// below what that size shows: the notebook still opens on the page's top left, with the stop
+// in view.
+TEST_F(EditorFixture, ANotebookOpensAtItsPageTopLeftWhereverTheFocusWent)
+{
+    brisa.reset();
+    brisa = std::make_unique<ScopedClassName>(wxT("CBrisaEditorNotebook"), wxCLASSINFO(FarStopNotebook));
+    ASSERT_TRUE(brisa->IsOk());
+    host->frame->SetSize(900, 800);
+    host->manager.GetPane("EditNotebook").MinSize(wxSize(-1, 560));
+    host->manager.Update();
+    // Without a window manager the window under the pointer has the keyboard.
+    const wxRect frame = host->frame->GetScreenRect();
+    wxUIActionSimulator().MouseMove(frame.x + frame.width / 2, frame.y + 10);
+    ASSERT_TRUE(testkit::WaitFor([&] { return host->frame->IsActive(); }));
+    testkit::Settle();
+    ASSERT_TRUE(host->Open(main, sonvia::kModeEdit, 3, 1));
+    auto* page = dynamic_cast<FarStopPage*>(host->panel->GetNotebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testkit::WaitFor([&] { return wxWindow::FindFocus() == page->stop; }));
+    ASSERT_GE(page->viewWhenFocused, 0);
+    ASSERT_GT(FarStopPage::kStopTop + page->stop->GetSize().y, page->viewWhenFocused)
+        << "the stop was in the page's first view";
+    ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page does not scroll";
+    EXPECT_EQ(page->GetViewStart(), wxPoint(0, 0));
+    const wxRect view(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+    EXPECT_TRUE(view.Contains(page->stop->GetScreenRect())) << "the focused stop is out of view";
+}
+
+// A page fits its content to its width when the width changes, and only then.
+TEST(EditorPageRefits, OnlyAWidthChangeRefitsThePage)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "refits", wxPoint(0, 0), wxSize(800, 600));
+    auto* page = new RefitPage;
+    ASSERT_TRUE(page->Create(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200), 0));
+    frame->Show();
+    ASSERT_TRUE(testkit::WaitFor([&] { return frame->IsShownOnScreen(); }));
+    testkit::Settle();
+    const struct {
+        wxSize size;
+        size_t refits;
+    } cases[] = {{wxSize(400, 200), 1}, {wxSize(400, 320), 0}, {wxSize(400, 150), 0}, {wxSize(360, 150), 1}};
+    for (const auto& c : cases) {
+        page->widths.clear();
+        page->SetSize(c.size);
+        ASSERT_TRUE(testkit::WaitFor([&] { return page->GetSize() == c.size; }));
+        // A later event: the size events of the change have been handled by then.
+        ASSERT_TRUE(sonvia::test::WaitForRepaint(frame)) << ::testing::PrintToString(c.size);
+        EXPECT_EQ(page->widths.size(), c.refits) << ::testing::PrintToString(c.size);
+        if (c.refits > 0 && !page->widths.empty()) {
+            EXPECT_EQ(page->widths.back(), page->GetClientSize().x) << ::testing::PrintToString(c.size);
+        }
+    }
+    frame->Destroy();
+    testkit::Settle();
+}
+
+// A page change that a handler vetoes leaves the window drawing.
+TEST_F(EditorFixture, AVetoedPageChangeLeavesTheWindowDrawing)
+{
+    ASSERT_TRUE(host->panel->ShowDevice(main));
+    CBaseEditorNotebook* notebook = host->panel->GetNotebook();
+    ASSERT_GT(notebook->GetPageCount(), 1u);
+    notebook->SetSelection(0);
+    ASSERT_TRUE(sonvia::test::WaitForRepaint(host->frame));
+    notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, [](wxAuiNotebookEvent& event) {
+        event.Veto();
+        event.Skip();
+    });
+    notebook->SetSelection(1);
+    EXPECT_EQ(notebook->GetSelection(), 0);
+    EXPECT_TRUE(sonvia::test::WaitForRepaint(host->frame)) << "the window draws nothing after the vetoed change";
 }

@@ -427,7 +427,8 @@ private:
     void Add(const std::string& what, Args... args)
     {
         std::string text = what;
-        ((text += " " + std::to_string(args)), ...);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on " " + std::to_string(...).
+        ((text.append(" ").append(std::to_string(args))), ...);
         m_log.transfers.push_back(text);
     }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <utility>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "model/XmlLimits.h"
@@ -58,6 +59,16 @@ void PrintTo(const wxString& text, std::ostream* out)
         }
     }
     *out << '"';
+}
+
+void PrintTo(const wxSize& size, std::ostream* out)
+{
+    *out << size.x << "x" << size.y;
+}
+
+void PrintTo(const wxPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
 }
 
 namespace sonvia {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "model/XmlLimits.h"
@@ -43,4 +44,12 @@ TEST(Printers, EnumerationsPrintByName)
     EXPECT_EQ(PrintToString(sonvia::EventLineForm::WithDateTime), "EventLineForm::WithDateTime");
     EXPECT_EQ(PrintToString(sonvia::Access::Disabled), "Access::Disabled");
     EXPECT_EQ(PrintToString(static_cast<sonvia::XmlRead>(7)), "XmlRead(7)");
+}
+
+// Sizes and points print as their numbers, not as the bytes of the object.
+TEST(Printers, SizesAndPointsPrintAsNumbers)
+{
+    EXPECT_EQ(PrintToString(wxSize(700, 500)), "700x500");
+    EXPECT_EQ(PrintToString(wxSize(-1, 0)), "-1x0");
+    EXPECT_EQ(PrintToString(wxPoint(12, -34)), "(12, -34)");
 }

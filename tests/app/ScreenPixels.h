@@ -1,0 +1,27 @@
+#pragma once
+// What the X server shows of the screen: its own image of the root window, as `import` reads
+// it. The toolkit's own screen copy can repeat an earlier picture under a virtual display.
+#include <memory>
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+namespace sonvia::test {
+
+class ScreenPixels {
+public:
+    // The pixels of `part` of the screen (the whole screen when empty), once the display has
+    // drawn everything the program sent it; what lies off the screen is left out. Holds
+    // nothing without an X display.
+    static ScreenPixels Read(const wxRect& part = wxRect());
+
+    bool IsOk() const { return m_image != nullptr; }
+    // The picture of the part of `area` that these pixels hold.
+    wxImage Picture(const wxRect& area) const;
+
+private:
+    std::shared_ptr<void> m_image;
+    wxRect m_at;
+};
+
+} // namespace sonvia::test
