@@ -22,22 +22,6 @@ using namespace sonvia::test;
 
 namespace {
 
-// The toolkit's theme animations on while the object lives, whatever the test display set.
-class ThemeAnimations {
-public:
-    ThemeAnimations()
-    {
-        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
-        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", TRUE, nullptr);
-    }
-    ~ThemeAnimations() { g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr); }
-    ThemeAnimations(const ThemeAnimations&) = delete;
-    ThemeAnimations& operator=(const ThemeAnimations&) = delete;
-
-private:
-    gboolean m_before = TRUE;
-};
-
 // The main window at full access on a satellite and a subwoofer loudspeaker.
 struct Window {
     explicit Window(wxSize size)
@@ -77,7 +61,8 @@ struct Window {
         EXPECT_TRUE(WaitForRepaint(&f));
     }
 
-    ThemeAnimations animations;
+    // As a user has them.
+    ThemeAnimations animations{true};
     Shell shell;
     MainFrame& f;
     CDeviceNode* satellite = nullptr;

@@ -148,20 +148,26 @@ inline int ActiveTabGrey(const wxImage& shot, const wxRect& area, CEditorPanel& 
 }
 
 // The toolkit's theme animations (a field fading to its disabled look, a check mark easing
-// in) off while the object lives: like the meters, they are no step's final picture.
-class NoThemeAnimations {
+// in) switched on or off while the object lives, whatever the test display set.
+class ThemeAnimations {
 public:
-    NoThemeAnimations()
+    explicit ThemeAnimations(bool on)
     {
         g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
-        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", on ? TRUE : FALSE, nullptr);
     }
-    ~NoThemeAnimations() { g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr); }
-    NoThemeAnimations(const NoThemeAnimations&) = delete;
-    NoThemeAnimations& operator=(const NoThemeAnimations&) = delete;
+    ~ThemeAnimations() { g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr); }
+    ThemeAnimations(const ThemeAnimations&) = delete;
+    ThemeAnimations& operator=(const ThemeAnimations&) = delete;
 
 private:
     gboolean m_before = TRUE;
+};
+
+// Off: like the meters, the animations are no step's final picture.
+class NoThemeAnimations : public ThemeAnimations {
+public:
+    NoThemeAnimations() : ThemeAnimations(false) {}
 };
 
 // The time of the shared timers (page ticks, the notebook's live data, meter polls) while the
