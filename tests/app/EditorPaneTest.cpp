@@ -18,7 +18,6 @@
 #include <wx/aui/auibook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
-#include <wx/weakref.h>
 
 using namespace sonvia::test;
 
@@ -38,13 +37,6 @@ struct Speakers {
     CDeviceNode* satellite = nullptr;
     CDeviceNode* subwoofer = nullptr;
     CDeviceNode* chosen = nullptr;
-};
-
-// The notebook shown before a step, followed until it is deleted.
-struct OldNotebook {
-    explicit OldNotebook(CBaseEditorNotebook* notebook) : ref(notebook), had(notebook != nullptr) {}
-    wxWeakRef<CBaseEditorNotebook> ref;
-    bool had;
 };
 
 // The main window with every page and section, on two loudspeakers.
@@ -70,12 +62,7 @@ struct Window {
     }
     // A notebook other than `before`, with its page on the screen: `before` is gone, or there
     // was none. The new one can stand where the old one stood in memory.
-    bool NewNotebookShown(const OldNotebook& before) const
-    {
-        CBaseEditorNotebook* now = speakers.Notebook();
-        return now != nullptr && (!before.had || before.ref.get() == nullptr) && now->GetCurrentPage() != nullptr &&
-               now->GetCurrentPage()->IsShownOnScreen();
-    }
+    bool NewNotebookShown(const OldNotebook& before) const { return before.ReplacedByShown(speakers.Notebook()); }
     // Opens the editor of the node: the first repaint after it is the final one.
     void Open(CDeviceNode* node, const wxString& name)
     {

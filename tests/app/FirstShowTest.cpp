@@ -48,15 +48,11 @@ struct Window {
     void Open(int mode, CDeviceNode* node)
     {
         shell.Command(mode);
-        CBaseEditorNotebook* before = Notebook();
+        const OldNotebook before(Notebook());
         chosen = node;
         f.m_editorPanel->SetRememberedTab(0);
         shell.Command(MainFrame::ID_OPEN_EDITOR);
-        EXPECT_TRUE(RunUntil([this, before] {
-            CBaseEditorNotebook* now = Notebook();
-            return now != nullptr && now != before && now->GetCurrentPage() != nullptr &&
-                   now->GetCurrentPage()->IsShownOnScreen();
-        }));
+        EXPECT_TRUE(RunUntil([&] { return before.ReplacedByShown(Notebook()); }));
         WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
         EXPECT_TRUE(WaitForRepaint(&f));
     }

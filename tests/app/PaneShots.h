@@ -26,6 +26,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace sonvia::test {
 
@@ -123,6 +124,20 @@ private:
     std::function<bool()> m_ready;
     std::function<wxRect()> m_area;
     GdkFrameClock* m_clock = nullptr;
+};
+
+// The notebook shown before a step, followed until it is deleted: a new notebook can stand
+// where the old one stood in memory.
+struct OldNotebook {
+    explicit OldNotebook(CBaseEditorNotebook* notebook) : ref(notebook), had(notebook != nullptr) {}
+    // `now` is another notebook than the old one, with its page on the screen.
+    bool ReplacedByShown(CBaseEditorNotebook* now) const
+    {
+        return now != nullptr && (!had || ref.get() == nullptr) && now->GetCurrentPage() != nullptr &&
+               now->GetCurrentPage()->IsShownOnScreen();
+    }
+    wxWeakRef<CBaseEditorNotebook> ref;
+    bool had;
 };
 
 // How many pixels of the active tab's own grey the picture of `area` shows where the
