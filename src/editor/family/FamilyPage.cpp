@@ -1,6 +1,5 @@
 #include "editor/family/FamilyPage.h"
 
-#include <wx/aui/auibook.h>
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -35,11 +34,6 @@ bool FamilyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     }
     if (!TakePageData())
         return false;
-    // A notebook's page is made hidden, as the notebook keeps every page it does not show: its
-    // controls stay off the screen until the page shows, and the toolkit styles them in their
-    // built state then, with nothing to fade from.
-    if (dynamic_cast<wxAuiNotebook*>(parent) != nullptr)
-        Hide();
     if (!CBaseEditorPage::Create(parent, id, pos, size, style))
         return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
