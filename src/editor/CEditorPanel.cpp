@@ -180,10 +180,11 @@ int CEditorPanel::WantedHeight() const
         return 0;
     int height = std::max(m_wantedHeight, kNotebookHeight);
     // A page wider than the notebook shows scrolls sideways; a classic scroll bar takes its
-    // room from the page.
+    // room from the page. At this height no page scrolls down, so the width is the page's
+    // without the vertical scroll bar that a lower pane may show now.
     for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
         if (const auto* page = dynamic_cast<const CBaseEditorPage*>(m_notebook->GetPage(i));
-            page && page->ContentSize().x > page->GetClientSize().x) {
+            page && page->ContentSize().x > page->GetSize().x - page->GetWindowBorderSize().x) {
             height += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this);
             break;
         }

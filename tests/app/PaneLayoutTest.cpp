@@ -498,12 +498,14 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
     Settle(&f);
     EXPECT_GE(f.GetCanvasWindow()->GetSize().y, 80);
     // The window has room for every page of either loudspeaker now, opened afresh on its
-    // first page: none scrolls down.
+    // first page: none scrolls down, and the tallest fills the page's height, the rest going
+    // to the workspace.
     for (CDeviceNode* node : {speakers.second, speakers.first}) {
         s.Command(MainFrame::ID_CLOSE_EDITOR);
         speakers.Open(s, node);
         CBaseEditorNotebook* shown = speakers.Notebook();
         ASSERT_NE(shown, nullptr);
+        int tallestShown = 0;
         for (size_t i = 0; i < shown->GetPageCount(); ++i) {
             shown->SetSelection(i);
             Settle(&f);
@@ -514,6 +516,13 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
                 << ::testing::PrintToString(each->GetClientSize()) << ", the editor "
                 << ::testing::PrintToString(pane->GetSize()) << ", the workspace "
                 << ::testing::PrintToString(f.GetCanvasWindow()->GetSize());
+            tallestShown = std::max(tallestShown, each->ContentSize().y);
         }
+        auto* current = dynamic_cast<CBaseEditorPage*>(shown->GetCurrentPage());
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->GetClientSize().y, tallestShown)
+            << node->GetTypeCode() << ": the pages' height beside their tallest content, the editor "
+            << ::testing::PrintToString(pane->GetSize()) << ", the workspace "
+            << ::testing::PrintToString(f.GetCanvasWindow()->GetSize());
     }
 }
