@@ -197,6 +197,14 @@ wxWindow* FocusedWindow()
     return focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
 }
 
+// Whether `window` has the focus and is the active window, the one the keys typed go to:
+// the toolkit's focus can come before the window manager has activated the window.
+bool TakesKeys(wxWindow* window)
+{
+    return FocusedWindow() == window && window->GetHandle() != nullptr &&
+           gtk_window_is_active(GTK_WINDOW(window->GetHandle())) != 0;
+}
+
 // Types Enter into the next message box once the window manager has made it the active
 // window; past the deadline it types anyway, so that the box ends.
 class BoxEnter : public wxTimer, public wxModalDialogHook {
@@ -262,7 +270,7 @@ TEST(WindowManagerFocus, AWarningTakesEnterAgainAfterTheDeviceControlBox)
         EXPECT_FALSE(enter.late) << "the box did not become the active window";
     }
     EXPECT_TRUE(warning->IsShown());
-    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == warning; }))
+    ASSERT_TRUE(RunUntil([&] { return TakesKeys(warning); }))
         << "after the box the focus is on " << (FocusedWindow() != nullptr ? FocusedWindow()->GetName() : "no window of ours");
     wxUIActionSimulator().Char(WXK_RETURN);
     EXPECT_TRUE(RunUntil([&] { return !warning->IsShown(); }));
@@ -275,7 +283,7 @@ TEST(WindowManagerFocus, AWarningTakesEnterAgainAfterTheDeviceControlBox)
     f.ShowCommErrorWarning();
     wxWindow* conflict = wxWindow::FindWindowById(CommErrorWarning::kId);
     ASSERT_NE(conflict, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return FocusedWindow() == conflict; }))
+    ASSERT_TRUE(RunUntil([&] { return TakesKeys(conflict); }))
         << "the conflict warning has no focus but " << (FocusedWindow() != nullptr ? FocusedWindow()->GetName() : "none");
     wxUIActionSimulator().Char(WXK_RETURN);
     EXPECT_TRUE(RunUntil([&f] { return !f.IsOnline(); }));
