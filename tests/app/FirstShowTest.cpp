@@ -1,7 +1,7 @@
 // The loudspeaker editor's pages with the desktop's theme animations on, as a user has them:
-// the first showing of every page draws its final picture at once (a greyed list or a checked
-// box does not fade into its state), and a page with a graph, scrolled fully right, shows the
-// graph frame whole.
+// the first showing of every page, the one an editor opens on too, draws its final picture at
+// once (a greyed list or a checked box does not fade into its state), and a page with a graph,
+// scrolled fully right, shows the graph frame whole.
 #include "PaneShots.h"
 
 #include "ShellFixture.h"
@@ -84,6 +84,42 @@ TEST(FirstShowWithAnimations, EveryPageDrawsItsFinalPictureAtItsFirstShowing)
             w.Open(mode, node);
             ClickEveryTabFinal(w.f, wxString::Format("first-%s-%s", label,
                                                      node == w.satellite ? "satellite" : "subwoofer"));
+        }
+    }
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
+// In every mode, for both loudspeakers, "Open Editor" with the editor closed and with it open
+// on the other loudspeaker: the first repaint after it shows the page the editor opens on as it
+// is once every fade of the theme would have ended.
+TEST(FirstShowWithAnimations, TheOpeningPageDrawsItsFinalPictureAtTheOpening)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w(wxSize(1280, 900));
+    const auto open = [&w](CDeviceNode* node, const wxString& name) {
+        const OldNotebook before(w.Notebook());
+        ExpectFirstRepaintFinal(
+            w.f, name,
+            [&] {
+                w.chosen = node;
+                w.f.m_editorPanel->SetRememberedTab(0);
+                w.shell.Command(MainFrame::ID_OPEN_EDITOR);
+            },
+            [&] { return before.ReplacedByShown(w.Notebook()); });
+    };
+    for (const auto& [mode, label] : kModes) {
+        for (CDeviceNode* node : {w.satellite, w.subwoofer}) {
+            CDeviceNode* other = node == w.satellite ? w.subwoofer : w.satellite;
+            const wxString name =
+                wxString::Format("open-%s-%s", label, node == w.satellite ? "satellite" : "subwoofer");
+            w.shell.Command(MainFrame::ID_CLOSE_EDITOR);
+            ASSERT_TRUE(RunUntil([&] { return !w.f.m_editorPanel->IsShownOnScreen(); })) << name;
+            w.shell.Command(mode);
+            ASSERT_TRUE(WaitForRepaint(&w.f)) << name;
+            open(node, name);
+            open(other, name + "-then-other");
         }
     }
     for (const wxString& m : boxes.messages)

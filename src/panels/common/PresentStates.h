@@ -4,11 +4,12 @@ class wxWindow;
 
 namespace sonvia {
 
-// GTK takes a control's new state (disabled, checked) into its look only when it next
-// measures or draws the control, and the controls of a page built hidden it first draws
-// when the page shows: the theme then fades each from the look it was made with into its
-// state. This has the toolkit take the present state of every control below `root` into its
-// look now, while the page is not shown, so that its first picture is its final one.
+// GTK restyles a control for a new state (disabled, checked) when it next looks at its style,
+// and in a window on the screen it fades the control from its old look into the new one: a
+// page shown just after it was built would fade in its first picture. This brings the look of
+// every control below `root` up to its present state now, with the theme's fades off for that
+// one restyle, so that the page's first picture is its final one; later changes fade as the
+// theme has them.
 void TakePresentStates(wxWindow& root);
 
 } // namespace sonvia
