@@ -192,6 +192,40 @@ struct Window {
                           << FirstDifference(final.Picture(place), pixels.Picture(place)) << "); " << file;
             return;
         }
+        // Above the pane, each pixel is the one before or the final one: a meter drawn before
+        // its place is laid out would stand there.
+        const wxRect client(f.ClientToScreen(wxPoint(0, 0)), f.GetClientSize());
+        const wxRect above(client.x, client.y, client.width, place.y - client.y);
+        if (above.IsEmpty())
+            return;
+        const wxImage was = before.Picture(above);
+        const wxImage stays = final.Picture(above);
+        for (size_t i = 1; i < frames.Pictures().size(); ++i) {
+            const auto& [when, pixels] = frames.Pictures()[i];
+            if (pixels.SameIn(before, above) || pixels.SameIn(final, above))
+                continue;
+            const wxImage shown = pixels.Picture(above);
+            int neither = 0;
+            wxPoint first;
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                for (int x = 0; x < shown.GetWidth(); ++x) {
+                    const auto same = [&](const wxImage& other) {
+                        return shown.GetRed(x, y) == other.GetRed(x, y) && shown.GetGreen(x, y) == other.GetGreen(x, y) &&
+                               shown.GetBlue(x, y) == other.GetBlue(x, y);
+                    };
+                    const wxPoint at(above.x + x, above.y + y);
+                    if (same(was) || same(stays) ||
+                        std::any_of(natives.begin(), natives.end(), [&](const wxRect& r) { return r.Contains(at); }))
+                        continue;
+                    if (neither++ == 0)
+                        first = at;
+                }
+            EXPECT_EQ(neither, 0) << name << ": at " << when << " the window above the pane " << TextOf(above)
+                                  << " shows pixels that are neither the ones before the step nor the final ones, first at "
+                                  << first.x << "," << first.y;
+            if (neither != 0)
+                return;
+        }
     }
     // Opens the editor of the node: nothing shows between the picture before and the final one.
     void Open(CDeviceNode* node, const wxString& name)
