@@ -95,15 +95,28 @@ public:
     const std::vector<Picture>& Pictures() const { return m_pictures; }
     const wxRect& Area() const { return m_area; }
     int Frames() const { return m_frames; }
-    // Where the windows with native windows of their own that were there at the start stood
-    // then and stand now: the display moves such a window at once, ahead of the picture
-    // around it, and shows what lay beneath one that goes.
-    std::vector<wxRect> NativePlaces() const
+    // Where the windows with native windows of their own that were there at the start and
+    // have moved or gone stood then and stand now: the display moves such a window at once,
+    // ahead of the picture around it, and shows what lay beneath one that goes.
+    std::vector<wxRect> MovedNatives() const
     {
-        std::vector<wxRect> places = m_nativePlaces;
-        for (const wxWindow* native : m_natives)
-            if (native != nullptr)
-                places.push_back(native->GetScreenRect());
+        std::vector<wxRect> places;
+        for (size_t i = 0; i < m_natives.size(); ++i)
+            if (m_natives[i] == nullptr || m_natives[i]->GetScreenRect() != m_nativePlaces[i]) {
+                places.push_back(m_nativePlaces[i]);
+                if (m_natives[i] != nullptr)
+                    places.push_back(m_natives[i]->GetScreenRect());
+            }
+        return places;
+    }
+    // Where those that stay in place stand: one may show its final picture only after the
+    // rest of the window has, since the display takes the two apart.
+    std::vector<wxRect> StillNatives() const
+    {
+        std::vector<wxRect> places;
+        for (size_t i = 0; i < m_natives.size(); ++i)
+            if (m_natives[i] != nullptr && m_natives[i]->GetScreenRect() == m_nativePlaces[i])
+                places.push_back(m_nativePlaces[i]);
         return places;
     }
 
@@ -174,14 +187,16 @@ struct Window {
                                                    << TextOf(frames.Area());
         const ScreenPixels final = ScreenPixels::Read(frames.Area());
         const ScreenPixels& before = frames.Pictures().front().pixels;
-        const std::vector<wxRect> natives = frames.NativePlaces();
+        const std::vector<wxRect> moved = frames.MovedNatives();
+        std::vector<wxRect> natives = frames.StillNatives();
+        natives.insert(natives.end(), moved.begin(), moved.end());
         for (size_t i = 1; i < frames.Pictures().size(); ++i) {
             const auto& [when, pixels] = frames.Pictures()[i];
             if (pixels.SameIn(before, place) || pixels.SameIn(final, place))
                 continue;
             const wxImage shown = pixels.Picture(place);
-            if (DifferingOutside(shown, before.Picture(place), place, natives) == 0 ||
-                DifferingOutside(shown, final.Picture(place), place, natives) == 0)
+            if (DifferingOutside(shown, final.Picture(place), place, natives) == 0 ||
+                DifferingOutside(shown, before.Picture(place), place, moved) == 0)
                 continue;
             const wxString file = "screenshots/" + name + "-" + std::to_string(i) + ".png";
             wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
