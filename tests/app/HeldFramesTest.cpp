@@ -46,10 +46,10 @@ int DifferingOutside(const wxImage& a, const wxImage& b, const wxRect& area, con
     return differing;
 }
 
-// The display's pictures of the screen from now on: read at the start
-// of each drawing of the top-level window, at the start of each drawing of a window of it with
-// a native window of its own (which reaches the display apart from the top-level's picture),
-// and at the end of each frame. A picture like the one before it is not kept.
+// The display's pictures of the screen from now on: read at the start of each drawing of the
+// top-level window, at the start of each drawing of a window of it with a native window of its
+// own (which reaches the display apart from the top-level's picture), and at the end of each
+// frame. A picture like the one before it is not kept.
 class DrawnFrames : public wxEventFilter {
 public:
     explicit DrawnFrames(wxWindow& top)
@@ -172,8 +172,11 @@ struct Window {
     }
     CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
 
-    // Runs the step and checks every picture the display showed of the pane's final place
-    // (with its caption) from the step's start until a page-timer period after `done` holds.
+    // Runs the step and checks every picture the display showed from the step's start until a
+    // page-timer period after `done` holds: the pane's final place (with its caption) shows the
+    // picture before the step or the final one, but where windows of their own stand, which may
+    // lag behind the final picture and, once moved, go ahead of the picture before; above the
+    // pane each pixel is the one before or the final one.
     void ExpectNothingBetween(const wxString& name, const std::function<void()>& step,
                               const std::function<bool()>& done)
     {
