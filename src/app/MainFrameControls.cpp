@@ -536,7 +536,7 @@ bool MainFrame::FitEditorPane()
     // The pages' height as far as the workspace can give it up; below, the page scrolls.
     const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
     const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
-    sonvia::HeldDrawing held(this);
+    // Drawn once laid out: both callers, FitPanes and the editor pane's opening, hold the drawing.
     if (!SetDockedHeight(m_auiManager, m_editorPanel, wanted))
         return false;
     m_auiManager.Update();

@@ -11,16 +11,20 @@ namespace sonvia {
 void KeepRepaintsOwn(wxWindow* window)
 {
 #ifdef __WXGTK__
-    if (GdkWindow* drawing = window->GTKGetDrawingWindow()) {
-        gdk_window_ensure_native(drawing);
-        return;
-    }
-    // A window made before its frame is shown has no GDK window yet: it gets one when it
-    // is realized.
-    window->Bind(wxEVT_CREATE, [window](wxWindowCreateEvent& event) {
-        if (GdkWindow* drawing = window->GTKGetDrawingWindow(); event.GetWindow() == window && drawing)
-            gdk_window_ensure_native(drawing);
+    // The window gets its native window once it has been drawn with its parent's: a native
+    // window reaches the display apart from the top-level's picture, so a window made with a
+    // page (or before its frame is shown) would show before the page around it, over what
+    // the display showed before. Drawn once, its picture is already on the display.
+    window->Bind(wxEVT_PAINT, [window](wxPaintEvent& event) {
         event.Skip();
+        GdkWindow* drawing = window->GTKGetDrawingWindow();
+        if (event.GetEventObject() != window || drawing == nullptr || gdk_window_has_native(drawing))
+            return;
+        // Not inside the drawing of the frame.
+        window->CallAfter([window] {
+            if (GdkWindow* drawn = window->GTKGetDrawingWindow())
+                gdk_window_ensure_native(drawn);
+        });
     });
 #else
     (void)window;

@@ -1,5 +1,7 @@
 #include "ScreenPixels.h"
 
+#include <cstring>
+
 #include <gdk/gdkx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -63,6 +65,30 @@ wxImage ScreenPixels::Picture(const wxRect& part) const
             *out++ = static_cast<unsigned char>((pixel & image->blue_mask) >> blue);
         }
     return picture;
+}
+
+bool ScreenPixels::SameIn(const ScreenPixels& other, const wxRect& area) const
+{
+    if (m_image == nullptr || other.m_image == nullptr || !m_at.Contains(area) || !other.m_at.Contains(area))
+        return false;
+    auto* mine = static_cast<XImage*>(m_image.get());
+    auto* theirs = static_cast<XImage*>(other.m_image.get());
+    if (mine->bits_per_pixel != theirs->bits_per_pixel || mine->bits_per_pixel % 8 != 0) {
+        const wxImage a = Picture(area);
+        const wxImage b = other.Picture(area);
+        return std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(area.width) * static_cast<size_t>(area.height) * 3) == 0;
+    }
+    const size_t bytes = static_cast<size_t>(mine->bits_per_pixel / 8);
+    for (int y = area.y; y < area.GetBottom() + 1; ++y) {
+        const char* a = mine->data + static_cast<size_t>(y - m_at.y) * static_cast<size_t>(mine->bytes_per_line) +
+                        static_cast<size_t>(area.x - m_at.x) * bytes;
+        const char* b = theirs->data +
+                        static_cast<size_t>(y - other.m_at.y) * static_cast<size_t>(theirs->bytes_per_line) +
+                        static_cast<size_t>(area.x - other.m_at.x) * bytes;
+        if (std::memcmp(a, b, static_cast<size_t>(area.width) * bytes) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace sonvia::test

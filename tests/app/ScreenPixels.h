@@ -18,6 +18,8 @@ public:
     bool IsOk() const { return m_image != nullptr; }
     // The picture of the part of `area` that these pixels hold.
     wxImage Picture(const wxRect& area) const;
+    // Whether both hold `area` whole, pixel for pixel alike.
+    bool SameIn(const ScreenPixels& other, const wxRect& area) const;
 
 private:
     std::shared_ptr<void> m_image;
