@@ -65,10 +65,19 @@ wxAuiPaneInfo ToolBarPane()
     return wxAuiPaneInfo().ToolbarPane().Gripper(true);
 }
 
+// A tool bar as the desktop has them: its tools answer the mouse, and the keyboard reaches
+// their commands through the menus, so it is no stop of Tab (it draws no focus and takes no key).
+class MouseToolBar : public wxAuiToolBar {
+public:
+    using wxAuiToolBar::wxAuiToolBar;
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
 // The mode and view tool bars: grey, vertical, fixed at the left one above the other.
 wxAuiToolBar* NewSideToolBar(wxWindow* parent, int id, long style, const char* name)
 {
-    auto* bar = new wxAuiToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
+    auto* bar = new MouseToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
     bar->SetName(name);
     bar->SetBackgroundColour(kToolBarGrey);
     // The docking library turns a tool bar to its dock on idle.
@@ -362,7 +371,7 @@ wxAuiFloatingFrame* IdleAuiManager::CreateFloatingFrame(wxWindow* parent, const 
 
 void MainFrame::BuildActionToolBar()
 {
-    m_actionToolBar = new wxAuiToolBar(this, ID_ACTION_TOOLBAR, wxDefaultPosition, wxDefaultSize,
+    m_actionToolBar = new MouseToolBar(this, ID_ACTION_TOOLBAR, wxDefaultPosition, wxDefaultSize,
                                        static_cast<long>(wxAUI_TB_GRIPPER) | static_cast<long>(wxBORDER_NONE));
     m_actionToolBar->SetName("ActioToolbar");
     sonvia::WantIdleEvents(*m_actionToolBar);

@@ -245,7 +245,8 @@ struct Window {
                 else
                     scrolledAway.push_back(*last);
             }
-            if (!IsInside(focus, area))
+            // Outside the area, or round it to the first stop again.
+            if (!IsInside(focus, area) || (!stops.empty() && focus == stops.front()))
                 break;
             if (stops.size() > 300) {
                 ADD_FAILURE() << name << ": Tab never leaves";
@@ -330,6 +331,20 @@ TEST(FocusWalk, EveryFaceOfTheWorkspaceIsSeenAndMarked)
     ASSERT_TRUE(FocusOn(first));
     const std::vector<wxWindow*> stops = w.Walk(canvas, "workspace");
     EXPECT_EQ(std::set<wxWindow*>(stops.begin(), stops.end()), faces) << "Tab stops at other windows than the faces";
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
+// Tab goes round the whole window, from the workspace's faces through the editor and back:
+// every stop on the way, between the workspace and the pages too, is seen and marked.
+TEST(FocusWalk, TabGoesRoundTheWindowWithEveryStopSeenAndMarked)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w;
+    wxWindow* last = DesktopShapeCanvas::ShapeOf(w.nodes.back()->GetShape())->GetFace();
+    ASSERT_TRUE(FocusOn(last));
+    w.Walk(&w.f, "window");
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }
