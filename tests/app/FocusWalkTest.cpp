@@ -335,16 +335,21 @@ TEST(FocusWalk, EveryFaceOfTheWorkspaceIsSeenAndMarked)
         ADD_FAILURE() << m;
 }
 
-// Tab goes round the whole window, from the workspace's faces through the editor and back:
-// every stop on the way, between the workspace and the pages too, is seen and marked.
+// Tab goes round the whole window, from the workspace's faces through the editor and back,
+// in Edit mode and in Live mode, whose pages only show readings: every stop on the way,
+// between the workspace and the pages too, is seen and marked.
 TEST(FocusWalk, TabGoesRoundTheWindowWithEveryStopSeenAndMarked)
 {
     TempHome home;
     Boxes boxes;
     Window w;
-    wxWindow* last = DesktopShapeCanvas::ShapeOf(w.nodes.back()->GetShape())->GetFace();
-    ASSERT_TRUE(FocusOn(last));
-    w.Walk(&w.f, "window");
+    for (const auto& [mode, name] : {std::pair{MainFrame::ID_EDIT_MODE, "edit"}, {MainFrame::ID_LIVE_MODE, "live"}}) {
+        w.shell.Command(mode);
+        ASSERT_TRUE(WaitForRepaint(&w.f));
+        wxWindow* last = DesktopShapeCanvas::ShapeOf(w.nodes.back()->GetShape())->GetFace();
+        ASSERT_TRUE(FocusOn(last));
+        w.Walk(&w.f, name);
+    }
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }

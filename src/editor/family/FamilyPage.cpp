@@ -10,6 +10,7 @@
 #include "net/CDeviceNode.h"
 #include "panels/common/AccessRule.h"
 #include "panels/common/PresentStates.h"
+#include "widgets/DrawnAttributes.h"
 #include "panels/device/BrisaNodeStatepanel.h"
 #include "widgets/FontSizes.h"
 #include "widgets/KitFont.h"
@@ -21,6 +22,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(FamilyPage, CBaseEditorPage);
 
 wxBEGIN_EVENT_TABLE(FamilyPage, CBaseEditorPage)
     EVT_PAINT(FamilyPage::OnPaint)
+    EVT_SET_FOCUS(FamilyPage::OnFocusChange)
+    EVT_KILL_FOCUS(FamilyPage::OnFocusChange)
     EVT_COMMAND(wxID_ANY, EVT_PANEL_NOTIFY, FamilyPage::OnPanelNotify)
 wxEND_EVENT_TABLE()
 
@@ -181,6 +184,17 @@ void FamilyPage::OnPaint(wxPaintEvent& event)
     event.Skip(false);
     wxAutoBufferedPaintDC dc(this);
     DrawFrames(dc);
+    // The page has the keyboard itself only where none of its controls takes it (the
+    // meters of Live mode): the mark round its edge shows where Tab stopped.
+    if (HasFocus())
+        DrawFocusMark(dc, wxRect(GetClientSize()));
+}
+
+void FamilyPage::OnFocusChange(wxFocusEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == this)
+        Refresh(false);
 }
 
 } // namespace sonvia

@@ -114,6 +114,7 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
     void OnPanelNotify(wxCommandEvent& event);
 
     wxDECLARE_ABSTRACT_CLASS(FamilyPage);

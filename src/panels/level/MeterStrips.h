@@ -40,6 +40,9 @@ public:
 
     VumMeter* GetLevelBar() const { return m_levelBar; }
     VumMeter* GetReductionBar() const { return m_reductionBar; }
+    // The strip only shows readings: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
 protected:
     explicit MeterStrip(const MeterStripRow& row) : m_row(&row) {}
@@ -68,6 +71,9 @@ public:
     void RefreshStatus();
     // The three bars to 0, unless the device data is modified.
     void ClearMeters();
+    // The strip only shows readings: the keyboard passes it by.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
     // The meter columns shown by the device type; the identity column always.
     void ShowMeters();
     void Tick();
