@@ -6,6 +6,7 @@
 #include "canvas/CArrayShape.h"
 #include "canvas/CSonviaShape.h"
 #include "canvas/DesktopShapeCanvas.h"
+#include "canvas/ShapeFace.h"
 #include "devices/CDeviceData.h"
 #include "devices/core/CCoreDeviceData.h"
 #include "net/FileSizeLimit.h"
@@ -747,13 +748,16 @@ TEST(Snapshot, UnreadableSnapshotsAreToldAndChangeNothing)
             ASSERT_TRUE(wxRenameFile(moved + ".away", moved));
         }
     }
-    // With every file back, the same snapshot loads.
+    // With every file back, the same snapshot loads: the workspace's devices are made afresh,
+    // and the face of the one there before goes (a new device may take the old one's address).
     f.m_online = false;
     boxes.messages.clear();
+    wxWeakRef<wxWindow> before(w.ShapeOf(member)->GetFace());
+    ASSERT_TRUE(before);
     w.Command(MainFrame::ID_LOAD_SNAPSHOT);
     EXPECT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(f.m_deviceManager.GetNodeCount(), 2);
-    EXPECT_FALSE(f.m_deviceManager.Contains(member));
+    EXPECT_TRUE(RunUntil([&] { return !before; })) << "the workspace kept the devices it had";
 }
 
 // Device names are device bytes: every value is saved and loaded back the same.
