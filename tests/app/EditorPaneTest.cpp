@@ -56,7 +56,7 @@ struct Window {
         // The pointer over the status bar: without a window manager the window the pointer is
         // in has the keyboard, and the toolkit draws a window without it in other colours.
         const wxRect bar = f.m_statusBar->GetScreenRect();
-        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
+        input.MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
         EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
         EXPECT_TRUE(WaitForRepaint(&f));
     }
@@ -95,6 +95,9 @@ struct Window {
     void ClickEveryTab(const wxString& name) { ClickEveryTabFinal(f, name); }
 
     NoThemeAnimations noAnimations;
+    // The keyboard and the pointer: one connection to the display, whose key map is read
+    // once, for every key and move of the test.
+    wxUIActionSimulator input;
     // Made before the window, whose timers run on it, and gone after it.
     PageTime time;
     Shell shell;
@@ -277,7 +280,7 @@ bool FocusOn(wxWindow* window)
 
 // Presses the key and waits until the focus moved off `from`; false when it stayed there
 // once the key's release, which comes after the press was handled, has reached the program.
-bool PressAndWaitForFocusMove(wxWindow* from, int key, int modifiers = wxMOD_NONE)
+bool PressAndWaitForFocusMove(wxUIActionSimulator& input, wxWindow* from, int key, int modifiers = wxMOD_NONE)
 {
     struct Released : wxEventFilter {
         explicit Released(int code) : key(code) { wxEvtHandler::AddFilter(this); }
@@ -291,7 +294,7 @@ bool PressAndWaitForFocusMove(wxWindow* from, int key, int modifiers = wxMOD_NON
         int key;
         bool seen = false;
     } released(key);
-    wxUIActionSimulator().Char(key, modifiers);
+    input.Char(key, modifiers);
     RunUntil([&] { return wxWindow::FindFocus() != from || released.seen; });
     return wxWindow::FindFocus() != from;
 }
@@ -324,7 +327,7 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
             wxWindow* focus = tabs;
             int stops = 0;
             // Every stop of the page, until the focus leaves the notebook.
-            while (PressAndWaitForFocusMove(focus, WXK_TAB)) {
+            while (PressAndWaitForFocusMove(w.input, focus, WXK_TAB)) {
                 focus = wxWindow::FindFocus();
                 if (!IsInside(focus, notebook))
                     break;
@@ -333,8 +336,8 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
                 EXPECT_TRUE(IsInside(focus, notebook->GetPage(i))) << page << ": Tab went to another page's "
                                                                    << focus->GetClassInfo()->GetClassName();
                 // The page scrolls a control into view when the keyboard reaches it; the
-                // toolkit has placed its windows by the page's next repaint.
-                ASSERT_TRUE(WaitForRepaint(notebook->GetPage(i)));
+                // toolkit has placed its windows by the end of the window's next frame.
+                ASSERT_TRUE(WaitForFrame(*notebook->GetPage(i)));
                 EXPECT_EQ(FocusFault(focus, *pane), "") << page << " stop " << stops;
             }
             EXPECT_FALSE(IsInside(wxWindow::FindFocus(), notebook)) << page << ": Tab stays in the notebook";
@@ -346,7 +349,7 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
         // keyboard stays on the tab row.
         notebook->SetSelection(0);
         ASSERT_TRUE(FocusOn(pane->GetTabRow()));
-        ASSERT_TRUE(PressAndWaitForFocusMove(pane->GetTabRow(), WXK_TAB));
+        ASSERT_TRUE(PressAndWaitForFocusMove(w.input, pane->GetTabRow(), WXK_TAB));
         ASSERT_TRUE(IsInside(wxWindow::FindFocus(), notebook->GetPage(0)));
         const struct {
             int key;
@@ -360,7 +363,7 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
         for (const auto& k : keys) {
             const int before = notebook->GetSelection();
             const int wanted = (before + k.step + count) % count;
-            wxUIActionSimulator().Char(k.key, k.modifiers);
+            w.input.Char(k.key, k.modifiers);
             EXPECT_TRUE(RunUntil([&] { return notebook->GetSelection() == wanted; }))
                 << "mode " << mode << " key " << k.key << " with " << k.modifiers << ": page " << notebook->GetSelection()
                 << ", not " << wanted;
@@ -466,8 +469,8 @@ TEST(EditorPaneLargePage, TheWheelScrollsItBothWaysToItsFarControls)
     ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == farBox; }));
     const wxString before = farBox->GetValue();
     farBox->SelectAll();
-    wxUIActionSimulator().Text("25");
-    wxUIActionSimulator().Char(WXK_RETURN);
+    w.input.Text("25");
+    w.input.Char(WXK_RETURN);
     // The box shows the value the page took, in its own form.
     EXPECT_TRUE(RunUntil([&] { return farBox->GetValue() != before && farBox->GetValue() != "25"; }))
         << "the far box shows \"" << farBox->GetValue() << "\"";

@@ -126,6 +126,28 @@ private:
     GdkFrameClock* m_clock = nullptr;
 };
 
+// Runs the event loop until the toolkit has run a whole frame of the window's top-level
+// window: its windows are laid out and placed as asked before, and what was marked for
+// drawing is drawn. Nothing more is marked for drawing, so the frame costs only what the
+// program itself asked for.
+inline bool WaitForFrame(wxWindow& window)
+{
+    wxWindow* top = wxGetTopLevelParent(&window);
+    GdkFrameClock* clock = top != nullptr ? gtk_widget_get_frame_clock(top->GetHandle()) : nullptr;
+    if (clock == nullptr)
+        return WaitForRepaint(&window);
+    bool ended = false;
+    const gulong handler =
+        g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](bool* flag) { *flag = true; }), &ended);
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+    const bool framed = RunUntil([&ended] { return ended; });
+    g_signal_handler_disconnect(clock, handler);
+    // What the toolkit does after the frame, as after a repaint.
+    for (int i = 0; i < 3; ++i)
+        PumpEvents();
+    return framed;
+}
+
 // The notebook shown before a step, followed until it is deleted: a new notebook can stand
 // where the old one stood in memory.
 struct OldNotebook {
@@ -251,11 +273,19 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
     CBaseEditorNotebook* notebook = f.m_editorPanel->GetNotebook();
     ASSERT_NE(notebook, nullptr) << name;
     const size_t count = notebook->GetPageCount();
+    // One driver for the clicks on one tab row: each driver opens a connection to the display.
+    std::unique_ptr<testkit::MouseDriver> mouse;
+    wxWeakRef<wxAuiTabCtrl> driven;
     for (size_t n = 1; n < count + 1 && count > 1; ++n) {
         const size_t i = n % count;
         const wxString page = name + " " + notebook->GetPageText(i);
         wxAuiTabCtrl* tabs = f.m_editorPanel->GetTabRow();
         ASSERT_NE(tabs, nullptr) << page;
+        if (driven.get() != tabs) {
+            mouse.reset();
+            mouse = std::make_unique<testkit::MouseDriver>(tabs);
+            driven = tabs;
+        }
         const wxRect tab = tabs->GetPage(i).rect;
         ASSERT_FALSE(tab.IsEmpty()) << page << ": its tab is not shown";
         const wxPoint at = tabs->ClientToScreen(tab.GetPosition() + wxSize(tab.width / 2, tab.height / 2));
@@ -268,10 +298,9 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
         ExpectFirstRepaintFinal(
             f, page,
             [&] {
-                testkit::MouseDriver mouse(tabs);
-                ASSERT_TRUE(mouse.MoveTo(at)) << page;
-                ASSERT_TRUE(mouse.Down()) << page;
-                ASSERT_TRUE(mouse.Up()) << page;
+                ASSERT_TRUE(mouse->MoveTo(at)) << page;
+                ASSERT_TRUE(mouse->Down()) << page;
+                ASSERT_TRUE(mouse->Up()) << page;
             },
             [&] { return notebook->GetSelection() == static_cast<int>(i) && notebook->GetPage(i)->IsShownOnScreen(); });
         EXPECT_EQ(TextOf(f.m_editorPanel->GetScreenRect()), pane) << page << ": the click changed the dock";

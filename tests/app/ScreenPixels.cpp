@@ -4,6 +4,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 namespace sonvia::test {
 
 namespace {
@@ -55,6 +59,22 @@ wxImage ScreenPixels::Picture(const wxRect& part) const
     const int blue = ShiftOf(image->blue_mask);
     wxImage picture(area.width, area.height, false);
     unsigned char* out = picture.GetData();
+    // The usual 24-bit display, four bytes a pixel in the program's own byte order: read
+    // the rows as they lie, not a call a pixel.
+    if (image->bits_per_pixel == 32 && image->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst : MSBFirst) &&
+        red + 8 <= 32 && green + 8 <= 32 && blue + 8 <= 32) {
+        for (int y = area.y - m_at.y; y < area.y - m_at.y + area.height; ++y) {
+            const char* row = image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line;
+            for (int x = area.x - m_at.x; x < area.x - m_at.x + area.width; ++x) {
+                uint32_t pixel;
+                std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, sizeof pixel);
+                *out++ = static_cast<unsigned char>((pixel & image->red_mask) >> red);
+                *out++ = static_cast<unsigned char>((pixel & image->green_mask) >> green);
+                *out++ = static_cast<unsigned char>((pixel & image->blue_mask) >> blue);
+            }
+        }
+        return picture;
+    }
     for (int y = area.y - m_at.y; y < area.y - m_at.y + area.height; ++y)
         for (int x = area.x - m_at.x; x < area.x - m_at.x + area.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
