@@ -71,12 +71,13 @@ struct Window {
         // Nothing of the window, its meters neither, is drawn while the editor is made and
         // laid out: the display shows what it showed before.
         const wxRect window = f.GetScreenRect();
-        const wxImage shown = Grab(window);
+        const ScreenPixels shown = ScreenPixels::Read(window);
         ExpectFirstRepaintFinal(
             f, name,
             [&] {
                 shell.Command(MainFrame::ID_OPEN_EDITOR);
-                EXPECT_EQ(FirstDifference(shown, Grab(window)), "")
+                const ScreenPixels now = ScreenPixels::Read(window);
+                EXPECT_EQ(shown.SameBytes(now) ? "" : FirstDifference(shown.Picture(window), now.Picture(window)), "")
                     << name << ": the display changed while the editor was made";
             },
             [this, &before] { return NewNotebookShown(before); });

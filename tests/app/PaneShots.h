@@ -108,16 +108,17 @@ public:
             g_signal_connect(m_clock, "after-paint", G_CALLBACK(&FirstRepaint::AfterPaint), this);
         return Event_Skip;
     }
-    bool Taken() const { return image.IsOk(); }
+    bool Taken() const { return pixels.IsOk(); }
 
-    wxImage image;
+    // The display's pixels of the area as it stood then.
+    ScreenPixels pixels;
 
 private:
     static void AfterPaint(GdkFrameClock* clock, gpointer self)
     {
         auto* first = static_cast<FirstRepaint*>(self);
         g_signal_handlers_disconnect_by_data(clock, self);
-        first->image = Grab(first->m_area());
+        first->pixels = ScreenPixels::Read(first->m_area());
     }
 
     wxWindow& m_top;
@@ -184,6 +185,23 @@ inline int ActiveTabGrey(const wxImage& shot, const wxRect& area, CEditorPanel& 
     return grey;
 }
 
+// The same in the display's pixels: only the tab's own part is made a picture.
+inline int ActiveTabGrey(const ScreenPixels& shot, CEditorPanel& pane)
+{
+    CBaseEditorNotebook* notebook = pane.GetNotebook();
+    wxAuiTabCtrl* tabs = pane.GetTabRow();
+    if (notebook == nullptr || tabs == nullptr || !shot.IsOk() || notebook->GetSelection() < 0)
+        return 0;
+    const wxRect tab = tabs->GetPage(static_cast<size_t>(notebook->GetSelection())).rect;
+    const wxRect onScreen(tabs->ClientToScreen(tab.GetPosition()), tab.GetSize());
+    const wxImage picture = shot.Picture(onScreen);
+    if (!picture.IsOk())
+        return 0;
+    // The picture starts where the tab and the pixels meet.
+    const wxRect held = wxRect(onScreen).Intersect(shot.Area());
+    return ActiveTabGrey(picture, wxRect(held.GetPosition(), picture.GetSize()), pane);
+}
+
 // The toolkit's theme animations (a field fading to its disabled look, a check mark easing
 // in) switched on or off while the object lives, whatever the test display set.
 class ThemeAnimations {
@@ -245,23 +263,36 @@ inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const st
     step();
     ASSERT_TRUE(RunUntil([&] { return done() && first.Taken(); })) << name << ": no repaint after the step";
     PassPageTimerPeriod();
-    ASSERT_TRUE(WaitForRepaint(&f)) << name;
+    // The compared part drawn afresh, every window in it; all of the window when the pane
+    // has moved.
+    const wxRect compared = EditorArea(f);
+    const wxRect drawn(f.ScreenToClient(compared.GetPosition()), compared.GetSize());
+    ASSERT_TRUE(WaitForRepaint(&f, &drawn)) << name;
+    if (EditorArea(f) != compared) {
+        ASSERT_TRUE(WaitForRepaint(&f)) << name;
+    }
     const wxRect area = EditorArea(f);
-    const wxImage settled = Grab(area);
+    const ScreenPixels settled = ScreenPixels::Read(area);
     wxString file = name;
     file.Replace(" ", "-");
-    const std::string difference = FirstDifference(first.image, settled);
-    if (!difference.empty()) {
-        wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        first.image.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
-        settled.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
+    // Pictures are made only of pixels that are not the same bytes.
+    std::string difference;
+    if (!first.pixels.SameBytes(settled)) {
+        const wxImage firstPicture = first.pixels.Picture(first.pixels.Area());
+        const wxImage settledPicture = settled.Picture(area);
+        difference = FirstDifference(firstPicture, settledPicture);
+        if (!difference.empty()) {
+            wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            firstPicture.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
+            settledPicture.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
+        }
     }
     EXPECT_EQ(difference, "") << name << ": the first repaint is not the final picture (screenshots/" << file
                               << "-first.png)";
     if (f.m_editorPanel->GetNotebook() != nullptr && f.m_editorPanel->GetNotebook()->GetPageCount() > 0) {
-        EXPECT_GE(ActiveTabGrey(first.image, area, *f.m_editorPanel), kActiveTabGreyShown)
+        EXPECT_GE(ActiveTabGrey(first.pixels, *f.m_editorPanel), kActiveTabGreyShown)
             << name << ": the first repaint shows no tab row";
-        EXPECT_GE(ActiveTabGrey(settled, area, *f.m_editorPanel), kActiveTabGreyShown)
+        EXPECT_GE(ActiveTabGrey(settled, *f.m_editorPanel), kActiveTabGreyShown)
             << name << ": the tab row is not in view";
     }
 }

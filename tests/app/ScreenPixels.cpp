@@ -5,7 +5,6 @@
 #include <X11/Xutil.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 namespace sonvia::test {
@@ -59,15 +58,18 @@ wxImage ScreenPixels::Picture(const wxRect& part) const
     const int blue = ShiftOf(image->blue_mask);
     wxImage picture(area.width, area.height, false);
     unsigned char* out = picture.GetData();
-    // The usual 24-bit display, four bytes a pixel in the program's own byte order: read
-    // the rows as they lie, not a call a pixel.
-    if (image->bits_per_pixel == 32 && image->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst : MSBFirst) &&
-        red + 8 <= 32 && green + 8 <= 32 && blue + 8 <= 32) {
+    // Four bytes a pixel, the usual 24-bit display: read the rows as they lie, not a call a
+    // pixel.
+    if (image->bits_per_pixel == 32) {
+        const bool lowFirst = image->byte_order == LSBFirst;
         for (int y = area.y - m_at.y; y < area.y - m_at.y + area.height; ++y) {
-            const char* row = image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line;
+            const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
+                              static_cast<ptrdiff_t>(y) * image->bytes_per_line;
             for (int x = area.x - m_at.x; x < area.x - m_at.x + area.width; ++x) {
-                uint32_t pixel;
-                std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, sizeof pixel);
+                const unsigned char* b = row + static_cast<ptrdiff_t>(x) * 4;
+                const unsigned long pixel =
+                    lowFirst ? b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<unsigned long>(b[3]) << 24)
+                             : b[3] | (b[2] << 8) | (b[1] << 16) | (static_cast<unsigned long>(b[0]) << 24);
                 *out++ = static_cast<unsigned char>((pixel & image->red_mask) >> red);
                 *out++ = static_cast<unsigned char>((pixel & image->green_mask) >> green);
                 *out++ = static_cast<unsigned char>((pixel & image->blue_mask) >> blue);
@@ -83,6 +85,25 @@ wxImage ScreenPixels::Picture(const wxRect& part) const
             *out++ = static_cast<unsigned char>((pixel & image->blue_mask) >> blue);
         }
     return picture;
+}
+
+bool ScreenPixels::SameBytes(const ScreenPixels& other) const
+{
+    if (m_image == nullptr || other.m_image == nullptr || m_at != other.m_at)
+        return false;
+    const auto* mine = static_cast<const XImage*>(m_image.get());
+    const auto* theirs = static_cast<const XImage*>(other.m_image.get());
+    if (mine->bits_per_pixel != theirs->bits_per_pixel || mine->byte_order != theirs->byte_order ||
+        mine->red_mask != theirs->red_mask || mine->green_mask != theirs->green_mask ||
+        mine->blue_mask != theirs->blue_mask || mine->bits_per_pixel % 8 != 0)
+        return false;
+    // Each row's pixels, not the padding after them.
+    const size_t row = static_cast<size_t>(m_at.width) * static_cast<size_t>(mine->bits_per_pixel / 8);
+    for (int y = 0; y < m_at.height; ++y)
+        if (std::memcmp(mine->data + static_cast<ptrdiff_t>(y) * mine->bytes_per_line,
+                        theirs->data + static_cast<ptrdiff_t>(y) * theirs->bytes_per_line, row) != 0)
+            return false;
+    return true;
 }
 
 } // namespace sonvia::test

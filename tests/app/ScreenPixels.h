@@ -16,8 +16,13 @@ public:
     static ScreenPixels Read(const wxRect& part = wxRect());
 
     bool IsOk() const { return m_image != nullptr; }
+    // The part of the screen held.
+    wxRect Area() const { return m_at; }
     // The picture of the part of `area` that these pixels hold.
     wxImage Picture(const wxRect& area) const;
+    // The same part of the screen read as the same bytes, so that their pictures are the
+    // same; false says nothing of the pictures (unused bits can differ).
+    bool SameBytes(const ScreenPixels& other) const;
 
 private:
     std::shared_ptr<void> m_image;
