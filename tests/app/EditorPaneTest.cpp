@@ -317,13 +317,13 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
         w.shell.Command(MainFrame::ID_OPEN_EDITOR);
         CBaseEditorNotebook* notebook = w.speakers.Notebook();
         ASSERT_NE(notebook, nullptr);
-        ASSERT_TRUE(WaitForRepaint(&w.f));
+        ASSERT_TRUE(WaitForFrame(w.f));
         for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
             notebook->SetSelection(i);
             wxAuiTabCtrl* tabs = pane->GetTabRow();
             ASSERT_NE(tabs, nullptr);
             ASSERT_TRUE(FocusOn(tabs));
-            ASSERT_TRUE(WaitForRepaint(&w.f));
+            ASSERT_TRUE(WaitForFrame(w.f));
             const wxString page = wxString::Format("mode %d %s", mode, notebook->GetPageText(i));
             wxWindow* focus = tabs;
             int stops = 0;
