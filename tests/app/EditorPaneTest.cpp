@@ -281,22 +281,29 @@ bool FocusOn(wxWindow* window)
 
 // Presses the key and waits until the focus moved off `from`; false when it stayed there
 // once the key's release, which comes after the press was handled, has reached the program.
+// The release is sent once the press has reached the program: the simulator keeps its key
+// events a fixed time apart, and the program's handling of the press fills that time.
 bool PressAndWaitForFocusMove(wxUIActionSimulator& input, wxWindow* from, int key, int modifiers = wxMOD_NONE)
 {
-    struct Released : wxEventFilter {
-        explicit Released(int code) : key(code) { wxEvtHandler::AddFilter(this); }
-        ~Released() override { wxEvtHandler::RemoveFilter(this); }
+    struct Keys : wxEventFilter {
+        explicit Keys(int code) : key(code) { wxEvtHandler::AddFilter(this); }
+        ~Keys() override { wxEvtHandler::RemoveFilter(this); }
         int FilterEvent(wxEvent& event) override
         {
+            if (event.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
+                pressed = true;
             if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
-                seen = true;
+                released = true;
             return Event_Skip;
         }
         int key;
-        bool seen = false;
-    } released(key);
-    input.Char(key, modifiers);
-    RunUntil([&] { return wxWindow::FindFocus() != from || released.seen; });
+        bool pressed = false;
+        bool released = false;
+    } keys(key);
+    input.KeyDown(key, modifiers);
+    RunUntil([&] { return wxWindow::FindFocus() != from || keys.pressed; });
+    input.KeyUp(key, modifiers);
+    RunUntil([&] { return wxWindow::FindFocus() != from || keys.released; });
     return wxWindow::FindFocus() != from;
 }
 
