@@ -56,7 +56,7 @@ struct Window {
         // The pointer over the status bar: without a window manager the window the pointer is
         // in has the keyboard, and the toolkit draws a window without it in other colours.
         const wxRect bar = f.m_statusBar->GetScreenRect();
-        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
+        input.MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
         EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
         EXPECT_TRUE(WaitForRepaint(&f));
     }
@@ -71,12 +71,13 @@ struct Window {
         // Nothing of the window, its meters neither, is drawn while the editor is made and
         // laid out: the display shows what it showed before.
         const wxRect window = f.GetScreenRect();
-        const wxImage shown = Grab(window);
+        const ScreenPixels shown = ScreenPixels::Read(window);
         ExpectFirstRepaintFinal(
             f, name,
             [&] {
                 shell.Command(MainFrame::ID_OPEN_EDITOR);
-                EXPECT_EQ(FirstDifference(shown, Grab(window)), "")
+                const ScreenPixels now = ScreenPixels::Read(window);
+                EXPECT_EQ(shown.SameBytes(now) ? "" : FirstDifference(shown.Picture(window), now.Picture(window)), "")
                     << name << ": the display changed while the editor was made";
             },
             [this, &before] { return NewNotebookShown(before); });
@@ -95,6 +96,9 @@ struct Window {
     void ClickEveryTab(const wxString& name) { ClickEveryTabFinal(f, name); }
 
     NoThemeAnimations noAnimations;
+    // The keyboard and the pointer: one connection to the display, whose key map is read
+    // once, for every key and move of the test.
+    wxUIActionSimulator input;
     // Made before the window, whose timers run on it, and gone after it.
     PageTime time;
     Shell shell;
@@ -277,22 +281,29 @@ bool FocusOn(wxWindow* window)
 
 // Presses the key and waits until the focus moved off `from`; false when it stayed there
 // once the key's release, which comes after the press was handled, has reached the program.
-bool PressAndWaitForFocusMove(wxWindow* from, int key, int modifiers = wxMOD_NONE)
+// The release is sent once the press has reached the program: the simulator keeps its key
+// events a fixed time apart, and the program's handling of the press fills that time.
+bool PressAndWaitForFocusMove(wxUIActionSimulator& input, wxWindow* from, int key, int modifiers = wxMOD_NONE)
 {
-    struct Released : wxEventFilter {
-        explicit Released(int code) : key(code) { wxEvtHandler::AddFilter(this); }
-        ~Released() override { wxEvtHandler::RemoveFilter(this); }
+    struct Keys : wxEventFilter {
+        explicit Keys(int code) : key(code) { wxEvtHandler::AddFilter(this); }
+        ~Keys() override { wxEvtHandler::RemoveFilter(this); }
         int FilterEvent(wxEvent& event) override
         {
+            if (event.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
+                pressed = true;
             if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
-                seen = true;
+                released = true;
             return Event_Skip;
         }
         int key;
-        bool seen = false;
-    } released(key);
-    wxUIActionSimulator().Char(key, modifiers);
-    RunUntil([&] { return wxWindow::FindFocus() != from || released.seen; });
+        bool pressed = false;
+        bool released = false;
+    } keys(key);
+    input.KeyDown(key, modifiers);
+    RunUntil([&] { return wxWindow::FindFocus() != from || keys.pressed; });
+    input.KeyUp(key, modifiers);
+    RunUntil([&] { return wxWindow::FindFocus() != from || keys.released; });
     return wxWindow::FindFocus() != from;
 }
 
@@ -313,18 +324,18 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
         w.shell.Command(MainFrame::ID_OPEN_EDITOR);
         CBaseEditorNotebook* notebook = w.speakers.Notebook();
         ASSERT_NE(notebook, nullptr);
-        ASSERT_TRUE(WaitForRepaint(&w.f));
+        ASSERT_TRUE(WaitForFrame(w.f));
         for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
             notebook->SetSelection(i);
             wxAuiTabCtrl* tabs = pane->GetTabRow();
             ASSERT_NE(tabs, nullptr);
             ASSERT_TRUE(FocusOn(tabs));
-            ASSERT_TRUE(WaitForRepaint(&w.f));
+            ASSERT_TRUE(WaitForFrame(w.f));
             const wxString page = wxString::Format("mode %d %s", mode, notebook->GetPageText(i));
             wxWindow* focus = tabs;
             int stops = 0;
             // Every stop of the page, until the focus leaves the notebook.
-            while (PressAndWaitForFocusMove(focus, WXK_TAB)) {
+            while (PressAndWaitForFocusMove(w.input, focus, WXK_TAB)) {
                 focus = wxWindow::FindFocus();
                 if (!IsInside(focus, notebook))
                     break;
@@ -333,8 +344,8 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
                 EXPECT_TRUE(IsInside(focus, notebook->GetPage(i))) << page << ": Tab went to another page's "
                                                                    << focus->GetClassInfo()->GetClassName();
                 // The page scrolls a control into view when the keyboard reaches it; the
-                // toolkit has placed its windows by the page's next repaint.
-                ASSERT_TRUE(WaitForRepaint(notebook->GetPage(i)));
+                // toolkit has placed its windows by the end of the window's next frame.
+                ASSERT_TRUE(WaitForFrame(*notebook->GetPage(i)));
                 EXPECT_EQ(FocusFault(focus, *pane), "") << page << " stop " << stops;
             }
             EXPECT_FALSE(IsInside(wxWindow::FindFocus(), notebook)) << page << ": Tab stays in the notebook";
@@ -346,7 +357,7 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
         // keyboard stays on the tab row.
         notebook->SetSelection(0);
         ASSERT_TRUE(FocusOn(pane->GetTabRow()));
-        ASSERT_TRUE(PressAndWaitForFocusMove(pane->GetTabRow(), WXK_TAB));
+        ASSERT_TRUE(PressAndWaitForFocusMove(w.input, pane->GetTabRow(), WXK_TAB));
         ASSERT_TRUE(IsInside(wxWindow::FindFocus(), notebook->GetPage(0)));
         const struct {
             int key;
@@ -360,7 +371,7 @@ TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
         for (const auto& k : keys) {
             const int before = notebook->GetSelection();
             const int wanted = (before + k.step + count) % count;
-            wxUIActionSimulator().Char(k.key, k.modifiers);
+            w.input.Char(k.key, k.modifiers);
             EXPECT_TRUE(RunUntil([&] { return notebook->GetSelection() == wanted; }))
                 << "mode " << mode << " key " << k.key << " with " << k.modifiers << ": page " << notebook->GetSelection()
                 << ", not " << wanted;
@@ -466,8 +477,8 @@ TEST(EditorPaneLargePage, TheWheelScrollsItBothWaysToItsFarControls)
     ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == farBox; }));
     const wxString before = farBox->GetValue();
     farBox->SelectAll();
-    wxUIActionSimulator().Text("25");
-    wxUIActionSimulator().Char(WXK_RETURN);
+    w.input.Text("25");
+    w.input.Char(WXK_RETURN);
     // The box shows the value the page took, in its own form.
     EXPECT_TRUE(RunUntil([&] { return farBox->GetValue() != before && farBox->GetValue() != "25"; }))
         << "the far box shows \"" << farBox->GetValue() << "\"";

@@ -108,16 +108,17 @@ public:
             g_signal_connect(m_clock, "after-paint", G_CALLBACK(&FirstRepaint::AfterPaint), this);
         return Event_Skip;
     }
-    bool Taken() const { return image.IsOk(); }
+    bool Taken() const { return pixels.IsOk(); }
 
-    wxImage image;
+    // The display's pixels of the area as it stood then.
+    ScreenPixels pixels;
 
 private:
     static void AfterPaint(GdkFrameClock* clock, gpointer self)
     {
         auto* first = static_cast<FirstRepaint*>(self);
         g_signal_handlers_disconnect_by_data(clock, self);
-        first->image = Grab(first->m_area());
+        first->pixels = ScreenPixels::Read(first->m_area());
     }
 
     wxWindow& m_top;
@@ -125,6 +126,28 @@ private:
     std::function<wxRect()> m_area;
     GdkFrameClock* m_clock = nullptr;
 };
+
+// Runs the event loop until the toolkit has run a whole frame of the window's top-level
+// window: its windows are laid out and placed as asked before, and what was marked for
+// drawing is drawn. Nothing more is marked for drawing, so the frame costs only what the
+// program itself asked for.
+inline bool WaitForFrame(wxWindow& window)
+{
+    wxWindow* top = wxGetTopLevelParent(&window);
+    GdkFrameClock* clock = top != nullptr ? gtk_widget_get_frame_clock(top->GetHandle()) : nullptr;
+    if (clock == nullptr)
+        return WaitForRepaint(&window);
+    bool ended = false;
+    const gulong handler =
+        g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](bool* flag) { *flag = true; }), &ended);
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
+    const bool framed = RunUntil([&ended] { return ended; });
+    g_signal_handler_disconnect(clock, handler);
+    // What the toolkit does after the frame, as after a repaint.
+    for (int i = 0; i < 3; ++i)
+        PumpEvents();
+    return framed;
+}
 
 // The notebook shown before a step, followed until it is deleted: a new notebook can stand
 // where the old one stood in memory.
@@ -160,6 +183,23 @@ inline int ActiveTabGrey(const wxImage& shot, const wxRect& area, CEditorPanel& 
                 ++grey;
         }
     return grey;
+}
+
+// The same in the display's pixels: only the tab's own part is made a picture.
+inline int ActiveTabGrey(const ScreenPixels& shot, CEditorPanel& pane)
+{
+    CBaseEditorNotebook* notebook = pane.GetNotebook();
+    wxAuiTabCtrl* tabs = pane.GetTabRow();
+    if (notebook == nullptr || tabs == nullptr || !shot.IsOk() || notebook->GetSelection() < 0)
+        return 0;
+    const wxRect tab = tabs->GetPage(static_cast<size_t>(notebook->GetSelection())).rect;
+    const wxRect onScreen(tabs->ClientToScreen(tab.GetPosition()), tab.GetSize());
+    const wxImage picture = shot.Picture(onScreen);
+    if (!picture.IsOk())
+        return 0;
+    // The picture starts where the tab and the pixels meet.
+    const wxRect held = wxRect(onScreen).Intersect(shot.Area());
+    return ActiveTabGrey(picture, wxRect(held.GetPosition(), picture.GetSize()), pane);
 }
 
 // The toolkit's theme animations (a field fading to its disabled look, a check mark easing
@@ -223,23 +263,36 @@ inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const st
     step();
     ASSERT_TRUE(RunUntil([&] { return done() && first.Taken(); })) << name << ": no repaint after the step";
     PassPageTimerPeriod();
-    ASSERT_TRUE(WaitForRepaint(&f)) << name;
+    // The compared part drawn afresh, every window in it; all of the window when the pane
+    // has moved.
+    const wxRect compared = EditorArea(f);
+    const wxRect drawn(f.ScreenToClient(compared.GetPosition()), compared.GetSize());
+    ASSERT_TRUE(WaitForRepaint(&f, &drawn)) << name;
+    if (EditorArea(f) != compared) {
+        ASSERT_TRUE(WaitForRepaint(&f)) << name;
+    }
     const wxRect area = EditorArea(f);
-    const wxImage settled = Grab(area);
+    const ScreenPixels settled = ScreenPixels::Read(area);
     wxString file = name;
     file.Replace(" ", "-");
-    const std::string difference = FirstDifference(first.image, settled);
-    if (!difference.empty()) {
-        wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        first.image.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
-        settled.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
+    // Pictures are made only of pixels that are not the same bytes.
+    std::string difference;
+    if (!first.pixels.SameBytes(settled)) {
+        const wxImage firstPicture = first.pixels.Picture(first.pixels.Area());
+        const wxImage settledPicture = settled.Picture(area);
+        difference = FirstDifference(firstPicture, settledPicture);
+        if (!difference.empty()) {
+            wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            firstPicture.SaveFile("screenshots/" + file + "-first.png", wxBITMAP_TYPE_PNG);
+            settledPicture.SaveFile("screenshots/" + file + "-settled.png", wxBITMAP_TYPE_PNG);
+        }
     }
     EXPECT_EQ(difference, "") << name << ": the first repaint is not the final picture (screenshots/" << file
                               << "-first.png)";
     if (f.m_editorPanel->GetNotebook() != nullptr && f.m_editorPanel->GetNotebook()->GetPageCount() > 0) {
-        EXPECT_GE(ActiveTabGrey(first.image, area, *f.m_editorPanel), kActiveTabGreyShown)
+        EXPECT_GE(ActiveTabGrey(first.pixels, *f.m_editorPanel), kActiveTabGreyShown)
             << name << ": the first repaint shows no tab row";
-        EXPECT_GE(ActiveTabGrey(settled, area, *f.m_editorPanel), kActiveTabGreyShown)
+        EXPECT_GE(ActiveTabGrey(settled, *f.m_editorPanel), kActiveTabGreyShown)
             << name << ": the tab row is not in view";
     }
 }
@@ -251,11 +304,19 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
     CBaseEditorNotebook* notebook = f.m_editorPanel->GetNotebook();
     ASSERT_NE(notebook, nullptr) << name;
     const size_t count = notebook->GetPageCount();
+    // One driver for the clicks on one tab row: each driver opens a connection to the display.
+    std::unique_ptr<testkit::MouseDriver> mouse;
+    wxWeakRef<wxAuiTabCtrl> driven;
     for (size_t n = 1; n < count + 1 && count > 1; ++n) {
         const size_t i = n % count;
         const wxString page = name + " " + notebook->GetPageText(i);
         wxAuiTabCtrl* tabs = f.m_editorPanel->GetTabRow();
         ASSERT_NE(tabs, nullptr) << page;
+        if (driven.get() != tabs) {
+            mouse.reset();
+            mouse = std::make_unique<testkit::MouseDriver>(tabs);
+            driven = tabs;
+        }
         const wxRect tab = tabs->GetPage(i).rect;
         ASSERT_FALSE(tab.IsEmpty()) << page << ": its tab is not shown";
         const wxPoint at = tabs->ClientToScreen(tab.GetPosition() + wxSize(tab.width / 2, tab.height / 2));
@@ -268,10 +329,9 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
         ExpectFirstRepaintFinal(
             f, page,
             [&] {
-                testkit::MouseDriver mouse(tabs);
-                ASSERT_TRUE(mouse.MoveTo(at)) << page;
-                ASSERT_TRUE(mouse.Down()) << page;
-                ASSERT_TRUE(mouse.Up()) << page;
+                ASSERT_TRUE(mouse->MoveTo(at)) << page;
+                ASSERT_TRUE(mouse->Down()) << page;
+                ASSERT_TRUE(mouse->Up()) << page;
             },
             [&] { return notebook->GetSelection() == static_cast<int>(i) && notebook->GetPage(i)->IsShownOnScreen(); });
         EXPECT_EQ(TextOf(f.m_editorPanel->GetScreenRect()), pane) << page << ": the click changed the dock";

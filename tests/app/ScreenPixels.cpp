@@ -6,6 +6,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstddef>
+#include <cstring>
+
 namespace sonvia::test {
 
 namespace {
@@ -57,6 +60,25 @@ wxImage ScreenPixels::Picture(const wxRect& part) const
     const int blue = ShiftOf(image->blue_mask);
     wxImage picture(area.width, area.height, false);
     unsigned char* out = picture.GetData();
+    // Four bytes a pixel, the usual 24-bit display: read the rows as they lie, not a call a
+    // pixel.
+    if (image->bits_per_pixel == 32) {
+        const bool lowFirst = image->byte_order == LSBFirst;
+        for (int y = area.y - m_at.y; y < area.y - m_at.y + area.height; ++y) {
+            const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
+                              static_cast<ptrdiff_t>(y) * image->bytes_per_line;
+            for (int x = area.x - m_at.x; x < area.x - m_at.x + area.width; ++x) {
+                const unsigned char* b = row + static_cast<ptrdiff_t>(x) * 4;
+                const unsigned long pixel =
+                    lowFirst ? b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<unsigned long>(b[3]) << 24)
+                             : b[3] | (b[2] << 8) | (b[1] << 16) | (static_cast<unsigned long>(b[0]) << 24);
+                *out++ = static_cast<unsigned char>((pixel & image->red_mask) >> red);
+                *out++ = static_cast<unsigned char>((pixel & image->green_mask) >> green);
+                *out++ = static_cast<unsigned char>((pixel & image->blue_mask) >> blue);
+            }
+        }
+        return picture;
+    }
     for (int y = area.y - m_at.y; y < area.y - m_at.y + area.height; ++y)
         for (int x = area.x - m_at.x; x < area.x - m_at.x + area.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);

@@ -16,10 +16,14 @@ public:
     static ScreenPixels Read(const wxRect& part = wxRect());
 
     bool IsOk() const { return m_image != nullptr; }
+    // The part of the screen held.
+    wxRect Area() const { return m_at; }
     // The picture of the part of `area` that these pixels hold.
     wxImage Picture(const wxRect& area) const;
     // Whether both hold `area` whole, pixel for pixel alike.
     bool SameIn(const ScreenPixels& other, const wxRect& area) const;
+    // The same part of the screen, pixel for pixel alike.
+    bool SameBytes(const ScreenPixels& other) const { return m_at == other.m_at && SameIn(other, m_at); }
 
 private:
     std::shared_ptr<void> m_image;

@@ -58,12 +58,13 @@ inline bool WaitTimerPeriod(std::chrono::milliseconds period)
     return WaitFor([&marker] { return marker.fired; });
 }
 
-// Refreshes the window and runs the event loop until it or one of its children has been
+// Refreshes the window (only `area` of it, in its client coordinates, with the children
+// there, when given) and runs the event loop until it or one of its children has been
 // painted again: by then the display has also laid out what was asked of it before. The
 // paints are seen through an event filter: binding and unbinding a handler on every window
 // would leave holes in their handler tables, which the toolkit asserts on when it tidies
 // them up inside a nested event loop.
-inline bool WaitForRepaint(wxWindow* window)
+inline bool WaitForRepaint(wxWindow* window, const wxRect* area = nullptr)
 {
     struct PaintCounter : wxEventFilter {
         std::vector<wxWindow*> windows;
@@ -82,7 +83,7 @@ inline bool WaitForRepaint(wxWindow* window)
             if (!child->IsTopLevel())
                 counter.windows.push_back(child);
     wxEvtHandler::AddFilter(&counter);
-    window->Refresh();
+    window->Refresh(true, area);
     const bool painted = WaitFor([&counter] { return counter.paints > 0; });
     wxEvtHandler::RemoveFilter(&counter);
     // What the toolkit does after the paint handlers.
