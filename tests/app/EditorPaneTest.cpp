@@ -52,13 +52,8 @@ struct Window {
     {
         if (info)
             shell.Command(MainFrame::ID_VIEW_INFO);
-        EXPECT_TRUE(WaitForRepaint(&f));
-        // The pointer over the status bar: without a window manager the window the pointer is
-        // in has the keyboard, and the toolkit draws a window without it in other colours.
-        const wxRect bar = f.m_statusBar->GetScreenRect();
-        input.MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
-        EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
-        EXPECT_TRUE(WaitForRepaint(&f));
+        // The toolkit draws a window without the keyboard in other colours.
+        KeyboardToTheWindow(f, input);
     }
     // A notebook other than `before`, with its page on the screen: `before` is gone, or there
     // was none. The new one can stand where the old one stood in memory.

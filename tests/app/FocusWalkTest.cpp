@@ -167,13 +167,7 @@ struct Window {
         shell.Command(MainFrame::ID_VIEW_INFO);
         shell.Command(MainFrame::ID_EDIT_MODE);
         shell.Command(MainFrame::ID_OPEN_EDITOR);
-        EXPECT_TRUE(WaitForRepaint(&f));
-        // The pointer over the status bar, where it hovers over no control; without a
-        // window manager the window under the pointer has the keyboard.
-        const wxRect bar = f.m_statusBar->GetScreenRect();
-        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
-        EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
-        EXPECT_TRUE(WaitForRepaint(&f));
+        KeyboardToTheWindow(f);
     }
 
     // A stop's picture with the focus, kept until the focus has moved on.

@@ -163,12 +163,7 @@ struct Window {
         satellite = f.m_deviceManager.AddNode(32);
         subwoofer = f.m_deviceManager.AddNode(33);
         f.SetSelectionSource([this] { return MainFrame::Selection{{chosen, nullptr}}; });
-        EXPECT_TRUE(WaitForRepaint(&f));
-        // Without a window manager the window under the pointer has the keyboard.
-        const wxRect bar = f.m_statusBar->GetScreenRect();
-        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
-        EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
-        EXPECT_TRUE(WaitForRepaint(&f));
+        KeyboardToTheWindow(f);
     }
     CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
 

@@ -18,6 +18,7 @@
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
+#include <wx/uiaction.h>
 
 namespace sonvia::test {
 
@@ -170,6 +171,23 @@ inline void SaveShot(wxWindow* window, const wxString& name, const wxString& pre
     window->Raise();
     WaitForRepaint(window);
     CaptureShot(window, name, prefix);
+}
+
+// Without a window manager the window under the pointer has the keyboard: the pointer over
+// the status bar, where it hovers over no control, and the window active and drawn.
+inline void KeyboardToTheWindow(MainFrame& f, wxUIActionSimulator& input)
+{
+    EXPECT_TRUE(WaitForRepaint(&f));
+    const wxRect bar = f.m_statusBar->GetScreenRect();
+    input.MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
+    EXPECT_TRUE(RunUntil([&f] { return f.IsActive(); }));
+    EXPECT_TRUE(WaitForRepaint(&f));
+}
+
+inline void KeyboardToTheWindow(MainFrame& f)
+{
+    wxUIActionSimulator input;
+    KeyboardToTheWindow(f, input);
 }
 
 } // namespace sonvia::test

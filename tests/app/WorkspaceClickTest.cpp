@@ -63,11 +63,7 @@ struct Workspace {
         shell.Command(MainFrame::ID_VIEW_INFO);
         for (int i = 0; i < 7; ++i)
             nodes.push_back(f.m_deviceManager.AddNode(i % 2 == 0 ? 32 : 33));
-        EXPECT_TRUE(WaitForRepaint(&f));
-        // Without a window manager the window under the pointer has the keyboard.
-        const wxRect bar = f.m_statusBar->GetScreenRect();
-        wxUIActionSimulator().MouseMove(bar.GetRight() - 20, bar.y + bar.height / 2);
-        EXPECT_TRUE(RunUntil([this] { return f.IsActive(); }));
+        KeyboardToTheWindow(f);
     }
 
     CSonviaShape* ShapeOf(CDeviceNode* node) const { return DesktopShapeCanvas::ShapeOf(node->GetShape()); }
