@@ -71,8 +71,7 @@ CBaseEditorPage* CBaseEditorNotebook::CreatePageByName(const wxString& className
     page->m_array = m_array;
     page->SetOpening(m_opening);
     // Made hidden, as the notebook keeps every page it does not show: its controls stay off the
-    // screen until the page shows, and the toolkit styles them in their built state then, with
-    // nothing to fade from.
+    // screen while the page is built.
     page->Hide();
     if (!page->Create(this, wxID_ANY, wxDefaultPosition, wxSize(kPageWidth, kPageHeight), kPageStyle)) {
         if (page->GetHandle())

@@ -22,23 +22,14 @@ using namespace sonvia::test;
 
 namespace {
 
-// The main window at full access on a satellite and a subwoofer loudspeaker.
-struct Window {
-    explicit Window(wxSize size)
-        : shell(
-              [](MainFrame& frame) {
-                  frame.m_options.m_accessLevel = 3;
-                  frame.m_options.m_advancedMode = 1;
-              },
-              true, size),
-          f(*shell.frame)
-    {
-        satellite = f.m_deviceManager.AddNode(32);
-        subwoofer = f.m_deviceManager.AddNode(33);
-        f.SetSelectionSource([this] { return MainFrame::Selection{{chosen, nullptr}}; });
-        KeyboardToTheWindow(f);
-    }
-    CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
+// The theme's animations on, as a user has them, before the window is made.
+struct AnimationsOn : ThemeAnimations {
+    AnimationsOn() : ThemeAnimations(true) {}
+};
+
+// The main window on a satellite and a subwoofer loudspeaker, with the theme's animations on.
+struct Window : AnimationsOn, SpeakerPairWindow {
+    explicit Window(wxSize size) : SpeakerPairWindow(size) {}
     // A fresh editor of the node in the mode, on its first page, once its picture has settled.
     void Open(int mode, CDeviceNode* node)
     {
@@ -51,14 +42,6 @@ struct Window {
         WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
         EXPECT_TRUE(WaitForRepaint(&f));
     }
-
-    // As a user has them.
-    ThemeAnimations animations{true};
-    Shell shell;
-    MainFrame& f;
-    CDeviceNode* satellite = nullptr;
-    CDeviceNode* subwoofer = nullptr;
-    CDeviceNode* chosen = nullptr;
 };
 
 const std::pair<int, const char*> kModes[] = {

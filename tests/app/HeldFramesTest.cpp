@@ -148,24 +148,16 @@ private:
     int m_frames = 0;
 };
 
-// The main window at full access on a loudspeaker, the pointer over its status bar; its timers
-// run on the test's time.
-struct Window {
-    explicit Window(wxSize size)
-        : shell(
-              [](MainFrame& frame) {
-                  frame.m_options.m_accessLevel = 3;
-                  frame.m_options.m_advancedMode = 1;
-              },
-              true, size),
-          f(*shell.frame)
-    {
-        satellite = f.m_deviceManager.AddNode(32);
-        subwoofer = f.m_deviceManager.AddNode(33);
-        f.SetSelectionSource([this] { return MainFrame::Selection{{chosen, nullptr}}; });
-        KeyboardToTheWindow(f);
-    }
-    CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
+// Made before the window, whose timers run on the test's time, and gone after it; the theme's
+// animations off.
+struct StillTime {
+    NoThemeAnimations noAnimations;
+    PageTime time;
+};
+
+// The main window on a satellite and a subwoofer loudspeaker, its timers on the test's time.
+struct Window : StillTime, SpeakerPairWindow {
+    explicit Window(wxSize size) : SpeakerPairWindow(size) {}
 
     // Runs the step and checks every picture the display showed from the step's start until a
     // page-timer period after `done` holds: the pane's final place (with its caption) shows the
@@ -249,15 +241,6 @@ struct Window {
             name, [&] { shell.Command(MainFrame::ID_OPEN_EDITOR); },
             [&] { return before.ReplacedByShown(Notebook()); });
     }
-
-    NoThemeAnimations noAnimations;
-    // Made before the window, whose timers run on it, and gone after it.
-    PageTime time;
-    Shell shell;
-    MainFrame& f;
-    CDeviceNode* satellite = nullptr;
-    CDeviceNode* subwoofer = nullptr;
-    CDeviceNode* chosen = nullptr;
 };
 
 } // namespace

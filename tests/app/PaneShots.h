@@ -338,4 +338,31 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
     }
 }
 
+// The main window at full access on a satellite and a subwoofer loudspeaker, with the
+// keyboard; the editor opens on `chosen`. A test that needs its settings made before the
+// window (theme animations, the timers' time) lists them as bases in front of this one.
+struct SpeakerPairWindow {
+    explicit SpeakerPairWindow(wxSize size)
+        : shell(
+              [](MainFrame& frame) {
+                  frame.m_options.m_accessLevel = 3;
+                  frame.m_options.m_advancedMode = 1;
+              },
+              true, size),
+          f(*shell.frame)
+    {
+        satellite = f.m_deviceManager.AddNode(32);
+        subwoofer = f.m_deviceManager.AddNode(33);
+        f.SetSelectionSource([this] { return MainFrame::Selection{{chosen, nullptr}}; });
+        KeyboardToTheWindow(f);
+    }
+    CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
+
+    Shell shell;
+    MainFrame& f;
+    CDeviceNode* satellite = nullptr;
+    CDeviceNode* subwoofer = nullptr;
+    CDeviceNode* chosen = nullptr;
+};
+
 } // namespace sonvia::test
