@@ -178,14 +178,15 @@ struct Window {
         wxString name;
     };
 
-    // What the display shows of the walked area once it has drawn what it was asked.
+    // What the display shows of the walked area at the window's next frame: only what the
+    // program itself asked to be drawn, as the user sees it.
     struct Shot {
         wxRect area;
         wxImage image;
     };
     Shot Take(const wxWindow* area)
     {
-        EXPECT_TRUE(WaitForRepaint(const_cast<wxWindow*>(area)));
+        EXPECT_TRUE(WaitForFrame(*const_cast<wxWindow*>(area)));
         const wxRect shown = ShownArea(area);
         return {shown, Grab(shown)};
     }

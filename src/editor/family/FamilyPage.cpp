@@ -190,6 +190,18 @@ void FamilyPage::OnPaint(wxPaintEvent& event)
         DrawFocusMark(dc, wxRect(GetClientSize()));
 }
 
+void FamilyPage::SetFocus()
+{
+    CBaseEditorPage::SetFocus();
+    // No control took it. The page's window was made unfocusable while it had children
+    // that may take the keyboard; without this the toolkit would keep the focus where it
+    // was while the program believed the page had it.
+    if (FindFocus() == this) {
+        SetCanFocus(true);
+        SetFocusIgnoringChildren();
+    }
+}
+
 void FamilyPage::OnFocusChange(wxFocusEvent& event)
 {
     event.Skip();

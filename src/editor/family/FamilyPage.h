@@ -53,6 +53,8 @@ public:
     void BuildPage() override;
     void ResetPageControls() override;
     void OnTimer(wxTimerEvent& event) override;
+    // To the first control that takes the keyboard; where none does, the page holds it.
+    void SetFocus() override;
 
     virtual const PageRow& Row() const = 0;
     // The main window of the page's settings and access level: its node's.
