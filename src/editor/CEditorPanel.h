@@ -67,6 +67,10 @@ public:
     // or not the toolkit shows the pane's scroll bars yet.
     // Kept: a content panel inside the pages takes nothing of the pane's own layout away.
     bool Layout() override;
+    // The toolkit reads the window's Tab order only when the window's children change, not
+    // when the pane shows: the pane answers as if shown and holding a notebook, so that one
+    // opened later is not left out. A hidden pane is passed by.
+    bool AcceptsFocusFromKeyboard() const override { return true; }
 
 protected:
     // A control the user clicks is in view already: only the keyboard scrolls to one.

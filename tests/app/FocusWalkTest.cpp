@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/dialog.h>
 #include <wx/uiaction.h>
 
 using namespace sonvia::test;
@@ -331,19 +332,36 @@ TEST(FocusWalk, EveryFaceOfTheWorkspaceIsSeenAndMarked)
 }
 
 // Tab goes round the whole window, from the workspace's faces through the editor and back,
-// in Edit mode and in Live mode, whose pages only show readings: every stop on the way,
-// between the workspace and the pages too, is seen and marked.
+// in Edit mode and in Live mode, whose pages only show readings: the editor is on the way
+// though it opened after the window last changed, and every stop, between the workspace and
+// the pages too, is seen and marked.
 TEST(FocusWalk, TabGoesRoundTheWindowWithEveryStopSeenAndMarked)
 {
     TempHome home;
     Boxes boxes;
     Window w;
     for (const auto& [mode, name] : {std::pair{MainFrame::ID_EDIT_MODE, "edit"}, {MainFrame::ID_LIVE_MODE, "live"}}) {
+        // As a user does: the editor closed, a window over the main one (as the warning on
+        // going on line), the mode chosen, then a device opened.
+        w.shell.Command(MainFrame::ID_CLOSE_EDITOR);
+        ASSERT_TRUE(WaitForRepaint(&w.f));
+        auto* over = new wxDialog(&w.f, wxID_ANY, "WARNING!");
+        over->Show();
+        ASSERT_TRUE(WaitForRepaint(over));
+        over->Destroy();
+        ASSERT_TRUE(WaitForRepaint(&w.f));
         w.shell.Command(mode);
+        ASSERT_TRUE(WaitForRepaint(&w.f));
+        w.shell.Command(MainFrame::ID_OPEN_EDITOR);
         ASSERT_TRUE(WaitForRepaint(&w.f));
         wxWindow* last = DesktopShapeCanvas::ShapeOf(w.nodes.back()->GetShape())->GetFace();
         ASSERT_TRUE(FocusOn(last));
-        w.Walk(&w.f, name);
+        const std::vector<wxWindow*> stops = w.Walk(&w.f, name);
+        wxWindow* page = w.f.m_editorPanel->GetNotebook()->GetCurrentPage();
+        EXPECT_TRUE(std::find(stops.begin(), stops.end(), w.f.m_editorPanel->GetTabRow()) != stops.end())
+            << name << ": Tab never reaches the editor's tab row";
+        EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [page](wxWindow* stop) { return IsInside(stop, page); }))
+            << name << ": Tab never reaches the editor's page";
     }
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
