@@ -367,6 +367,31 @@ TEST(FocusWalk, TabGoesRoundTheWindowWithEveryStopSeenAndMarked)
         ADD_FAILURE() << m;
 }
 
+// A page whose controls all refused the keyboard held it itself: once they take it again,
+// Tab into the page from outside reaches them, not the page.
+TEST(FocusWalk, APageThatHeldTheKeyboardGivesItToItsControlsOnceTheyTakeIt)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w;
+    CBaseEditorNotebook* notebook = w.f.m_editorPanel->GetNotebook();
+    ASSERT_NE(notebook, nullptr);
+    wxWindow* page = notebook->GetCurrentPage();
+    for (wxWindow* child : page->GetChildren())
+        child->Disable();
+    ASSERT_TRUE(FocusOn(w.f.m_editorPanel->GetTabRow()));
+    ASSERT_TRUE(PressAndWaitForFocusMove(WXK_TAB));
+    ASSERT_EQ(Focused(), page) << Named(Focused());
+    for (wxWindow* child : page->GetChildren())
+        child->Enable();
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    ASSERT_TRUE(FocusOn(DesktopShapeCanvas::ShapeOf(w.nodes.front()->GetShape())->GetFace()));
+    ASSERT_TRUE(PressAndWaitForFocusMove(WXK_TAB, wxMOD_SHIFT));
+    EXPECT_TRUE(IsInside(Focused(), page) && Focused() != page) << "Shift+Tab from the first face went to " << Named(Focused());
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
+
 namespace {
 
 zwxFader* FirstFader(wxWindow* window)

@@ -205,8 +205,13 @@ void FamilyPage::SetFocus()
 void FamilyPage::OnFocusChange(wxFocusEvent& event)
 {
     event.Skip();
-    if (event.GetEventObject() == this)
-        Refresh(false);
+    if (event.GetEventObject() != this)
+        return;
+    // Unfocusable again once left: a focusable page would take Tab itself and never pass it
+    // to controls that take the keyboard later.
+    if (event.GetEventType() == wxEVT_KILL_FOCUS)
+        SetCanFocus(false);
+    Refresh(false);
 }
 
 } // namespace sonvia
