@@ -156,12 +156,13 @@ TEST(PresetKeysEndToEnd, TabReachesRecallAndStoreAndTheirKeysOpenTheirDialogs)
 // key stepped nothing and left the page where it was, and the editor opened again shows it.
 TEST(ValueBoxKeysEndToEnd, KeysStepTheDeviceAsTheBoxShowsAndPageKeysLeaveThePage)
 {
-    KeysProgram p(wxSize(900, 600));
+    KeysProgram p(wxSize(700, 500));
     ASSERT_TRUE(p.daemon.Started()) << p.daemon.Error();
     const auto deviceGain = [&p] {
         return p.DeviceValue(kSatellite, [](CCoreDeviceData& d) { return d.Outputs[0].Level.Gain.value; });
     };
-    constexpr int kStart = 100;
+    // -30.0 dB, the lowest level.
+    constexpr int kStart = 0;
     p.devices->ChangeData(kSatellite, [](CDeviceData& d) {
         dynamic_cast<CCoreDeviceData&>(d).Outputs[0].Level.Gain.value = kStart;
     });
@@ -176,7 +177,9 @@ TEST(ValueBoxKeysEndToEnd, KeysStepTheDeviceAsTheBoxShowsAndPageKeysLeaveThePage
     ASSERT_EQ(level->GetGain(), kStart);
     wxTextCtrl* box = level->GainField().Box();
     ASSERT_TRUE(FocusOn(box));
-    const wxPoint viewStart = page->GetViewStart();
+    // Where the page shows its panels: nothing scrolls them, the page or the pane.
+    const wxPoint shownAt = level->GetScreenPosition();
+    ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page fits the pane's height";
 
     int expected = kStart;
     for (const auto& [key, direction] : {std::pair{WXK_UP, 1}, {WXK_UP, 1}, {WXK_UP, 1}, {WXK_DOWN, -1}, {WXK_DOWN, -1}})
@@ -190,7 +193,7 @@ TEST(ValueBoxKeysEndToEnd, KeysStepTheDeviceAsTheBoxShowsAndPageKeysLeaveThePage
     EXPECT_EQ(wxWindow::FindFocus(), box) << Named(wxWindow::FindFocus());
     EXPECT_EQ(level->GetGain(), expected) << "the page keys stepped the box";
     EXPECT_EQ(box->GetValue(), shown);
-    EXPECT_EQ(page->GetViewStart(), viewStart) << "the page keys scrolled the page";
+    EXPECT_EQ(level->GetScreenPosition(), shownAt) << "the page keys scrolled the page";
     EXPECT_TRUE(RunUntil([&] { return deviceGain() == expected; })) << "the device holds " << deviceGain()
                                                                      << ", the box shows " << expected;
     EXPECT_EQ(p.node->GetLiveData() != nullptr ? dynamic_cast<CCoreDeviceData*>(p.node->GetLiveData())->Outputs[0].Level.Gain.value : -1,
