@@ -63,7 +63,11 @@ void ShapeFace::RelayoutFace()
 void ShapeFace::ShowFindLayout()
 {
     FaceButton* first = m_buttons[0];
-    SetBack(first, kGrey);
+    // The face's refresh lays the view out again every second: a find under way stays blue
+    // until its timer ends. Coming back from another view ends it.
+    if (m_shown != Shown::Find)
+        m_findTimer.Stop();
+    SetBack(first, m_findTimer.IsRunning() ? kBlue : kGrey);
     first->SetLabel("F");
     if (m_shown != Shown::Find) {
         FillGrids(false);

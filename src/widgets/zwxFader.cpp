@@ -508,11 +508,12 @@ void zwxFader::OnMotion(wxMouseEvent& event)
 
 void zwxFader::OnMouseWheel(wxMouseEvent& event)
 {
-    if (m_readOnly || !HitWindow(event.GetPosition()) || !m_inputHighlight)
-        return;
+    // A fader that does not take the wheel passes it on: the page under it scrolls.
     const int delta = event.GetWheelDelta();
-    if (delta == 0)
+    if (m_readOnly || !HitWindow(event.GetPosition()) || !m_inputHighlight || delta == 0) {
+        event.Skip();
         return;
+    }
     m_wheelRemainder += event.GetWheelRotation();
     const int steps = m_wheelRemainder / delta;
     m_wheelRemainder -= steps * delta;

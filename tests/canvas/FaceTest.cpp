@@ -103,40 +103,52 @@ TEST_F(FaceTest, GroupButtonShowsSetsAndSendsTheGroup)
     }
 }
 
+// Amplifier and loudspeaker line 1; the line 1 face lays its view out again on every
+// refresh of its shape, which the wait runs all along.
 TEST_F(FaceTest, FindTurnsBlueForFiveSecondsFromTheLastClick)
 {
-    CDeviceNode* node = Add(71);
-    sonvia::ShapeFace* face = FaceOf(node);
-    sonvia::FaceButton* find = face->GetButton(0);
-    ASSERT_EQ(find->GetLabel(), "F");
-    EXPECT_EQ(ShownButtons(face), std::vector<std::string>{"F"});
+    for (const int type : {71, 32}) {
+        SCOPED_TRACE(type);
+        CDeviceNode* node = Add(type);
+        sonvia::ShapeFace* face = FaceOf(node);
+        sonvia::FaceButton* find = face->GetButton(0);
+        ASSERT_EQ(find->GetLabel(), "F");
+        EXPECT_EQ(ShownButtons(face), std::vector<std::string>{"F"});
 
-    // The face's find timer, seen before the face handles it.
-    int ends = 0;
-    Clock::time_point endedAt;
-    face->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
-        ++ends;
-        endedAt = Clock::now();
-        event.Skip();
-    });
-    find->Click();
-    EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
-    ASSERT_TRUE(sonvia::test::WaitTimerPeriod(std::chrono::seconds(1)));
-    // A second click starts the five seconds afresh: blue until the one end of the timer,
-    // five seconds after it at the earliest.
-    const auto again = Clock::now();
-    find->Click();
-    EXPECT_EQ(main.rec.Of("SendCommand6").size(), 2u);
-    EXPECT_EQ(main.rec.Of("SendCommand6")[0].args, std::vector<int>{node->GetNickname()});
-    ASSERT_TRUE(testkit::WaitFor([&] {
-        if (ends == 0) {
-            EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
-        }
-        return ends > 0;
-    }));
-    EXPECT_EQ(ends, 1);
-    EXPECT_GE(endedAt - again, std::chrono::milliseconds(sonvia::ShapeFace::kFindMilliseconds));
-    EXPECT_EQ(find->GetBackgroundColour(), wxColour(230, 230, 230));
+        // The face's find timer, seen before the face handles it.
+        int ends = 0;
+        Clock::time_point endedAt;
+        face->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
+            ++ends;
+            endedAt = Clock::now();
+            event.Skip();
+        });
+        main.rec.Clear();
+        find->Click();
+        EXPECT_EQ(find->GetBackgroundColour(), wxColour(0, 0, 255));
+        ASSERT_TRUE(sonvia::test::WaitTimerPeriod(std::chrono::seconds(1)));
+        // A second click starts the five seconds afresh: blue until the one end of the
+        // timer, five seconds after it at the earliest, through every refresh.
+        const auto again = Clock::now();
+        find->Click();
+        EXPECT_EQ(main.rec.Of("SendCommand6").size(), 2u);
+        EXPECT_EQ(main.rec.Of("SendCommand6")[0].args, std::vector<int>{node->GetNickname()});
+        wxString greyedBefore;
+        ASSERT_TRUE(testkit::WaitFor([&] {
+            if (ends == 0 && greyedBefore.empty()) {
+                face->RefreshFace();
+                if (find->GetBackgroundColour() != wxColour(0, 0, 255))
+                    greyedBefore = find->GetBackgroundColour().GetAsString();
+            }
+            return ends > 0;
+        }));
+        EXPECT_EQ(greyedBefore, "") << "a refresh before the end of the find";
+        EXPECT_EQ(ends, 1);
+        EXPECT_GE(endedAt - again, std::chrono::milliseconds(sonvia::ShapeFace::kFindMilliseconds));
+        EXPECT_EQ(find->GetBackgroundColour(), wxColour(230, 230, 230));
+        face->RefreshFace();
+        EXPECT_EQ(find->GetBackgroundColour(), wxColour(230, 230, 230));
+    }
 }
 
 TEST_F(FaceTest, FindOfTheSecondLineOnlySendsAndWithoutCommandsGoesToTheNodesNetwork)

@@ -152,6 +152,10 @@ void ValueField::OnChar(wxKeyEvent& event)
         Step(key == WXK_UP ? 1 : -1);
         return;
     }
+    // The box has no page step: Page Up and Page Down stop here, and the page under the
+    // box stays where it is.
+    if (key == WXK_PAGEUP || key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEUP || key == WXK_NUMPAD_PAGEDOWN)
+        return;
     if (!TypedTooLong(*m_box, event, m_maxTyped))
         event.Skip();
 }

@@ -4,6 +4,7 @@
 
 #include "panels/common/DevicePanel.h"
 #include "panels/preset/PresetFamily.h"
+#include "widgets/KeyboardStops.h"
 
 class COptions;
 class wxButton;
@@ -31,10 +32,10 @@ public:
     wxStaticText* GetCaption() const { return m_caption; }
     wxButton* GetRecallButton() const { return m_recall; }
     wxButton* GetStoreButton() const { return m_store; }
-    // The keyboard reaches RECALL and STORE; with both greyed the panel is no stop itself,
-    // since nothing on it would show the focus.
+    // The box is no stop itself, since nothing on it would show the focus: Tab goes on to
+    // RECALL and STORE while they are enabled, and past the box while both are greyed.
     bool AcceptsFocus() const override { return false; }
-    bool AcceptsFocusFromKeyboard() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return HasKeyboardStop(*this); }
 
     // The dialogs a click opens (shown modally; they destroy themselves on closing).
     virtual wxDialog* MakeRecallDialog() = 0;
