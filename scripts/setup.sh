@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth openbox xdotool x11-utils ccache fonts-liberation2 libsodium-dev
-          libexpat1-dev libglib2.0-dev poppler-utils locales imagemagick)
+          libexpat1-dev libglib2.0-dev poppler-utils locales imagemagick libxtst-dev)
 # One query for all of them: a start with nothing missing stays quick.
 installed=$( (dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true) | awk '/install ok installed/ {print $1}')
 missing=()

@@ -44,11 +44,17 @@ int InfoTextCtrl::GetLeastHeight() const
 {
 #ifdef __WXGTK__
     // A scrolled window asks no more than its scroll bars need: below that GTK cannot
-    // allocate them. The widget class's own request, without the size wxWidgets requests.
+    // allocate them. Its request without the size wxWidgets asked for, which is put back.
     GtkWidget* widget = GetHandle();
+    if (widget == nullptr)
+        return 0;
+    int width = -1;
+    int height = -1;
+    gtk_widget_get_size_request(widget, &width, &height);
+    gtk_widget_set_size_request(widget, -1, -1);
     int least = 0;
-    if (widget != nullptr)
-        GTK_WIDGET_GET_CLASS(widget)->get_preferred_height(widget, &least, nullptr);
+    gtk_widget_get_preferred_height(widget, &least, nullptr);
+    gtk_widget_set_size_request(widget, width, height);
     return least;
 #else
     return GetMinHeight();

@@ -65,19 +65,20 @@ wxAuiPaneInfo ToolBarPane()
     return wxAuiPaneInfo().ToolbarPane().Gripper(true);
 }
 
-// A tool bar as the desktop has them: its tools answer the mouse, and the keyboard reaches
-// their commands through the menus, so it is no stop of Tab (it draws no focus and takes no key).
-class MouseToolBar : public wxAuiToolBar {
-public:
-    using wxAuiToolBar::wxAuiToolBar;
-    bool AcceptsFocus() const override { return false; }
-    bool AcceptsFocusFromKeyboard() const override { return false; }
-};
+// A tool bar as the desktop has them: its tools answer the mouse and it is no stop of Tab
+// (it draws no focus). The keyboard reaches the modes and the actions through the menus, all
+// but "Link"; the VIEW bar's four views only the mouse reaches.
+wxAuiToolBar* NewToolBar(wxWindow* parent, int id, long style)
+{
+    auto* bar = new wxAuiToolBar(parent, id, wxDefaultPosition, wxDefaultSize, style);
+    bar->DisableFocusFromKeyboard();
+    return bar;
+}
 
 // The mode and view tool bars: grey, vertical, fixed at the left one above the other.
 wxAuiToolBar* NewSideToolBar(wxWindow* parent, int id, long style, const char* name)
 {
-    auto* bar = new MouseToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
+    wxAuiToolBar* bar = NewToolBar(parent, id, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL | style);
     bar->SetName(name);
     bar->SetBackgroundColour(kToolBarGrey);
     // The docking library turns a tool bar to its dock on idle.
@@ -371,8 +372,8 @@ wxAuiFloatingFrame* IdleAuiManager::CreateFloatingFrame(wxWindow* parent, const 
 
 void MainFrame::BuildActionToolBar()
 {
-    m_actionToolBar = new MouseToolBar(this, ID_ACTION_TOOLBAR, wxDefaultPosition, wxDefaultSize,
-                                       static_cast<long>(wxAUI_TB_GRIPPER) | static_cast<long>(wxBORDER_NONE));
+    m_actionToolBar =
+        NewToolBar(this, ID_ACTION_TOOLBAR, static_cast<long>(wxAUI_TB_GRIPPER) | static_cast<long>(wxBORDER_NONE));
     m_actionToolBar->SetName("ActioToolbar");
     sonvia::WantIdleEvents(*m_actionToolBar);
     const auto tool = [this](int id, const char* label, const char* bitmap, const char* disabled = nullptr) {

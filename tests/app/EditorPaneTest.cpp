@@ -1,7 +1,8 @@
 // The editor pane as a user sees it: what each step draws first is what stays, the tab row is
 // in view at every window size and mode, the keyboard reaches every control of every page and
 // sees it whole, and a page larger than the pane scrolls inside itself.
-#include "PaneShots.h"
+#include "FocusKit.h"
+#include "PointerWheel.h"
 
 #include "ShellFixture.h"
 #include "app/MainFrame.h"
@@ -185,222 +186,85 @@ TEST(EditorPaneShots1600x1000, MadeSmallItTakesTheSizeAsked)
 
 namespace {
 
-bool IsInside(const wxWindow* window, const wxWindow* ancestor)
-{
-    for (; window != nullptr; window = window->GetParent())
-        if (window == ancestor)
-            return true;
-    return false;
-}
-
-// The window at each point, found as wxFindWindowAtPoint finds it: the last shown top-level
-// window and, inside, the last child whose rectangle holds the point, depth first. Each
-// window's place on the screen is asked of the display once for all the points.
-class WindowsAt {
-public:
-    wxWindow* At(const wxPoint& point)
-    {
-        for (auto node = wxTopLevelWindows.GetLast(); node != nullptr; node = node->GetPrevious())
-            if (wxWindow* found = Inside(node->GetData(), point))
-                return found;
-        return nullptr;
-    }
-
-private:
-    wxWindow* Inside(wxWindow* window, const wxPoint& point)
-    {
-        if (!window->IsShown())
-            return nullptr;
-        for (auto node = window->GetChildren().GetLast(); node != nullptr; node = node->GetPrevious())
-            if (wxWindow* found = Inside(node->GetData(), point))
-                return found;
-        wxPoint at = window->GetPosition();
-        if (!window->IsTopLevel() && window->GetParent() != nullptr)
-            at += ClientOrigin(window->GetParent());
-        return wxRect(at, window->GetSize()).Contains(point) ? window : nullptr;
-    }
-    wxPoint ClientOrigin(wxWindow* window)
-    {
-        auto known = m_origins.find(window);
-        if (known == m_origins.end())
-            known = m_origins.emplace(window, window->ClientToScreen(wxPoint(0, 0))).first;
-        return known->second;
-    }
-
-    std::map<wxWindow*, wxPoint> m_origins;
-};
-
-// What is wrong with the focused window as the user sees it: hidden, empty, cut by what
-// shows the page, or covered by another window at a point of it.
-std::string FocusFault(wxWindow* focus, CEditorPanel& pane)
-{
-    if (focus == nullptr)
-        return "no window has the focus";
-    const std::string what = std::string(wxString(focus->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
-                             std::string(focus->GetLabel().utf8_str()) + "\" " + TextOf(focus->GetScreenRect());
-    if (!focus->IsShownOnScreen() || focus->GetSize().x <= 0 || focus->GetSize().y <= 0)
-        return what + ": not shown";
-    wxRect shown(pane.GetScreenPosition(), pane.GetClientSize());
-    for (wxWindow* around = focus->GetParent(); around != nullptr && around != &pane; around = around->GetParent())
-        shown.Intersect(wxRect(around->ClientToScreen(wxPoint(0, 0)), around->GetClientSize()));
-    const wxRect rect = focus->GetScreenRect();
-    if (!shown.Contains(rect)) {
-        std::string chain;
-        for (wxWindow* around = focus->GetParent(); around != nullptr; around = around->GetParent()) {
-            chain += std::string(" < ") + std::string(wxString(around->GetClassInfo()->GetClassName()).utf8_str()) + " " +
-                     TextOf(wxRect(around->ClientToScreen(wxPoint(0, 0)), around->GetClientSize()));
-            if (auto* sw = dynamic_cast<wxScrollHelper*>(around))
-                chain += " view " + std::to_string(sw->GetViewStart().x) + "," + std::to_string(sw->GetViewStart().y) + " virtual " + std::to_string(around->GetVirtualSize().x) + "x" + std::to_string(around->GetVirtualSize().y) + " sizer-min " + (around->GetSizer() ? std::to_string(around->GetSizer()->CalcMin().x) : std::string("-"));
-            if (around == &pane)
-                break;
-        }
-        return what + ": not whole in the view " + TextOf(shown) + chain;
-    }
-    const wxPoint points[] = {rect.GetTopLeft() + wxPoint(1, 1), rect.GetTopRight() + wxPoint(-1, 1),
-                              rect.GetBottomLeft() + wxPoint(1, -1), rect.GetBottomRight() + wxPoint(-1, -1),
-                              wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)};
-    WindowsAt windows;
-    for (const wxPoint& point : points)
-        if (wxWindow* there = windows.At(point); !IsInside(there, focus))
-            return what + ": covered at " + std::to_string(point.x) + "," + std::to_string(point.y) + " by " +
-                   (there != nullptr ? std::string(wxString(there->GetClassInfo()->GetClassName()).utf8_str())
-                                     : std::string("no window"));
-    return "";
-}
-
-bool FocusOn(wxWindow* window)
-{
-    window->SetFocus();
-    return RunUntil([window] { return wxWindow::FindFocus() == window; });
-}
-
-// Presses the key and waits until the focus moved off `from`; false when it stayed there
-// once the key's release, which comes after the press was handled, has reached the program.
-// The release is sent once the press has reached the program: the simulator keeps its key
-// events a fixed time apart, and the program's handling of the press fills that time.
-bool PressAndWaitForFocusMove(wxUIActionSimulator& input, wxWindow* from, int key, int modifiers = wxMOD_NONE)
-{
-    struct Keys : wxEventFilter {
-        explicit Keys(int code) : key(code) { wxEvtHandler::AddFilter(this); }
-        ~Keys() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& event) override
-        {
-            if (event.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
-                pressed = true;
-            if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == key)
-                released = true;
-            return Event_Skip;
-        }
-        int key;
-        bool pressed = false;
-        bool released = false;
-    } keys(key);
-    input.KeyDown(key, modifiers);
-    RunUntil([&] { return wxWindow::FindFocus() != from || keys.pressed; });
-    input.KeyUp(key, modifiers);
-    RunUntil([&] { return wxWindow::FindFocus() != from || keys.released; });
-    return wxWindow::FindFocus() != from;
-}
-
-} // namespace
-
-// At 900 x 600 with the info pane, in every mode: from the tab row, Tab goes through every
-// control of every page, each shown whole and covered by nothing, and leaves the notebook
-// after the page's last one. The four page keys change the page from inside it.
-TEST(EditorPaneKeys, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
+// At 900 x 600 with the info pane, in the mode: from the tab row, Tab goes through every
+// control of every page, each shown whole, covered by nothing and, with `marks`, marked, and
+// leaves the notebook after the page's last one. The four page keys change the page from
+// inside it.
+void WalkThePagesWithTheKeys(int mode, bool marks)
 {
     TempHome home;
     Boxes boxes;
     Window w(wxSize(900, 600), true);
     CEditorPanel* pane = w.f.m_editorPanel;
-    for (int mode : {MainFrame::ID_SETUP_MODE, MainFrame::ID_EDIT_MODE, MainFrame::ID_LIVE_MODE}) {
-        w.shell.Command(mode);
-        w.speakers.Choose(w.speakers.satellite);
-        w.shell.Command(MainFrame::ID_OPEN_EDITOR);
-        CBaseEditorNotebook* notebook = w.speakers.Notebook();
-        ASSERT_NE(notebook, nullptr);
+    w.shell.Command(mode);
+    w.speakers.Choose(w.speakers.satellite);
+    w.shell.Command(MainFrame::ID_OPEN_EDITOR);
+    CBaseEditorNotebook* notebook = w.speakers.Notebook();
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_TRUE(WaitForFrame(w.f));
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+        notebook->SetSelection(i);
+        wxAuiTabCtrl* tabs = pane->GetTabRow();
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_TRUE(FocusOn(tabs));
         ASSERT_TRUE(WaitForFrame(w.f));
-        for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-            notebook->SetSelection(i);
-            wxAuiTabCtrl* tabs = pane->GetTabRow();
-            ASSERT_NE(tabs, nullptr);
-            ASSERT_TRUE(FocusOn(tabs));
-            ASSERT_TRUE(WaitForFrame(w.f));
-            const wxString page = wxString::Format("mode %d %s", mode, notebook->GetPageText(i));
-            wxWindow* focus = tabs;
-            int stops = 0;
-            // Every stop of the page, until the focus leaves the notebook.
-            while (PressAndWaitForFocusMove(w.input, focus, WXK_TAB)) {
-                focus = wxWindow::FindFocus();
-                if (!IsInside(focus, notebook))
-                    break;
-                ++stops;
-                ASSERT_LT(stops, 400) << page << ": Tab never leaves the page";
-                EXPECT_TRUE(IsInside(focus, notebook->GetPage(i))) << page << ": Tab went to another page's "
-                                                                   << focus->GetClassInfo()->GetClassName();
-                // The page scrolls a control into view when the keyboard reaches it; the
-                // toolkit has placed its windows by the end of the window's next frame.
-                ASSERT_TRUE(WaitForFrame(*notebook->GetPage(i)));
-                EXPECT_EQ(FocusFault(focus, *pane), "") << page << " stop " << stops;
-            }
-            EXPECT_FALSE(IsInside(wxWindow::FindFocus(), notebook)) << page << ": Tab stays in the notebook";
-            EXPECT_GT(stops, 0) << page << ": Tab reaches nothing on the page";
-        }
-        if (notebook->GetPageCount() < 2)
-            continue;
-        // From a control inside the page, each page key moves one page on or back, and the
-        // keyboard stays on the tab row.
-        notebook->SetSelection(0);
-        ASSERT_TRUE(FocusOn(pane->GetTabRow()));
-        ASSERT_TRUE(PressAndWaitForFocusMove(w.input, pane->GetTabRow(), WXK_TAB));
-        ASSERT_TRUE(IsInside(wxWindow::FindFocus(), notebook->GetPage(0)));
-        const struct {
-            int key;
-            int modifiers;
-            int step;
-        } keys[] = {{WXK_PAGEDOWN, wxMOD_CONTROL, 1},
-                    {WXK_PAGEUP, wxMOD_CONTROL, -1},
-                    {WXK_TAB, wxMOD_CONTROL, 1},
-                    {WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1}};
-        const int count = static_cast<int>(notebook->GetPageCount());
-        for (const auto& k : keys) {
-            const int before = notebook->GetSelection();
-            const int wanted = (before + k.step + count) % count;
-            w.input.Char(k.key, k.modifiers);
-            EXPECT_TRUE(RunUntil([&] { return notebook->GetSelection() == wanted; }))
-                << "mode " << mode << " key " << k.key << " with " << k.modifiers << ": page " << notebook->GetSelection()
-                << ", not " << wanted;
-            EXPECT_EQ(wxWindow::FindFocus(), pane->GetTabRow()) << "mode " << mode << " key " << k.key;
-        }
+        const wxString page = wxString::Format("mode %d %s", mode, notebook->GetPageText(i));
+        // Every stop of the page, until the focus leaves it: the page scrolls a control into
+        // view when the keyboard reaches it, and the toolkit has placed its windows by the end
+        // of the window's next frame.
+        const std::vector<wxWindow*> stops = FocusWalker(w.input, *w.f.m_infoCtrl, marks).Walk(notebook->GetPage(i), page);
+        EXPECT_FALSE(IsInside(Focused(), notebook))
+            << page << ": Tab stays in the notebook, on " << Named(Focused());
+        EXPECT_FALSE(stops.empty()) << page << ": Tab reaches nothing on the page";
+    }
+    if (notebook->GetPageCount() < 2)
+        return;
+    // From a control inside the page, each page key moves one page on or back, and the
+    // keyboard stays on the tab row.
+    notebook->SetSelection(0);
+    ASSERT_TRUE(FocusOn(pane->GetTabRow()));
+    ASSERT_TRUE(PressAndWaitForFocusMove(w.input, WXK_TAB));
+    ASSERT_TRUE(IsInside(wxWindow::FindFocus(), notebook->GetPage(0)));
+    const struct {
+        int key;
+        int modifiers;
+        int step;
+    } keys[] = {{WXK_PAGEDOWN, wxMOD_CONTROL, 1},
+                {WXK_PAGEUP, wxMOD_CONTROL, -1},
+                {WXK_TAB, wxMOD_CONTROL, 1},
+                {WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1}};
+    const int count = static_cast<int>(notebook->GetPageCount());
+    for (const auto& k : keys) {
+        const int before = notebook->GetSelection();
+        const int wanted = (before + k.step + count) % count;
+        w.input.Char(k.key, k.modifiers);
+        EXPECT_TRUE(RunUntil([&] { return notebook->GetSelection() == wanted; }))
+            << "mode " << mode << " key " << k.key << " with " << k.modifiers << ": page " << notebook->GetSelection()
+            << ", not " << wanted;
+        EXPECT_EQ(wxWindow::FindFocus(), pane->GetTabRow()) << "mode " << mode << " key " << k.key;
     }
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }
 
-namespace {
-
-// Turns the mouse wheel over the point: `button` 4 and 5 up and down, 6 and 7 left and right.
-void Wheel(const wxPoint& at, int button, int clicks)
-{
-    wxUIActionSimulator().MouseMove(at);
-    RunUntil([&] { return wxGetMousePosition() == at; });
-    wxArrayString out, err;
-    wxExecute(wxString::Format("xdotool click --repeat %d --delay 20 %d", clicks, button), out, err,
-              wxEXEC_SYNC | wxEXEC_NOEVENTS);
-}
-
-// A point of the page that shows the page itself, not one of its controls.
-wxPoint BareSpot(wxWindow& page)
-{
-    const wxRect view(page.ClientToScreen(wxPoint(0, 0)), page.GetClientSize());
-    for (int y = view.y + 4; y < view.GetBottom() - 4; y += 3)
-        for (int x = view.x + 4; x < view.GetRight() - 4; x += 3)
-            if (wxFindWindowAtPoint(wxPoint(x, y)) == &page)
-                return wxPoint(x, y);
-    return view.GetTopLeft() + wxPoint(2, 2);
-}
-
 } // namespace
+
+// One suite for each mode, so that the walks run side by side.
+// The firmware line of the Setup page and a window beside it take the keyboard with no mark.
+TEST(EditorPaneKeysSetup, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
+{
+    WalkThePagesWithTheKeys(MainFrame::ID_SETUP_MODE, false);
+}
+
+TEST(EditorPaneKeysEdit, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
+{
+    WalkThePagesWithTheKeys(MainFrame::ID_EDIT_MODE, true);
+}
+
+TEST(EditorPaneKeysLive, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
+{
+    WalkThePagesWithTheKeys(MainFrame::ID_LIVE_MODE, true);
+}
 
 // At 700 x 500 the level page is larger than the pane both ways: the wheel scrolls it down
 // and sideways to its far corner, the tab row stays where it stood, and the last value box
@@ -430,12 +294,10 @@ TEST(EditorPaneLargePage, TheWheelScrollsItBothWaysToItsFarControls)
         const wxPoint end = page->CalcUnscrolledPosition(wxPoint(page->GetClientSize().x, page->GetClientSize().y));
         return sideways ? end.x >= page->GetVirtualSize().x : end.y >= page->GetVirtualSize().y;
     };
-    Wheel(BareSpot(*page), 5, 40);
-    EXPECT_TRUE(RunUntil([&] { return farEnough(false); })) << "the wheel scrolled the page down to "
-                                                            << page->GetViewStart().y;
-    Wheel(BareSpot(*page), 7, 80);
-    EXPECT_TRUE(RunUntil([&] { return farEnough(true); })) << "the wheel scrolled the page sideways to "
-                                                           << page->GetViewStart().x;
+    EXPECT_TRUE(WheelUntil(*page, kWheelDown, 40, [&] { return farEnough(false); }))
+        << "the wheel scrolled the page down to " << page->GetViewStart().y;
+    EXPECT_TRUE(WheelUntil(*page, kWheelRight, 80, [&] { return farEnough(true); }))
+        << "the wheel scrolled the page sideways to " << page->GetViewStart().x;
     EXPECT_EQ(pane->GetViewStart(), wxPoint(0, 0)) << "the pane scrolled, not the page";
     EXPECT_EQ(TextOf(pane->GetTabRow()->GetScreenRect()), tabRow) << "the tab row moved with the page";
     ASSERT_TRUE(WaitForRepaint(&w.f));

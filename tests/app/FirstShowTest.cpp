@@ -3,6 +3,7 @@
 // once (a greyed list or a checked box does not fade into its state), and a page with a graph,
 // scrolled fully right, shows the graph frame whole.
 #include "PaneShots.h"
+#include "PointerWheel.h"
 
 #include "ShellFixture.h"
 #include "app/MainFrame.h"
@@ -22,9 +23,11 @@ using namespace sonvia::test;
 
 namespace {
 
-// The theme's animations on, as a user has them, before the window is made.
-struct AnimationsOn : ThemeAnimations {
-    AnimationsOn() : ThemeAnimations(true) {}
+// Made before the window and gone after it: the theme's animations on, as a user has them,
+// and the window's timers on the test's time.
+struct AnimationsOn {
+    ThemeAnimations animations{true};
+    PageTime time;
 };
 
 // The main window on a satellite and a subwoofer loudspeaker, with the theme's animations on.
@@ -39,7 +42,8 @@ struct Window : AnimationsOn, SpeakerPairWindow {
         f.m_editorPanel->SetRememberedTab(0);
         shell.Command(MainFrame::ID_OPEN_EDITOR);
         EXPECT_TRUE(RunUntil([&] { return before.ReplacedByShown(Notebook()); }));
-        WaitTimerPeriod(std::chrono::milliseconds(CBaseEditorPage::kTimerPeriodMs));
+        PassPageTimerPeriod();
+        EXPECT_TRUE(WaitUntilStill(f, [this] { return f.GetScreenRect(); }));
         EXPECT_TRUE(WaitForRepaint(&f));
     }
 };
@@ -51,7 +55,7 @@ const std::pair<int, const char*> kModes[] = {
 
 // In every mode, for both loudspeakers, each page of a fresh editor but the one it opens on,
 // as its tab is first clicked, draws at the first repaint what it shows once every fade of the
-// theme would have ended.
+// theme has ended.
 TEST(FirstShowWithAnimations, EveryPageDrawsItsFinalPictureAtItsFirstShowing)
 {
     TempHome home;
@@ -70,7 +74,7 @@ TEST(FirstShowWithAnimations, EveryPageDrawsItsFinalPictureAtItsFirstShowing)
 
 // In every mode, for both loudspeakers, "Open Editor" with the editor closed and with it open
 // on the other loudspeaker: the first repaint after it shows the page the editor opens on as it
-// is once every fade of the theme would have ended.
+// is once every fade of the theme has ended.
 TEST(FirstShowWithAnimations, TheOpeningPageDrawsItsFinalPictureAtTheOpening)
 {
     TempHome home;
@@ -120,20 +124,6 @@ int ColumnPixels(const wxImage& shot, int x, int top, int bottom, const wxColour
     return count;
 }
 
-// Turns the sideways wheel to the right over a spot of the page that shows the page itself.
-void WheelRight(wxWindow& page, int clicks)
-{
-    const wxRect view(page.ClientToScreen(wxPoint(0, 0)), page.GetClientSize());
-    wxPoint at = view.GetTopLeft() + wxPoint(2, 2);
-    for (int y = view.y + 2; y < view.GetBottom() - 2 && wxFindWindowAtPoint(at) != &page; y += 3)
-        at = wxPoint(view.x + 2, y);
-    wxUIActionSimulator().MouseMove(at);
-    RunUntil([&] { return wxGetMousePosition() == at; });
-    wxArrayString out, err;
-    wxExecute(wxString::Format("xdotool click --repeat %d --delay 20 7", clicks), out, err,
-              wxEXEC_SYNC | wxEXEC_NOEVENTS);
-}
-
 } // namespace
 
 // The pages with a response graph at 1280 x 900 and in a window narrow enough for them to
@@ -160,9 +150,8 @@ TEST(FirstShowWithAnimations, TheGraphFrameShowsWholeScrolledFullyRight)
                 ASSERT_NE(shown, nullptr) << page;
                 ASSERT_TRUE(RunUntil([&] { return shown->IsShownOnScreen(); })) << page;
                 ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
-                WheelRight(*shown, 60);
                 const int wanted = std::max(shown->GetVirtualSize().x - shown->GetClientSize().x, 0);
-                RunUntil([&] { return shown->CalcUnscrolledPosition(wxPoint(0, 0)).x >= wanted; });
+                WheelUntil(*shown, kWheelRight, 60, [&] { return shown->CalcUnscrolledPosition(wxPoint(0, 0)).x >= wanted; });
                 ASSERT_TRUE(WaitForRepaint(&w.f)) << page;
                 // The frame farthest right is the graph's; its 2-pixel pen lies inside its rectangle.
                 const std::vector<wxRect> frames = shown->FrameRects();
@@ -180,10 +169,12 @@ TEST(FirstShowWithAnimations, TheGraphFrameShowsWholeScrolledFullyRight)
                     << page << ": the frame's right border at x " << frame.GetRight() << " is not in the view, "
                     << shot.GetWidth() << " wide, scrolled to " << shown->CalcUnscrolledPosition(wxPoint(0, 0)).x
                     << " of " << shown->GetVirtualSize().x;
-                wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-                wxString file = "frame-" + page;
-                file.Replace(" ", "-");
-                shot.SaveFile("screenshots/" + file + ".png", wxBITMAP_TYPE_PNG);
+                if (::testing::Test::HasFailure()) {
+                    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                    wxString file = "frame-" + page;
+                    file.Replace(" ", "-");
+                    shot.SaveFile("screenshots/" + file + ".png", wxBITMAP_TYPE_PNG);
+                }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "editor/CEditorPanel.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,18 +32,19 @@ void NativeWindows(wxWindow* window, std::vector<wxWeakRef<wxWindow>>& natives)
     }
 }
 
-// How many pixels of the two pictures of `area` differ outside the screen rectangles `left`.
-int DifferingOutside(const wxImage& a, const wxImage& b, const wxRect& area, const std::vector<wxRect>& left)
+// How many pixels of the picture of `area` are like the same pixel of none of `others`,
+// outside the screen rectangles `left`, and the first of them.
+int DifferingOutside(const wxImage& shown, std::initializer_list<const wxImage*> others, const wxRect& area,
+                     const std::vector<wxRect>& left, wxPoint* first = nullptr)
 {
     int differing = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x) {
-            const wxPoint at(area.x + x, area.y + y);
-            if ((a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
-                 a.GetBlue(x, y) != b.GetBlue(x, y)) &&
-                std::none_of(left.begin(), left.end(), [&](const wxRect& r) { return r.Contains(at); }))
-                ++differing;
-        }
+    testkit::ForEachDifferingPixel(shown, others, [&](int x, int y) {
+        const wxPoint at(area.x + x, area.y + y);
+        if (std::any_of(left.begin(), left.end(), [&](const wxRect& r) { return r.Contains(at); }))
+            return;
+        if (differing++ == 0 && first != nullptr)
+            *first = at;
+    });
     return differing;
 }
 
@@ -185,10 +187,13 @@ struct Window : StillTime, SpeakerPairWindow {
             if (pixels.SameIn(before, place) || pixels.SameIn(final, place))
                 continue;
             const wxImage shown = pixels.Picture(place);
-            if (DifferingOutside(shown, final.Picture(place), place, natives) == 0 ||
-                DifferingOutside(shown, before.Picture(place), place, moved) == 0)
+            const wxImage finalPicture = final.Picture(place);
+            const wxImage beforePicture = before.Picture(place);
+            if (DifferingOutside(shown, {&finalPicture}, place, natives) == 0 ||
+                DifferingOutside(shown, {&beforePicture}, place, moved) == 0)
                 continue;
-            const wxString file = "screenshots/" + name + "-" + std::to_string(i) + ".png";
+            wxString file = "screenshots/" + name + "-" + std::to_string(i) + ".png";
+            file.Replace(" ", "-");
             wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
             pixels.Picture(place).SaveFile(file, wxBITMAP_TYPE_PNG);
             ADD_FAILURE() << name << ": at " << when << " the pane's place " << TextOf(place)
@@ -210,21 +215,8 @@ struct Window : StillTime, SpeakerPairWindow {
             if (pixels.SameIn(before, above) || pixels.SameIn(final, above))
                 continue;
             const wxImage shown = pixels.Picture(above);
-            int neither = 0;
             wxPoint first;
-            for (int y = 0; y < shown.GetHeight(); ++y)
-                for (int x = 0; x < shown.GetWidth(); ++x) {
-                    const auto same = [&](const wxImage& other) {
-                        return shown.GetRed(x, y) == other.GetRed(x, y) && shown.GetGreen(x, y) == other.GetGreen(x, y) &&
-                               shown.GetBlue(x, y) == other.GetBlue(x, y);
-                    };
-                    const wxPoint at(above.x + x, above.y + y);
-                    if (same(was) || same(stays) ||
-                        std::any_of(natives.begin(), natives.end(), [&](const wxRect& r) { return r.Contains(at); }))
-                        continue;
-                    if (neither++ == 0)
-                        first = at;
-                }
+            const int neither = DifferingOutside(shown, {&was, &stays}, above, natives, &first);
             EXPECT_EQ(neither, 0) << name << ": at " << when << " the window above the pane " << TextOf(above)
                                   << " shows pixels that are neither the ones before the step nor the final ones, first at "
                                   << first.x << "," << first.y;
@@ -277,27 +269,8 @@ TEST(HeldFrames, ATabClickShowsNothingBetweenThePictureBeforeAndTheFinalOne)
     w.shell.Command(MainFrame::ID_EDIT_MODE);
     ASSERT_TRUE(WaitForRepaint(&w.f));
     w.Open(w.satellite, "edit-open");
-    CBaseEditorNotebook* notebook = w.Notebook();
-    ASSERT_NE(notebook, nullptr);
-    const size_t count = notebook->GetPageCount();
-    for (size_t n = 1; n < count + 1 && count > 1; ++n) {
-        const size_t i = n % count;
-        const wxString page = "edit-" + notebook->GetPageText(i);
-        wxAuiTabCtrl* tabs = w.f.m_editorPanel->GetTabRow();
-        ASSERT_NE(tabs, nullptr) << page;
-        const wxRect tab = tabs->GetPage(i).rect;
-        const wxPoint at = tabs->ClientToScreen(tab.GetPosition() + wxSize(tab.width / 2, tab.height / 2));
-        ASSERT_EQ(wxFindWindowAtPoint(at), tabs) << page << ": its tab is not in view";
-        w.ExpectNothingBetween(
-            page,
-            [&] {
-                testkit::MouseDriver mouse(tabs);
-                ASSERT_TRUE(mouse.MoveTo(at)) << page;
-                ASSERT_TRUE(mouse.Down()) << page;
-                ASSERT_TRUE(mouse.Up()) << page;
-            },
-            [&] { return notebook->GetSelection() == static_cast<int>(i) && notebook->GetPage(i)->IsShownOnScreen(); });
-    }
+    ClickEveryTab(w.f, "edit", [&w](const wxString& page, const std::function<void()>& step,
+                                    const std::function<bool()>& done) { w.ExpectNothingBetween(page, step, done); });
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }

@@ -10,9 +10,9 @@
 #include "editor/CEditorPanel.h"
 #include "widgets/ManualTimers.h"
 #include "widgets/MouseDriver.h"
+#include "widgets/Pictures.h"
 
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,31 +52,7 @@ inline wxImage Grab(const wxRect& area)
     return ScreenPixels::Read(area).Picture(area);
 }
 
-// The first pixel where the two pictures differ, or "" when they agree.
-inline std::string FirstDifference(const wxImage& first, const wxImage& settled)
-{
-    if (!first.IsOk() || !settled.IsOk())
-        return "no picture";
-    if (first.GetSize() != settled.GetSize())
-        return wxString::Format("%dx%d at first, %dx%d later", first.GetWidth(), first.GetHeight(), settled.GetWidth(),
-                                settled.GetHeight())
-            .ToStdString();
-    const size_t bytes = static_cast<size_t>(first.GetWidth()) * static_cast<size_t>(first.GetHeight()) * 3;
-    if (std::memcmp(first.GetData(), settled.GetData(), bytes) == 0)
-        return std::string();
-    int differing = 0;
-    wxString at;
-    for (int y = 0; y < first.GetHeight(); ++y)
-        for (int x = 0; x < first.GetWidth(); ++x)
-            if (first.GetRed(x, y) != settled.GetRed(x, y) || first.GetGreen(x, y) != settled.GetGreen(x, y) ||
-                first.GetBlue(x, y) != settled.GetBlue(x, y)) {
-                if (differing++ == 0)
-                    at = wxString::Format("first at %d,%d: %d,%d,%d at first, %d,%d,%d later", x, y,
-                                          first.GetRed(x, y), first.GetGreen(x, y), first.GetBlue(x, y),
-                                          settled.GetRed(x, y), settled.GetGreen(x, y), settled.GetBlue(x, y));
-            }
-    return differing == 0 ? std::string() : wxString::Format("%d pixels differ, %s", differing, at).ToStdString();
-}
+using testkit::FirstDifference;
 
 // The picture of `area` taken at the end of the first frame in which the toolkit repainted a
 // window of `top` once `ready` holds: the first picture the user sees after a step.
@@ -203,20 +179,28 @@ inline int ActiveTabGrey(const ScreenPixels& shot, CEditorPanel& pane)
 }
 
 // The toolkit's theme animations (a field fading to its disabled look, a check mark easing
-// in) switched on or off while the object lives, whatever the test display set.
+// in) switched on or off while the object lives, whatever the test display set; the caret of
+// a focused text box does not blink, so that every picture of it shows it alike.
 class ThemeAnimations {
 public:
     explicit ThemeAnimations(bool on)
     {
-        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
-        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", on ? TRUE : FALSE, nullptr);
+        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, "gtk-cursor-blink", &m_blinked,
+                     nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", on ? TRUE : FALSE, "gtk-cursor-blink", FALSE,
+                     nullptr);
     }
-    ~ThemeAnimations() { g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr); }
+    ~ThemeAnimations()
+    {
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, "gtk-cursor-blink", m_blinked,
+                     nullptr);
+    }
     ThemeAnimations(const ThemeAnimations&) = delete;
     ThemeAnimations& operator=(const ThemeAnimations&) = delete;
 
 private:
     gboolean m_before = TRUE;
+    gboolean m_blinked = TRUE;
 };
 
 // Off: like the meters, the animations are no step's final picture.
@@ -249,11 +233,41 @@ inline void PassPageTimerPeriod()
         WaitTimerPeriod(period);
 }
 
+// Whether the toolkit runs its theme's animations.
+inline bool ThemeAnimates()
+{
+    gboolean on = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &on, nullptr);
+    return on != FALSE;
+}
+
+// Frames in a row that show one picture once every fade of the theme has ended: a fade
+// changes its pixels at every frame far longer than that.
+constexpr int kStillFrames = 10;
+
+// Runs the window's frames until the display has shown the same picture of `area` at the end
+// of kStillFrames frames in a row: the theme's fades have ended, however long they took.
+inline bool WaitUntilStill(wxWindow& window, const std::function<wxRect()>& area)
+{
+    ScreenPixels last = ScreenPixels::Read(area());
+    int still = 0;
+    const bool ended = RunUntil([&] {
+        if (!WaitForFrame(window))
+            return false;
+        ScreenPixels now = ScreenPixels::Read(area());
+        still = now.SameBytes(last) ? still + 1 : 0;
+        last = now;
+        return still >= kStillFrames;
+    });
+    return ended;
+}
+
 // The active tab's grey that a tab row in view shows at least: its left edge.
 constexpr int kActiveTabGreyShown = 8;
 
 // Runs the user's step, then checks what the display showed of the editor at the first
-// repaint once `done` holds against what it shows one page-timer period later, and that the
+// repaint once `done` holds against what it shows one page-timer period later, once the
+// theme's fades have ended where it runs them, and that the
 // tab row is in view in both. `name` names the pictures in the test's screenshots folder,
 // saved when the check fails.
 inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const std::function<void()>& step,
@@ -263,6 +277,9 @@ inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const st
     step();
     ASSERT_TRUE(RunUntil([&] { return done() && first.Taken(); })) << name << ": no repaint after the step";
     PassPageTimerPeriod();
+    if (ThemeAnimates()) {
+        ASSERT_TRUE(WaitUntilStill(f, [&f] { return EditorArea(f); })) << name << ": the picture never settles";
+    }
     // The compared part drawn afresh, every window in it; all of the window when the pane
     // has moved.
     const wxRect compared = EditorArea(f);
@@ -297,9 +314,13 @@ inline void ExpectFirstRepaintFinal(MainFrame& f, const wxString& name, const st
     }
 }
 
-// Clicks every tab of the open notebook with the pointer, the first one last: each first
-// repaint is final, and no click changes where the pane stands.
-inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
+// How a test checks a step of the user's: its name, the step, and what holds once it is done.
+using StepCheck =
+    std::function<void(const wxString& name, const std::function<void()>& step, const std::function<bool()>& done)>;
+
+// Clicks every tab of the open notebook with the pointer, the first one last, each click
+// checked by `check`: no click changes where the pane stands.
+inline void ClickEveryTab(MainFrame& f, const wxString& name, const StepCheck& check)
 {
     CBaseEditorNotebook* notebook = f.m_editorPanel->GetNotebook();
     ASSERT_NE(notebook, nullptr) << name;
@@ -326,8 +347,8 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
         ASSERT_EQ(wxFindWindowAtPoint(at), tabs)
             << page << ": the tab at " << at.x << "," << at.y << " is under another window";
         const std::string pane = TextOf(f.m_editorPanel->GetScreenRect());
-        ExpectFirstRepaintFinal(
-            f, page,
+        check(
+            page,
             [&] {
                 ASSERT_TRUE(mouse->MoveTo(at)) << page;
                 ASSERT_TRUE(mouse->Down()) << page;
@@ -336,6 +357,13 @@ inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
             [&] { return notebook->GetSelection() == static_cast<int>(i) && notebook->GetPage(i)->IsShownOnScreen(); });
         EXPECT_EQ(TextOf(f.m_editorPanel->GetScreenRect()), pane) << page << ": the click changed the dock";
     }
+}
+
+// Each tab clicked: its first repaint is its final picture.
+inline void ClickEveryTabFinal(MainFrame& f, const wxString& name)
+{
+    ClickEveryTab(f, name, [&f](const wxString& page, const std::function<void()>& step,
+                                const std::function<bool()>& done) { ExpectFirstRepaintFinal(f, page, step, done); });
 }
 
 // The main window at full access on a satellite and a subwoofer loudspeaker, with the

@@ -1,6 +1,7 @@
 // The workspace under the pointer, in the main window as a user has it: a press on a scrolled
 // workspace acts on the shape where it is made, whatever control had the keyboard, and moves
 // no view; Shift with the wheel scrolls the workspace and a wide editor page sideways.
+#include "PointerWheel.h"
 #include "ShellFixture.h"
 
 #include "app/MainFrame.h"
@@ -34,18 +35,6 @@ std::string Text(const wxPoint& p)
 wxPoint Middle(const wxRect& r)
 {
     return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-// Turns the mouse wheel over the point by real pointer events: button 4 up, 5 down, with
-// Shift held when asked.
-void Wheel(const wxPoint& at, int button, int notches, bool shift = false)
-{
-    wxUIActionSimulator().MouseMove(at);
-    RunUntil([&] { return wxGetMousePosition() == at; });
-    const wxString click = wxString::Format("click --repeat %d --delay 20 %d", notches, button);
-    wxArrayString out, err;
-    wxExecute("xdotool " + (shift ? "keydown shift " + click + " keyup shift" : click), out, err,
-              wxEXEC_SYNC | wxEXEC_NOEVENTS);
 }
 
 // The main window at 900 x 600 with the Info pane and seven loudspeakers, more than the
@@ -123,7 +112,7 @@ struct Workspace {
         const wxPoint bare(view.x + view.width - 40, view.y + view.height / 2);
         for (int notch = 0; notch < 20 && View().Intersects(OnScreen(ShapeOf(nodes.front()))); ++notch) {
             const int before = canvas.GetViewStart().y;
-            Wheel(bare, 5, 1);
+            Wheel(bare, kWheelDown, 1);
             ASSERT_TRUE(RunUntil([&] { return canvas.GetViewStart().y != before; })) << "the wheel does not scroll";
         }
         ASSERT_FALSE(View().Intersects(OnScreen(ShapeOf(nodes.front())))) << "the first shape is still in view";
@@ -131,16 +120,7 @@ struct Workspace {
     }
     // A point of the shape's face in view where the face itself, not one of its controls, is
     // under the pointer.
-    wxPoint BareSpotOf(CSonviaShape* shape) const
-    {
-        wxWindow* face = shape->GetControl();
-        const wxRect rect = face->GetScreenRect().Intersect(View());
-        for (int y = rect.y + 1; y < rect.GetBottom(); ++y)
-            for (int x = rect.x + 1; x < rect.GetRight(); ++x)
-                if (wxFindWindowAtPoint(wxPoint(x, y)) == face)
-                    return wxPoint(x, y);
-        return Middle(rect);
-    }
+    wxPoint BareSpotOf(CSonviaShape* shape) const { return BareSpot(*shape->GetControl(), View()); }
     // Where a user takes hold of a shape: its type, its ID or its face between the controls.
     wxPoint Spot(CSonviaShape* shape, int spot) const
     {
@@ -277,7 +257,7 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
 int NotchDown(wxScrollHelper& window, const wxPoint& at)
 {
     window.Scroll(0, 0);
-    Wheel(at, 5, 1);
+    Wheel(at, kWheelDown, 1);
     EXPECT_TRUE(RunUntil([&] { return window.GetViewStart().y > 0; })) << "the wheel does not scroll";
     const int units = window.GetViewStart().y;
     window.Scroll(0, 0);
@@ -302,7 +282,7 @@ TEST(ShiftWheel, ScrollsTheWorkspaceSideways)
     wxWindow* face = w.ShapeOf(w.nodes.front())->GetControl();
     ASSERT_NE(face, nullptr);
     const wxPoint faceAt = face->GetPosition();
-    Wheel(bare, 5, 2, true);
+    Wheel(bare, kWheelDown, 2, true);
     EXPECT_TRUE(RunUntil([&] { return w.canvas.GetViewStart().x >= 2 * notch; }))
         << "Shift and two notches of the wheel scrolled the workspace to " << Text(w.canvas.GetViewStart())
         << ", a notch down is " << notch;
@@ -329,25 +309,18 @@ TEST(ShiftWheel, ScrollsAWidePageSideways)
     ASSERT_GT(page->GetVirtualSize().x, page->GetClientSize().x) << "the page fits the pane's width";
     ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page fits the pane's height";
     // A point where the page itself is under the pointer, not one of its controls.
-    const wxRect view(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
-    wxPoint bare = view.GetTopLeft() + wxPoint(2, 2);
-    for (int y = view.y + 4; y < view.GetBottom() - 4 && wxFindWindowAtPoint(bare) != page; y += 3)
-        for (int x = view.x + 4; x < view.GetRight() - 4; x += 3)
-            if (wxFindWindowAtPoint(wxPoint(x, y)) == page) {
-                bare = wxPoint(x, y);
-                break;
-            }
+    const wxPoint bare = BareSpot(*page);
     const int notch = NotchDown(*page, bare);
     ASSERT_TRUE(WaitForRepaint(&w.f));
     const int far = (page->GetVirtualSize().x - page->GetClientSize().x) / CBaseEditorPage::kScrollStep;
     ASSERT_GT(far, 0);
-    Wheel(bare, 5, 1, true);
+    Wheel(bare, kWheelDown, 1, true);
     EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x > 0; }))
         << "Shift and the wheel scrolled the page to " << Text(page->GetViewStart());
     ASSERT_TRUE(WaitForRepaint(&w.f));
     EXPECT_EQ(Text(page->GetViewStart()), Text(wxPoint(std::min(notch, far), 0)))
         << "a notch with Shift is not a notch down sideways";
-    Wheel(bare, 4, 1, true);
+    Wheel(bare, kWheelUp, 1, true);
     EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x == 0; }))
         << "Shift and the wheel up left the page at " << Text(page->GetViewStart());
     EXPECT_EQ(page->GetViewStart().y, 0) << "Shift and the wheel scrolled the page down";

@@ -191,19 +191,26 @@ TEST_F(FaderTest, StepKeysStepOnceEachAndKeepTheFocus)
     Settle();
     ASSERT_TRUE(FocusOn(fader));
     wxUIActionSimulator sim;
+    // Each key steps by the fader's own line or page step.
     const struct {
         int key;
+        int sign;
+        bool page;
         int expected;
-    } presses[] = {{WXK_UP, 51}, {WXK_UP, 52}, {WXK_UP, 53}, {WXK_PAGEUP, 58}, {WXK_PAGEDOWN, 53},
-                   {WXK_DOWN, 52}, {WXK_RIGHT, 53}, {WXK_LEFT, 52}};
+    } presses[] = {{WXK_UP, 1, false, 51},    {WXK_UP, 1, false, 52},    {WXK_UP, 1, false, 53},
+                   {WXK_PAGEUP, 1, true, 58}, {WXK_PAGEDOWN, -1, true, 53}, {WXK_DOWN, -1, false, 52},
+                   {WXK_RIGHT, 1, false, 53}, {WXK_LEFT, -1, false, 52}};
     std::vector<int> expected;
     for (const auto& press : presses) {
+        const int step = press.page ? fader->GetPageStep() : fader->GetLineStep();
+        const float wanted = fader->GetValue() + static_cast<float>(press.sign * step);
         expected.push_back(press.expected);
         sim.Char(press.key);
         EXPECT_TRUE(WaitFor([&] { return events.size() >= expected.size(); }))
             << "key " << press.key << " after " << expected.size() - 1 << " steps; the focus is on "
             << (wxWindow::FindFocus() == fader ? "the fader" : "another window");
         EXPECT_EQ(events, expected) << "key " << press.key;
+        EXPECT_EQ(fader->GetValue(), wanted) << "key " << press.key;
         ASSERT_EQ(wxWindow::FindFocus(), fader) << "key " << press.key << " moved the focus away";
         ASSERT_TRUE(fader->IsHighlighted());
     }

@@ -1,4 +1,4 @@
-// The keyboard focus on the drawn controls: each one that takes it draws a mark, and those
+// The keyboard focus on the drawn controls: each one that takes it draws a mark round itself, and those
 // that only show take none, so that Tab never stops where nothing can be seen.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "GuiKit.h"
+#include "Pictures.h"
 #include "widgets/zwxBarLed.h"
 #include "widgets/zwxCheckBox.h"
 #include "widgets/zwxDropList.h"
@@ -43,22 +44,17 @@ wxArrayString Choices()
     return choices;
 }
 
-bool SamePixels(const wxImage& a, const wxImage& b)
-{
-    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
-
-// The picture of a control without and with the keyboard focus: they differ.
+// The picture of a control with the keyboard focus shows a mark along its four edges that
+// the one without the focus does not; with `round` false, round the part that it marks.
 template <typename Control>
-void ExpectFocusMark(Control* control, wxWindow* elsewhere, const char* name)
+void ExpectFocusMark(Control* control, wxWindow* elsewhere, const char* name, bool round = true)
 {
     EXPECT_TRUE(control->AcceptsFocus()) << name;
     ASSERT_TRUE(testkit::FocusOn(elsewhere)) << name;
     const wxImage without = Picture(control);
     ASSERT_TRUE(testkit::FocusOn(control)) << name;
     const wxImage with = Picture(control);
-    EXPECT_FALSE(SamePixels(without, with)) << name;
+    EXPECT_EQ(testkit::UnmarkedEdge(with, without, round ? wxRect(with.GetSize()) : wxRect()), "") << name;
 }
 
 TEST(FocusMark, DrawnControlsThatTakeTheFocusDrawIt)
@@ -74,8 +70,9 @@ TEST(FocusMark, DrawnControlsThatTakeTheFocusDrawIt)
     ExpectFocusMark(up, elsewhere, "step-up");
     ExpectFocusMark(down, elsewhere, "step-down");
     ExpectFocusMark(new zwxCheckBox(t.panel, wxID_ANY, wxPoint(180, 10), wxSize(20, 20)), elsewhere, "check-box");
+    // A drop list marks its text, not its button.
     ExpectFocusMark(new zwxDropList(t.panel, wxID_ANY, wxPoint(220, 10), wxSize(90, 20), Choices()), elsewhere,
-                    "drop-list");
+                    "drop-list", false);
     // The level panels' fader, whose thumb looks the same armed or not.
     auto* fader = new zwxFader(t.panel, wxID_ANY, wxDefaultPosition, wxSize(30, 150), 0x2001F0, "fader", nullptr,
                                nullptr, nullptr);
