@@ -17,6 +17,9 @@
 #include "panels/device/BrisaNodeStatepanel.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/weakref.h>
@@ -615,6 +618,35 @@ TEST(PaneLayoutSmallWindow, TheEditorBesideTheInfoPaneIsDrawnAndTakesThePress)
         EXPECT_TRUE(client.Contains(EditorArea(f))) << order << ": the editor " << TextOf(EditorArea(f))
                                                     << " is outside the window " << TextOf(client);
         EXPECT_TRUE(client.Contains(f.m_infoCtrl->GetScreenRect())) << order;
+
+        // Most of the page shows the background of the page or of the panel there, as a page
+        // does between its controls and texts, not the workspace or a picture left from before.
+        const wxRect inside(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+        const wxImage seen = ScreenPixels::Read(inside).Picture(inside);
+        ASSERT_TRUE(seen.IsOk()) << order;
+        std::vector<std::pair<wxRect, wxColour>> windows{{inside, page->GetBackgroundColour()}};
+        const std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren())
+                if (child->IsShownOnScreen()) {
+                    windows.emplace_back(child->GetScreenRect(), child->GetBackgroundColour());
+                    collect(child);
+                }
+        };
+        collect(page);
+        int own = 0;
+        int sampled = 0;
+        for (int y = 0; y < seen.GetHeight(); y += 2)
+            for (int x = 0; x < seen.GetWidth(); x += 2, ++sampled) {
+                // The innermost window there: children come after their parents.
+                const wxPoint at = inside.GetPosition() + wxPoint(x, y);
+                const auto under = std::find_if(windows.rbegin(), windows.rend(),
+                                                [&](const auto& w) { return w.first.Contains(at); });
+                if (under != windows.rend() &&
+                    wxColour(seen.GetRed(x, y), seen.GetGreen(x, y), seen.GetBlue(x, y)) == under->second)
+                    ++own;
+            }
+        EXPECT_GE(own * 2, sampled) << order << ": " << own << " of " << sampled << " pixels of the page "
+                                    << TextOf(inside) << " show the background of the window there";
 
         // What the display shows of the page is what the page draws afresh.
         const wxRect place(page->GetScreenPosition(), page->GetSize());
