@@ -384,7 +384,22 @@ private:
     // The editor pane as high as its pages want, as far as the window has room, in one
     // update of the layout; true when it updated.
     bool FitEditorPane();
-    void KeepWorkspaceOpen();
+    // The editor's and the info pane's heights for the window's height, in one update of the
+    // layout; true when it updated.
+    bool FitDocks();
+    // Sets the window's least size to hold the panes shown at their least; `grow` makes a
+    // window that is lower than that as high.
+    void KeepWorkspaceOpen(bool grow);
+    // The heights of the editor's and the info pane's windows, and the client rows beside
+    // them and the workspace's smallest height (tool bars, captions, sashes).
+    struct PaneRows {
+        bool editor = false;
+        bool info = false;
+        int editorHeight = 0;
+        int infoHeight = 0;
+        int fixed = 0;
+    };
+    PaneRows MeasurePaneRows();
     // The frame's client height the panes were last fitted to.
     int m_fittedHeight = 0;
 

@@ -198,7 +198,7 @@ void MainFrame::CreateControls()
     m_auiManager.Update();
     m_canvasWindow->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        KeepWorkspaceOpen();
+        KeepWorkspaceOpen(false);
     });
     // A higher window gives the editor the height its pages want first, a lower one takes it
     // from the editor and the info pane down to their least; the docking manager has laid the
@@ -519,58 +519,103 @@ void MainFrame::FitPanes()
     // The panes are drawn once they stand where they stay.
     sonvia::HeldDrawing held(this);
     m_auiManager.Update();
-    FitEditorPane();
-    wxAuiPaneInfo& info = m_auiManager.GetPane("InfoControl");
-    if (m_canvasWindow != nullptr && info.IsOk() && info.IsShown() && info.IsDocked()) {
-        const int workspace = m_canvasWindow->GetSize().y;
-        const int height = m_infoCtrl->GetSize().y;
-        int wanted = height;
-        if (workspace < kUsableWorkspaceHeight)
-            wanted = std::max(LeastInfoHeight(*m_infoCtrl), height - (kUsableWorkspaceHeight - workspace));
-        else if (height < kInfoHeight)
-            wanted = std::min(kInfoHeight, height + workspace - kUsableWorkspaceHeight);
-        if (SetDockedHeight(m_auiManager, m_infoCtrl, wanted))
-            m_auiManager.Update();
-    }
+    FitDocks();
     m_fittedHeight = GetClientSize().y;
-    KeepWorkspaceOpen();
+    KeepWorkspaceOpen(true);
 }
 
 bool MainFrame::FitEditorPane()
 {
-    wxAuiPaneInfo& pane = m_auiManager.GetPane("EditNotebook");
-    if (m_canvasWindow == nullptr || m_editorPanel == nullptr || !pane.IsOk() || !pane.IsShown() ||
-        !pane.IsDocked() || m_editorPanel->GetNotebook() == nullptr)
-        return false;
-    const int height = m_editorPanel->GetSize().y;
-    // The pages' height as far as the workspace can give it up; below, the page scrolls.
-    const int room = height + m_canvasWindow->GetSize().y - kSmallestWorkspace.y;
-    const int wanted = std::max(kLeastEditorHeight, std::min(m_editorPanel->WantedHeight(), room));
     // Drawn once laid out: both callers, FitPanes and the editor pane's opening, hold the drawing.
-    if (!SetDockedHeight(m_auiManager, m_editorPanel, wanted))
-        return false;
-    m_auiManager.Update();
-    return true;
+    return FitDocks();
 }
 
-void MainFrame::KeepWorkspaceOpen()
+namespace {
+
+bool ShownDocked(wxAuiManager& manager, const char* name)
+{
+    const wxAuiPaneInfo& pane = manager.GetPane(name);
+    return pane.IsOk() && pane.IsShown() && pane.IsDocked();
+}
+
+} // namespace
+
+MainFrame::PaneRows MainFrame::MeasurePaneRows()
+{
+    PaneRows rows;
+    rows.editor = m_editorPanel != nullptr && ShownDocked(m_auiManager, "EditNotebook");
+    rows.info = m_infoCtrl != nullptr && ShownDocked(m_auiManager, "InfoControl");
+    rows.editorHeight = rows.editor ? m_editorPanel->GetSize().y : 0;
+    rows.infoHeight = rows.info ? m_infoCtrl->GetSize().y : 0;
+    const int workspace = m_canvasWindow->GetSize().y;
+    rows.fixed = GetClientSize().y - workspace - rows.editorHeight - rows.infoHeight;
+    // A window too low for the panes gives the workspace no height at all, and the rows
+    // around it are more than the window shows: the docking manager lays the window out by
+    // its sizer, whose least height holds the docks at their sizes and the workspace pane at
+    // its least size.
+    const wxAuiPaneInfo& centre = m_auiManager.GetPane(m_canvasWindow);
+    if (wxSizer* sizer = GetSizer(); sizer != nullptr && centre.IsOk() && centre.min_size.y > 0)
+        rows.fixed = std::max(rows.fixed,
+                              sizer->CalcMin().y - centre.min_size.y - rows.editorHeight - rows.infoHeight);
+    return rows;
+}
+
+bool MainFrame::FitDocks()
+{
+    if (m_canvasWindow == nullptr)
+        return false;
+    const PaneRows rows = MeasurePaneRows();
+    const bool editor = rows.editor && m_editorPanel->GetNotebook() != nullptr;
+    if (!editor && !rows.info)
+        return false;
+    // The height the three windows share, and the least each takes: the editor gets the
+    // height its pages want first, then the workspace what it needs to be usable beside the
+    // info pane's height, then the info pane; each gives way down to its least. Only the
+    // window's height and what the panes want count, not the heights they had before.
+    const int room = GetClientSize().y - rows.fixed;
+    const int leastInfo = rows.info ? LeastInfoHeight(*m_infoCtrl) : 0;
+    bool changed = false;
+    int editorHeight = 0;
+    if (editor) {
+        editorHeight = std::max(kLeastEditorHeight,
+                                std::min(m_editorPanel->WantedHeight(), room - kSmallestWorkspace.y - leastInfo));
+        changed = SetDockedHeight(m_auiManager, m_editorPanel, editorHeight) || changed;
+    }
+    if (rows.info) {
+        // A user who made the info pane higher keeps that height while there is room.
+        const int kept = std::max(kInfoHeight, rows.infoHeight);
+        const int info = std::max(leastInfo, std::min(kept, room - editorHeight - kUsableWorkspaceHeight));
+        changed = SetDockedHeight(m_auiManager, m_infoCtrl, info) || changed;
+    }
+    if (changed)
+        m_auiManager.Update();
+    return changed;
+}
+
+void MainFrame::KeepWorkspaceOpen(bool grow)
 {
     if (m_canvasWindow == nullptr)
         return;
     // The docks keep their sizes when the window shrinks, but for the editor and the info pane,
     // which give up height down to their least (FitPanes); the workspace gives way, and below
-    // its smallest size its scroll bars cannot be laid out.
+    // its smallest size its scroll bars cannot be laid out. A window that has become too low
+    // for the panes shown (the editor opened or the info pane shown in it) is made as high as
+    // they need: otherwise the workspace is given no height and stays drawn over the editor.
+    const PaneRows rows = MeasurePaneRows();
     const wxSize frame = GetSize();
-    const wxSize workspace = m_canvasWindow->GetSize();
-    int slack = 0;
-    if (const wxAuiPaneInfo& pane = m_auiManager.GetPane("EditNotebook");
-        m_editorPanel != nullptr && pane.IsOk() && pane.IsShown() && pane.IsDocked())
-        slack += std::max(0, m_editorPanel->GetSize().y - kLeastEditorHeight);
-    if (const wxAuiPaneInfo& pane = m_auiManager.GetPane("InfoControl");
-        m_infoCtrl != nullptr && pane.IsOk() && pane.IsShown() && pane.IsDocked())
-        slack += std::max(0, m_infoCtrl->GetSize().y - LeastInfoHeight(*m_infoCtrl));
-    SetMinSize(wxSize(std::min(frame.x, frame.x - workspace.x + kSmallestWorkspace.x),
-                      std::min(frame.y, frame.y - workspace.y + kSmallestWorkspace.y - slack)));
+    const wxSize client = GetClientSize();
+    int least = rows.fixed + kSmallestWorkspace.y;
+    if (rows.editor && m_editorPanel->GetNotebook() != nullptr)
+        least += std::min(rows.editorHeight, kLeastEditorHeight);
+    else
+        least += rows.editorHeight;
+    if (rows.info)
+        least += std::min(rows.infoHeight, LeastInfoHeight(*m_infoCtrl));
+    const int height = frame.y - client.y + least;
+    const int width = frame.x - m_canvasWindow->GetSize().x + kSmallestWorkspace.x;
+    SetMinSize(wxSize(std::min(frame.x, width), grow ? height : std::min(frame.y, height)));
+    if (grow && frame.y < height)
+        SetSize(frame.x, height);
 }
 
 void MainFrame::OnPaneClose(wxAuiManagerEvent& event)

@@ -10,7 +10,6 @@
 #include "model/CVum.h"
 #include "widgets/KitColour.h"
 #include "widgets/KitFont.h"
-#include "widgets/OwnRepaints.h"
 #include "widgets/zwxBarLed.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(zwxVumBar, wxWindow);
@@ -38,7 +37,6 @@ zwxVumBar::zwxVumBar(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
         if (style & bit) {
             m_bar = new zwxBarLed(this, wxID_ANY, wxPoint(5, 5), kSegments, wxBORDER_NONE | bit);
             m_bar->mode = 2;
-            sonvia::KeepRepaintsOwn(m_bar);
             m_bar->Refresh();
             break;
         }

@@ -274,3 +274,38 @@ TEST(HeldFrames, ATabClickShowsNothingBetweenThePictureBeforeAndTheFinalOne)
     for (const wxString& m : boxes.messages)
         ADD_FAILURE() << m;
 }
+
+// The window resized in small steps and back with the Live page's meters running: at no
+// frame does a control show outside its place, nowhere left out, as no window of the frame
+// has a native window of its own that the display would move ahead of the rest.
+TEST(HeldFrames, AResizeInStepsShowsEveryControlOnlyInItsPlace)
+{
+    TempHome home;
+    Boxes boxes;
+    Window w(wxSize(900, 600));
+    w.shell.Command(MainFrame::ID_LIVE_MODE);
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    w.Open(w.satellite, "steps-open");
+    std::vector<wxWeakRef<wxWindow>> natives;
+    NativeWindows(&w.f, natives);
+    EXPECT_TRUE(natives.empty()) << natives.size() << " windows have a native window of their own, the first a "
+                                 << (natives.empty() || natives.front() == nullptr
+                                         ? wxString()
+                                         : wxString(natives.front()->GetClassInfo()->GetClassName()));
+    const wxSize start = w.f.GetSize();
+    std::vector<wxSize> sizes;
+    for (int step = 1; step <= 6; ++step)
+        sizes.push_back(start - wxSize(25 * step, 12 * step));
+    for (int step = 5; step >= 0; --step)
+        sizes.push_back(start - wxSize(25 * step, 12 * step));
+    for (const wxSize size : sizes) {
+        // The window keeps its workspace: it may not go quite as low.
+        wxSize reached = size;
+        reached.IncTo(w.f.GetMinSize());
+        w.ExpectNothingBetween(
+            wxString::Format("steps-%dx%d", size.x, size.y), [&] { w.f.SetSize(size); },
+            [&] { return w.f.GetSize() == reached; });
+    }
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}

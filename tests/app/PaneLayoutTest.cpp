@@ -17,7 +17,12 @@
 #include "panels/device/BrisaNodeStatepanel.h"
 #include "widgets/plot/zwxGraphicPlot.h"
 
+#include <algorithm>
+#include <functional>
+
+#include <wx/eventfilter.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 
 using namespace sonvia::test;
 
@@ -188,9 +193,11 @@ TEST(PaneLayout, EditorAndInfoPaneLeaveTheWorkspaceUsable)
     EXPECT_GE(f.m_infoCtrl->GetSize().y, std::max(40, f.m_infoCtrl->GetLeastHeight()));
     SaveShot(&f, "editor-and-info-900x600", "gui-");
 
-    // The window cannot be made so small that the workspace has no room.
+    // The window cannot be made so small that the workspace has no room, once the editor
+    // has given up the height it has above its least.
     const wxSize least = f.GetMinSize();
-    EXPECT_GE(least.y - (f.GetSize().y - workspace->GetSize().y), roomy);
+    const int slack = f.m_editorPanel->GetSize().y - CEditorPanel::kNotebookHeight;
+    EXPECT_GE(least.y - (f.GetSize().y - workspace->GetSize().y) + slack, roomy);
     for (int height = 580; height >= 400; height -= 60) {
         f.SetSize(900, height);
         Settle(&f);
@@ -524,5 +531,179 @@ TEST(PaneLayoutHeight, LowWindowScrollsThePageAndAHigherOneShowsItWhole)
             << node->GetTypeCode() << ": the pages' height beside their tallest content, the editor "
             << ::testing::PrintToString(pane->GetSize()) << ", the workspace "
             << ::testing::PrintToString(f.GetCanvasWindow()->GetSize());
+    }
+}
+
+namespace {
+
+// The window that got the first press of the left button in the frame from now on.
+class FirstPress : public wxEventFilter {
+public:
+    explicit FirstPress(wxWindow& top) : m_top(top) { wxEvtHandler::AddFilter(this); }
+    ~FirstPress() override { wxEvtHandler::RemoveFilter(this); }
+    FirstPress(const FirstPress&) = delete;
+    FirstPress& operator=(const FirstPress&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_LEFT_DOWN && !m_got)
+            if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+                window != nullptr && wxGetTopLevelParent(window) == &m_top) {
+                m_got = true;
+                m_window = window;
+            }
+        return Event_Skip;
+    }
+    bool Got() const { return m_got; }
+    wxWindow* Window() const { return m_window.get(); }
+
+private:
+    wxWindow& m_top;
+    bool m_got = false;
+    wxWeakRef<wxWindow> m_window;
+};
+
+// The highest control of the page that takes the keyboard and stands whole in the pane's view.
+wxWindow* HighestControl(CEditorPanel& pane, wxWindow& page)
+{
+    wxRect view(pane.GetScreenPosition(), pane.GetClientSize());
+    view.Intersect(ScreenClientRect(&page));
+    std::vector<wxWindow*> controls;
+    ShownControls(&page, controls);
+    wxWindow* highest = nullptr;
+    for (wxWindow* control : controls)
+        if (control->AcceptsFocus() && view.Contains(control->GetScreenRect()) &&
+            (highest == nullptr || control->GetScreenPosition().y < highest->GetScreenPosition().y))
+            highest = control;
+    return highest;
+}
+
+} // namespace
+
+// A 700 x 500 window with the info pane, shown before the editor opens or after: the
+// workspace keeps its height above the editor, the window grows for the two where it must,
+// the picture where the page stands is the page's, and a press on a page control reaches it.
+TEST(PaneLayoutSmallWindow, TheEditorBesideTheInfoPaneIsDrawnAndTakesThePress)
+{
+    for (const bool infoFirst : {true, false}) {
+        const std::string order = infoFirst ? "info pane, then editor" : "editor, then info pane";
+        TempHome home;
+        Boxes boxes;
+        Shell s([](MainFrame& f) {
+            f.m_options.m_accessLevel = 3;
+            f.m_options.m_advancedMode = 1;
+        }, true, wxSize(700, 500));
+        TwoSpeakers speakers(s);
+        MainFrame& f = *s.frame;
+        Settle(&f);
+        if (infoFirst) {
+            s.Command(MainFrame::ID_VIEW_INFO);
+            Settle(&f);
+        }
+        speakers.Open(s, speakers.second);
+        if (!infoFirst) {
+            s.Command(MainFrame::ID_VIEW_INFO);
+            Settle(&f);
+        }
+        ASSERT_TRUE(RunUntil([&] { return f.GetSize().y >= f.GetMinSize().y; })) << order;
+        Settle(&f);
+        CEditorPanel* pane = f.m_editorPanel;
+        CBaseEditorNotebook* notebook = speakers.Notebook();
+        ASSERT_NE(notebook, nullptr) << order;
+        wxWindow* page = notebook->GetCurrentPage();
+        ASSERT_NE(page, nullptr) << order;
+        wxWindow* workspace = f.GetCanvasWindow();
+        const wxRect client(f.ClientToScreen(wxPoint(0, 0)), f.GetClientSize());
+        EXPECT_GE(workspace->GetSize().y, 80) << order;
+        EXPECT_LE(workspace->GetScreenRect().GetBottom(), pane->GetScreenPosition().y) << order;
+        EXPECT_TRUE(client.Contains(EditorArea(f))) << order << ": the editor " << TextOf(EditorArea(f))
+                                                    << " is outside the window " << TextOf(client);
+        EXPECT_TRUE(client.Contains(f.m_infoCtrl->GetScreenRect())) << order;
+
+        // Most of the page shows the background of the page or of the panel there, as a page
+        // does between its controls and texts, not the workspace or a picture left from before.
+        const wxRect inside(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+        const wxImage seen = ScreenPixels::Read(inside).Picture(inside);
+        ASSERT_TRUE(seen.IsOk()) << order;
+        std::vector<std::pair<wxRect, wxColour>> windows{{inside, page->GetBackgroundColour()}};
+        const std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren())
+                if (child->IsShownOnScreen()) {
+                    windows.emplace_back(child->GetScreenRect(), child->GetBackgroundColour());
+                    collect(child);
+                }
+        };
+        collect(page);
+        int own = 0;
+        int sampled = 0;
+        for (int y = 0; y < seen.GetHeight(); y += 2)
+            for (int x = 0; x < seen.GetWidth(); x += 2, ++sampled) {
+                // The innermost window there: children come after their parents.
+                const wxPoint at = inside.GetPosition() + wxPoint(x, y);
+                const auto under = std::find_if(windows.rbegin(), windows.rend(),
+                                                [&](const auto& w) { return w.first.Contains(at); });
+                if (under != windows.rend() &&
+                    wxColour(seen.GetRed(x, y), seen.GetGreen(x, y), seen.GetBlue(x, y)) == under->second)
+                    ++own;
+            }
+        EXPECT_GE(own * 2, sampled) << order << ": " << own << " of " << sampled << " pixels of the page "
+                                    << TextOf(inside) << " show the background of the window there";
+
+        // What the display shows of the page is what the page draws afresh.
+        const wxRect place(page->GetScreenPosition(), page->GetSize());
+        const ScreenPixels shown = ScreenPixels::Read(place);
+        page->Refresh();
+        ASSERT_TRUE(WaitForRepaint(page)) << order;
+        const ScreenPixels drawn = ScreenPixels::Read(place);
+        EXPECT_EQ(shown.SameBytes(drawn) ? "" : FirstDifference(shown.Picture(place), drawn.Picture(place)), "")
+            << order << ": the page's place showed another picture than the page";
+
+        wxWindow* control = HighestControl(*pane, *page);
+        ASSERT_NE(control, nullptr) << order << ": no control of the page is in view";
+        const wxRect at = control->GetScreenRect();
+        const wxPoint middle(at.x + at.width / 2, at.y + at.height / 2);
+        FirstPress press(f);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(middle);
+        mouse.MouseDown();
+        ASSERT_TRUE(RunUntil([&] { return press.Got(); })) << order;
+        mouse.MouseUp();
+        Settle(&f);
+        EXPECT_EQ(press.Window(), control)
+            << order << ": the press at " << middle.x << "," << middle.y << " on a "
+            << control->GetClassInfo()->GetClassName() << " reached a "
+            << (press.Window() != nullptr ? wxString(press.Window()->GetClassInfo()->GetClassName()) : wxString("window gone"));
+        SaveShot(&f, infoFirst ? "editor-after-info-700x500" : "info-after-editor-700x500", "gui-");
+        for (const wxString& m : boxes.messages)
+            ADD_FAILURE() << order << ": " << m;
+    }
+}
+
+// The editor of one loudspeaker stands where it stood whatever was opened before it, with the
+// info pane shown too: its height follows the window and its pages only.
+TEST(PaneLayoutHeight, OneDevicesEditorStandsInOnePlaceWhateverWasOpenedBefore)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s([](MainFrame& f) {
+        f.m_options.m_accessLevel = 3;
+        f.m_options.m_advancedMode = 1;
+    }, true, wxSize(900, 600));
+    TwoSpeakers speakers(s);
+    MainFrame& f = *s.frame;
+    s.Command(MainFrame::ID_VIEW_INFO);
+    Settle(&f);
+    speakers.Open(s, speakers.second);
+    const std::string fresh = TextOf(EditorArea(f));
+    const std::string workspace = TextOf(f.GetCanvasWindow()->GetScreenRect());
+    const std::string info = TextOf(f.m_infoCtrl->GetScreenRect());
+    for (const char* before : {"after the other loudspeaker", "opened again"}) {
+        if (std::string(before) == "opened again")
+            s.Command(MainFrame::ID_CLOSE_EDITOR);
+        else
+            speakers.Open(s, speakers.first);
+        speakers.Open(s, speakers.second);
+        EXPECT_EQ(TextOf(EditorArea(f)), fresh) << before;
+        EXPECT_EQ(TextOf(f.GetCanvasWindow()->GetScreenRect()), workspace) << before;
+        EXPECT_EQ(TextOf(f.m_infoCtrl->GetScreenRect()), info) << before;
     }
 }

@@ -280,9 +280,11 @@ TEST_F(MeterTest, OutputMeterMarkedModifiedWaitsForItsPanel)
     EXPECT_EQ(meter->GetBar()->LitLeds(), Span(1, 7));
 }
 
-// Ticking meters repaint their LED bars alone, whether made on a shown page or, as editor
-// pages are built, on a page whose frame is shown afterwards.
-TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
+// A ticking meter repaints its LED bar alone: the page beneath is drawn only where the bar
+// of the meter whose reading changes stands, and not at all while the readings stay, whether
+// the meters were made on a shown page or, as editor pages are built, on a page whose frame is
+// shown afterwards.
+TEST_F(MeterTest, TickingMetersRepaintThePageOnlyUnderTheirBars)
 {
     for (const bool madeBeforeShown : {false, true}) {
         SCOPED_TRACE(madeBeforeShown ? "made before its frame is shown" : "made on a shown page");
@@ -290,10 +292,21 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
         Later later(madeBeforeShown ? new wxFrame(nullptr, wxID_ANY, "later", wxPoint(0, 0), wxSize(700, 300)) : nullptr);
         wxWindow* parent = later ? static_cast<wxWindow*>(later.get()) : t.panel;
         auto* page = new wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(680, 280));
-        int pagePaints = 0;
+        std::vector<wxWindow*> bars;
+        bool ticking = false;
+        int outside = 0;
+        wxRect firstOutside;
         page->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
             wxPaintDC dc(page);
-            ++pagePaints;
+            if (!ticking)
+                return;
+            for (wxRegionIterator part(page->GetUpdateRegion()); part; ++part) {
+                wxRegion left(part.GetRect());
+                wxWindow* bar = bars.front();
+                left.Subtract(wxRect(page->ScreenToClient(bar->GetScreenPosition()), bar->GetSize()));
+                if (!left.IsEmpty() && outside++ == 0)
+                    firstOutside = left.GetBox();
+            }
         });
         std::vector<std::unique_ptr<CVum>> blocks;
         std::vector<int> barPaints(32, 0);
@@ -303,6 +316,7 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
             const MeterKind* kinds[] = {&kIn, &kOut, &kLevel, &kReduct, &kDGain};
             sonvia::VumMeter* meter = kinds[i % 5]->make(page, blocks.back().get());
             meter->Move((i % 16) * 40, (i / 16) * 140);
+            bars.push_back(meter->GetBar());
             meter->GetBar()->Bind(wxEVT_PAINT, [&barPaints, i](wxPaintEvent& e) {
                 ++barPaints[i];
                 e.Skip();
@@ -315,17 +329,19 @@ TEST_F(MeterTest, TickingMetersLeaveTheirPageUnpainted)
         // A loaded machine draws 32 meters slowly: the deadlines are generous.
         ASSERT_TRUE(WaitFor([&] { return *std::min_element(barPaints.begin(), barPaints.end()) >= 1; }));
         ASSERT_TRUE(testkit::WaitForPaintsToStop({page}));
-        const int before = pagePaints;
+        ticking = true;
         for (int& paints : barPaints)
             paints = 0;
         int reading = 0;
+        // Only the first meter's reading changes.
         ASSERT_TRUE(WaitFor([&] {
-            for (auto& block : blocks)
-                block->Reading.value = reading % 32;
+            blocks.front()->Reading.value = reading % 32;
             ++reading;
-            return *std::min_element(barPaints.begin(), barPaints.end()) >= 3;
+            return barPaints.front() >= 3;
         }));
-        EXPECT_EQ(pagePaints, before);
+        ticking = false;
+        EXPECT_EQ(outside, 0) << "the page was drawn outside the bars, first at " << firstOutside.x << ","
+                              << firstOutside.y << " " << firstOutside.width << "x" << firstOutside.height;
         if (later)
             later.reset();
         else
