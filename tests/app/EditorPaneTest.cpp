@@ -250,10 +250,9 @@ void WalkThePagesWithTheKeys(int mode, bool marks)
 } // namespace
 
 // One suite for each mode, so that the walks run side by side.
-// The firmware line of the Setup page and a window beside it take the keyboard with no mark.
-TEST(EditorPaneKeysSetup, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
+TEST(EditorPaneKeysSetup, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
 {
-    WalkThePagesWithTheKeys(MainFrame::ID_SETUP_MODE, false);
+    WalkThePagesWithTheKeys(MainFrame::ID_SETUP_MODE, true);
 }
 
 TEST(EditorPaneKeysEdit, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
