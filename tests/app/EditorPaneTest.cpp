@@ -2,6 +2,7 @@
 // in view at every window size and mode, the keyboard reaches every control of every page and
 // sees it whole, and a page larger than the pane scrolls inside itself.
 #include "FocusKit.h"
+#include "PaneShots.h"
 #include "PointerWheel.h"
 
 #include "ShellFixture.h"

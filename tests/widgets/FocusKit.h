@@ -2,12 +2,12 @@
 // Where the keyboard is, as the display shows it: the window that has it, whether the user
 // sees it whole and uncovered, the keys that move it, and a walk with Tab that checks every
 // stop's mark.
-#include "PaneShots.h"
+#include "DisplayFrames.h"
+#include "Pictures.h"
 
-#include "ShellFixture.h"
-#include "app/InfoTextCtrl.h"
-#include "app/MainFrame.h"
-#include "widgets/Pictures.h"
+#include "support/Wait.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
@@ -175,7 +175,7 @@ inline std::string Unseen(wxWindow* focus)
 inline bool FocusOn(wxWindow* window)
 {
     window->SetFocus();
-    return RunUntil([window] { return wxWindow::FindFocus() == window; });
+    return WaitFor([window] { return wxWindow::FindFocus() == window; });
 }
 
 // Presses the key and waits until the focus has moved, in the program or in the toolkit;
@@ -204,9 +204,9 @@ inline bool PressAndWaitForFocusMove(wxUIActionSimulator& input, int key, int mo
     wxWindow* const from = wxWindow::FindFocus();
     const auto moved = [&] { return ToolkitFocus() != fromWidget || wxWindow::FindFocus() != from; };
     input.KeyDown(key, modifiers);
-    RunUntil([&] { return moved() || keys.pressed; });
+    WaitFor([&] { return moved() || keys.pressed; });
     input.KeyUp(key, modifiers);
-    RunUntil([&] { return moved() || keys.released; });
+    WaitFor([&] { return moved() || keys.released; });
     return moved();
 }
 
