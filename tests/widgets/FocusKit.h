@@ -217,11 +217,7 @@ class FocusWalker {
 public:
     // `park` takes the focus to check a stop that scrolled out of view again: a window that
     // scrolls nothing.
-    // With `marks` false, only where each stop shows is checked.
-    FocusWalker(wxUIActionSimulator& input, wxWindow& park, bool marks = true)
-        : m_input(input), m_park(park), m_marks(marks)
-    {
-    }
+    FocusWalker(wxUIActionSimulator& input, wxWindow& park) : m_input(input), m_park(park) {}
 
     // Tabs on from the focus while it stays inside `area`, at most `most` stops: every stop
     // shows whole, and one picture of the window per stop shows it with the focus and the stop
@@ -248,7 +244,7 @@ public:
         while (PressAndWaitForFocusMove(m_input, WXK_TAB)) {
             wxWindow* focus = Focused();
             const Shot shot = Take(area);
-            if (m_marks && last && last->window != focus) {
+            if (last && last->window != focus) {
                 const wxRect now = last->window->GetScreenRect();
                 if (now.GetSize() == last->rect.GetSize() && ShownArea(last->window) == now)
                     ExpectMark(*last, Cut(shot, now));
@@ -343,7 +339,6 @@ private:
 
     wxUIActionSimulator& m_input;
     wxWindow& m_park;
-    bool m_marks;
 };
 
 } // namespace sonvia::test
