@@ -2,6 +2,7 @@
 // in view at every window size and mode, the keyboard reaches every control of every page and
 // sees it whole, and a page larger than the pane scrolls inside itself.
 #include "FocusKit.h"
+#include "PaneShots.h"
 #include "PointerWheel.h"
 
 #include "ShellFixture.h"
@@ -187,10 +188,9 @@ TEST(EditorPaneShots1600x1000, MadeSmallItTakesTheSizeAsked)
 namespace {
 
 // At 900 x 600 with the info pane, in the mode: from the tab row, Tab goes through every
-// control of every page, each shown whole, covered by nothing and, with `marks`, marked, and
-// leaves the notebook after the page's last one. The four page keys change the page from
-// inside it.
-void WalkThePagesWithTheKeys(int mode, bool marks)
+// control of every page, each shown whole, covered by nothing and marked, and leaves the
+// notebook after the page's last one. The four page keys change the page from inside it.
+void WalkThePagesWithTheKeys(int mode)
 {
     TempHome home;
     Boxes boxes;
@@ -212,7 +212,7 @@ void WalkThePagesWithTheKeys(int mode, bool marks)
         // Every stop of the page, until the focus leaves it: the page scrolls a control into
         // view when the keyboard reaches it, and the toolkit has placed its windows by the end
         // of the window's next frame.
-        const std::vector<wxWindow*> stops = FocusWalker(w.input, *w.f.m_infoCtrl, marks).Walk(notebook->GetPage(i), page);
+        const std::vector<wxWindow*> stops = FocusWalker(w.input, *w.f.m_infoCtrl).Walk(notebook->GetPage(i), page);
         EXPECT_FALSE(IsInside(Focused(), notebook))
             << page << ": Tab stays in the notebook, on " << Named(Focused());
         EXPECT_FALSE(stops.empty()) << page << ": Tab reaches nothing on the page";
@@ -250,20 +250,19 @@ void WalkThePagesWithTheKeys(int mode, bool marks)
 } // namespace
 
 // One suite for each mode, so that the walks run side by side.
-// The firmware line of the Setup page and a window beside it take the keyboard with no mark.
-TEST(EditorPaneKeysSetup, TabReachesEveryControlWholeAndThePageKeysChangeThePage)
+TEST(EditorPaneKeysSetup, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
 {
-    WalkThePagesWithTheKeys(MainFrame::ID_SETUP_MODE, false);
+    WalkThePagesWithTheKeys(MainFrame::ID_SETUP_MODE);
 }
 
 TEST(EditorPaneKeysEdit, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
 {
-    WalkThePagesWithTheKeys(MainFrame::ID_EDIT_MODE, true);
+    WalkThePagesWithTheKeys(MainFrame::ID_EDIT_MODE);
 }
 
 TEST(EditorPaneKeysLive, TabReachesEveryControlWholeAndMarkedAndThePageKeysChangeThePage)
 {
-    WalkThePagesWithTheKeys(MainFrame::ID_LIVE_MODE, true);
+    WalkThePagesWithTheKeys(MainFrame::ID_LIVE_MODE);
 }
 
 // At 700 x 500 the level page is larger than the pane both ways: the wheel scrolls it down

@@ -3,6 +3,7 @@
 // a mark along its edges that its picture without the focus does not. The editor's pages are
 // walked by the editor pane's keyboard test.
 #include "FocusKit.h"
+#include "PaneShots.h"
 
 #include "ShellFixture.h"
 #include "app/MainFrame.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the display shows of the editor pane at the first repaint after a user's step and one
 // page-timer period later, compared pixel for pixel; where its tab row stands.
-#include "ScreenPixels.h"
+#include "DisplayFrames.h"
 #include "ShellFixture.h"
 
 #include "app/MainFrame.h"
@@ -30,11 +30,6 @@
 
 namespace sonvia::test {
 
-inline std::string TextOf(const wxRect& r)
-{
-    return wxString::Format("%d,%d %dx%d", r.x, r.y, r.width, r.height).ToStdString();
-}
-
 // The editor pane on the screen with its caption bar above it.
 inline wxRect EditorArea(MainFrame& f)
 {
@@ -43,13 +38,6 @@ inline wxRect EditorArea(MainFrame& f)
     area.y -= caption;
     area.height += caption;
     return area;
-}
-
-// The display's pixels of the screen rectangle, as the X server shows them once it has drawn
-// everything the program sent it; what lies off the screen is left out.
-inline wxImage Grab(const wxRect& area)
-{
-    return ScreenPixels::Read(area).Picture(area);
 }
 
 using testkit::FirstDifference;
@@ -102,28 +90,6 @@ private:
     std::function<wxRect()> m_area;
     GdkFrameClock* m_clock = nullptr;
 };
-
-// Runs the event loop until the toolkit has run a whole frame of the window's top-level
-// window: its windows are laid out and placed as asked before, and what was marked for
-// drawing is drawn. Nothing more is marked for drawing, so the frame costs only what the
-// program itself asked for.
-inline bool WaitForFrame(wxWindow& window)
-{
-    wxWindow* top = wxGetTopLevelParent(&window);
-    GdkFrameClock* clock = top != nullptr ? gtk_widget_get_frame_clock(top->GetHandle()) : nullptr;
-    if (clock == nullptr)
-        return WaitForRepaint(&window);
-    bool ended = false;
-    const gulong handler =
-        g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](bool* flag) { *flag = true; }), &ended);
-    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
-    const bool framed = RunUntil([&ended] { return ended; });
-    g_signal_handler_disconnect(clock, handler);
-    // What the toolkit does after the frame, as after a repaint.
-    for (int i = 0; i < 3; ++i)
-        PumpEvents();
-    return framed;
-}
 
 // The notebook shown before a step, followed until it is deleted: a new notebook can stand
 // where the old one stood in memory.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "PanelsKit.h"
 #include "devices/core/CCoreDeviceData.h"
@@ -447,6 +450,60 @@ TEST(StatusPanels, ReadingsAndHighlight)
         EXPECT_EQ(info->Readings().overload->IsShown(), c.type != 40) << c.name;
         EXPECT_EQ(info->GetGroup()->GetLabel(), "Not Assigned") << c.name;
         EXPECT_EQ(info->GetFirmware()->GetLabel(), c.live ? "0.0" : "---") << c.name;
+    }
+}
+
+// The firmware lines, status boxes and info sheets of every family only show readings and
+// draw no focus mark: Tab from the control before them goes straight to the one after, and
+// Shift+Tab back.
+TEST(ReadingsPanels, TabPassesThemBy)
+{
+    const struct {
+        int type;
+        std::function<std::vector<wxWindow*>(wxWindow*, CDeviceNode*)> make;
+    } families[] = {
+        {32,
+         [](wxWindow* host, CDeviceNode* node) {
+             return std::vector<wxWindow*>{new BrisaFirmwareReleasepanel(host, node),
+                                           new BrisaGeneralpropertiesBpanel(host, node),
+                                           new BrisaInfopanel(host, node)};
+         }},
+        {70,
+         [](wxWindow* host, CDeviceNode* node) {
+             return std::vector<wxWindow*>{new RuvoFirmwareReleasepanel(host, node, wxID_ANY),
+                                           new RuvoGeneralpropertiesBpanel(host, node, wxID_ANY),
+                                           new RuvoInfopanel(host, node)};
+         }},
+        {65,
+         [](wxWindow* host, CDeviceNode* node) {
+             return std::vector<wxWindow*>{new LmFirmwareReleasepanel(host, node), new LmInfopanel(host, node)};
+         }},
+    };
+    for (const auto& family : families) {
+        panelstest::PanelsFixture s(family.type);
+        auto* before = new wxButton(s.host, wxID_ANY, "before");
+        s.host->GetSizer()->Add(before, 0, wxALL, 4);
+        for (wxWindow* panel : family.make(s.host, s.node.get()))
+            s.host->GetSizer()->Add(panel, 0, wxALL, 4);
+        auto* after = new wxButton(s.host, wxID_ANY, "after");
+        s.host->GetSizer()->Add(after, 0, wxALL, 4);
+        s.host->Layout();
+        testkit::Settle();
+        const auto focused = [] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus == nullptr ? wxString("nothing")
+                                    : wxString(focus->GetClassInfo()->GetClassName()) + " \"" + focus->GetLabel() +
+                                          "\" in " + focus->GetParent()->GetClassInfo()->GetClassName();
+        };
+        ASSERT_TRUE(testkit::FocusOn(before)) << family.type;
+        wxUIActionSimulator input;
+        input.Char(WXK_TAB);
+        EXPECT_TRUE(testkit::WaitFor([&] { return wxWindow::FindFocus() == after; }))
+            << "type " << family.type << ": Tab stops on " << focused();
+        ASSERT_TRUE(testkit::FocusOn(after)) << family.type;
+        input.Char(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_TRUE(testkit::WaitFor([&] { return wxWindow::FindFocus() == before; }))
+            << "type " << family.type << ": Shift+Tab stops on " << focused();
     }
 }
 

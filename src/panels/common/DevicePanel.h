@@ -2,6 +2,8 @@
 
 #include <wx/panel.h>
 
+#include "widgets/KeyboardStops.h"
+
 class CBaseData;
 class CDeviceData;
 class CDeviceNode;
@@ -35,6 +37,11 @@ class DevicePanel : public wxPanel {
 public:
     CDeviceNode* GetNode() const { return m_node; }
     CDeviceData* GetDeviceData() const { return m_deviceData; }
+
+    // The panel draws no focus mark of its own: Tab stops only at its enabled controls and
+    // passes by a panel of readings, or one whose controls are all greyed.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return HasKeyboardStop(*this); }
 
     // The edit path of one parameter: store the value, mark the preset modified, the
     // editor hook (reason 0: the editor's own change, nothing refreshed), then the write

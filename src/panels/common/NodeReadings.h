@@ -31,6 +31,8 @@ public:
     wxString GetLabel() const override { return m_text; }
     bool SetBackgroundColour(const wxColour& colour) override;
     bool SetForegroundColour(const wxColour& colour) override;
+    // A reading, as a static text: neither a click nor Tab stops on it.
+    bool AcceptsFocus() const override { return false; }
 
 protected:
     wxSize DoGetBestSize() const override;

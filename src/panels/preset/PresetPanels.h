@@ -4,7 +4,6 @@
 
 #include "panels/common/DevicePanel.h"
 #include "panels/preset/PresetFamily.h"
-#include "widgets/KeyboardStops.h"
 
 class COptions;
 class wxButton;
@@ -32,10 +31,8 @@ public:
     wxStaticText* GetCaption() const { return m_caption; }
     wxButton* GetRecallButton() const { return m_recall; }
     wxButton* GetStoreButton() const { return m_store; }
-    // The box is no stop itself, since nothing on it would show the focus: Tab goes on to
-    // RECALL and STORE while they are enabled, and past the box while both are greyed.
-    bool AcceptsFocus() const override { return false; }
-    bool AcceptsFocusFromKeyboard() const override { return HasKeyboardStop(*this); }
+    // As every device panel, the box is no stop itself: Tab goes on to RECALL and STORE
+    // while they are enabled, and past the box while both are greyed.
 
     // The dialogs a click opens (shown modally; they destroy themselves on closing).
     virtual wxDialog* MakeRecallDialog() = 0;

@@ -18,45 +18,13 @@
 #include "panels/level/BrisaLevelStrips.h"
 #include "panels/level/OutputLevelCompact.h"
 #include "panels/preset/PresetPanels.h"
+#include "widgets/FocusKit.h"
+#include "widgets/PointerWheel.h"
 #include "widgets/zwxFader.h"
 
 using namespace editore2e;
 
 namespace {
-
-std::string Named(const wxWindow* w)
-{
-    if (w == nullptr)
-        return "no window";
-    return std::string(wxString(w->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
-           std::string(w->GetLabel().utf8_str()) + "\"";
-}
-
-// Presses the key and waits until the focus has moved; false when it stays.
-bool PressAndWaitForFocusMove(wxUIActionSimulator& input, int key, int modifiers = wxMOD_NONE)
-{
-    wxWindow* from = wxWindow::FindFocus();
-    input.Char(key, modifiers);
-    return RunUntil([from] { return wxWindow::FindFocus() != from; });
-}
-
-bool FocusOn(wxWindow* window)
-{
-    window->SetFocus();
-    return RunUntil([window] { return wxWindow::FindFocus() == window; });
-}
-
-// Turns the mouse wheel over the point by real pointer events: button 4 up, 5 down, with
-// Shift held when asked.
-void Wheel(wxUIActionSimulator& input, const wxPoint& at, int button, int notches, bool shift = false)
-{
-    input.MouseMove(at);
-    RunUntil([&] { return wxGetMousePosition() == at; });
-    const wxString click = wxString::Format("click --repeat %d --delay 20 %d", notches, button);
-    wxArrayString out, err;
-    wxExecute("xdotool " + (shift ? "keydown shift " + click + " keyup shift" : click), out, err,
-              wxEXEC_SYNC | wxEXEC_NOEVENTS);
-}
 
 // A satellite on line and read up, the window at the size given, the keyboard in it.
 struct KeysProgram : Program {
@@ -238,11 +206,11 @@ TEST(FaderWheelEndToEnd, TheWheelOverAFaderNotArmedScrollsThePage)
     const wxPoint over(shown.x + shown.width / 2, shown.y + std::min(shown.height / 2, 20));
     ASSERT_EQ(wxFindWindowAtPoint(over), fader);
 
-    Wheel(p.input, over, 5, 3);
+    ASSERT_TRUE(Wheel(over, kWheelDown, 3));
     EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().y > 0; })) << "the wheel does not scroll the page";
     page->Scroll(0, 0);
     ASSERT_TRUE(RunUntil([&] { return wxFindWindowAtPoint(over) == fader; }));
-    Wheel(p.input, over, 5, 3, true);
+    ASSERT_TRUE(Wheel(over, kWheelDown, 3, true));
     EXPECT_TRUE(RunUntil([&] { return page->GetViewStart().x > 0; })) << "Shift+wheel does not scroll the page";
     EXPECT_EQ(fader->GetValue(), value);
     for (const wxString& m : p.boxes.messages)

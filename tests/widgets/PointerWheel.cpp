@@ -1,6 +1,6 @@
 #include "PointerWheel.h"
 
-#include "ShellFixture.h"
+#include "support/Wait.h"
 
 #include <memory>
 
@@ -52,7 +52,7 @@ bool Wheel(const wxPoint& at, int button, int clicks, bool shift)
     } turns;
     XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
     XSync(display, False);
-    if (!RunUntil([&] { return wxGetMousePosition() == at; })) {
+    if (!WaitFor([&] { return wxGetMousePosition() == at; })) {
         ADD_FAILURE() << "the pointer does not reach " << at.x << "," << at.y;
         return false;
     }
@@ -66,7 +66,7 @@ bool Wheel(const wxPoint& at, int button, int clicks, bool shift)
         XTestFakeButtonEvent(display, static_cast<unsigned>(button), True, CurrentTime);
         XTestFakeButtonEvent(display, static_cast<unsigned>(button), False, CurrentTime);
         XSync(display, False);
-        all = RunUntil([&] { return turns.seen >= click; });
+        all = WaitFor([&] { return turns.seen >= click; });
         EXPECT_TRUE(all) << "the program got " << turns.seen << " of " << clicks << " clicks of wheel button "
                          << button << " at " << at.x << "," << at.y;
     }

@@ -2,12 +2,12 @@
 // Where the keyboard is, as the display shows it: the window that has it, whether the user
 // sees it whole and uncovered, the keys that move it, and a walk with Tab that checks every
 // stop's mark.
-#include "PaneShots.h"
+#include "DisplayFrames.h"
+#include "Pictures.h"
 
-#include "ShellFixture.h"
-#include "app/InfoTextCtrl.h"
-#include "app/MainFrame.h"
-#include "widgets/Pictures.h"
+#include "support/Wait.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
@@ -175,7 +175,7 @@ inline std::string Unseen(wxWindow* focus)
 inline bool FocusOn(wxWindow* window)
 {
     window->SetFocus();
-    return RunUntil([window] { return wxWindow::FindFocus() == window; });
+    return WaitFor([window] { return wxWindow::FindFocus() == window; });
 }
 
 // Presses the key and waits until the focus has moved, in the program or in the toolkit;
@@ -204,9 +204,9 @@ inline bool PressAndWaitForFocusMove(wxUIActionSimulator& input, int key, int mo
     wxWindow* const from = wxWindow::FindFocus();
     const auto moved = [&] { return ToolkitFocus() != fromWidget || wxWindow::FindFocus() != from; };
     input.KeyDown(key, modifiers);
-    RunUntil([&] { return moved() || keys.pressed; });
+    WaitFor([&] { return moved() || keys.pressed; });
     input.KeyUp(key, modifiers);
-    RunUntil([&] { return moved() || keys.released; });
+    WaitFor([&] { return moved() || keys.released; });
     return moved();
 }
 
@@ -217,11 +217,7 @@ class FocusWalker {
 public:
     // `park` takes the focus to check a stop that scrolled out of view again: a window that
     // scrolls nothing.
-    // With `marks` false, only where each stop shows is checked.
-    FocusWalker(wxUIActionSimulator& input, wxWindow& park, bool marks = true)
-        : m_input(input), m_park(park), m_marks(marks)
-    {
-    }
+    FocusWalker(wxUIActionSimulator& input, wxWindow& park) : m_input(input), m_park(park) {}
 
     // Tabs on from the focus while it stays inside `area`, at most `most` stops: every stop
     // shows whole, and one picture of the window per stop shows it with the focus and the stop
@@ -248,7 +244,7 @@ public:
         while (PressAndWaitForFocusMove(m_input, WXK_TAB)) {
             wxWindow* focus = Focused();
             const Shot shot = Take(area);
-            if (m_marks && last && last->window != focus) {
+            if (last && last->window != focus) {
                 const wxRect now = last->window->GetScreenRect();
                 if (now.GetSize() == last->rect.GetSize() && ShownArea(last->window) == now)
                     ExpectMark(*last, Cut(shot, now));
@@ -343,7 +339,6 @@ private:
 
     wxUIActionSimulator& m_input;
     wxWindow& m_park;
-    bool m_marks;
 };
 
 } // namespace sonvia::test
