@@ -1,6 +1,5 @@
 #include "editor/CBaseEditorPage.h"
 
-#include <wx/mousestate.h>
 #include <wx/sizer.h>
 
 #include "panels/common/NotifyText.h"
@@ -18,13 +17,15 @@ wxEND_EVENT_TABLE()
 namespace {
 
 // The pixels the view moves along one axis so that [start, end) of the content, measured
-// from the view's start, lies in the view; none when it cannot lie there whole.
-int ViewShift(int start, int end, int view)
+// from the view's start `scrolled` pixels into the content, lies in the view; none when it
+// cannot lie there whole. Back towards the content's start, the view goes back to it where
+// the range shows from there: the headings before the range show with it.
+int ViewShift(int start, int end, int view, int scrolled)
 {
     if (end - start > view)
         return 0;
     if (start < 0)
-        return start;
+        return end + scrolled <= view ? -scrolled : start;
     return end > view ? end - view : 0;
 }
 
@@ -134,11 +135,12 @@ void CBaseEditorPage::ScrollIntoView(const wxWindow& window)
 {
     const wxRect rect(ScreenToClient(window.GetScreenPosition()), window.GetSize());
     const wxSize view = GetClientSize();
-    const int dx = ViewShift(rect.x, rect.GetRight() + 1, view.x);
-    const int dy = ViewShift(rect.y, rect.GetBottom() + 1, view.y);
+    const wxPoint start = GetViewStart();
+    const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
+    const int dx = ViewShift(rect.x, rect.GetRight() + 1, view.x, scrolled.x);
+    const int dy = ViewShift(rect.y, rect.GetBottom() + 1, view.y, scrolled.y);
     if (dx == 0 && dy == 0)
         return;
-    const wxPoint start = GetViewStart();
     Scroll(start.x + UnitsFor(dx, kScrollStep), start.y + UnitsFor(dy, kScrollStep));
 }
 
@@ -148,7 +150,7 @@ void CBaseEditorPage::OnChildFocus(wxChildFocusEvent& event)
     // The window that takes the focus: the toolkit tells the page before it moves it.
     wxWindow* focus = event.GetWindow();
     if (focus != nullptr && focus != this && IsDescendant(focus) && !m_opening &&
-        !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        !sonvia::InputWatch::LastWasMouse())
         ScrollIntoView(*focus);
 }
 

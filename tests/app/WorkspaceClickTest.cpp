@@ -115,6 +115,16 @@ struct Workspace {
         return wxRect(canvas.ClientToScreen(box.GetTopLeft()), box.GetSize());
     }
     wxRect View() const { return wxRect(canvas.ClientToScreen(wxPoint(0, 0)), canvas.GetClientSize()); }
+    // The view but its foot and right side, where GTK draws a scroll bar over the workspace
+    // once the pointer comes near, or lays the classic bars out a frame after the pane changed
+    // size: a press there goes to the bar.
+    wxRect Reachable() const
+    {
+        wxRect view = View();
+        view.width -= wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &canvas);
+        view.height -= wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, &canvas);
+        return view;
+    }
     // Wheels the workspace down until its first shape is out of view.
     void ScrollDown()
     {
@@ -134,7 +144,7 @@ struct Workspace {
     wxPoint BareSpotOf(CSonviaShape* shape) const
     {
         wxWindow* face = shape->GetControl();
-        const wxRect rect = face->GetScreenRect().Intersect(View());
+        const wxRect rect = face->GetScreenRect().Intersect(Reachable());
         for (int y = rect.y + 1; y < rect.GetBottom(); ++y)
             for (int x = rect.x + 1; x < rect.GetRight(); ++x)
                 if (wxFindWindowAtPoint(wxPoint(x, y)) == face)
@@ -148,17 +158,31 @@ struct Workspace {
         if (face == nullptr || spot == 2)
             return BareSpotOf(shape);
         wxWindow* label = spot == 0 ? static_cast<wxWindow*>(face->GetTypeLabel()) : face->GetIdLabel();
-        return Middle(label->GetScreenRect().Intersect(View()));
+        return Middle(label->GetScreenRect().Intersect(Reachable()));
     }
-    // The lower shapes whose middle is in view, from the bottom up, but the one open in the
+    // The lower shapes whose middle is in reach, from the bottom up, but the one open in the
     // editor.
     std::vector<CDeviceNode*> LowerInView() const
     {
         std::vector<CDeviceNode*> shown;
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            if (View().Contains(Middle(OnScreen(ShapeOf(*it)))) && *it != f.GetEditedNode())
+            if (Reachable().Contains(Middle(OnScreen(ShapeOf(*it)))) && *it != f.GetEditedNode())
                 shown.push_back(*it);
         return shown;
+    }
+
+    // Who has the keyboard, as a message says it.
+    std::string Focused() const
+    {
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == nullptr)
+            return "nothing";
+        if (focus == &canvas)
+            return "the workspace";
+        for (CDeviceNode* node : nodes)
+            if (wxWindow* face = ShapeOf(node)->GetControl(); face == focus || (face && face->IsDescendant(focus)))
+                return wxString::Format("the face of ID:%d", node->GetNickname()).ToStdString();
+        return wxString::Format("a %s \"%s\"", focus->GetClassInfo()->GetClassName(), focus->GetName()).ToStdString();
     }
 
     Shell shell;
@@ -218,6 +242,76 @@ TEST(WorkspaceClick, OnAScrolledWorkspaceOpensTheDeviceUnderThePointer)
                 << click << " ID:" << target->GetNickname() << " scrolled the workspace";
             CaptureShot(&w.f, wxString::Format("workspace-click-%s-%s-%s", name, twice ? "double" : "single", spots[spot]),
                         "gui-");
+        }
+    }
+}
+
+// With the keyboard in a field of the open editor and the workspace wheeled down, a click on a
+// lower shape, on its margin, its labels, its face or one of its buttons, leaves the keyboard
+// on that shape's face, and a click on the empty workspace leaves it on the workspace.
+TEST(WorkspaceClick, TheKeyboardGoesOnFromTheShapeClicked)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    enum Spot { Edge, Type, Id, Face, Find, Group, Channel, Empty };
+    const char* const names[] = {"top edge", "type", "ID", "face", "\"F\" button", "group button", "channel button",
+                                 "empty workspace"};
+    const std::pair<int, std::vector<Spot>> modes[] = {
+        {MainFrame::ID_SETUP_MODE, {Edge, Type, Id, Face, Find, Group, Empty}},
+        {MainFrame::ID_LIVE_MODE, {Edge, Channel, Empty}}};
+    for (const auto& [mode, spots] : modes) {
+        SCOPED_TRACE(mode == MainFrame::ID_SETUP_MODE ? "Setup" : "Live");
+        w.shell.Command(mode);
+        ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+        ASSERT_NO_FATAL_FAILURE(w.ScrollDown());
+        const std::vector<CDeviceNode*> lower = w.LowerInView();
+        ASSERT_GE(lower.size(), 2u) << "the workspace shows too few shapes";
+        int turn = 0;
+        for (const Spot spot : spots) {
+            ASSERT_NO_FATAL_FAILURE(w.FocusEditorField());
+            // Each click on another shape than the one before.
+            CDeviceNode* target = lower[static_cast<size_t>(turn++ % 2)];
+            CSonviaShape* shape = w.ShapeOf(target);
+            auto* face = dynamic_cast<sonvia::ShapeFace*>(shape->GetControl());
+            ASSERT_NE(face, nullptr);
+            const wxRect box = w.OnScreen(shape);
+            wxPoint at;
+            wxWindow* under = nullptr;
+            switch (spot) {
+            case Edge:
+                at = wxPoint(box.x + box.width / 2, box.y + 2);
+                under = &w.canvas;
+                break;
+            case Type:
+            case Id:
+            case Face: at = w.Spot(shape, spot - Type); break;
+            case Find:
+            case Channel: under = face->GetButton(0); break;
+            case Group: under = face->GetGroupButton(); break;
+            case Empty:
+                at = wxPoint(w.Reachable().GetRight() - 40, w.View().y + w.View().height / 2);
+                under = &w.canvas;
+                break;
+            }
+            if (at == wxPoint())
+                at = Middle(under->GetScreenRect());
+            const std::string click =
+                std::string("a click on the ") + names[spot] + (spot == Empty ? "" : wxString::Format(" of ID:%d", target->GetNickname()).ToStdString());
+            ASSERT_TRUE(w.Reachable().Contains(at)) << click << " is out of reach";
+            if (under != nullptr) {
+                ASSERT_EQ(wxFindWindowAtPoint(at), under) << click << " finds another window under the pointer";
+            }
+            {
+                testkit::MouseDriver mouse(wxFindWindowAtPoint(at));
+                ASSERT_TRUE(mouse.MoveTo(at)) << click << " move";
+                ASSERT_TRUE(mouse.Down()) << click << " down";
+                ASSERT_TRUE(mouse.Up()) << click << " up";
+            }
+            wxWindow* wanted = spot == Empty ? static_cast<wxWindow*>(&w.canvas) : face;
+            EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == wanted && wanted->HasFocus(); }))
+                << click << " left the keyboard on " << w.Focused();
+            ASSERT_TRUE(WaitForRepaint(&w.f));
         }
     }
 }
