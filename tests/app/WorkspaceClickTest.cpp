@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -314,6 +315,64 @@ TEST(WorkspaceClick, TheKeyboardGoesOnFromTheShapeClicked)
             ASSERT_TRUE(WaitForRepaint(&w.f));
         }
     }
+}
+
+// The focus that the mouse moves never scrolls the workspace, though a key was the input
+// before: after a key typed in an editor field, a press on a face cut by the view's edge
+// leaves the view; after the wheel turned a face with the keyboard out of view, the keyboard
+// coming back to it from a window shown over the main one leaves the view too.
+TEST(WorkspaceClick, TheFocusThatTheMouseMovesScrollsNothing)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    w.shell.Command(MainFrame::ID_SETUP_MODE);
+    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+    int unitX = 0, unitY = 0;
+    w.canvas.GetScrollPixelsPerUnit(&unitX, &unitY);
+    ASSERT_GT(unitY, 0);
+    // The view's top halfway down the third shape.
+    CSonviaShape* cut = w.ShapeOf(w.nodes[2]);
+    const wxRect cutBox = cut->GetBoundingBox();
+    w.canvas.Scroll(0, (cutBox.y + cutBox.height / 2) / unitY);
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    ASSERT_FALSE(w.View().Contains(cut->GetControl()->GetScreenRect())) << "the face shows whole";
+    ASSERT_NO_FATAL_FAILURE(w.FocusEditorField());
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END);
+    const wxPoint start = w.canvas.GetViewStart();
+    const wxPoint at = w.BareSpotOf(cut);
+    {
+        testkit::MouseDriver mouse(wxFindWindowAtPoint(at));
+        ASSERT_EQ(wxFindWindowAtPoint(at), cut->GetControl());
+        ASSERT_TRUE(mouse.MoveTo(at) && mouse.Down() && mouse.Up());
+    }
+    ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == cut->GetControl(); }))
+        << "the press left the keyboard on " << w.Focused();
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(start)) << "the press after a key scrolled the workspace";
+
+    // The keyboard on the face by a key, then the wheel turns the face out of view.
+    keys.Char(WXK_SHIFT);
+    const wxPoint bare(w.Reachable().GetRight() - 40, w.View().y + w.View().height / 2);
+    for (int notch = 0; notch < 20 && w.View().Intersects(cut->GetControl()->GetScreenRect()); ++notch) {
+        const int before = w.canvas.GetViewStart().y;
+        Wheel(bare, 5, 1);
+        ASSERT_TRUE(RunUntil([&] { return w.canvas.GetViewStart().y != before; })) << "the wheel does not scroll";
+    }
+    ASSERT_FALSE(w.View().Intersects(cut->GetControl()->GetScreenRect())) << "the face is still in view";
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    const wxPoint wheeled = w.canvas.GetViewStart();
+    // A window under the pointer takes the keyboard while it shows.
+    auto* over = new wxFrame(&w.f, wxID_ANY, "Over", bare - wxPoint(50, 50), wxSize(100, 100),
+                             wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+    over->Show();
+    ASSERT_TRUE(RunUntil([&] { return over->IsActive(); })) << "the window over the main one takes no keyboard";
+    over->Destroy();
+    ASSERT_TRUE(RunUntil([&] { return w.f.IsActive() && wxWindow::FindFocus() == cut->GetControl(); }))
+        << "the keyboard came back to " << w.Focused();
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(wheeled)) << "the keyboard coming back after the wheel scrolled the workspace";
 }
 
 // Tab walks the keyboard down the faces of the workspace: the workspace scrolls only when the
