@@ -68,6 +68,14 @@ struct Workspace {
     }
 
     CSonviaShape* ShapeOf(CDeviceNode* node) const { return DesktopShapeCanvas::ShapeOf(node->GetShape()); }
+    // The faces take a new mode's layout on their next refresh, within a second: here at once,
+    // so that no face changes under the pointer while a test takes hold of it.
+    void Mode(int id)
+    {
+        shell.Command(id);
+        for (CDeviceNode* node : nodes)
+            ShapeOf(node)->RefreshGUI();
+    }
     CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
     bool EditorShows(CDeviceNode* node) const
     {
@@ -208,7 +216,7 @@ TEST(WorkspaceClick, OnAScrolledWorkspaceOpensTheDeviceUnderThePointer)
     int tries = 0;
     for (const auto& [mode, name] : modes) {
         SCOPED_TRACE(name);
-        w.shell.Command(mode);
+        w.Mode(mode);
         ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
         ASSERT_NO_FATAL_FAILURE(w.ScrollDown());
         const std::vector<CDeviceNode*> lower = w.LowerInView();
@@ -263,7 +271,7 @@ TEST(WorkspaceClick, TheKeyboardGoesOnFromTheShapeClicked)
         {MainFrame::ID_LIVE_MODE, {Edge, Channel, Empty}}};
     for (const auto& [mode, spots] : modes) {
         SCOPED_TRACE(mode == MainFrame::ID_SETUP_MODE ? "Setup" : "Live");
-        w.shell.Command(mode);
+        w.Mode(mode);
         ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
         ASSERT_NO_FATAL_FAILURE(w.ScrollDown());
         const std::vector<CDeviceNode*> lower = w.LowerInView();
@@ -326,7 +334,7 @@ TEST(WorkspaceClick, TheFocusThatTheMouseMovesScrollsNothing)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_SETUP_MODE);
+    w.Mode(MainFrame::ID_SETUP_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     int unitX = 0, unitY = 0;
     w.canvas.GetScrollPixelsPerUnit(&unitX, &unitY);
@@ -382,7 +390,7 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Mode(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     w.canvas.Scroll(0, 0);
     ASSERT_TRUE(WaitForRepaint(&w.f));
@@ -444,7 +452,7 @@ TEST(ShiftWheel, ScrollsTheWorkspaceSideways)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Mode(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     ASSERT_GT(w.canvas.GetVirtualSize().x, w.canvas.GetClientSize().x);
     ASSERT_GT(w.canvas.GetVirtualSize().y, w.canvas.GetClientSize().y);
@@ -475,7 +483,7 @@ TEST(ShiftWheel, ScrollsAWidePageSideways)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Mode(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
     ASSERT_NE(page, nullptr);
