@@ -18,14 +18,16 @@ namespace {
 
 // The pixels the view moves along one axis so that [start, end) of the content, measured
 // from the view's start `scrolled` pixels into the content, lies in the view; none when it
-// cannot lie there whole. Back towards the content's start, the view goes back to it where
-// the range shows from there: the headings before the range show with it.
+// cannot lie there whole. A range that shows from the content's start shows from there,
+// with the headings before it.
 int ViewShift(int start, int end, int view, int scrolled)
 {
     if (end - start > view)
         return 0;
+    if (end + scrolled <= view)
+        return -scrolled;
     if (start < 0)
-        return end + scrolled <= view ? -scrolled : start;
+        return start;
     return end > view ? end - view : 0;
 }
 

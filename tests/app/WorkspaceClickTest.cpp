@@ -433,6 +433,46 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
     EXPECT_GT(scrolled, 0) << "the walk never left the first view";
 }
 
+// The keyboard back on a page's first control, after the page was scrolled down and right
+// (by Tab through the page), shows the page from its top left: the headings above and left
+// of that control too.
+TEST(EditorPageKeys, TheFirstControlShowsThePageFromItsTopLeft)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    w.Mode(MainFrame::ID_EDIT_MODE);
+    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+    auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    wxWindow* first = nullptr;
+    const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (first != nullptr)
+                return;
+            if (child->IsShownOnScreen() && child->IsEnabled() && child->AcceptsFocusFromKeyboard())
+                first = child;
+            else
+                find(*child);
+        }
+    };
+    find(*page);
+    ASSERT_NE(first, nullptr) << "nothing on the page takes the keyboard";
+    const wxRect rect(page->CalcUnscrolledPosition(page->ScreenToClient(first->GetScreenPosition())), first->GetSize());
+    ASSERT_TRUE(rect.x > 0 || rect.y > 0) << "the first control stands at the page's corner";
+    ASSERT_TRUE(wxRect(page->GetClientSize()).Contains(rect)) << "the first control does not show from the top left";
+    page->Scroll(page->GetVirtualSize().x, page->GetVirtualSize().y);
+    ASSERT_TRUE(page->GetViewStart().x > 0 || page->GetViewStart().y > 0) << "the page does not scroll";
+    // As Tab brings the keyboard back: a key, then the focus moves.
+    wxUIActionSimulator().Char(WXK_SHIFT);
+    first->SetFocus();
+    ASSERT_TRUE(RunUntil([&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && (focus == first || first->IsDescendant(focus));
+    })) << "the first control takes no keyboard";
+    EXPECT_EQ(Text(page->GetViewStart()), Text(wxPoint(0, 0))) << "the page stays scrolled";
+}
+
 // Scrolled to its top left, a notch of the wheel down at the point moves the window's view
 // start down by so many scroll units.
 int NotchDown(wxScrollHelper& window, const wxPoint& at)
