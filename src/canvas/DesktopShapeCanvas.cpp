@@ -13,6 +13,7 @@
 #include "canvas/CSonviaShape.h"
 #include "devices/DeviceTypeRegistry.h"
 #include "net/CDeviceNode.h"
+#include "widgets/DrawnAttributes.h"
 #include "widgets/SidewaysWheel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DesktopShapeCanvas, wxSFShapeCanvas);
@@ -115,6 +116,13 @@ DesktopShapeCanvas::DesktopShapeCanvas(wxSFDiagramManager* manager, wxWindow* pa
     if (m_manager && m_manager->GetAcceptedShapes().Index("All") == wxNOT_FOUND)
         m_manager->AcceptShape("All");
     sonvia::ScrollSidewaysOnShiftWheel(*this);
+    const auto markChanged = [this](wxFocusEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == this)
+            Refresh(false);
+    };
+    Bind(wxEVT_SET_FOCUS, markChanged);
+    Bind(wxEVT_KILL_FOCUS, markChanged);
     Refresh();
 }
 
@@ -319,6 +327,21 @@ void DesktopShapeCanvas::SaveCanvasSettings(wxXmlNode* parent)
         m_manager->SetModified(false);
 }
 
+void DesktopShapeCanvas::DrawContent(wxDC& dc)
+{
+    wxSFShapeCanvas::DrawContent(dc);
+    if (!HasFocus())
+        return;
+    const wxPoint from = DP2LP(wxPoint(0, 0));
+    const wxPoint to = DP2LP(wxPoint(GetClientSize().x - 1, GetClientSize().y - 1));
+    DrawFocusMark(dc, wxRect(from, to));
+}
+
+bool DesktopShapeCanvas::ShouldScrollToChildOnFocus(wxWindow* child)
+{
+    return !sonvia::InputWatch::LastWasMouse() && wxSFShapeCanvas::ShouldScrollToChildOnFocus(child);
+}
+
 wxSFShapeBase* DesktopShapeCanvas::ShapeAt(const wxMouseEvent& event) const
 {
     return GetShapeAtPosition(DP2LP(event.GetPosition()));
@@ -352,6 +375,8 @@ void DesktopShapeCanvas::OnLeftDown(wxMouseEvent& event)
             editor.SelectArray(array);
             editor.OpenEditor();
         }
+        // The new editor's notebook takes the keyboard when it shows its page.
+        FocusAt(pressed);
         InvalidateVisibleRect();
         HideAllHandles();
     }
@@ -372,6 +397,7 @@ void DesktopShapeCanvas::OnLeftDoubleClick(wxMouseEvent& event)
             editor.SelectArray(array);
             editor.OpenEditor();
         }
+        FocusAt(DP2LP(event.GetPosition()));
         InvalidateVisibleRect();
         HideAllHandles();
     }

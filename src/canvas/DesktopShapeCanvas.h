@@ -5,6 +5,7 @@
 // and passes clicks and keys on to the main window. It is the network's shape service.
 #include "canvas/kit/ShapeCanvas.h"
 #include "net/NetServices.h"
+#include "widgets/InputWatch.h"
 
 class CArrayShape;
 class CDeviceNode;
@@ -70,6 +71,14 @@ public:
     static CSonviaShape* ShapeOf(sonvia::NodeShape* shape);
     sonvia::MainWindow* GetMainWindow() const { return m_mainFrame; }
 
+protected:
+    // The canvas itself has the keyboard (a press on the empty workspace): a mark round it.
+    void DrawContent(wxDC& dc) override;
+    // A press acts where it is made: the focus that the mouse moves (or that comes back to
+    // the window after the mouse was used) never scrolls the view under the pointer. The
+    // focus that keys move is scrolled into view.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
+
 private:
     // The search without the shape `ignored` and its descendants in the way.
     wxPoint FindFreePosition(wxRect rect, const wxSFShapeBase* ignored);
@@ -82,6 +91,7 @@ private:
     bool m_updatePending = false;
     int m_pagesAcross = 1;
     int m_pagesDown = 1;
+    sonvia::InputWatch m_inputWatch;
 
     wxDECLARE_DYNAMIC_CLASS(DesktopShapeCanvas);
     wxDECLARE_EVENT_TABLE();

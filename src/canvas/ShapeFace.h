@@ -144,6 +144,7 @@ private:
     void OnFindTimer(wxTimerEvent& event);
     void SetMuteValue(int k);
 
+    void TakeKeyboard(wxMouseEvent& event);
     void ForwardMouseShifted(wxMouseEvent& event);
     void ForwardEvent(wxEvent& event);
     void ForwardEventSkipped(wxEvent& event);

@@ -37,6 +37,19 @@ void ShapeFace::ForwardEvents()
         upForward(w);
         w->Bind(wxEVT_CHAR, &ShapeFace::ForwardEventSkipped, this);
     }
+    // The buttons take no keyboard and pass no press on: the face takes the keyboard.
+    for (wxWindow* w : others)
+        if (dynamic_cast<FaceButton*>(w) != nullptr)
+            w->Bind(wxEVT_LEFT_DOWN, &ShapeFace::TakeKeyboard, this);
+    // The face holds the keyboard for the workspace: its keys (Delete) reach the main window.
+    Bind(wxEVT_CHAR, &ShapeFace::ForwardEventSkipped, this);
+}
+
+void ShapeFace::TakeKeyboard(wxMouseEvent& event)
+{
+    event.Skip();
+    if (IsEnabled() && !HasFocus())
+        SetFocus();
 }
 
 void ShapeFace::ForwardMouseShifted(wxMouseEvent& event)

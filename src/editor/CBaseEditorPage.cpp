@@ -1,6 +1,5 @@
 #include "editor/CBaseEditorPage.h"
 
-#include <wx/mousestate.h>
 #include <wx/sizer.h>
 
 #include "panels/common/NotifyText.h"
@@ -18,11 +17,15 @@ wxEND_EVENT_TABLE()
 namespace {
 
 // The pixels the view moves along one axis so that [start, end) of the content, measured
-// from the view's start, lies in the view; none when it cannot lie there whole.
-int ViewShift(int start, int end, int view)
+// from the view's start `scrolled` pixels into the content, lies in the view; none when it
+// cannot lie there whole. A range that shows from the content's start shows from there,
+// with the headings before it.
+int ViewShift(int start, int end, int view, int scrolled)
 {
     if (end - start > view)
         return 0;
+    if (end + scrolled <= view)
+        return -scrolled;
     if (start < 0)
         return start;
     return end > view ? end - view : 0;
@@ -134,11 +137,12 @@ void CBaseEditorPage::ScrollIntoView(const wxWindow& window)
 {
     const wxRect rect(ScreenToClient(window.GetScreenPosition()), window.GetSize());
     const wxSize view = GetClientSize();
-    const int dx = ViewShift(rect.x, rect.GetRight() + 1, view.x);
-    const int dy = ViewShift(rect.y, rect.GetBottom() + 1, view.y);
+    const wxPoint start = GetViewStart();
+    const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
+    const int dx = ViewShift(rect.x, rect.GetRight() + 1, view.x, scrolled.x);
+    const int dy = ViewShift(rect.y, rect.GetBottom() + 1, view.y, scrolled.y);
     if (dx == 0 && dy == 0)
         return;
-    const wxPoint start = GetViewStart();
     Scroll(start.x + UnitsFor(dx, kScrollStep), start.y + UnitsFor(dy, kScrollStep));
 }
 
@@ -148,7 +152,7 @@ void CBaseEditorPage::OnChildFocus(wxChildFocusEvent& event)
     // The window that takes the focus: the toolkit tells the page before it moves it.
     wxWindow* focus = event.GetWindow();
     if (focus != nullptr && focus != this && IsDescendant(focus) && !m_opening &&
-        !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        !sonvia::InputWatch::LastWasMouse())
         ScrollIntoView(*focus);
 }
 

@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
+#include "widgets/InputWatch.h"
 #include "widgets/SharedTimer.h"
 
 class CArrayShape;
@@ -89,6 +90,7 @@ private:
     sonvia::SharedTimer m_pageTimer;
     int m_fittedWidth = -1;
     bool m_opening = false;
+    sonvia::InputWatch m_inputWatch;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseEditorPage);
     wxDECLARE_EVENT_TABLE();

@@ -5,7 +5,6 @@
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
-#include <wx/mousestate.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -219,7 +218,7 @@ wxAuiTabCtrl* CEditorPanel::GetTabRow() const
 
 bool CEditorPanel::ShouldScrollToChildOnFocus(wxWindow*)
 {
-    return !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
+    return !sonvia::InputWatch::LastWasMouse();
 }
 
 void CEditorPanel::OnCharHook(wxKeyEvent& event)

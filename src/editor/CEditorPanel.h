@@ -4,6 +4,8 @@
 
 #include <wx/scrolwin.h>
 
+#include "widgets/InputWatch.h"
+
 class CBaseEditorNotebook;
 class wxAuiTabCtrl;
 class wxBoxSizer;
@@ -95,6 +97,7 @@ private:
     int m_rememberedTab = 0;
     // What the notebook's tallest page needs, with its tab row and frame.
     int m_wantedHeight = 0;
+    sonvia::InputWatch m_inputWatch;
     sonvia::MainWindow* m_mainWindow = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_notebookRow = nullptr;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -56,6 +57,14 @@ struct Workspace {
     }
 
     CSonviaShape* ShapeOf(CDeviceNode* node) const { return DesktopShapeCanvas::ShapeOf(node->GetShape()); }
+    // The faces take a new mode's layout on their next refresh, within a second: here at once,
+    // so that no face changes under the pointer while a test takes hold of it.
+    void Mode(int id)
+    {
+        shell.Command(id);
+        for (CDeviceNode* node : nodes)
+            ShapeOf(node)->RefreshGUI();
+    }
     CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
     bool EditorShows(CDeviceNode* node) const
     {
@@ -104,6 +113,16 @@ struct Workspace {
         return wxRect(canvas.ClientToScreen(box.GetTopLeft()), box.GetSize());
     }
     wxRect View() const { return wxRect(canvas.ClientToScreen(wxPoint(0, 0)), canvas.GetClientSize()); }
+    // The view but its foot and right side, where GTK draws a scroll bar over the workspace
+    // once the pointer comes near, or lays the classic bars out a frame after the pane changed
+    // size: a press there goes to the bar.
+    wxRect Reachable() const
+    {
+        wxRect view = View();
+        view.width -= wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &canvas);
+        view.height -= wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, &canvas);
+        return view;
+    }
     // Wheels the workspace down until its first shape is out of view.
     void ScrollDown()
     {
@@ -120,7 +139,7 @@ struct Workspace {
     }
     // A point of the shape's face in view where the face itself, not one of its controls, is
     // under the pointer.
-    wxPoint BareSpotOf(CSonviaShape* shape) const { return BareSpot(*shape->GetControl(), View()); }
+    wxPoint BareSpotOf(CSonviaShape* shape) const { return BareSpot(*shape->GetControl(), Reachable()); }
     // Where a user takes hold of a shape: its type, its ID or its face between the controls.
     wxPoint Spot(CSonviaShape* shape, int spot) const
     {
@@ -128,17 +147,31 @@ struct Workspace {
         if (face == nullptr || spot == 2)
             return BareSpotOf(shape);
         wxWindow* label = spot == 0 ? static_cast<wxWindow*>(face->GetTypeLabel()) : face->GetIdLabel();
-        return Middle(label->GetScreenRect().Intersect(View()));
+        return Middle(label->GetScreenRect().Intersect(Reachable()));
     }
-    // The lower shapes whose middle is in view, from the bottom up, but the one open in the
+    // The lower shapes whose middle is in reach, from the bottom up, but the one open in the
     // editor.
     std::vector<CDeviceNode*> LowerInView() const
     {
         std::vector<CDeviceNode*> shown;
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            if (View().Contains(Middle(OnScreen(ShapeOf(*it)))) && *it != f.GetEditedNode())
+            if (Reachable().Contains(Middle(OnScreen(ShapeOf(*it)))) && *it != f.GetEditedNode())
                 shown.push_back(*it);
         return shown;
+    }
+
+    // Who has the keyboard, as a message says it.
+    std::string Focused() const
+    {
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == nullptr)
+            return "nothing";
+        if (focus == &canvas)
+            return "the workspace";
+        for (CDeviceNode* node : nodes)
+            if (wxWindow* face = ShapeOf(node)->GetControl(); face == focus || (face && face->IsDescendant(focus)))
+                return wxString::Format("the face of ID:%d", node->GetNickname()).ToStdString();
+        return wxString::Format("a %s \"%s\"", focus->GetClassInfo()->GetClassName(), focus->GetName()).ToStdString();
     }
 
     Shell shell;
@@ -163,7 +196,7 @@ TEST(WorkspaceClick, OnAScrolledWorkspaceOpensTheDeviceUnderThePointer)
     int tries = 0;
     for (const auto& [mode, name] : modes) {
         SCOPED_TRACE(name);
-        w.shell.Command(mode);
+        w.Mode(mode);
         ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
         ASSERT_NO_FATAL_FAILURE(w.ScrollDown());
         const std::vector<CDeviceNode*> lower = w.LowerInView();
@@ -202,6 +235,134 @@ TEST(WorkspaceClick, OnAScrolledWorkspaceOpensTheDeviceUnderThePointer)
     }
 }
 
+// With the keyboard in a field of the open editor and the workspace wheeled down, a click on a
+// lower shape, on its margin, its labels, its face or one of its buttons, leaves the keyboard
+// on that shape's face, and a click on the empty workspace leaves it on the workspace.
+TEST(WorkspaceClick, TheKeyboardGoesOnFromTheShapeClicked)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    enum Spot { Edge, Type, Id, Face, Find, Group, Channel, Empty };
+    const char* const names[] = {"top edge", "type", "ID", "face", "\"F\" button", "group button", "channel button",
+                                 "empty workspace"};
+    const std::pair<int, std::vector<Spot>> modes[] = {
+        {MainFrame::ID_SETUP_MODE, {Edge, Type, Id, Face, Find, Group, Empty}},
+        {MainFrame::ID_LIVE_MODE, {Edge, Channel, Empty}}};
+    for (const auto& [mode, spots] : modes) {
+        SCOPED_TRACE(mode == MainFrame::ID_SETUP_MODE ? "Setup" : "Live");
+        w.Mode(mode);
+        ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+        ASSERT_NO_FATAL_FAILURE(w.ScrollDown());
+        const std::vector<CDeviceNode*> lower = w.LowerInView();
+        ASSERT_GE(lower.size(), 2u) << "the workspace shows too few shapes";
+        int turn = 0;
+        for (const Spot spot : spots) {
+            ASSERT_NO_FATAL_FAILURE(w.FocusEditorField());
+            // Each click on another shape than the one before.
+            CDeviceNode* target = lower[static_cast<size_t>(turn++ % 2)];
+            CSonviaShape* shape = w.ShapeOf(target);
+            auto* face = dynamic_cast<sonvia::ShapeFace*>(shape->GetControl());
+            ASSERT_NE(face, nullptr);
+            const wxRect box = w.OnScreen(shape);
+            wxPoint at;
+            wxWindow* under = nullptr;
+            switch (spot) {
+            case Edge:
+                at = wxPoint(box.x + box.width / 2, box.y + 2);
+                under = &w.canvas;
+                break;
+            case Type:
+            case Id:
+            case Face: at = w.Spot(shape, spot - Type); break;
+            case Find:
+            case Channel: under = face->GetButton(0); break;
+            case Group: under = face->GetGroupButton(); break;
+            case Empty:
+                at = wxPoint(w.Reachable().GetRight() - 40, w.View().y + w.View().height / 2);
+                under = &w.canvas;
+                break;
+            }
+            if (at == wxPoint())
+                at = Middle(under->GetScreenRect());
+            const std::string click =
+                std::string("a click on the ") + names[spot] + (spot == Empty ? "" : wxString::Format(" of ID:%d", target->GetNickname()).ToStdString());
+            ASSERT_TRUE(w.Reachable().Contains(at)) << click << " is out of reach";
+            if (under != nullptr) {
+                ASSERT_EQ(wxFindWindowAtPoint(at), under) << click << " finds another window under the pointer";
+            }
+            {
+                testkit::MouseDriver mouse(wxFindWindowAtPoint(at));
+                ASSERT_TRUE(mouse.MoveTo(at)) << click << " move";
+                ASSERT_TRUE(mouse.Down()) << click << " down";
+                ASSERT_TRUE(mouse.Up()) << click << " up";
+            }
+            wxWindow* wanted = spot == Empty ? static_cast<wxWindow*>(&w.canvas) : face;
+            EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == wanted && wanted->HasFocus(); }))
+                << click << " left the keyboard on " << w.Focused();
+            ASSERT_TRUE(WaitForRepaint(&w.f));
+        }
+    }
+}
+
+// The focus that the mouse moves never scrolls the workspace, though a key was the input
+// before: after a key typed in an editor field, a press on a face cut by the view's edge
+// leaves the view; after the wheel turned a face with the keyboard out of view, the keyboard
+// coming back to it from a window shown over the main one leaves the view too.
+TEST(WorkspaceClick, TheFocusThatTheMouseMovesScrollsNothing)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    w.Mode(MainFrame::ID_SETUP_MODE);
+    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+    int unitX = 0, unitY = 0;
+    w.canvas.GetScrollPixelsPerUnit(&unitX, &unitY);
+    ASSERT_GT(unitY, 0);
+    // The view's top halfway down the third shape.
+    CSonviaShape* cut = w.ShapeOf(w.nodes[2]);
+    const wxRect cutBox = cut->GetBoundingBox();
+    w.canvas.Scroll(0, (cutBox.y + cutBox.height / 2) / unitY);
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    ASSERT_FALSE(w.View().Contains(cut->GetControl()->GetScreenRect())) << "the face shows whole";
+    ASSERT_NO_FATAL_FAILURE(w.FocusEditorField());
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END);
+    const wxPoint start = w.canvas.GetViewStart();
+    const wxPoint at = w.BareSpotOf(cut);
+    {
+        testkit::MouseDriver mouse(wxFindWindowAtPoint(at));
+        ASSERT_EQ(wxFindWindowAtPoint(at), cut->GetControl());
+        ASSERT_TRUE(mouse.MoveTo(at) && mouse.Down() && mouse.Up());
+    }
+    ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == cut->GetControl(); }))
+        << "the press left the keyboard on " << w.Focused();
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(start)) << "the press after a key scrolled the workspace";
+
+    // The keyboard on the face by a key, then the wheel turns the face out of view.
+    keys.Char(WXK_SHIFT);
+    const wxPoint bare(w.Reachable().GetRight() - 40, w.View().y + w.View().height / 2);
+    for (int notch = 0; notch < 20 && w.View().Intersects(cut->GetControl()->GetScreenRect()); ++notch) {
+        const int before = w.canvas.GetViewStart().y;
+        ASSERT_TRUE(Wheel(bare, kWheelDown, 1));
+        ASSERT_TRUE(RunUntil([&] { return w.canvas.GetViewStart().y != before; })) << "the wheel does not scroll";
+    }
+    ASSERT_FALSE(w.View().Intersects(cut->GetControl()->GetScreenRect())) << "the face is still in view";
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    const wxPoint wheeled = w.canvas.GetViewStart();
+    // A window under the pointer takes the keyboard while it shows.
+    auto* over = new wxFrame(&w.f, wxID_ANY, "Over", bare - wxPoint(50, 50), wxSize(100, 100),
+                             wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+    over->Show();
+    ASSERT_TRUE(RunUntil([&] { return over->IsActive(); })) << "the window over the main one takes no keyboard";
+    over->Destroy();
+    ASSERT_TRUE(RunUntil([&] { return w.f.IsActive() && wxWindow::FindFocus() == cut->GetControl(); }))
+        << "the keyboard came back to " << w.Focused();
+    ASSERT_TRUE(WaitForRepaint(&w.f));
+    EXPECT_EQ(Text(w.canvas.GetViewStart()), Text(wheeled)) << "the keyboard coming back after the wheel scrolled the workspace";
+}
+
 // Tab walks the keyboard down the faces of the workspace: the workspace scrolls only when the
 // face that takes the keyboard is not wholly in view, and then just far enough to show it.
 TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
@@ -209,7 +370,7 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Mode(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     w.canvas.Scroll(0, 0);
     ASSERT_TRUE(WaitForRepaint(&w.f));
@@ -252,6 +413,46 @@ TEST(WorkspaceClick, TheKeyboardWalkScrollsOnlyToTheFocusedFace)
     EXPECT_GT(scrolled, 0) << "the walk never left the first view";
 }
 
+// The keyboard back on a page's first control, after the page was scrolled down and right
+// (by Tab through the page), shows the page from its top left: the headings above and left
+// of that control too.
+TEST(EditorPageKeys, TheFirstControlShowsThePageFromItsTopLeft)
+{
+    TempHome home;
+    Boxes boxes;
+    Workspace w;
+    w.Mode(MainFrame::ID_EDIT_MODE);
+    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
+    auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    wxWindow* first = nullptr;
+    const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (first != nullptr)
+                return;
+            if (child->IsShownOnScreen() && child->IsEnabled() && child->AcceptsFocusFromKeyboard())
+                first = child;
+            else
+                find(*child);
+        }
+    };
+    find(*page);
+    ASSERT_NE(first, nullptr) << "nothing on the page takes the keyboard";
+    const wxRect rect(page->CalcUnscrolledPosition(page->ScreenToClient(first->GetScreenPosition())), first->GetSize());
+    ASSERT_TRUE(rect.x > 0 || rect.y > 0) << "the first control stands at the page's corner";
+    ASSERT_TRUE(wxRect(page->GetClientSize()).Contains(rect)) << "the first control does not show from the top left";
+    page->Scroll(page->GetVirtualSize().x, page->GetVirtualSize().y);
+    ASSERT_TRUE(page->GetViewStart().x > 0 || page->GetViewStart().y > 0) << "the page does not scroll";
+    // As Tab brings the keyboard back: a key, then the focus moves.
+    wxUIActionSimulator().Char(WXK_SHIFT);
+    first->SetFocus();
+    ASSERT_TRUE(RunUntil([&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && (focus == first || first->IsDescendant(focus));
+    })) << "the first control takes no keyboard";
+    EXPECT_EQ(Text(page->GetViewStart()), Text(wxPoint(0, 0))) << "the page stays scrolled";
+}
+
 // Scrolled to its top left, a notch of the wheel down at the point moves the window's view
 // start down by so many scroll units.
 int NotchDown(wxScrollHelper& window, const wxPoint& at)
@@ -271,7 +472,7 @@ TEST(ShiftWheel, ScrollsTheWorkspaceSideways)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Mode(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     ASSERT_GT(w.canvas.GetVirtualSize().x, w.canvas.GetClientSize().x);
     ASSERT_GT(w.canvas.GetVirtualSize().y, w.canvas.GetClientSize().y);
@@ -302,7 +503,7 @@ TEST(ShiftWheel, ScrollsAWidePageSideways)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.shell.Command(MainFrame::ID_EDIT_MODE);
+    w.Mode(MainFrame::ID_EDIT_MODE);
     ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
     auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
     ASSERT_NE(page, nullptr);

@@ -11,14 +11,17 @@
 #include "devices/core/CCoreDeviceData.h"
 #include "net/FileSizeLimit.h"
 #include "support/DeepXml.h"
+#include "widgets/MouseDriver.h"
 
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <map>
 
@@ -823,6 +826,94 @@ TEST(WorkspaceCommands, TheDeleteKeyOnTheCanvasReachesTheRemoval)
     sim.Char(WXK_DELETE);
     ASSERT_TRUE(RunUntil([&w] { return w.All().empty(); }));
     EXPECT_EQ(boxes.messages, std::vector<wxString>{"Delete selected objects? Please, confirm.|Delete Confirm"});
+}
+
+// By real pointer and key events: with the keyboard on a shape's face after a click on the
+// shape's margin or on its face, Delete asks the removal question in Setup mode and says why
+// not in Edit mode; a Delete typed into an editor field only edits the field.
+TEST(WorkspaceCommands, TheDeleteKeyOnAFaceReachesTheRemoval)
+{
+    TempHome home;
+    Answers boxes;
+    boxes.answer = wxID_NO;
+    Window w;
+    MainFrame& f = *w.frame;
+    CDeviceNode* node = f.m_deviceManager.AddNode(32);
+    f.m_deviceManager.AddNode(33);
+    KeyboardToTheWindow(f);
+    CSonviaShape* shape = w.ShapeOf(node);
+    wxWindow* face = shape->GetControl();
+    ASSERT_NE(face, nullptr);
+    const wxRect box(f.m_canvas->ClientToScreen(f.m_canvas->LP2DP(shape->GetBoundingBox().GetTopLeft())),
+                     shape->GetBoundingBox().GetSize());
+    wxPoint bare = box.GetTopLeft();
+    const wxRect faceRect = face->GetScreenRect();
+    for (int y = faceRect.y + 1; y < faceRect.GetBottom() && wxFindWindowAtPoint(bare) != face; ++y)
+        for (int x = faceRect.x + 1; x < faceRect.GetRight(); ++x)
+            if (wxFindWindowAtPoint(wxPoint(x, y)) == face) {
+                bare = wxPoint(x, y);
+                break;
+            }
+    ASSERT_EQ(wxFindWindowAtPoint(bare), face) << "no bare spot on the face";
+    const wxPoint margin(box.x + box.width / 2, box.y + 2);
+    ASSERT_EQ(wxFindWindowAtPoint(margin), f.m_canvas);
+    const wxString question = "Delete selected objects? Please, confirm.|Delete Confirm";
+    const wxString refusal = "Objects can be removed only in SETUP mode!|Workspace";
+    const struct {
+        int mode;
+        wxPoint at;
+        const char* where;
+        wxString box;
+    } cases[] = {
+        {MainFrame::ID_SETUP_MODE, margin, "margin", question},
+        {MainFrame::ID_SETUP_MODE, bare, "face", question},
+        // Away from the last press: one at the same place so soon makes a double click.
+        {MainFrame::ID_EDIT_MODE, margin, "margin", refusal},
+    };
+    wxUIActionSimulator keys;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + (c.mode == MainFrame::ID_EDIT_MODE ? " in Edit mode" : " in Setup mode"));
+        w.Command(c.mode);
+        {
+            testkit::MouseDriver mouse(wxFindWindowAtPoint(c.at));
+            ASSERT_TRUE(mouse.MoveTo(c.at)) << "the pointer does not reach the " << c.where;
+            ASSERT_TRUE(mouse.Down()) << "no press on the " << c.where;
+            ASSERT_TRUE(mouse.Up()) << "no release on the " << c.where;
+        }
+        ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == face; })) << "the face has no keyboard";
+        boxes.messages.clear();
+        keys.Char(WXK_DELETE);
+        EXPECT_TRUE(RunUntil([&] { return !boxes.messages.empty(); })) << "Delete asks nothing";
+        EXPECT_EQ(boxes.messages, std::vector<wxString>{c.box});
+        EXPECT_TRUE(f.m_deviceManager.Contains(node));
+    }
+
+    f.SelectDevice(node);
+    f.OpenEditor(0);
+    wxTextCtrl* field = nullptr;
+    const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsShownOnScreen() && text->IsEditable())
+                field = text;
+            if (field == nullptr)
+                find(*child);
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        if (f.m_editorPanel != nullptr && f.IsEditorOpen())
+            find(*f.m_editorPanel);
+        return field != nullptr;
+    })) << "the editor shows no field";
+    field->SetFocus();
+    ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == field; }));
+    const wxString value = field->GetValue();
+    ASSERT_FALSE(value.empty());
+    field->SetInsertionPoint(0);
+    boxes.messages.clear();
+    keys.Char(WXK_DELETE);
+    EXPECT_TRUE(RunUntil([&] { return field->GetValue() == value.Mid(1); })) << "the field kept " << field->GetValue();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front();
 }
 
 } // namespace

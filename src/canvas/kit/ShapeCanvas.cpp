@@ -1,7 +1,6 @@
 #include "canvas/kit/ShapeCanvas.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/eventfilter.h>
 
 #include "canvas/kit/RectShape.h"
 
@@ -22,34 +21,8 @@ wxBEGIN_EVENT_TABLE(wxSFShapeCanvas, wxScrolledWindow)
     EVT_LEAVE_WINDOW(wxSFShapeCanvas::HandleLeave)
     EVT_SIZE(wxSFShapeCanvas::HandleSize)
     EVT_SCROLLWIN(wxSFShapeCanvas::HandleScroll)
+    EVT_KILL_FOCUS(wxSFShapeCanvas::HandleFocus)
 wxEND_EVENT_TABLE()
-
-// Whether the user's latest input was the mouse's (a press or the wheel) rather than a key.
-// It sees each event before any window does, so it knows before a press moves the focus.
-class wxSFShapeCanvas::InputWatch : public wxEventFilter {
-public:
-    InputWatch() { wxEvtHandler::AddFilter(this); }
-    ~InputWatch() override { wxEvtHandler::RemoveFilter(this); }
-    InputWatch(const InputWatch&) = delete;
-    InputWatch& operator=(const InputWatch&) = delete;
-
-    bool LastWasMouse() const { return m_mouse; }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        const wxEventType type = event.GetEventType();
-        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_MIDDLE_DOWN ||
-            type == wxEVT_MIDDLE_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK ||
-            type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN || type == wxEVT_MOUSEWHEEL)
-            m_mouse = true;
-        else if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN)
-            m_mouse = false;
-        return Event_Skip;
-    }
-
-private:
-    bool m_mouse = false;
-};
 
 wxSFShapeCanvas::wxSFShapeCanvas() = default;
 
@@ -67,13 +40,11 @@ bool wxSFShapeCanvas::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
         return false;
     SetScrollRate(5, 5);
     SetVirtualSize(2000, 2000);
-    m_inputWatch = std::make_unique<InputWatch>();
     return true;
 }
 
 wxSFShapeCanvas::~wxSFShapeCanvas()
 {
-    m_inputWatch.reset();
     if (!m_manager)
         return;
     // Hosted windows are our children and die with us; their shapes must not touch them again.
@@ -309,22 +280,37 @@ wxRect wxSFShapeCanvas::RubberRect() const
                   wxPoint(std::max(m_pressPos.x, m_rubberEnd.x), std::max(m_pressPos.y, m_rubberEnd.y)));
 }
 
-bool wxSFShapeCanvas::ShouldScrollToChildOnFocus(wxWindow* child)
+void wxSFShapeCanvas::FocusAt(const wxPoint& lpos)
 {
-    return !(m_inputWatch && m_inputWatch->LastWasMouse()) && wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+    const auto* hosting = dynamic_cast<const wxSFControlShape*>(GetShapeAtPosition(lpos));
+    wxWindow* control = hosting ? hosting->GetControl() : nullptr;
+    if (control && control->IsShownOnScreen() && control->IsEnabled() && control->AcceptsFocusRecursively()) {
+        control->SetFocus();
+        return;
+    }
+    // Not one of the hosted windows, which a plain SetFocus would choose; the canvas is
+    // unfocusable while it has children that take the keyboard, so that Tab passes it by.
+    SetCanFocus(true);
+    SetFocusIgnoringChildren();
+}
+
+void wxSFShapeCanvas::HandleFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != this)
+        return;
+    // Focusable again only without children that take the keyboard, as before the press.
+    const wxWindowList& children = GetChildren();
+    SetCanFocus(std::none_of(children.begin(), children.end(), [](const wxWindow* child) {
+        return child->IsShown() && child->IsEnabled() && child->AcceptsFocusRecursively();
+    }));
 }
 
 void wxSFShapeCanvas::OnLeftDown(wxMouseEvent& event)
 {
     // The place pressed, before the focus moves.
     const wxPoint lpos = DP2LP(event.GetPosition());
-    // The keyboard goes on from the window of the shape pressed.
-    const auto* hosting = dynamic_cast<const wxSFControlShape*>(GetShapeAtPosition(lpos));
-    wxWindow* control = hosting ? hosting->GetControl() : nullptr;
-    if (control && control->IsShownOnScreen() && control->IsEnabled() && control->AcceptsFocusRecursively())
-        control->SetFocus();
-    else
-        SetFocus();
+    FocusAt(lpos);
     m_pressPos = m_lastPos = m_rubberEnd = lpos;
     m_dragged.clear();
     if (!m_manager)

@@ -83,16 +83,15 @@ public:
     virtual void OnMouseMove(wxMouseEvent& event);
     virtual void OnKeyDown(wxKeyEvent& event);
 
+    // The keyboard goes on from the window of the shape at the diagram point; with none
+    // there, the canvas takes it itself.
+    void FocusAt(const wxPoint& lpos);
+
 protected:
     virtual void DrawContent(wxDC& dc);
-    // A press acts where it is made: the focus that the mouse moves (or that comes back to
-    // the window after the mouse was used) never scrolls the view under the pointer. The
-    // focus that keys move is scrolled into view.
-    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
 
 private:
     enum class Mode { Ready, DragInit, Drag, Handle, MultiSelect };
-    class InputWatch;
 
     void Init();
     void HandlePaint(wxPaintEvent& event);
@@ -106,6 +105,7 @@ private:
     void HandleLeave(wxMouseEvent& e);
     void HandleSize(wxSizeEvent& e);
     void HandleScroll(wxScrollWinEvent& e);
+    void HandleFocus(wxFocusEvent& e);
 
     void UpdateHover(const wxPoint& lpos);
     void FinishDrag(const wxPoint& lpos);
@@ -128,7 +128,6 @@ private:
         wxRealPoint startAbs;
     };
     std::vector<Dragged> m_dragged;
-    std::unique_ptr<InputWatch> m_inputWatch;
 
     wxDECLARE_DYNAMIC_CLASS(wxSFShapeCanvas);
     wxDECLARE_EVENT_TABLE();
