@@ -264,16 +264,26 @@ public:
         }
         EXPECT_EQ(Unseen(Focused()), "") << name << ": after the last stop";
         // A stop that the next one scrolled out of view: focused again, then the focus parked.
+        // Its place is read once the frame is drawn: a window inside the page's panels has its
+        // place on the screen once the toolkit has placed the panels.
         for (const Stop& stop : scrolledAway) {
             if (!FocusOn(stop.window)) {
                 ADD_FAILURE() << stop.name << ": takes the focus no more";
                 continue;
             }
+            const Shot shot = Take(area);
+            if (const std::string unseen = Unseen(stop.window); !unseen.empty()) {
+                ADD_FAILURE() << stop.name << " focused again: " << unseen;
+                continue;
+            }
             Stop again = stop;
             again.rect = stop.window->GetScreenRect();
-            again.with = Cut(Take(area), again.rect);
+            again.with = Cut(shot, again.rect);
             EXPECT_TRUE(FocusOn(&m_park)) << stop.name;
-            ExpectMark(again, Cut(Take(area), again.rect));
+            const Shot parked = Take(area);
+            EXPECT_EQ(TextOf(stop.window->GetScreenRect()), TextOf(again.rect))
+                << stop.name << ": moved when the focus left it";
+            ExpectMark(again, Cut(parked, again.rect));
         }
         return stops;
     }
