@@ -121,6 +121,8 @@ MainFrame::~MainFrame()
     m_progressDialog = nullptr;
     if (m_drawnAfterSizing)
         RemoveEventHandler(m_drawnAfterSizing.get());
+    if (m_fitBeforeLayout)
+        RemoveEventHandler(m_fitBeforeLayout.get());
     m_auiManager.UnInit();
     // The nodes go while their shapes and the log still exist, then every window while
     // the members they read still exist.

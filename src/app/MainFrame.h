@@ -385,8 +385,9 @@ private:
     // update of the layout; true when it updated.
     bool FitEditorPane();
     // The editor's and the info pane's heights for the window's height, in one update of the
-    // layout; true when it updated.
-    bool FitDocks();
+    // layout; true when it updated. `beforeLayout`: the window has a new size that the panes
+    // are not laid out for yet.
+    bool FitDocks(bool beforeLayout = false);
     // Sets the window's least size to hold the panes shown at their least; `grow` makes a
     // window that is lower than that as high.
     void KeepWorkspaceOpen(bool grow);
@@ -399,7 +400,7 @@ private:
         int infoHeight = 0;
         int fixed = 0;
     };
-    PaneRows MeasurePaneRows();
+    PaneRows MeasurePaneRows(bool beforeLayout = false);
     // The frame's client height the panes were last fitted to.
     int m_fittedHeight = 0;
 
@@ -440,6 +441,8 @@ private:
     sonvia::WorkspaceShapes* m_shapes = &m_noShapes;
     std::unique_ptr<sonvia::CanvasShapes> m_canvasShapes;
     std::unique_ptr<sonvia::DrawnAfterSizing> m_drawnAfterSizing;
+    // Ahead of the docking manager's own handler of the window's size events.
+    std::unique_ptr<wxEvtHandler> m_fitBeforeLayout;
     sonvia::NodeEditorRefresh m_editorRefresh{*this};
     std::unique_ptr<sonvia::ControllerFactory> m_controllerFactory;
     // The canvas, or its placeholder until there is one.

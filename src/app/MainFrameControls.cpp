@@ -113,6 +113,16 @@ void MainFrame::CreateControls()
     m_settings.LoadFile(m_dataDir);
     m_online = m_settings.m_startOffline == 0;
     m_auiManager.SetManagedWindow(this);
+    // A lower window takes the height from the editor and the info pane before the docking
+    // manager lays it out: with the docks at their old heights it would give the workspace
+    // less than its scroll bars need.
+    m_fitBeforeLayout = std::make_unique<wxEvtHandler>();
+    m_fitBeforeLayout->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == this && m_fittedHeight != 0 && GetClientSize().y < m_fittedHeight)
+            FitDocks(true);
+    });
+    PushEventHandler(m_fitBeforeLayout.get());
     // Ahead of the docking manager, which draws parts of the window at once as it lays it out.
     m_drawnAfterSizing = std::make_unique<sonvia::DrawnAfterSizing>(*this);
     PushEventHandler(m_drawnAfterSizing.get());
@@ -540,7 +550,7 @@ bool ShownDocked(wxAuiManager& manager, const char* name)
 
 } // namespace
 
-MainFrame::PaneRows MainFrame::MeasurePaneRows()
+MainFrame::PaneRows MainFrame::MeasurePaneRows(bool beforeLayout)
 {
     PaneRows rows;
     rows.editor = m_editorPanel != nullptr && ShownDocked(m_auiManager, "EditNotebook");
@@ -548,7 +558,9 @@ MainFrame::PaneRows MainFrame::MeasurePaneRows()
     rows.editorHeight = rows.editor ? m_editorPanel->GetSize().y : 0;
     rows.infoHeight = rows.info ? m_infoCtrl->GetSize().y : 0;
     const int workspace = m_canvasWindow->GetSize().y;
-    rows.fixed = GetClientSize().y - workspace - rows.editorHeight - rows.infoHeight;
+    // Before the layout of a new size the windows still have the old one's heights: only the
+    // docking manager's sizer tells the rows then.
+    rows.fixed = beforeLayout ? 0 : GetClientSize().y - workspace - rows.editorHeight - rows.infoHeight;
     // A window too low for the panes gives the workspace no height at all, and the rows
     // around it are more than the window shows: the docking manager lays the window out by
     // its sizer, whose least height holds the docks at their sizes and the workspace pane at
@@ -560,11 +572,13 @@ MainFrame::PaneRows MainFrame::MeasurePaneRows()
     return rows;
 }
 
-bool MainFrame::FitDocks()
+bool MainFrame::FitDocks(bool beforeLayout)
 {
     if (m_canvasWindow == nullptr)
         return false;
-    const PaneRows rows = MeasurePaneRows();
+    const PaneRows rows = MeasurePaneRows(beforeLayout);
+    if (beforeLayout && rows.fixed <= 0)
+        return false;
     const bool editor = rows.editor && m_editorPanel->GetNotebook() != nullptr;
     if (!editor && !rows.info)
         return false;

@@ -707,3 +707,41 @@ TEST(PaneLayoutHeight, OneDevicesEditorStandsInOnePlaceWhateverWasOpenedBefore)
         EXPECT_EQ(TextOf(f.m_infoCtrl->GetScreenRect()), info) << before;
     }
 }
+
+// Made lower with the editor and the info pane open, the window is laid out once for its new
+// height with the panes already fitted to it: at no layout does the workspace get less than
+// its smallest height, below which its scroll bars would be given negative room.
+TEST(PaneLayoutHeight, ALowerWindowNeverSqueezesTheWorkspace)
+{
+    TempHome home;
+    Boxes boxes;
+    Shell s([](MainFrame& f) {
+        f.m_options.m_accessLevel = 3;
+        f.m_options.m_advancedMode = 1;
+    }, true, wxSize(1000, 666));
+    TwoSpeakers speakers(s);
+    MainFrame& f = *s.frame;
+    s.Command(MainFrame::ID_EDIT_MODE);
+    s.Command(MainFrame::ID_VIEW_INFO);
+    Settle(&f);
+    speakers.Open(s, speakers.first);
+    Settle(&f);
+    wxWindow* workspace = f.GetCanvasWindow();
+    std::vector<int> heights;
+    const auto record = [&](wxSizeEvent& event) {
+        event.Skip();
+        heights.push_back(event.GetSize().y);
+    };
+    workspace->Bind(wxEVT_SIZE, record);
+    for (const wxSize size : {wxSize(900, 600), wxSize(1000, 666), wxSize(900, 600), wxSize(1200, 800), wxSize(900, 600)}) {
+        f.SetSize(size);
+        ASSERT_TRUE(RunUntil([&] { return f.GetSize() == size; })) << TextOf(wxRect(size));
+        Settle(&f);
+    }
+    workspace->Unbind(wxEVT_SIZE, record);
+    ASSERT_FALSE(heights.empty()) << "the workspace was never laid out again";
+    for (const int height : heights)
+        EXPECT_GE(height, 80) << "the workspace was laid out " << height << " high";
+    for (const wxString& m : boxes.messages)
+        ADD_FAILURE() << m;
+}
