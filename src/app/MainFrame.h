@@ -381,9 +381,6 @@ private:
     // gives up height so that the workspace stays usable, and takes it back when there is
     // room; the window keeps a size in which the workspace can be drawn.
     void FitPanes();
-    // The editor pane as high as its pages want, as far as the window has room, in one
-    // update of the layout; true when it updated.
-    bool FitEditorPane();
     // The editor's and the info pane's heights for the window's height, in one update of the
     // layout; true when it updated. `beforeLayout`: the window has a new size that the panes
     // are not laid out for yet.

@@ -175,7 +175,8 @@ void MainFrame::CreateControls()
                                             .Hide()
                                             .PinButton(true));
     m_auiManager.Update();
-    m_editorPanel->onHeightWanted = [this] { return FitEditorPane(); };
+    // The editor's opening holds the drawing while the docks are fitted.
+    m_editorPanel->onHeightWanted = [this] { return FitDocks(); };
     DrainPaneLines();
 
     m_diagramManager.Clear();
@@ -532,12 +533,6 @@ void MainFrame::FitPanes()
     FitDocks();
     m_fittedHeight = GetClientSize().y;
     KeepWorkspaceOpen(true);
-}
-
-bool MainFrame::FitEditorPane()
-{
-    // Drawn once laid out: both callers, FitPanes and the editor pane's opening, hold the drawing.
-    return FitDocks();
 }
 
 namespace {

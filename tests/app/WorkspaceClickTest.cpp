@@ -66,6 +66,15 @@ struct Workspace {
             ShapeOf(node)->RefreshGUI();
     }
     CBaseEditorNotebook* Notebook() const { return f.m_editorPanel->GetNotebook(); }
+    // The first loudspeaker's editor in Edit mode, on its first page; null when it does not open.
+    CBaseEditorPage* OpenFirstEditPage()
+    {
+        Mode(MainFrame::ID_EDIT_MODE);
+        Open(nodes.front());
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        return dynamic_cast<CBaseEditorPage*>(Notebook()->GetCurrentPage());
+    }
     bool EditorShows(CDeviceNode* node) const
     {
         CBaseEditorNotebook* notebook = Notebook();
@@ -421,9 +430,7 @@ TEST(EditorPageKeys, TheFirstControlShowsThePageFromItsTopLeft)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.Mode(MainFrame::ID_EDIT_MODE);
-    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
-    auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
+    CBaseEditorPage* page = w.OpenFirstEditPage();
     ASSERT_NE(page, nullptr);
     wxWindow* first = nullptr;
     const std::function<void(wxWindow&)> find = [&](wxWindow& window) {
@@ -503,9 +510,7 @@ TEST(ShiftWheel, ScrollsAWidePageSideways)
     TempHome home;
     Boxes boxes;
     Workspace w;
-    w.Mode(MainFrame::ID_EDIT_MODE);
-    ASSERT_NO_FATAL_FAILURE(w.Open(w.nodes.front()));
-    auto* page = dynamic_cast<CBaseEditorPage*>(w.Notebook()->GetCurrentPage());
+    CBaseEditorPage* page = w.OpenFirstEditPage();
     ASSERT_NE(page, nullptr);
     ASSERT_GT(page->GetVirtualSize().x, page->GetClientSize().x) << "the page fits the pane's width";
     ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the page fits the pane's height";

@@ -31,8 +31,6 @@ public:
     wxStaticText* GetCaption() const { return m_caption; }
     wxButton* GetRecallButton() const { return m_recall; }
     wxButton* GetStoreButton() const { return m_store; }
-    // As every device panel, the box is no stop itself: Tab goes on to RECALL and STORE
-    // while they are enabled, and past the box while both are greyed.
 
     // The dialogs a click opens (shown modally; they destroy themselves on closing).
     virtual wxDialog* MakeRecallDialog() = 0;
